@@ -1,0 +1,77 @@
+#ifndef TRAININGSAMPLER_H
+#define TRAININGSAMPLER_H
+
+#include <memory>
+
+#include <QList>
+
+#include <qgscoordinatetransformcontext.h>
+
+#include "rasterfileinfo.h"
+
+class GDALDataset;
+class ProgressSink;
+class QgsVectorLayer;
+
+/**
+ * Counts of what one sampler took and left out.
+ */
+struct SamplingStats
+{
+    long long samples = 0;         //!< samples added to the training layer
+    long long outsideRaster = 0;   //!< candidates or points dropped because they lie outside the raster
+    long long skippedLayers = 0;   //!< layers that contributed nothing because of their geometry type (or a missing layer)
+};
+
+/**
+ * Turns presence and absence vector layers into training samples: one point feature per pixel
+ * centre inside a polygon (lines are widened by half a pixel first) and one per point, each with
+ * the values of all bands of the input raster and a class value.
+ */
+class TrainingSampler
+{
+  public:
+    /**
+     * Creates a sampler on \a dataset (opened read-only by the caller and kept open while the
+     * sampler is used), whose grid \a info describes. \a sink gets keepAlive() calls while
+     * polygons are sampled; it may be null. Layers whose CRS differs from the raster's are
+     * transformed with \a context.
+     */
+    TrainingSampler( const RasterFileInfo &info, GDALDataset *dataset, ProgressSink *sink, const QgsCoordinateTransformContext &context );
+
+    /**
+     * Creates the empty in-memory point layer "train_points" with fields "Band_1".."Band_N"
+     * (double) and "Class" (int), in the raster's CRS. The caller owns it.
+     */
+    std::unique_ptr<QgsVectorLayer> createTrainLayer() const;
+
+    /**
+     * Samples every layer of \a layers, in order, into \a trainLayer with class \a classValue.
+     * Null layers and layers without geometry contribute nothing.
+     */
+    void collectTrainData( QgsVectorLayer *trainLayer, const QList<QgsVectorLayer *> &layers, int classValue );
+
+    //! Adds one sample per pixel centre inside the polygons of \a source.
+    void collectPolygonSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, int classValue );
+
+    //! Adds one sample per point of \a source, at the point's own position.
+    void collectPointSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, int classValue );
+
+    /**
+     * Returns a new in-memory polygon layer "buffer" holding the lines of \a lineLayer buffered
+     * by half the pixel size (5 segments), in the raster's CRS. The caller owns it.
+     */
+    std::unique_ptr<QgsVectorLayer> createBufferLayer( QgsVectorLayer *lineLayer ) const;
+
+    //! Returns what the sampler has taken and dropped so far.
+    SamplingStats stats() const { return mStats; }
+
+  private:
+    RasterFileInfo mInfo;
+    GDALDataset *mDataset = nullptr;
+    ProgressSink *mSink = nullptr;
+    QgsCoordinateTransformContext mContext;
+    SamplingStats mStats;
+};
+
+#endif // TRAININGSAMPLER_H

@@ -1,0 +1,124 @@
+#ifndef ARBOLUX_TESTUTILS_H
+#define ARBOLUX_TESTUTILS_H
+
+// Shared fixtures: a real QgsApplication, small rasters written by GDAL, memory layers.
+
+#include <functional>
+#include <memory>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include <cpl_error.h>
+#include <gdal_priv.h>
+#include <ogr_spatialref.h>
+
+#include <qgsapplication.h>
+#include <qgsfeature.h>
+#include <qgsgeometry.h>
+#include <qgsproject.h>
+#include <qgsvectordataprovider.h>
+#include <qgsvectorlayer.h>
+
+//! Runs a Qt Test object inside a real QgsApplication with its providers loaded.
+#define ARBOLUX_TEST_MAIN( TestObject ) \
+  int main( int argc, char *argv[] ) \
+  { \
+    if ( qEnvironmentVariableIsEmpty( "QT_QPA_PLATFORM" ) ) \
+      qputenv( "QT_QPA_PLATFORM", "offscreen" ); \
+    QgsApplication app( argc, argv, true ); \
+    QgsApplication::initQgis(); \
+    GDALAllRegister(); \
+    int rc = 0; \
+    { \
+      TestObject tc; \
+      rc = QTest::qExec( &tc, argc, argv ); \
+    } \
+    QgsProject::instance()->clear(); \
+    QgsApplication::exitQgis(); \
+    return rc; \
+  }
+
+namespace testutils
+{
+  //! The WKT of an EPSG code.
+  inline QString wktForEpsg( int epsg )
+  {
+    OGRSpatialReference srs;
+    srs.importFromEPSG( epsg );
+    char *wkt = nullptr;
+    srs.exportToWkt( &wkt );
+    const QString result = QString::fromUtf8( wkt );
+    CPLFree( wkt );
+    return result;
+  }
+
+  using PixelValue = std::function<double( int band, int col, int row )>;
+
+  /**
+   * Writes a GeoTIFF of \a width x \a height pixels and \a bands bands, each pixel given by
+   * \a value (band is 1-based). Returns false when it cannot be created.
+   */
+  inline bool writeRaster( const QString &path, int width, int height, int bands, const double *geoTransform, const QString &wkt, const PixelValue &value,
+                           GDALDataType type = GDT_Byte )
+  {
+    GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GTiff" );
+    if ( !driver )
+      return false;
+    GDALDatasetUniquePtr ds( driver->Create( path.toUtf8().constData(), width, height, bands, type, nullptr ) );
+    if ( !ds )
+      return false;
+    if ( geoTransform )
+      ds->SetGeoTransform( const_cast<double *>( geoTransform ) );
+    if ( !wkt.isEmpty() )
+      ds->SetProjection( wkt.toUtf8().constData() );
+    std::vector<double> row( static_cast<size_t>( width ) );
+    for ( int b = 1; b <= bands; ++b )
+    {
+      for ( int y = 0; y < height; ++y )
+      {
+        for ( int x = 0; x < width; ++x )
+          row[static_cast<size_t>( x )] = value( b, x, y );
+        if ( ds->GetRasterBand( b )->RasterIO( GF_Write, 0, y, width, 1, row.data(), width, 1, GDT_Float64, 0, 0 ) != CE_None )
+          return false;
+      }
+    }
+    return true;
+  }
+
+  //! Reads band \a band of a raster as doubles, row after row; empty when it cannot be read.
+  inline std::vector<double> readBand( const QString &path, int band = 1 )
+  {
+    GDALDatasetUniquePtr ds( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+    if ( !ds || band > ds->GetRasterCount() )
+      return {};
+    const int w = ds->GetRasterXSize();
+    const int h = ds->GetRasterYSize();
+    std::vector<double> values( static_cast<size_t>( w ) * static_cast<size_t>( h ) );
+    if ( ds->GetRasterBand( band )->RasterIO( GF_Read, 0, 0, w, h, values.data(), w, h, GDT_Float64, 0, 0 ) != CE_None )
+      return {};
+    return values;
+  }
+
+  /**
+   * Creates a memory layer of geometry \a uri ("Point", "Polygon?crs=EPSG:32633", ...) holding
+   * one feature per WKT string.
+   */
+  inline std::unique_ptr<QgsVectorLayer> memoryLayer( const QString &uri, const QString &name, const QStringList &wkts )
+  {
+    auto layer = std::make_unique<QgsVectorLayer>( uri, name, QStringLiteral( "memory" ) );
+    QgsFeatureList features;
+    for ( const QString &wkt : wkts )
+    {
+      QgsFeature f;
+      f.setGeometry( QgsGeometry::fromWkt( wkt ) );
+      features << f;
+    }
+    layer->dataProvider()->addFeatures( features );
+    layer->updateExtents();
+    return layer;
+  }
+} // namespace testutils
+
+#endif // ARBOLUX_TESTUTILS_H
