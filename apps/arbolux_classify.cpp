@@ -1,0 +1,207 @@
+// arbolux-classify: classifies rasters from presence and absence layers without any widget,
+// through the same run as the QGIS dialog, so the files it writes are the dialog's.
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <gdal_priv.h>
+
+#include <qgsapplication.h>
+#include <qgsproject.h>
+#include <qgsprovidermetadata.h>
+#include <qgsproviderregistry.h>
+#include <qgsvectorlayer.h>
+
+#include "classificationrun.h"
+#include "outputname.h"
+#include "terminalprogress.h"
+
+namespace
+{
+  constexpr int EXIT_RUN_FAILED = 1;
+  constexpr int EXIT_USAGE = 2;
+
+  void printError( const QString &message )
+  {
+    std::fprintf( stderr, "arbolux-classify: %s\n", message.toLocal8Bit().constData() );
+  }
+
+  //! Opens "PATH" or "PATH|layername=NAME" as an OGR layer; null with \a error set when it cannot be used.
+  std::unique_ptr<QgsVectorLayer> openVectorLayer( const QString &uri, QString *error )
+  {
+    const QVariantMap parts = QgsProviderRegistry::instance()->decodeUri( QStringLiteral( "ogr" ), uri );
+    const QString path = parts.value( QStringLiteral( "path" ) ).toString();
+    if ( !QFileInfo::exists( path ) )
+    {
+      *error = QObject::tr( "Vector layer %1 does not exist." ).arg( path );
+      return nullptr;
+    }
+    QString name = parts.value( QStringLiteral( "layerName" ) ).toString();
+    if ( name.isEmpty() )
+      name = QFileInfo( path ).completeBaseName();
+    auto layer = std::make_unique<QgsVectorLayer>( uri, name, QStringLiteral( "ogr" ) );
+    if ( !layer->isValid() )
+    {
+      *error = QObject::tr( "Cannot open %1 as a vector layer." ).arg( uri );
+      return nullptr;
+    }
+    if ( !layer->isSpatial() )
+    {
+      *error = QObject::tr( "Layer %1 has no geometry, so it cannot mark presence or absence." ).arg( uri );
+      return nullptr;
+    }
+    return layer;
+  }
+
+  bool openLayers( const QStringList &uris, std::vector<std::unique_ptr<QgsVectorLayer>> &owned, QList<QgsVectorLayer *> &layers )
+  {
+    for ( const QString &uri : uris )
+    {
+      QString error;
+      std::unique_ptr<QgsVectorLayer> layer = openVectorLayer( uri, &error );
+      if ( !layer )
+      {
+        printError( error );
+        return false;
+      }
+      layers << layer.get();
+      owned.push_back( std::move( layer ) );
+    }
+    return true;
+  }
+} // namespace
+
+int main( int argc, char *argv[] )
+{
+  QgsApplication app( argc, argv, false );
+  QCoreApplication::setApplicationName( QStringLiteral( "arbolux-classify" ) );
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription( QObject::tr( "Classifies rasters with a decision tree or a random forest trained on presence and absence layers, "
+                                                 "and writes a one-band 8-bit GeoTIFF of the predictions." ) );
+  parser.addHelpOption();
+  const QCommandLineOption rasterOption( QStringLiteral( "raster" ), QObject::tr( "Raster to classify; repeat it to stack the bands of several rasters." ), QStringLiteral( "PATH" ) );
+  const QCommandLineOption presenceOption( QStringLiteral( "presence" ), QObject::tr( "Vector layer marking presence (class 1): a file, or PATH|layername=NAME; repeatable." ),
+                                           QStringLiteral( "PATH" ) );
+  const QCommandLineOption absenceOption( QStringLiteral( "absence" ), QObject::tr( "Vector layer marking absence (class 0): a file, or PATH|layername=NAME; repeatable." ),
+                                          QStringLiteral( "PATH" ) );
+  const QCommandLineOption outputOption( QStringLiteral( "output" ), QObject::tr( "Output GeoTIFF (\".tif\" is appended when missing)." ), QStringLiteral( "PATH" ) );
+  const QCommandLineOption algorithmOption( QStringLiteral( "algorithm" ), QObject::tr( "dtree (decision tree, the default) or rtrees (random forest)." ), QStringLiteral( "NAME" ),
+                                            QStringLiteral( "dtree" ) );
+  const QCommandLineOption discreteOption( QStringLiteral( "discrete" ), QObject::tr( "Decision tree: output values are discrete class labels (the default)." ) );
+  const QCommandLineOption noDiscreteOption( QStringLiteral( "no-discrete" ), QObject::tr( "Decision tree: treat band values and output as continuous (regression)." ) );
+  const QCommandLineOption smoothOption( QStringLiteral( "smooth" ), QObject::tr( "Also write \"_smooth.tif\", the result generalised with a K x K median filter (K odd, 1..11)." ),
+                                         QStringLiteral( "K" ) );
+  const QCommandLineOption savePointsOption( QStringLiteral( "save-points" ), QObject::tr( "Save the training points as \"_train_points.shp\"." ) );
+  const QCommandLineOption quietOption( QStringLiteral( "quiet" ), QObject::tr( "Print no progress and no summary." ) );
+  parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, smoothOption, savePointsOption, quietOption } );
+  parser.process( app );
+
+  const bool quiet = parser.isSet( quietOption );
+  const QStringList rasters = parser.values( rasterOption );
+  if ( rasters.isEmpty() )
+  {
+    printError( QObject::tr( "No raster given: use --raster PATH." ) );
+    return EXIT_USAGE;
+  }
+  if ( !parser.isSet( outputOption ) )
+  {
+    printError( QObject::tr( "No output file given: use --output PATH." ) );
+    return EXIT_USAGE;
+  }
+  if ( parser.values( presenceOption ).isEmpty() || parser.values( absenceOption ).isEmpty() )
+  {
+    printError( QObject::tr( "Presense or absence layer(s) are not specified: use --presence PATH and --absence PATH." ) );
+    return EXIT_USAGE;
+  }
+  const QString algorithm = parser.value( algorithmOption );
+  if ( algorithm != QLatin1String( "dtree" ) && algorithm != QLatin1String( "rtrees" ) )
+  {
+    printError( QObject::tr( "Unknown algorithm \"%1\": use dtree or rtrees." ).arg( algorithm ) );
+    return EXIT_USAGE;
+  }
+  if ( parser.isSet( discreteOption ) && parser.isSet( noDiscreteOption ) )
+  {
+    printError( QObject::tr( "--discrete and --no-discrete exclude each other." ) );
+    return EXIT_USAGE;
+  }
+  int kernelSize = 0;
+  if ( parser.isSet( smoothOption ) )
+  {
+    bool ok = false;
+    kernelSize = parser.value( smoothOption ).toInt( &ok );
+    if ( !ok || kernelSize < 1 || kernelSize > 11 || kernelSize % 2 == 0 )
+    {
+      printError( QObject::tr( "The kernel size must be an odd number from 1 to 11." ) );
+      return EXIT_USAGE;
+    }
+  }
+
+  QgsApplication::initQgis();
+  GDALAllRegister();
+
+  int rc = 0;
+  {
+    RunRequest request;
+    for ( const QString &path : rasters )
+    {
+      if ( !QFileInfo::exists( path ) )
+      {
+        printError( QObject::tr( "Raster %1 does not exist." ).arg( path ) );
+        rc = EXIT_RUN_FAILED;
+        break;
+      }
+      request.rasters << RasterSource { QFileInfo( path ).completeBaseName(), path };
+    }
+
+    std::vector<std::unique_ptr<QgsVectorLayer>> owned;
+    if ( rc == 0
+         && ( !openLayers( parser.values( presenceOption ), owned, request.presenceLayers ) || !openLayers( parser.values( absenceOption ), owned, request.absenceLayers ) ) )
+      rc = EXIT_RUN_FAILED;
+
+    if ( rc == 0 )
+    {
+      request.outputPath = outputFileName( parser.value( outputOption ) );
+      request.algorithm = algorithm == QLatin1String( "dtree" ) ? ClassifierAlgorithm::DecisionTree : ClassifierAlgorithm::RandomForest;
+      request.discreteLabels = !parser.isSet( noDiscreteOption );
+      request.savePoints = parser.isSet( savePointsOption );
+      request.generalize = kernelSize > 0;
+      request.kernelSize = kernelSize > 0 ? kernelSize : 3;
+      request.transformContext = QgsProject::instance()->transformContext();
+
+      TerminalProgress progress( stderr, quiet );
+      QElapsedTimer timer;
+      timer.start();
+      const RunOutcome outcome = runClassification( request, progress );
+      progress.finish();
+      if ( !outcome.result.ok() )
+      {
+        printError( outcome.result.message() );
+        rc = EXIT_RUN_FAILED;
+      }
+      else if ( !quiet )
+      {
+        std::fprintf( stderr, "%s\n", QObject::tr( "Classified %1 in %2 s from %3 presence and %4 absence samples." )
+                                        .arg( outcome.outputPath )
+                                        .arg( timer.elapsed() / 1000.0, 0, 'f', 2 )
+                                        .arg( outcome.summary.presenceSamples )
+                                        .arg( outcome.summary.absenceSamples )
+                                        .toLocal8Bit()
+                                        .constData() );
+        for ( const QString &file : { outcome.summary.treePath, outcome.summary.pointsPath, outcome.smoothedPath } )
+        {
+          if ( !file.isEmpty() )
+            std::fprintf( stderr, "  %s\n", file.toLocal8Bit().constData() );
+        }
+      }
+    }
+  }
+
+  QgsApplication::exitQgis();
+  return rc;
+}
