@@ -1,0 +1,48 @@
+#ifndef CLASSIFIER_H
+#define CLASSIFIER_H
+
+#include <QObject>
+
+#include <qgisplugin.h>
+
+class QAction;
+class QgisInterface;
+
+/**
+ * The plug-in object the QGIS host drives: one tool-bar button and a sub-menu "Arbolux" in the
+ * Plugins menu, whose main entry opens the classification dialog.
+ */
+class Classifier : public QObject, public QgisPlugin
+{
+    Q_OBJECT
+
+  public:
+    /**
+     * Creates the plug-in for the host interface \a iface (not owned). No action exists until
+     * initGui() is called.
+     */
+    explicit Classifier( QgisInterface *iface );
+
+  public slots:
+    //! Creates the two actions and adds them to the host's tool bar and Plugins menu.
+    void initGui() override;
+
+    //! Opens a fresh classification dialog modally and destroys it when it closes.
+    void showMainDialog();
+
+    //! Does nothing: the About entry has no visible effect.
+    void showAboutDialog();
+
+    //! Removes the menu entries and the tool-bar button and deletes the actions.
+    void unload() override;
+
+    //! Does nothing; nothing is connected to it.
+    void help();
+
+  private:
+    QgisInterface *mIface = nullptr;
+    QAction *mMainAction = nullptr;
+    QAction *mAboutAction = nullptr;
+};
+
+#endif // CLASSIFIER_H

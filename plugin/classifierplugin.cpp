@@ -1,0 +1,62 @@
+// The entry points the QGIS plug-in loader looks up by name.
+
+#include <memory>
+#include <new>
+
+#include <QObject>
+#include <QString>
+
+#include <qgis.h>
+
+#include "classifier.h"
+
+namespace
+{
+  // Translated once, while the library is loaded.
+  const QString sName = QObject::tr( "Arbolux" );
+  const QString sDescription = QObject::tr( "Raster classification using decision tree" );
+  const QString sCategory = QObject::tr( "Plugins" );
+  const QString sVersion = QObject::tr( "Version 0.4.0" );
+  const QString sIcon = QStringLiteral( ":/classifier/icons/classifier.png" );
+} // namespace
+
+QGISEXTERN QgisPlugin *classFactory( QgisInterface *iface )
+{
+  return new ( std::nothrow ) Classifier( iface );
+}
+
+QGISEXTERN const QString *name()
+{
+  return &sName;
+}
+
+QGISEXTERN const QString *description()
+{
+  return &sDescription;
+}
+
+QGISEXTERN const QString *category()
+{
+  return &sCategory;
+}
+
+QGISEXTERN const QString *version()
+{
+  return &sVersion;
+}
+
+QGISEXTERN const QString *icon()
+{
+  return &sIcon;
+}
+
+QGISEXTERN int type()
+{
+  return QgisPlugin::UI;
+}
+
+QGISEXTERN void unload( QgisPlugin *plugin )
+{
+  // Takes the object over and destroys it through the virtual destructor; null is ignored.
+  std::unique_ptr<QgisPlugin> owned( plugin );
+}

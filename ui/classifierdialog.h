@@ -1,0 +1,133 @@
+#ifndef CLASSIFIERDIALOG_H
+#define CLASSIFIERDIALOG_H
+
+#include <functional>
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include "progresssink.h"
+#include "rasterfileinfo.h"
+#include "ui_classifierdialog.h"
+
+class QgisInterface;
+class QgsRasterLayer;
+
+/**
+ * The window in which the user sets up a classification and starts runs.
+ *
+ * On construction it builds its form, restores the last options from the settings store
+ * (organisation "Ostrevia", application "Arbolux"), lists the project's vector layers in the
+ * presence and absence combo boxes and its GDAL raster layers in the raster list, and connects
+ * its controls. OK starts a run and leaves the dialog open; Close rejects it. The dialog is the
+ * run's progress sink: its two bars show the stage under way and the stages done.
+ */
+class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase, public ProgressSink
+{
+    Q_OBJECT
+
+  public:
+    /**
+     * Asks for the output file, given the parent, caption, start directory and filter. Returns
+     * the chosen path, or an empty string when the user cancels.
+     */
+    using SaveFileNameAsker = std::function<QString( QWidget *parent, const QString &caption, const QString &directory, const QString &filter )>;
+
+    //! Shows a warning with a title and a text and returns once the user has seen it.
+    using WarningHandler = std::function<void( const QString &title, const QString &text )>;
+
+    /**
+     * Builds the dialog with \a parent (none for a top-level window) for the host interface
+     * \a iface (stored only; may be null).
+     */
+    explicit ClassifierDialog( QWidget *parent = nullptr, QgisInterface *iface = nullptr );
+
+    /**
+     * Replaces the way the output file is asked for (QFileDialog::getSaveFileName by default).
+     * An empty function restores the default.
+     */
+    void setSaveFileNameAsker( const SaveFileNameAsker &asker );
+
+    /**
+     * Replaces the way warnings are shown (QMessageBox::warning with this dialog as parent and a
+     * single OK button by default). An empty function restores the default.
+     */
+    void setWarningHandler( const WarningHandler &handler );
+
+    //! Shows a warning titled \a title with \a text through the warning handler.
+    void showWarning( const QString &title, const QString &text );
+
+    //! Returns the names of the presence layers chosen in several-layer mode; empty otherwise.
+    QStringList presenceLayers() const { return mPresenceLayers; }
+
+    //! Returns the names of the absence layers chosen in several-layer mode; empty otherwise.
+    QStringList absenceLayers() const { return mAbsenceLayers; }
+
+    //! Returns the names of the selected raster layers, in the list's selection order.
+    QStringList inputRasters() const { return mInputRasters; }
+
+    //! Returns the output GeoTIFF path; empty until one is chosen.
+    QString outputFileName() const { return mOutputFileName; }
+
+    //! Returns true while a classification run is under way.
+    bool isRunning() const { return mRunning; }
+
+    //! Starts a stage on stepProgress: value 0, \a format, range 0 .. \a maximum.
+    void startStep( const QString &format, int maximum ) override;
+
+    //! Advances stepProgress by one and lets pending events be processed.
+    void advanceStep() override;
+
+    //! Puts stepProgress back to format "%p%", range 0..100 and value 0.
+    void resetStep() override;
+
+    //! Prepares totalProgress: format "%p%", value 0, range 0 .. \a maximum.
+    void startTotal( int maximum ) override;
+
+    //! Advances totalProgress by one.
+    void advanceTotal() override;
+
+    //! Sets the format of totalProgress to "Done: %p%".
+    void finishTotal() override;
+
+    //! Lets pending events be processed.
+    void keepAlive() override;
+
+    //! Shows a warning titled \a title through the warning handler; the run goes on afterwards.
+    void notice( const QString &title, const QString &message ) override;
+
+  private slots:
+    void selectLayers();
+    void selectOutputFile();
+    void doClassification();
+    void updateInputRasters();
+    void updateStepProgress();
+    void toggleDiscreteLabelsCheckBoxState( bool checked );
+    void toggleKernelSizeSpinState( int state );
+    void validateLayer( int index );
+    void validateKernelSize();
+    void on_buttonBox_rejected();
+
+  private:
+    void populateDialog();
+    void enableOkButton();
+
+    // Runs one classification once the checks have passed and the options are stored.
+    void runClassification();
+
+    // Gives a result layer its shading and transparency before it is added to the project.
+    void applyRasterStyle( QgsRasterLayer *layer );
+
+    QgisInterface *mIface = nullptr;
+    QStringList mPresenceLayers;
+    QStringList mAbsenceLayers;
+    QStringList mInputRasters;
+    QString mOutputFileName;
+    SaveFileNameAsker mSaveFileNameAsker;
+    WarningHandler mWarningHandler;
+    bool mRunning = false;
+    RasterFileInfo mRasterInfo;
+};
+
+#endif // CLASSIFIERDIALOG_H

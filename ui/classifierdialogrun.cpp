@@ -1,0 +1,3 @@
+#include "classifierdialog.h"
+
+void ClassifierDialog::runClassification() {}
