@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include "removedirectory.h"
 #include "stepresult.h"
 
 class ProgressSink;
@@ -27,14 +28,10 @@ QString mergeUtilityName();
  * GeoTIFF with "gdal_translate", then the band files this call wrote are merged with
  * \a mergeUtility. Advances the total bar twice. On success \a mergedPath gets the merged file.
  * Returns a failure naming the utility and the end of its error output when a child cannot be
- * started or ends with an error.
+ * started, crashes or exits with a non-zero code, or when the merge leaves no "output.img";
+ * a failure naming the raster when GDAL cannot open a source, and a failure when \a workDir does
+ * not exist or \a sources is empty. \a mergedPath is left unchanged on failure.
  */
 StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDir, const QString &mergeUtility, ProgressSink &sink, QString *mergedPath );
-
-/**
- * Removes \a path and everything in it, depth first. Symbolic links are removed, never followed.
- * Returns true when some entry or the directory itself could not be removed.
- */
-bool removeDirectory( const QString &path );
 
 #endif // BANDMERGER_H
