@@ -1,0 +1,188 @@
+#include "rastersmoother.h"
+
+#include "companionpath.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cpl_error.h>
+#include <cpl_vsi.h>
+#include <gdal_priv.h>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace
+{
+  // Each strip's input is about this many bytes; the rows follow from the width.
+  constexpr int STRIP_BYTES = 1 << 20;
+  constexpr int MIN_STRIP_ROWS = 32;
+  constexpr int MAX_STRIP_ROWS = 512;
+  // At most this many strips are held and filtered at once.
+  constexpr int MAX_STRIPS_IN_FLIGHT = 8;
+
+  QString tr( const char *text )
+  {
+    return QCoreApplication::translate( "ClassifierDialog", text );
+  }
+
+  QString gdalReason()
+  {
+    const QString reason = QString::fromUtf8( CPLGetLastErrorMsg() ).trimmed();
+    return reason.isEmpty() ? tr( "no reason given" ) : reason;
+  }
+
+  //! One band of rows: its core rows and the context rows around them that the window reaches.
+  struct Strip
+  {
+      int first = 0;
+      int count = 0;
+      int contextFirst = 0;
+      cv::Mat source;
+      cv::Mat result;
+  };
+
+  //! Removes the partly written output after a failure; the dataset must be closed already.
+  void removeOutput( const QString &path )
+  {
+    CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
+    VSIUnlink( path.toUtf8().constData() );
+  }
+} // namespace
+
+QString smoothedPath( const QString &classifiedPath )
+{
+  return companionPath( classifiedPath, QStringLiteral( "_smooth.tif" ) );
+}
+
+StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &info, int kernelSize )
+{
+  return smoothRaster( classifiedPath, info, kernelSize, 0 );
+}
+
+StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &info, int kernelSize, int stripRows )
+{
+  if ( kernelSize < 1 )
+    return StepResult::failure( tr( "The kernel size %1 is too small; choose an odd size of at least 1." ).arg( kernelSize ) );
+  // The median filter takes odd sizes only; an even one (e.g. from an old setting) is widened.
+  const int k = kernelSize % 2 == 0 ? kernelSize + 1 : kernelSize;
+  const QString outPath = smoothedPath( classifiedPath );
+
+  CPLErrorReset();
+  GDALDatasetUniquePtr input( GDALDataset::Open( classifiedPath.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR ) );
+  if ( !input )
+    return StepResult::failure( tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, gdalReason() ) );
+  if ( input->GetRasterCount() < 1 )
+    return StepResult::failure( tr( "The classified raster %1 has no band." ).arg( classifiedPath ) );
+
+  const int width = input->GetRasterXSize();
+  const int height = input->GetRasterYSize();
+  if ( !info.isValid() || width != static_cast<int>( info.width() ) || height != static_cast<int>( info.height() ) )
+    return StepResult::failure( tr( "The classified raster %1 is %2 x %3 pixels, but the grid it should have is %4 x %5 pixels." )
+                                  .arg( classifiedPath )
+                                  .arg( width )
+                                  .arg( height )
+                                  .arg( static_cast<int>( info.width() ) )
+                                  .arg( static_cast<int>( info.height() ) ) );
+
+  // Creating the output would first delete whatever it names, so it must not name the input.
+  const QFileInfo inFile( classifiedPath );
+  const QFileInfo outFile( outPath );
+  if ( outFile.exists() && outFile.canonicalFilePath() == inFile.canonicalFilePath() )
+    return StepResult::failure( tr( "The smoothed raster %1 would replace the classified raster %2." ).arg( outPath, classifiedPath ) );
+
+  GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GTiff" );
+  if ( !driver )
+    return StepResult::failure( tr( "Cannot write the smoothed raster: the GDAL driver \"GTiff\" is not available." ) );
+
+  CPLErrorReset();
+  GDALDatasetUniquePtr output( driver->Create( outPath.toUtf8().constData(), width, height, 1, GDT_Byte, nullptr ) );
+  if ( !output )
+    return StepResult::failure( tr( "Cannot create the smoothed raster %1: %2" ).arg( outPath, gdalReason() ) );
+
+  double geoTransform[6];
+  info.getGeoTransform( geoTransform );
+  output->SetGeoTransform( geoTransform );
+  output->SetProjection( info.projection().toUtf8().constData() );
+
+  GDALRasterBand *inBand = input->GetRasterBand( 1 );
+  GDALRasterBand *outBand = output->GetRasterBand( 1 );
+
+  const int margin = ( k - 1 ) / 2;
+  const int rows = stripRows > 0 ? stripRows : std::clamp( STRIP_BYTES / std::max( width, 1 ), MIN_STRIP_ROWS, MAX_STRIP_ROWS );
+  const int inFlight = std::clamp( cv::getNumThreads(), 1, MAX_STRIPS_IN_FLIGHT );
+  std::vector<Strip> strips( static_cast<size_t>( inFlight ) );
+
+  QString failure;
+  try
+  {
+    for ( int batchFirst = 0; batchFirst < height && failure.isEmpty(); batchFirst += rows * inFlight )
+    {
+      int used = 0;
+      for ( ; used < inFlight && batchFirst + used * rows < height; ++used )
+      {
+        Strip &s = strips[static_cast<size_t>( used )];
+        s.first = batchFirst + used * rows;
+        s.count = std::min( rows, height - s.first );
+        // At the raster's top and bottom the strip simply ends; medianBlur then replicates the
+        // first or last row exactly as it does for the whole image.
+        s.contextFirst = std::max( 0, s.first - margin );
+        const int contextEnd = std::min( height, s.first + s.count + margin );
+        s.source.create( contextEnd - s.contextFirst, width, CV_8UC1 );
+        if ( inBand->RasterIO( GF_Read, 0, s.contextFirst, width, s.source.rows, s.source.data, width, s.source.rows, GDT_Byte, 0, 0, nullptr ) != CE_None )
+        {
+          failure = tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, gdalReason() );
+          break;
+        }
+      }
+      if ( !failure.isEmpty() )
+        break;
+
+      cv::parallel_for_( cv::Range( 0, used ), [&strips, k]( const cv::Range &range ) {
+        for ( int i = range.start; i < range.end; ++i )
+        {
+          Strip &s = strips[static_cast<size_t>( i )];
+          cv::medianBlur( s.source, s.result, k );
+        }
+      } );
+
+      for ( int i = 0; i < used; ++i )
+      {
+        Strip &s = strips[static_cast<size_t>( i )];
+        if ( outBand->RasterIO( GF_Write, 0, s.first, width, s.count, s.result.ptr( s.first - s.contextFirst ), width, s.count, GDT_Byte, 0, 0, nullptr ) !=
+             CE_None )
+        {
+          failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, gdalReason() );
+          break;
+        }
+      }
+      // GDAL's block cache would otherwise keep every row read and written, up to its own limit.
+      if ( failure.isEmpty() && outBand->FlushCache() != CE_None )
+        failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, gdalReason() );
+      inBand->FlushCache();
+    }
+  }
+  catch ( const cv::Exception &e )
+  {
+    failure = tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, QString::fromStdString( e.what() ) );
+  }
+  catch ( const std::bad_alloc & )
+  {
+    failure = tr( "Cannot smooth the classified raster %1: not enough memory." ).arg( classifiedPath );
+  }
+
+  CPLErrorReset();
+  output.reset();
+  if ( failure.isEmpty() && CPLGetLastErrorType() >= CE_Failure )
+    failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, gdalReason() );
+  if ( !failure.isEmpty() )
+  {
+    removeOutput( outPath );
+    return StepResult::failure( failure );
+  }
+  return StepResult();
+}

@@ -1,0 +1,404 @@
+#include "rastersmoother.h"
+#include "testutils.h"
+
+#include <random>
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace
+{
+  const double GEO_TRANSFORM[6] = { 500000, 10, 0, 5200000, 0, -10 };
+
+  //! Writes \a image as a one-band Byte GeoTIFF with the test grid's georeferencing.
+  bool writeImage( const QString &path, const cv::Mat &image, const double *geoTransform = GEO_TRANSFORM, const QString &wkt = testutils::wktForEpsg( 32633 ) )
+  {
+    GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GTiff" );
+    GDALDatasetUniquePtr ds( driver->Create( path.toUtf8().constData(), image.cols, image.rows, 1, GDT_Byte, nullptr ) );
+    if ( !ds )
+      return false;
+    ds->SetGeoTransform( const_cast<double *>( geoTransform ) );
+    ds->SetProjection( wkt.toUtf8().constData() );
+    return ds->GetRasterBand( 1 )->RasterIO( GF_Write, 0, 0, image.cols, image.rows, const_cast<uchar *>( image.ptr() ), image.cols, image.rows, GDT_Byte, 0, 0,
+                                             nullptr ) == CE_None;
+  }
+
+  //! Reads band 1 of a raster into a CV_8UC1 matrix; empty when it cannot be read.
+  cv::Mat readImage( const QString &path )
+  {
+    CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
+    GDALDatasetUniquePtr ds( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+    if ( !ds )
+      return cv::Mat();
+    cv::Mat image( ds->GetRasterYSize(), ds->GetRasterXSize(), CV_8UC1 );
+    if ( ds->GetRasterBand( 1 )->RasterIO( GF_Read, 0, 0, image.cols, image.rows, image.ptr(), image.cols, image.rows, GDT_Byte, 0, 0, nullptr ) != CE_None )
+      return cv::Mat();
+    return image;
+  }
+
+  cv::Mat randomImage( int rows, int cols, unsigned seed, int maxValue = 255 )
+  {
+    std::mt19937 rng( seed );
+    std::uniform_int_distribution<int> dist( 0, maxValue );
+    cv::Mat image( rows, cols, CV_8UC1 );
+    for ( int r = 0; r < rows; ++r )
+      for ( int c = 0; c < cols; ++c )
+        image.at<uchar>( r, c ) = static_cast<uchar>( dist( rng ) );
+    return image;
+  }
+
+  bool sameImage( const cv::Mat &a, const cv::Mat &b )
+  {
+    return !a.empty() && a.size() == b.size() && a.type() == b.type() && cv::countNonZero( a != b ) == 0;
+  }
+
+  QByteArray fileHash( const QString &path )
+  {
+    QFile file( path );
+    if ( !file.open( QIODevice::ReadOnly ) )
+      return QByteArray();
+    return QCryptographicHash::hash( file.readAll(), QCryptographicHash::Sha256 );
+  }
+} // namespace
+
+class TestRasterSmoother : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void smoothedPathOf_data();
+    void smoothedPathOf();
+    void relativePathWritesInCurrentDirectory();
+    void isolatedPixelVanishes();
+    void blockKeepsCrossLosesCorners();
+    void kernelOneIsIdentity();
+    void evenKernelRoundsUp();
+    void gridCarriedOver();
+    void stripsEqualWholeImage_data();
+    void stripsEqualWholeImage();
+    void existingFileReplaced_data();
+    void existingFileReplaced();
+    void inputUnchanged();
+    void refusesToReplaceInput();
+    void failures_data();
+    void failures();
+
+  private:
+    QString smoothOf( const cv::Mat &image, int kernelSize, int stripRows = 0 );
+    QTemporaryDir mDir;
+    int mCounter = 0;
+};
+
+// Writes image to a fresh file, smooths it, and returns the smoothed file's path (empty on failure).
+QString TestRasterSmoother::smoothOf( const cv::Mat &image, int kernelSize, int stripRows )
+{
+  const QString path = mDir.filePath( QStringLiteral( "case%1.tif" ).arg( ++mCounter ) );
+  if ( !writeImage( path, image ) )
+    return QString();
+  const StepResult result = smoothRaster( path, RasterFileInfo( path ), kernelSize, stripRows );
+  if ( !result.ok() )
+  {
+    qWarning() << result.message();
+    return QString();
+  }
+  return smoothedPath( path );
+}
+
+void TestRasterSmoother::smoothedPathOf_data()
+{
+  QTest::addColumn<QString>( "classified" );
+  QTest::addColumn<QString>( "smoothed" );
+
+  QTest::newRow( "base name stops at first dot" ) << "/data/out/area.final.tif"
+                                                  << "/data/out/area_smooth.tif";
+  QTest::newRow( "relative" ) << "result.tif" << QDir::currentPath() + "/result_smooth.tif";
+  QTest::newRow( "relative in sub-folder" ) << "out/result.tif" << QDir::currentPath() + "/out/result_smooth.tif";
+  QTest::newRow( "no suffix" ) << "/data/out/area"
+                               << "/data/out/area_smooth.tif";
+}
+
+void TestRasterSmoother::smoothedPathOf()
+{
+  QFETCH( QString, classified );
+  QFETCH( QString, smoothed );
+  QCOMPARE( smoothedPath( classified ), smoothed );
+}
+
+void TestRasterSmoother::relativePathWritesInCurrentDirectory()
+{
+  QTemporaryDir dir;
+  const QString previous = QDir::currentPath();
+  QVERIFY( QDir::setCurrent( dir.path() ) );
+  const cv::Mat image = randomImage( 6, 5, 7 );
+  QVERIFY( writeImage( QStringLiteral( "result.tif" ), image ) );
+  const StepResult result = smoothRaster( QStringLiteral( "result.tif" ), RasterFileInfo( QStringLiteral( "result.tif" ) ), 3 );
+  QVERIFY( QDir::setCurrent( previous ) );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  cv::Mat expected;
+  cv::medianBlur( image, expected, 3 );
+  QVERIFY( sameImage( readImage( QDir( dir.path() ).absoluteFilePath( QStringLiteral( "result_smooth.tif" ) ) ), expected ) );
+}
+
+void TestRasterSmoother::isolatedPixelVanishes()
+{
+  cv::Mat image = cv::Mat::zeros( 9, 9, CV_8UC1 );
+  image.at<uchar>( 4, 4 ) = 1;
+  const QString out = smoothOf( image, 3 );
+  QVERIFY( !out.isEmpty() );
+  const cv::Mat smoothed = readImage( out );
+  QCOMPARE( smoothed.rows, 9 );
+  QCOMPARE( smoothed.cols, 9 );
+  QCOMPARE( cv::countNonZero( smoothed ), 0 );
+}
+
+void TestRasterSmoother::blockKeepsCrossLosesCorners()
+{
+  cv::Mat image = cv::Mat::zeros( 9, 9, CV_8UC1 );
+  image( cv::Rect( 3, 3, 3, 3 ) ).setTo( 1 );
+  const QString out = smoothOf( image, 3 );
+  QVERIFY( !out.isEmpty() );
+  const cv::Mat smoothed = readImage( out );
+  QVERIFY( !smoothed.empty() );
+
+  cv::Mat expected = cv::Mat::zeros( 9, 9, CV_8UC1 );
+  expected.at<uchar>( 4, 4 ) = 1;
+  expected.at<uchar>( 3, 4 ) = 1;
+  expected.at<uchar>( 5, 4 ) = 1;
+  expected.at<uchar>( 4, 3 ) = 1;
+  expected.at<uchar>( 4, 5 ) = 1;
+  for ( int r = 0; r < 9; ++r )
+    for ( int c = 0; c < 9; ++c )
+      QVERIFY2( smoothed.at<uchar>( r, c ) == expected.at<uchar>( r, c ), qPrintable( QStringLiteral( "row %1 column %2" ).arg( r ).arg( c ) ) );
+}
+
+void TestRasterSmoother::kernelOneIsIdentity()
+{
+  const cv::Mat image = randomImage( 23, 37, 1 );
+  const QString out = smoothOf( image, 1 );
+  QVERIFY( !out.isEmpty() );
+  QVERIFY( sameImage( readImage( out ), image ) );
+}
+
+void TestRasterSmoother::evenKernelRoundsUp()
+{
+  const cv::Mat image = randomImage( 40, 41, 2 );
+  cv::Mat five;
+  cv::Mat three;
+  cv::medianBlur( image, five, 5 );
+  cv::medianBlur( image, three, 3 );
+  QVERIFY( !sameImage( five, three ) );
+
+  const QString out = smoothOf( image, 4 );
+  QVERIFY( !out.isEmpty() );
+  QVERIFY( sameImage( readImage( out ), five ) );
+}
+
+void TestRasterSmoother::gridCarriedOver()
+{
+  const double gt[6] = { 321000.5, 2.5, 0, 6100000.25, 0, -2.5 };
+  const QString wkt = testutils::wktForEpsg( 3035 );
+  const QString path = mDir.filePath( QStringLiteral( "grid.tif" ) );
+  QVERIFY( writeImage( path, randomImage( 17, 29, 3, 1 ), gt, wkt ) );
+  const StepResult result = smoothRaster( path, RasterFileInfo( path ), 3 );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+
+  GDALDatasetUniquePtr ds( GDALDataset::Open( smoothedPath( path ).toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+  QVERIFY( ds );
+  QCOMPARE( ds->GetRasterXSize(), 29 );
+  QCOMPARE( ds->GetRasterYSize(), 17 );
+  QCOMPARE( ds->GetRasterCount(), 1 );
+  QCOMPARE( ds->GetRasterBand( 1 )->GetRasterDataType(), GDT_Byte );
+  double outGt[6];
+  QCOMPARE( ds->GetGeoTransform( outGt ), CE_None );
+  for ( int i = 0; i < 6; ++i )
+    QCOMPARE( outGt[i], gt[i] );
+  OGRSpatialReference expected;
+  expected.importFromWkt( wkt.toUtf8().constData() );
+  expected.SetAxisMappingStrategy( OAMS_TRADITIONAL_GIS_ORDER );
+  const OGRSpatialReference *actual = ds->GetSpatialRef();
+  QVERIFY( actual );
+  QVERIFY( actual->IsSame( &expected ) );
+  QCOMPARE( actual->GetAuthorityCode( nullptr ), "3035" );
+}
+
+void TestRasterSmoother::stripsEqualWholeImage_data()
+{
+  QTest::addColumn<int>( "kernelSize" );
+  QTest::addColumn<int>( "rows" );
+  QTest::addColumn<int>( "cols" );
+  QTest::addColumn<int>( "stripRows" );
+
+  struct Shape
+  {
+      int rows;
+      int cols;
+      int stripRows;
+  };
+  // Heights that are not multiples of the strip height, strips thinner than the window's reach,
+  // a raster lower than the window, and the automatic strip height.
+  const Shape shapes[] = { { 1, 37, 4 }, { 13, 37, 4 }, { 53, 31, 8 }, { 53, 31, 2 }, { 301, 45, 0 }, { 7, 40, 3 } };
+  for ( int k : { 1, 3, 5, 7, 11 } )
+    for ( const Shape &s : shapes )
+      QTest::newRow( qPrintable( QStringLiteral( "k%1 %2x%3 strip %4" ).arg( k ).arg( s.cols ).arg( s.rows ).arg( s.stripRows ) ) )
+        << k << s.rows << s.cols << s.stripRows;
+  // Large enough for the whole image to take medianBlur's other large-kernel algorithm than its strips.
+  QTest::newRow( "k11 1100x1000 auto" ) << 11 << 1000 << 1100 << 0;
+  QTest::newRow( "k7 2100x2003 auto" ) << 7 << 2003 << 2100 << 0;
+  QTest::newRow( "k11 1100x1000 strip 37" ) << 11 << 1000 << 1100 << 37;
+}
+
+void TestRasterSmoother::stripsEqualWholeImage()
+{
+  QFETCH( int, kernelSize );
+  QFETCH( int, rows );
+  QFETCH( int, cols );
+  QFETCH( int, stripRows );
+
+  const cv::Mat image = randomImage( rows, cols, static_cast<unsigned>( rows * 131 + cols * 7 + kernelSize ) );
+  cv::Mat expected;
+  cv::medianBlur( image, expected, kernelSize );
+  const QString out = smoothOf( image, kernelSize, stripRows );
+  QVERIFY( !out.isEmpty() );
+  QVERIFY( sameImage( readImage( out ), expected ) );
+}
+
+void TestRasterSmoother::existingFileReplaced_data()
+{
+  QTest::addColumn<bool>( "raster" );
+  QTest::newRow( "older smoothed raster" ) << true;
+  QTest::newRow( "other file" ) << false;
+}
+
+void TestRasterSmoother::existingFileReplaced()
+{
+  QFETCH( bool, raster );
+  QTemporaryDir dir;
+  const QString path = dir.filePath( QStringLiteral( "area.tif" ) );
+  const QString out = smoothedPath( path );
+  const cv::Mat image = randomImage( 21, 19, 4, 1 );
+  QVERIFY( writeImage( path, image ) );
+  if ( raster )
+  {
+    QVERIFY( writeImage( out, cv::Mat( 50, 60, CV_8UC1, cv::Scalar( 200 ) ) ) );
+  }
+  else
+  {
+    QFile file( out );
+    QVERIFY( file.open( QIODevice::WriteOnly ) );
+    file.write( QByteArray( 100000, 'x' ) );
+  }
+
+  const StepResult result = smoothRaster( path, RasterFileInfo( path ), 3 );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  cv::Mat expected;
+  cv::medianBlur( image, expected, 3 );
+  QVERIFY( sameImage( readImage( out ), expected ) );
+}
+
+void TestRasterSmoother::inputUnchanged()
+{
+  const QString path = mDir.filePath( QStringLiteral( "untouched.tif" ) );
+  const cv::Mat image = randomImage( 64, 48, 5, 1 );
+  QVERIFY( writeImage( path, image ) );
+  const QByteArray before = fileHash( path );
+  const QDateTime modified = QFileInfo( path ).lastModified();
+  QVERIFY( !before.isEmpty() );
+
+  const StepResult result = smoothRaster( path, RasterFileInfo( path ), 5, 8 );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  QCOMPARE( fileHash( path ), before );
+  QCOMPARE( QFileInfo( path ).lastModified(), modified );
+  QVERIFY( sameImage( readImage( path ), image ) );
+  QVERIFY( !QFileInfo::exists( path + QStringLiteral( ".aux.xml" ) ) );
+}
+
+void TestRasterSmoother::refusesToReplaceInput()
+{
+  // The smoothed path is a link to the classified raster: writing it would overwrite the input.
+  QTemporaryDir dir;
+  const QString path = dir.filePath( QStringLiteral( "area.tif" ) );
+  QVERIFY( writeImage( path, randomImage( 12, 12, 6 ) ) );
+  const QByteArray before = fileHash( path );
+  QVERIFY( QFile::link( path, smoothedPath( path ) ) );
+
+  const StepResult result = smoothRaster( path, RasterFileInfo( path ), 3 );
+  QVERIFY( !result.ok() );
+  QVERIFY( result.message().contains( path ) );
+  QCOMPARE( fileHash( path ), before );
+  QVERIFY( QFileInfo( smoothedPath( path ) ).isSymLink() );
+}
+
+void TestRasterSmoother::failures_data()
+{
+  QTest::addColumn<QString>( "fixture" );
+  QTest::addColumn<int>( "kernelSize" );
+  QTest::addColumn<QString>( "expectedText" );
+
+  QTest::newRow( "missing input" ) << "missing" << 3 << "Cannot read the classified raster";
+  QTest::newRow( "unreadable input" ) << "text" << 3 << "not recognized as a supported file format";
+  QTest::newRow( "size differs from grid" ) << "mismatch" << 3 << "but the grid it should have is 8 x 5 pixels";
+  QTest::newRow( "directory at output path" ) << "directory" << 3 << "Cannot create the smoothed raster";
+  QTest::newRow( "output name too long" ) << "longname" << 3 << "Cannot create the smoothed raster";
+  QTest::newRow( "kernel below 1" ) << "plain" << 0 << "kernel size 0";
+}
+
+void TestRasterSmoother::failures()
+{
+  QFETCH( QString, fixture );
+  QFETCH( int, kernelSize );
+  QFETCH( QString, expectedText );
+
+  QTemporaryDir dir;
+  // 245 characters plus ".tif" is a valid name; plus "_smooth.tif" it exceeds the 255-byte limit.
+  const QString name = fixture == QLatin1String( "longname" ) ? QString( 245, QChar( 'a' ) ) + QStringLiteral( ".tif" ) : QStringLiteral( "area.tif" );
+  const QString path = dir.filePath( name );
+  const QString out = smoothedPath( path );
+  RasterFileInfo info;
+
+  if ( fixture == QLatin1String( "text" ) )
+  {
+    QFile file( path );
+    QVERIFY( file.open( QIODevice::WriteOnly ) );
+    file.write( "this is not a raster\n" );
+  }
+  else if ( fixture != QLatin1String( "missing" ) )
+  {
+    QVERIFY( writeImage( path, randomImage( 6, 9, 8, 1 ) ) );
+    info.open( path );
+    QVERIFY( info.isValid() );
+  }
+  if ( fixture == QLatin1String( "mismatch" ) )
+  {
+    const QString other = dir.filePath( QStringLiteral( "other.tif" ) );
+    QVERIFY( writeImage( other, randomImage( 5, 8, 9, 1 ) ) );
+    info.open( other );
+    QVERIFY( QFile::remove( other ) );
+  }
+  if ( fixture == QLatin1String( "directory" ) )
+    QVERIFY( QDir().mkpath( out ) );
+  const QStringList entriesBefore = QDir( dir.path() ).entryList( QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden );
+
+  StepResult result;
+  {
+    CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
+    result = smoothRaster( path, info, kernelSize );
+  }
+  QVERIFY( !result.ok() );
+  QVERIFY2( result.message().contains( expectedText ), qPrintable( result.message() ) );
+  QCOMPARE( QDir( dir.path() ).entryList( QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden ), entriesBefore );
+  if ( fixture == QLatin1String( "directory" ) )
+  {
+    QVERIFY( QFileInfo( out ).isDir() );
+    QVERIFY( QDir( out ).isEmpty() );
+  }
+  else
+  {
+    QVERIFY( !QFileInfo::exists( out ) );
+  }
+}
+
+ARBOLUX_TEST_MAIN( TestRasterSmoother )
+#include "test_rastersmoother.moc"
