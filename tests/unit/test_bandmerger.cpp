@@ -62,6 +62,7 @@ class TestBandMerger : public QObject
     void stacksBandsInOrder();
     void reportsProgress();
     void staleFilesNotMerged();
+    void threeDigitNumbers();
     void failures_data();
     void failures();
     void emptyInput_data();
@@ -178,12 +179,40 @@ void TestBandMerger::staleFilesNotMerged()
   QCOMPARE( testutils::readBand( merged, 4 ), expectedBand( landsatValue, 3 ) );
 }
 
+void TestBandMerger::threeDigitNumbers()
+{
+  QTemporaryDir sourceDir;
+  QTemporaryDir workDir;
+  const QString dem = QDir( sourceDir.path() ).filePath( QStringLiteral( "dem.tif" ) );
+  const QString many = QDir( sourceDir.path() ).filePath( QStringLiteral( "many.tif" ) );
+  QVERIFY( testutils::writeRaster( dem, 2, 2, 1, GEO_TRANSFORM, QString(), []( int, int, int ) { return 200.0; } ) );
+  QVERIFY( testutils::writeRaster( many, 2, 2, 100, GEO_TRANSFORM, QString(), []( int band, int, int ) { return band; } ) );
+
+  NullProgressSink sink;
+  QString merged;
+  const StepResult result =
+    mergeBands( { { QStringLiteral( "dem" ), dem }, { QStringLiteral( "many" ), many } }, workDir.path(), QStringLiteral( "gdal_merge.py" ), sink, &merged );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+
+  // Numbering runs across the rasters: dem is raster_01, band 100 of many is raster_101.
+  QCOMPARE( testutils::readBand( QDir( workDir.path() ).filePath( QStringLiteral( "raster_01.tif" ) ) ), std::vector<double>( 4, 200.0 ) );
+  QCOMPARE( testutils::readBand( QDir( workDir.path() ).filePath( QStringLiteral( "raster_101.tif" ) ) ), std::vector<double>( 4, 100.0 ) );
+  QVERIFY( !QFileInfo::exists( QDir( workDir.path() ).filePath( QStringLiteral( "raster_102.tif" ) ) ) );
+
+  // The stack follows the names in plain string order: raster_10, raster_100, raster_101, raster_11, ...
+  QCOMPARE( bandCountOf( merged ), 101 );
+  const QList<QPair<int, double>> bandValues { { 1, 200 }, { 2, 1 }, { 10, 9 }, { 11, 99 }, { 12, 100 }, { 13, 10 }, { 101, 98 } };
+  for ( const auto &bandValue : bandValues )
+    QCOMPARE( testutils::readBand( merged, bandValue.first ), std::vector<double>( 4, bandValue.second ) );
+}
+
 enum class Fault
 {
   None,
   UnopenableSource,
   TruncatedSource,
   BandFileBlocked,
+  CrashingMerge,
 };
 Q_DECLARE_METATYPE( Fault )
 
@@ -193,17 +222,23 @@ void TestBandMerger::failures_data()
   QTest::addColumn<Fault>( "fault" );
   QTest::addColumn<QStringList>( "expectedTexts" );
   QTest::addColumn<int>( "totalAdvances" );
+  QTest::addColumn<QString>( "absentText" );
 
-  QTest::newRow( "merge utility missing" ) << "no_such_gdal_merge" << Fault::None << QStringList { "\"no_such_gdal_merge\" could not be started" } << 2;
+  QTest::newRow( "merge utility missing" ) << "no_such_gdal_merge" << Fault::None << QStringList { "\"no_such_gdal_merge\" could not be started" } << 2
+                                           << QString();
   QTest::newRow( "merge exits non-zero" ) << "gdal_translate" << Fault::None
-                                          << QStringList { "\"gdal_translate\" exited with code 1", "Unknown option name '-separate'" } << 2;
-  QTest::newRow( "merge writes nothing" ) << "true" << Fault::None << QStringList { "\"true\" finished without writing", "output.img" } << 2;
-  QTest::newRow( "source GDAL cannot open" ) << "gdal_merge.py" << Fault::UnopenableSource << QStringList { "Cannot open raster landsat", "landsat.tif" } << 1;
+                                          << QStringList { "\"gdal_translate\" exited with code 1", "Unknown option name '-separate'" } << 2 << QString();
+  QTest::newRow( "merge writes nothing" ) << "true" << Fault::None << QStringList { "\"true\" finished without writing", "output.img" } << 2 << QString();
+  QTest::newRow( "merge crashes" ) << "crash.sh" << Fault::CrashingMerge << QStringList { "crash.sh\" crashed", "about to fail", "early line 30" } << 2
+                                   << "early line 01";
+  QTest::newRow( "source GDAL cannot open" ) << "gdal_merge.py" << Fault::UnopenableSource << QStringList { "Cannot open raster landsat", "landsat.tif" } << 1
+                                             << QString();
   QTest::newRow( "extraction fails on a corrupt source" )
     << "gdal_merge.py" << Fault::TruncatedSource << QStringList { "band 1 of raster landsat", "\"gdal_translate\" exited with code 1", "TIFFReadEncodedStrip" }
-    << 1;
+    << 1 << QString();
   QTest::newRow( "band file cannot be written" ) << "gdal_merge.py" << Fault::BandFileBlocked
-                                                 << QStringList { "band 1 of raster landsat", "\"gdal_translate\" exited with code 1", "raster_02.tif" } << 1;
+                                                 << QStringList { "band 1 of raster landsat", "\"gdal_translate\" exited with code 1", "raster_02.tif" } << 1
+                                                 << QString();
 }
 
 void TestBandMerger::failures()
@@ -212,6 +247,7 @@ void TestBandMerger::failures()
   QFETCH( Fault, fault );
   QFETCH( QStringList, expectedTexts );
   QFETCH( int, totalAdvances );
+  QFETCH( QString, absentText );
 
   QTemporaryDir sourceDir;
   QTemporaryDir workDir;
@@ -241,6 +277,17 @@ void TestBandMerger::failures()
     case Fault::BandFileBlocked:
       QVERIFY( QDir( workDir.path() ).mkdir( QStringLiteral( "raster_02.tif" ) ) );
       break;
+    case Fault::CrashingMerge:
+    {
+      // A stand-in for the merge utility that dies from a signal after a word on its error output.
+      utility = QDir( sourceDir.path() ).filePath( utility );
+      QFile script( utility );
+      QVERIFY( script.open( QIODevice::WriteOnly ) );
+      script.write( "#!/bin/sh\nfor n in $(seq -w 1 30); do echo \"early line $n\" >&2; done\necho 'about to fail' >&2\nkill -SEGV $$\n" );
+      script.close();
+      QVERIFY( script.setPermissions( QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner ) );
+      break;
+    }
   }
 
   RecordingSink sink;
@@ -249,6 +296,9 @@ void TestBandMerger::failures()
   QVERIFY( !result.ok() );
   for ( const QString &text : expectedTexts )
     QVERIFY2( result.message().contains( text ), qPrintable( QStringLiteral( "'%1' not in: %2" ).arg( text, result.message() ) ) );
+  // Only the end of a long error output is shown.
+  if ( !absentText.isEmpty() )
+    QVERIFY2( !result.message().contains( absentText ), qPrintable( result.message() ) );
   QCOMPARE( merged, QStringLiteral( "untouched" ) );
   QCOMPARE( sink.events.count( QStringLiteral( "total" ) ), totalAdvances );
   QVERIFY( !sink.events.contains( QStringLiteral( "reset" ) ) );
