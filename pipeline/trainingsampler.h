@@ -5,7 +5,10 @@
 
 #include <QList>
 
+#include <qgscoordinatereferencesystem.h>
+#include <qgscoordinatetransform.h>
 #include <qgscoordinatetransformcontext.h>
+#include <qgsfeature.h>
 
 #include "rasterfileinfo.h"
 
@@ -21,6 +24,8 @@ struct SamplingStats
     long long samples = 0;         //!< samples added to the training layer
     long long outsideRaster = 0;   //!< candidates or points dropped because they lie outside the raster
     long long skippedLayers = 0;   //!< layers that contributed nothing because of their geometry type (or a missing layer)
+    long long readErrors = 0;      //!< samples dropped because the raster could not be read there
+    long long transformErrors = 0; //!< features dropped because they could not be transformed into the raster's CRS
 };
 
 /**
@@ -67,11 +72,32 @@ class TrainingSampler
     SamplingStats stats() const { return mStats; }
 
   private:
+    //! Returns the transform from \a layerCrs into the raster's CRS; invalid when none is needed.
+    QgsCoordinateTransform transformFrom( const QgsCoordinateReferenceSystem &layerCrs ) const;
+
+    //! Applies \a transform (when valid) to \a geometry; false (and counted) when that fails.
+    bool toRasterCrs( QgsGeometry &geometry, const QgsCoordinateTransform &transform ) const;
+
+    //! Converts a map point to continuous pixel coordinates, without rounding.
+    void toPixel( double x, double y, double &col, double &row ) const;
+
+    //! Samples one polygonal geometry (raster CRS) into \a features.
+    void samplePolygon( const QgsGeometry &geometry, const QgsFields &fields, int classValue, std::vector<float> &buffer, QgsFeatureList &features );
+
+    //! Reads pixel (\a col, \a row) and appends a sample at (\a x, \a y); false (and counted) when the read fails.
+    bool addSample( int col, int row, double x, double y, const QgsFields &fields, int classValue, std::vector<float> &buffer, QgsFeatureList &features );
+
+    //! Hands \a features to \a trainLayer in one call and commits them.
+    void commit( QgsVectorLayer *trainLayer, const QgsFeatureList &features );
+
+    QgsCoordinateReferenceSystem mRasterCrs;
+    int mRasterWidth = 0;
+    int mRasterHeight = 0;
     RasterFileInfo mInfo;
     GDALDataset *mDataset = nullptr;
     ProgressSink *mSink = nullptr;
     QgsCoordinateTransformContext mContext;
-    SamplingStats mStats;
+    mutable SamplingStats mStats; // also counted by the const createBufferLayer()
 };
 
 #endif // TRAININGSAMPLER_H

@@ -1,0 +1,532 @@
+#include "trainingsampler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QDebug>
+
+#include <gdal_priv.h>
+
+#include <qgscurvepolygon.h>
+#include <qgsexception.h>
+#include <qgsfeatureiterator.h>
+#include <qgsfeaturerequest.h>
+#include <qgsfields.h>
+#include <qgsgeometry.h>
+#include <qgsgeometryengine.h>
+#include <qgslinestring.h>
+#include <qgspoint.h>
+#include <qgsvectordataprovider.h>
+#include <qgsvectorlayer.h>
+#include <qgswkbtypes.h>
+
+#include "progresssink.h"
+
+namespace
+{
+  /**
+   * Pixel-space distance below which a pixel centre counts as near a polygon edge. Such
+   * candidates are decided by the geometry engine; all others by scanline parity, which then
+   * agrees with the engine because no rounding error comes anywhere near this distance.
+   */
+  constexpr double NEAR_EDGE = 1e-6;
+
+  struct Edge
+  {
+      double x0, y0, x1, y1;
+      double yMin() const { return std::min( y0, y1 ); }
+      double yMax() const { return std::max( y0, y1 ); }
+  };
+
+  //! A run of candidate columns on one row; \a test marks candidates near an edge.
+  struct Run
+  {
+      int row;
+      int col0;
+      int col1;
+      bool test;
+  };
+
+  //! Columns whose centre (i + 0.5) lies in [a, b], clamped to [lo, hi]; empty when col0 > col1.
+  void centreColumns( double a, double b, int lo, int hi, int &col0, int &col1 )
+  {
+    const double first = std::ceil( a - 0.5 );
+    const double last = std::floor( b - 0.5 );
+    col0 = static_cast<int>( std::max<double>( first, lo ) );
+    col1 = static_cast<int>( std::min<double>( last, hi ) );
+  }
+
+  /**
+   * Intersects the rings in \a edges (pixel space) with the centre line of every row of
+   * [row0, row1] and returns the runs of columns in [col0, col1] whose centres are inside by
+   * even-odd parity (test false) or near an edge (test true), row by row.
+   */
+  std::vector<Run> scanRows( std::vector<Edge> edges, int row0, int row1, int col0, int col1 )
+  {
+    std::vector<Run> runs;
+    std::sort( edges.begin(), edges.end(), []( const Edge &a, const Edge &b ) { return a.yMin() < b.yMin(); } );
+
+    std::vector<const Edge *> active;
+    std::vector<double> crossings;
+    std::vector<std::pair<int, int>> nearRuns;
+    std::vector<std::pair<int, int>> merged;
+    size_t next = 0;
+
+    for ( int row = row0; row <= row1; ++row )
+    {
+      const double yc = row + 0.5;
+      const double bandLow = yc - NEAR_EDGE;
+      const double bandHigh = yc + NEAR_EDGE;
+
+      while ( next < edges.size() && edges[next].yMin() <= bandHigh )
+        active.push_back( &edges[next++] );
+      active.erase( std::remove_if( active.begin(), active.end(), [bandLow]( const Edge *e ) { return e->yMax() < bandLow; } ), active.end() );
+      if ( active.empty() )
+      {
+        if ( next == edges.size() )
+          break;
+        continue;
+      }
+
+      crossings.clear();
+      nearRuns.clear();
+      for ( const Edge *e : active )
+      {
+        // Half-open rule: a vertex on the centre line is counted once, so parity stays right.
+        if ( ( e->y0 <= yc ) != ( e->y1 <= yc ) )
+          crossings.push_back( e->x0 + ( yc - e->y0 ) * ( e->x1 - e->x0 ) / ( e->y1 - e->y0 ) );
+
+        // The part of the edge inside the band around the centre line.
+        double xa = e->x0;
+        double xb = e->x1;
+        if ( e->y1 != e->y0 )
+        {
+          const double ta = std::clamp( ( bandLow - e->y0 ) / ( e->y1 - e->y0 ), 0.0, 1.0 );
+          const double tb = std::clamp( ( bandHigh - e->y0 ) / ( e->y1 - e->y0 ), 0.0, 1.0 );
+          xa = e->x0 + ta * ( e->x1 - e->x0 );
+          xb = e->x0 + tb * ( e->x1 - e->x0 );
+        }
+        int c0 = 0;
+        int c1 = 0;
+        centreColumns( std::min( xa, xb ) - NEAR_EDGE, std::max( xa, xb ) + NEAR_EDGE, col0, col1, c0, c1 );
+        if ( c0 <= c1 )
+          nearRuns.emplace_back( c0, c1 );
+      }
+
+      std::sort( nearRuns.begin(), nearRuns.end() );
+      merged.clear();
+      for ( const auto &r : nearRuns )
+      {
+        if ( !merged.empty() && r.first <= merged.back().second + 1 )
+          merged.back().second = std::max( merged.back().second, r.second );
+        else
+          merged.push_back( r );
+      }
+      for ( const auto &r : merged )
+        runs.push_back( { row, r.first, r.second, true } );
+
+      // Inside intervals minus the near-edge runs.
+      std::sort( crossings.begin(), crossings.end() );
+      size_t m = 0;
+      for ( size_t k = 0; k + 1 < crossings.size(); k += 2 )
+      {
+        int c0 = 0;
+        int c1 = 0;
+        centreColumns( crossings[k], crossings[k + 1], col0, col1, c0, c1 );
+        while ( m < merged.size() && merged[m].second < c0 )
+          ++m;
+        size_t n = m;
+        while ( c0 <= c1 )
+        {
+          if ( n < merged.size() && merged[n].first <= c1 )
+          {
+            if ( merged[n].first > c0 )
+              runs.push_back( { row, c0, merged[n].first - 1, false } );
+            c0 = std::max( c0, merged[n].second + 1 );
+            ++n;
+          }
+          else
+          {
+            runs.push_back( { row, c0, c1, false } );
+            break;
+          }
+        }
+      }
+    }
+    return runs;
+  }
+} // namespace
+
+TrainingSampler::TrainingSampler( const RasterFileInfo &info, GDALDataset *dataset, ProgressSink *sink, const QgsCoordinateTransformContext &context )
+  : mInfo( info )
+  , mDataset( dataset )
+  , mSink( sink )
+  , mContext( context )
+{
+  if ( !info.projection().isEmpty() )
+    mRasterCrs = QgsCoordinateReferenceSystem::fromWkt( info.projection() );
+  if ( mDataset )
+  {
+    mRasterWidth = mDataset->GetRasterXSize();
+    mRasterHeight = mDataset->GetRasterYSize();
+  }
+}
+
+std::unique_ptr<QgsVectorLayer> TrainingSampler::createTrainLayer() const
+{
+  auto layer = std::make_unique<QgsVectorLayer>( QStringLiteral( "Point" ), QStringLiteral( "train_points" ), QStringLiteral( "memory" ),
+                                                 QgsVectorLayer::LayerOptions( true ) );
+  if ( mRasterCrs.isValid() )
+    layer->setCrs( mRasterCrs );
+
+  QList<QgsField> fields;
+  for ( int b = 1; b <= mInfo.bandCount(); ++b )
+    fields << QgsField( QStringLiteral( "Band_%1" ).arg( b ), QVariant::Double, QString(), 0, 0, QString() );
+  fields << QgsField( QStringLiteral( "Class" ), QVariant::Int, QString(), 0, 0, QString() );
+  layer->dataProvider()->addAttributes( fields );
+  layer->updateFields();
+  return layer;
+}
+
+void TrainingSampler::collectTrainData( QgsVectorLayer *trainLayer, const QList<QgsVectorLayer *> &layers, int classValue )
+{
+  for ( QgsVectorLayer *layer : layers )
+  {
+    const QgsWkbTypes::GeometryType family = layer ? QgsWkbTypes::geometryType( layer->wkbType() ) : QgsWkbTypes::NullGeometry;
+    switch ( family )
+    {
+      case QgsWkbTypes::PointGeometry:
+        collectPointSamples( layer, trainLayer, classValue );
+        break;
+      case QgsWkbTypes::LineGeometry:
+      {
+        std::unique_ptr<QgsVectorLayer> buffer = createBufferLayer( layer );
+        collectPolygonSamples( buffer.get(), trainLayer, classValue );
+        break;
+      }
+      case QgsWkbTypes::PolygonGeometry:
+        collectPolygonSamples( layer, trainLayer, classValue );
+        break;
+      case QgsWkbTypes::UnknownGeometry:
+      case QgsWkbTypes::NullGeometry:
+        ++mStats.skippedLayers;
+        break;
+    }
+  }
+}
+
+QgsCoordinateTransform TrainingSampler::transformFrom( const QgsCoordinateReferenceSystem &layerCrs ) const
+{
+  if ( !layerCrs.isValid() || !mRasterCrs.isValid() || layerCrs == mRasterCrs )
+    return QgsCoordinateTransform();
+  return QgsCoordinateTransform( layerCrs, mRasterCrs, mContext );
+}
+
+bool TrainingSampler::toRasterCrs( QgsGeometry &geometry, const QgsCoordinateTransform &transform ) const
+{
+  if ( !transform.isValid() )
+    return true;
+  try
+  {
+    if ( geometry.transform( transform ) == Qgis::GeometryOperationResult::Success )
+      return true;
+  }
+  catch ( QgsCsException & )
+  {}
+  ++mStats.transformErrors;
+  return false;
+}
+
+void TrainingSampler::toPixel( double x, double y, double &col, double &row ) const
+{
+  double gt[6];
+  mInfo.getGeoTransform( gt );
+  // The same two forms mapToPixel uses, without its rounding.
+  if ( gt[2] == 0 && gt[4] == 0 )
+  {
+    col = ( x - gt[0] ) / gt[1];
+    row = ( y - gt[3] ) / gt[5];
+  }
+  else
+  {
+    mInfo.applyGeoTransform( x, y, true, &col, &row );
+  }
+}
+
+bool TrainingSampler::addSample( int col, int row, double x, double y, const QgsFields &fields, int classValue, std::vector<float> &buffer,
+                                 QgsFeatureList &features )
+{
+  const int bands = mInfo.bandCount();
+  if ( mDataset->RasterIO( GF_Read, col, row, 1, 1, buffer.data(), 1, 1, GDT_Float32, bands, nullptr, 0, 0, 0, nullptr ) != CE_None )
+  {
+    ++mStats.readErrors;
+    return false;
+  }
+  QgsAttributes attributes( bands + 1 );
+  for ( int b = 0; b < bands; ++b )
+    attributes[b] = static_cast<double>( buffer[static_cast<size_t>( b )] );
+  attributes[bands] = classValue;
+
+  QgsFeature feature( fields, 0 );
+  feature.setGeometry( QgsGeometry( new QgsPoint( x, y ) ) );
+  feature.setAttributes( attributes );
+  features << feature;
+  return true;
+}
+
+void TrainingSampler::commit( QgsVectorLayer *trainLayer, const QgsFeatureList &features )
+{
+  QgsFeatureList added = features;
+  if ( trainLayer->dataProvider()->addFeatures( added ) )
+    mStats.samples += added.size();
+  else
+    qWarning() << "Failed to add training samples:" << trainLayer->dataProvider()->lastError();
+  trainLayer->updateExtents();
+  trainLayer->startEditing();
+  trainLayer->commitChanges();
+}
+
+void TrainingSampler::samplePolygon( const QgsGeometry &geometry, const QgsFields &fields, int classValue, std::vector<float> &buffer,
+                                     QgsFeatureList &features )
+{
+  // Rings in pixel space; curves are segmentised once so that parity and engine see the same rings.
+  QgsGeometry g = geometry;
+  if ( g.constGet()->hasCurvedSegments() )
+    g = QgsGeometry( g.constGet()->segmentize() );
+
+  std::vector<Edge> edges;
+  for ( auto part = g.constParts(); part.hasNext(); )
+  {
+    const QgsCurvePolygon *polygon = qgsgeometry_cast<const QgsCurvePolygon *>( part.next() );
+    if ( !polygon )
+      continue;
+    for ( int r = -1; r < polygon->numInteriorRings(); ++r )
+    {
+      const QgsLineString *ring = qgsgeometry_cast<const QgsLineString *>( r < 0 ? polygon->exteriorRing() : polygon->interiorRing( r ) );
+      if ( !ring || ring->numPoints() < 2 )
+        continue;
+      const int n = ring->numPoints();
+      double px = 0;
+      double py = 0;
+      toPixel( ring->xAt( n - 1 ), ring->yAt( n - 1 ), px, py );
+      for ( int k = 0; k < n; ++k )
+      {
+        double qx = 0;
+        double qy = 0;
+        toPixel( ring->xAt( k ), ring->yAt( k ), qx, qy );
+        edges.push_back( { px, py, qx, qy } );
+        px = qx;
+        py = qy;
+      }
+    }
+  }
+  if ( edges.empty() )
+    return;
+
+  // Candidate window from the four corners of the bounding box in pixel space, one spare
+  // candidate on each side against rounding; parity rejects the spare ones.
+  const QgsRectangle box = g.boundingBox();
+  double colMin = std::numeric_limits<double>::max();
+  double colMax = std::numeric_limits<double>::lowest();
+  double rowMin = colMin;
+  double rowMax = colMax;
+  const double corners[4][2] = {
+    { box.xMinimum(), box.yMinimum() }, { box.xMinimum(), box.yMaximum() }, { box.xMaximum(), box.yMinimum() }, { box.xMaximum(), box.yMaximum() } };
+  for ( const auto &corner : corners )
+  {
+    double c = 0;
+    double r = 0;
+    toPixel( corner[0], corner[1], c, r );
+    colMin = std::min( colMin, c );
+    colMax = std::max( colMax, c );
+    rowMin = std::min( rowMin, r );
+    rowMax = std::max( rowMax, r );
+  }
+  if ( !std::isfinite( colMin ) || !std::isfinite( colMax ) || !std::isfinite( rowMin ) || !std::isfinite( rowMax ) )
+    return;
+  // Integer window limits stay well inside int even for a polygon far larger than the raster.
+  constexpr double LIMIT = 1e9;
+  const int col0 = static_cast<int>( std::clamp( std::ceil( colMin - 0.5 ) - 1, -LIMIT, LIMIT ) );
+  const int col1 = static_cast<int>( std::clamp( std::floor( colMax - 0.5 ) + 1, -LIMIT, LIMIT ) );
+  const int row0 = static_cast<int>( std::clamp( std::ceil( rowMin - 0.5 ) - 1, -LIMIT, LIMIT ) );
+  const int row1 = static_cast<int>( std::clamp( std::floor( rowMax - 0.5 ) + 1, -LIMIT, LIMIT ) );
+  if ( col1 < col0 || row1 < row0 )
+    return;
+
+  std::unique_ptr<QgsGeometryEngine> engine( QgsGeometry::createGeometryEngine( g.constGet() ) );
+  engine->prepareGeometry();
+  auto inside = [&]( int col, int row ) {
+    double x = 0;
+    double y = 0;
+    mInfo.pixelToMap( col + 0.5, row + 0.5, &x, &y );
+    const QgsPoint centre( x, y );
+    return engine->contains( &centre );
+  };
+
+  // Centres inside the polygon but outside the raster are only counted.
+  const std::vector<Run> runs = scanRows( std::move( edges ), row0, row1, col0, col1 );
+  const int inCol0 = std::max( col0, 0 );
+  const int inCol1 = std::min( col1, mRasterWidth - 1 );
+  std::vector<Run> kept;
+  kept.reserve( runs.size() );
+  auto countOutside = [&]( const Run &run, int from, int to ) {
+    if ( !run.test )
+      mStats.outsideRaster += std::max( 0, to - from + 1 );
+    else
+      for ( int col = from; col <= to; ++col )
+        mStats.outsideRaster += inside( col, run.row ) ? 1 : 0;
+  };
+  for ( const Run &run : runs )
+  {
+    const bool rowInside = run.row >= 0 && run.row < mRasterHeight;
+    const int keep0 = std::max( run.col0, inCol0 );
+    const int keep1 = std::min( run.col1, inCol1 );
+    if ( !rowInside || keep0 > keep1 )
+    {
+      countOutside( run, run.col0, run.col1 );
+      continue;
+    }
+    countOutside( run, run.col0, keep0 - 1 );
+    countOutside( run, keep1 + 1, run.col1 );
+    kept.push_back( { run.row, keep0, keep1, run.test } );
+  }
+  if ( kept.empty() )
+    return;
+
+  // Column by column, rows in order within a column: bucket the runs' candidates by column.
+  const size_t columns = static_cast<size_t>( inCol1 - inCol0 + 1 );
+  std::vector<size_t> start( columns + 1, 0 );
+  for ( const Run &run : kept )
+    for ( int col = run.col0; col <= run.col1; ++col )
+      ++start[static_cast<size_t>( col - inCol0 ) + 1];
+  for ( size_t c = 0; c < columns; ++c )
+    start[c + 1] += start[c];
+  std::vector<int> cells( start[columns] );
+  std::vector<size_t> fill( start.begin(), start.end() - 1 );
+  for ( const Run &run : kept )
+    for ( int col = run.col0; col <= run.col1; ++col )
+      cells[fill[static_cast<size_t>( col - inCol0 )]++] = run.row * 2 + ( run.test ? 1 : 0 );
+
+  for ( size_t c = 0; c < columns; ++c )
+  {
+    const int col = inCol0 + static_cast<int>( c );
+    for ( size_t k = start[c]; k < start[c + 1]; ++k )
+    {
+      const int row = cells[k] / 2;
+      if ( ( cells[k] & 1 ) && !inside( col, row ) )
+        continue;
+      double x = 0;
+      double y = 0;
+      mInfo.pixelToMap( col + 0.5, row + 0.5, &x, &y );
+      addSample( col, row, x, y, fields, classValue, buffer, features );
+    }
+  }
+}
+
+void TrainingSampler::collectPolygonSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, int classValue )
+{
+  if ( !source || !trainLayer || !mDataset || mInfo.bandCount() <= 0 )
+    return;
+
+  const QgsCoordinateTransform transform = transformFrom( source->crs() );
+  const QgsFields fields = trainLayer->fields();
+  std::vector<float> buffer( static_cast<size_t>( mInfo.bandCount() ), 0.0f );
+  QgsFeatureList features;
+
+  QgsFeatureIterator it = source->getFeatures( QgsFeatureRequest().setNoAttributes() );
+  QgsFeature feature;
+  while ( it.nextFeature( feature ) )
+  {
+    QgsGeometry geometry = feature.geometry();
+    if ( !geometry.isEmpty() && QgsWkbTypes::geometryType( geometry.wkbType() ) == QgsWkbTypes::PolygonGeometry && toRasterCrs( geometry, transform ) )
+      samplePolygon( geometry, fields, classValue, buffer, features );
+    if ( mSink )
+      mSink->keepAlive();
+  }
+  commit( trainLayer, features );
+}
+
+void TrainingSampler::collectPointSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, int classValue )
+{
+  if ( !source || !trainLayer || !mDataset || mInfo.bandCount() <= 0 )
+    return;
+
+  const QgsCoordinateTransform transform = transformFrom( source->crs() );
+  const QgsFields fields = trainLayer->fields();
+  std::vector<float> buffer( static_cast<size_t>( mInfo.bandCount() ), 0.0f );
+  QgsFeatureList features;
+
+  QgsFeatureIterator it = source->getFeatures( QgsFeatureRequest().setNoAttributes() );
+  QgsFeature feature;
+  while ( it.nextFeature( feature ) )
+  {
+    QgsGeometry geometry = feature.geometry();
+    if ( geometry.isEmpty() || !toRasterCrs( geometry, transform ) )
+      continue;
+    for ( auto part = geometry.constParts(); part.hasNext(); )
+    {
+      const QgsPoint *point = qgsgeometry_cast<const QgsPoint *>( part.next() );
+      if ( !point || point->isEmpty() )
+        continue;
+      double c = 0;
+      double r = 0;
+      toPixel( point->x(), point->y(), c, r );
+      // The pixel that contains the point.
+      c = std::floor( c );
+      r = std::floor( r );
+      if ( !( c >= 0 && c < mRasterWidth && r >= 0 && r < mRasterHeight ) )
+      {
+        ++mStats.outsideRaster;
+        continue;
+      }
+      addSample( static_cast<int>( c ), static_cast<int>( r ), point->x(), point->y(), fields, classValue, buffer, features );
+    }
+  }
+  commit( trainLayer, features );
+}
+
+std::unique_ptr<QgsVectorLayer> TrainingSampler::createBufferLayer( QgsVectorLayer *lineLayer ) const
+{
+  auto layer = std::make_unique<QgsVectorLayer>( QStringLiteral( "Polygon" ), QStringLiteral( "buffer" ), QStringLiteral( "memory" ),
+                                                 QgsVectorLayer::LayerOptions( true ) );
+  if ( mRasterCrs.isValid() )
+    layer->setCrs( mRasterCrs );
+  if ( !lineLayer )
+    return layer;
+
+  // Half the length of one column step: the pixel width, whatever the grid's orientation.
+  double gt[6];
+  mInfo.getGeoTransform( gt );
+  const double distance = std::hypot( gt[1], gt[4] ) / 2;
+
+  const QgsCoordinateTransform transform = transformFrom( lineLayer->crs() );
+  QgsFeatureList features;
+  QgsFeatureIterator it = lineLayer->getFeatures( QgsFeatureRequest().setNoAttributes() );
+  QgsFeature feature;
+  while ( it.nextFeature( feature ) )
+  {
+    QgsGeometry geometry = feature.geometry();
+    if ( geometry.isEmpty() )
+      continue;
+    if ( !toRasterCrs( geometry, transform ) )
+      continue;
+    for ( auto part = geometry.constParts(); part.hasNext(); )
+    {
+      const QgsAbstractGeometry *line = part.next();
+      QgsGeometry widened = QgsGeometry( line->clone() ).buffer( distance, 5 );
+      if ( widened.isEmpty() )
+        continue;
+      widened.get()->dropZValue();
+      widened.get()->dropMValue();
+      QgsFeature polygon( layer->fields(), 0 );
+      polygon.setGeometry( widened );
+      features << polygon;
+    }
+  }
+  layer->dataProvider()->addFeatures( features );
+  layer->updateExtents();
+  layer->startEditing();
+  layer->commitChanges();
+  return layer;
+}

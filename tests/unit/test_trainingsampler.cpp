@@ -1,0 +1,536 @@
+#include <cmath>
+
+#include <ogrsf_frmts.h>
+
+#include <qgscoordinatetransform.h>
+#include <qgsfeatureiterator.h>
+
+#include "progresssink.h"
+#include "rasterfileinfo.h"
+#include "testutils.h"
+#include "trainingsampler.h"
+
+using GeoTransform = QList<double>;
+Q_DECLARE_METATYPE( GeoTransform )
+
+namespace
+{
+  const GeoTransform NORTH_UP { 100, 10, 0, 200, 0, -10 };
+
+  //! A raster opened for sampling, with its grid description.
+  struct Raster
+  {
+      RasterFileInfo info;
+      GDALDatasetUniquePtr dataset;
+  };
+
+  Raster openRaster( const QString &path )
+  {
+    Raster r;
+    r.info.open( path );
+    r.dataset.reset( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+    return r;
+  }
+
+  //! Each sample as "x y | band values | class", in layer order.
+  QStringList samples( QgsVectorLayer *trainLayer )
+  {
+    QStringList result;
+    QgsFeatureIterator it = trainLayer->getFeatures();
+    QgsFeature f;
+    while ( it.nextFeature( f ) )
+    {
+      const QgsPointXY p = f.geometry().asPoint();
+      QStringList values;
+      const QgsAttributes attributes = f.attributes();
+      for ( int i = 0; i + 1 < attributes.size(); ++i )
+        values << QString::number( attributes.at( i ).toDouble(), 'g', 10 );
+      result << QStringLiteral( "%1 %2 | %3 | %4" ).arg( p.x(), 0, 'f', 6 ).arg( p.y(), 0, 'f', 6 ).arg( values.join( ' ' ), attributes.last().toString() );
+    }
+    return result;
+  }
+
+  //! Samples \a layers from the raster at \a path into a fresh training layer.
+  QStringList sampleLayers( const QString &path, const QList<QgsVectorLayer *> &layers, SamplingStats *stats = nullptr, int classValue = 1 )
+  {
+    Raster raster = openRaster( path );
+    TrainingSampler sampler( raster.info, raster.dataset.get(), nullptr, QgsProject::instance()->transformContext() );
+    std::unique_ptr<QgsVectorLayer> trainLayer = sampler.createTrainLayer();
+    sampler.collectTrainData( trainLayer.get(), layers, classValue );
+    if ( stats )
+      *stats = sampler.stats();
+    return samples( trainLayer.get() );
+  }
+
+  //! The sample expected at the centre of pixel (col, row) of a raster written with colRowValues.
+  QString expectedAt( const GeoTransform &gt, int col, int row, int classValue = 1 )
+  {
+    const double x = gt[0] + ( col + 0.5 ) * gt[1] + ( row + 0.5 ) * gt[2];
+    const double y = gt[3] + ( col + 0.5 ) * gt[4] + ( row + 0.5 ) * gt[5];
+    return QStringLiteral( "%1 %2 | %3 %4 | %5" ).arg( x, 0, 'f', 6 ).arg( y, 0, 'f', 6 ).arg( col ).arg( row ).arg( classValue );
+  }
+
+  //! Band 1 holds the column, band 2 the row.
+  double colRowValues( int band, int col, int row )
+  {
+    return band == 1 ? col : row;
+  }
+
+  /**
+   * Writes an OGR vector file of \a driver with one feature per WKT, in geometry type \a type and
+   * CRS \a epsg (0: none).
+   */
+  bool writeVectorFile( const QString &path, const char *driver, OGRwkbGeometryType type, const QStringList &wkts, int epsg = 0 )
+  {
+    GDALDriver *d = GetGDALDriverManager()->GetDriverByName( driver );
+    if ( !d )
+      return false;
+    GDALDatasetUniquePtr ds( d->Create( path.toUtf8().constData(), 0, 0, 0, GDT_Unknown, nullptr ) );
+    if ( !ds )
+      return false;
+    OGRSpatialReference srs;
+    if ( epsg )
+      srs.importFromEPSG( epsg );
+    OGRLayer *layer = ds->CreateLayer( "shapes", epsg ? &srs : nullptr, type, nullptr );
+    if ( !layer )
+      return false;
+    OGRFieldDefn id( "id", OFTInteger );
+    layer->CreateField( &id );
+    for ( const QString &wkt : wkts )
+    {
+      OGRFeature feature( layer->GetLayerDefn() );
+      OGRGeometry *geometry = nullptr;
+      const QByteArray bytes = wkt.toUtf8();
+      if ( OGRGeometryFactory::createFromWkt( bytes.constData(), nullptr, &geometry ) != OGRERR_NONE )
+        return false;
+      feature.SetGeometryDirectly( geometry );
+      if ( layer->CreateFeature( &feature ) != OGRERR_NONE )
+        return false;
+    }
+    return true;
+  }
+
+  //! Records keepAlive calls.
+  class CountingSink : public NullProgressSink
+  {
+    public:
+      void keepAlive() override { ++keepAlives; }
+      int keepAlives = 0;
+  };
+} // namespace
+
+class TestTrainingSampler : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void trainLayerFields();
+    void polygons_data();
+    void polygons();
+    void points_data();
+    void points();
+    void bufferDistance_data();
+    void bufferDistance();
+    void lineSamplesHalfPixel();
+    void multiPartShapefilesMatchSinglePartTwins_data();
+    void multiPartShapefilesMatchSinglePartTwins();
+    void layerCrsTransformedToRaster();
+    void gridOrientationsGiveSameSamples_data();
+    void gridOrientationsGiveSameSamples();
+    void sameAsContainsOnAnyGrid_data();
+    void sameAsContainsOnAnyGrid();
+    void byteValueAndAbsenceClass();
+    void layersWithoutGeometryContributeNothing();
+    void keepAlivePerPolygonAndLayerOrder();
+
+  private:
+    QString northUpRaster();
+    QTemporaryDir mDir;
+};
+
+void TestTrainingSampler::initTestCase()
+{
+  QVERIFY( mDir.isValid() );
+}
+
+QString TestTrainingSampler::northUpRaster()
+{
+  const QString path = mDir.filePath( QStringLiteral( "northup.tif" ) );
+  if ( !QFile::exists( path ) )
+    testutils::writeRaster( path, 4, 4, 2, NORTH_UP.toVector().constData(), QString(), colRowValues );
+  return path;
+}
+
+void TestTrainingSampler::trainLayerFields()
+{
+  const QString path = mDir.filePath( QStringLiteral( "twelve.tif" ) );
+  const QString wkt = testutils::wktForEpsg( 32633 );
+  QVERIFY( testutils::writeRaster( path, 2, 2, 12, NORTH_UP.toVector().constData(), wkt, []( int b, int, int ) { return b; } ) );
+  Raster raster = openRaster( path );
+  TrainingSampler sampler( raster.info, raster.dataset.get(), nullptr, QgsCoordinateTransformContext() );
+  std::unique_ptr<QgsVectorLayer> layer = sampler.createTrainLayer();
+
+  QVERIFY( layer->isValid() );
+  QCOMPARE( layer->name(), QStringLiteral( "train_points" ) );
+  QCOMPARE( layer->providerType(), QStringLiteral( "memory" ) );
+  QCOMPARE( layer->wkbType(), QgsWkbTypes::Point );
+  QCOMPARE( layer->crs(), QgsCoordinateReferenceSystem::fromWkt( wkt ) );
+  QCOMPARE( layer->featureCount(), 0LL );
+
+  const QgsFields fields = layer->fields();
+  QCOMPARE( fields.count(), 13 );
+  for ( int b = 0; b < 12; ++b )
+  {
+    QCOMPARE( fields.at( b ).name(), QStringLiteral( "Band_%1" ).arg( b + 1 ) );
+    QCOMPARE( fields.at( b ).type(), QVariant::Double );
+  }
+  QCOMPARE( fields.at( 9 ).name(), QStringLiteral( "Band_10" ) );
+  QCOMPARE( fields.at( 12 ).name(), QStringLiteral( "Class" ) );
+  QCOMPARE( fields.at( 12 ).type(), QVariant::Int );
+}
+
+void TestTrainingSampler::polygons_data()
+{
+  QTest::addColumn<QString>( "wkt" );
+  QTest::addColumn<QList<QPoint>>( "pixels" ); // in the order the samples must come
+  QTest::addColumn<int>( "outside" );
+
+  QTest::newRow( "20x20 square, column by column" ) << "POLYGON((100 180, 120 180, 120 200, 100 200, 100 180))"
+                                                    << QList<QPoint> { { 0, 0 }, { 0, 1 }, { 1, 0 }, { 1, 1 } } << 0;
+  QTest::newRow( "no centre however close" ) << "POLYGON((105.001 185.001, 114.999 185.001, 114.999 194.999, 105.001 194.999, 105.001 185.001))"
+                                             << QList<QPoint>() << 0;
+  QTest::newRow( "centres on the boundary only" ) << "POLYGON((105 185, 115 185, 115 195, 105 195, 105 185))" << QList<QPoint>() << 0;
+  QTest::newRow( "diagonal through centres" ) << "POLYGON((100 200, 140 200, 100 160, 100 200))"
+                                              << QList<QPoint> { { 0, 0 }, { 0, 1 }, { 0, 2 }, { 1, 0 }, { 1, 1 }, { 2, 0 } } << 0;
+  QTest::newRow( "hole respected" ) << "POLYGON((100 180, 130 180, 130 200, 100 200, 100 180), (110 190, 120 190, 120 180, 110 180, 110 190))"
+                                    << QList<QPoint> { { 0, 0 }, { 0, 1 }, { 1, 0 }, { 2, 0 }, { 2, 1 } } << 0;
+  // 4 x 4 centres inside, of which columns -2, -1 and rows -2, -1 lie outside.
+  QTest::newRow( "sticking out left and top" ) << "POLYGON((80 180, 120 180, 120 220, 80 220, 80 180))"
+                                               << QList<QPoint> { { 0, 0 }, { 0, 1 }, { 1, 0 }, { 1, 1 } } << 12;
+  // Of the six centres inside, those at x 145, 155 or y 155 lie outside the raster.
+  QTest::newRow( "sticking out right and bottom" ) << "POLYGON((131 150, 160 150, 160 171, 131 171, 131 150))" << QList<QPoint> { { 3, 3 } } << 5;
+  QTest::newRow( "wholly outside" ) << "POLYGON((0 0, 50 0, 50 50, 0 50, 0 0))" << QList<QPoint>() << 25;
+}
+
+void TestTrainingSampler::polygons()
+{
+  QFETCH( QString, wkt );
+  QFETCH( QList<QPoint>, pixels );
+  QFETCH( int, outside );
+
+  auto layer = testutils::memoryLayer( QStringLiteral( "Polygon" ), QStringLiteral( "presence" ), { wkt } );
+  SamplingStats stats;
+  const QStringList got = sampleLayers( northUpRaster(), { layer.get() }, &stats );
+
+  QStringList expected;
+  for ( const QPoint &p : pixels )
+    expected << expectedAt( NORTH_UP, p.x(), p.y() );
+  QCOMPARE( got, expected );
+  QCOMPARE( stats.samples, static_cast<long long>( pixels.size() ) );
+  QCOMPARE( stats.outsideRaster, static_cast<long long>( outside ) );
+}
+
+void TestTrainingSampler::points_data()
+{
+  QTest::addColumn<QString>( "uri" );
+  QTest::addColumn<QStringList>( "wkts" );
+  QTest::addColumn<QStringList>( "expected" );
+  QTest::addColumn<int>( "outside" );
+
+  QTest::newRow( "left upper quarter" ) << "Point" << QStringList { "POINT(112 188)" } << QStringList { "112.000000 188.000000 | 1 1 | 1" } << 0;
+  QTest::newRow( "right lower quarter" ) << "Point" << QStringList { "POINT(117 183)" } << QStringList { "117.000000 183.000000 | 1 1 | 1" } << 0;
+  QTest::newRow( "left half of column 0" ) << "Point" << QStringList { "POINT(101 199)" } << QStringList { "101.000000 199.000000 | 0 0 | 1" } << 0;
+  QTest::newRow( "last pixel" ) << "Point" << QStringList { "POINT(139.9 160.1)" } << QStringList { "139.900000 160.100000 | 3 3 | 1" } << 0;
+  QTest::newRow( "outside left, top, right, bottom" ) << "Point" << QStringList { "POINT(99 195)", "POINT(105 201)", "POINT(140 195)", "POINT(105 160)" }
+                                                      << QStringList() << 4;
+  QTest::newRow( "multi-point part by part" ) << "MultiPoint" << QStringList { "MULTIPOINT((112 188), (95 195), (131 172))" }
+                                              << QStringList { "112.000000 188.000000 | 1 1 | 1", "131.000000 172.000000 | 3 2 | 1" } << 1;
+  QTest::newRow( "point with z and m" ) << "PointZM" << QStringList { "POINT ZM(126 174 7 8)" } << QStringList { "126.000000 174.000000 | 2 2 | 1" } << 0;
+}
+
+void TestTrainingSampler::points()
+{
+  QFETCH( QString, uri );
+  QFETCH( QStringList, wkts );
+  QFETCH( QStringList, expected );
+  QFETCH( int, outside );
+
+  auto layer = testutils::memoryLayer( uri, QStringLiteral( "presence" ), wkts );
+  QCOMPARE( layer->featureCount(), static_cast<long long>( wkts.size() ) );
+  SamplingStats stats;
+  QCOMPARE( sampleLayers( northUpRaster(), { layer.get() }, &stats ), expected );
+  QCOMPARE( stats.outsideRaster, static_cast<long long>( outside ) );
+}
+
+void TestTrainingSampler::bufferDistance_data()
+{
+  QTest::addColumn<GeoTransform>( "gt" );
+  QTest::newRow( "north-up" ) << GeoTransform { 0, 30, 0, 300, 0, -30 };
+  QTest::newRow( "east-left" ) << GeoTransform { 300, -30, 0, 300, 0, -30 };
+  QTest::newRow( "rotated" ) << GeoTransform { 0, 18, 24, 300, 24, -18 };
+}
+
+void TestTrainingSampler::bufferDistance()
+{
+  QFETCH( GeoTransform, gt );
+  const QString path = mDir.filePath( QStringLiteral( "buffer_%1.tif" ).arg( QTest::currentDataTag() ) );
+  QVERIFY( testutils::writeRaster( path, 10, 10, 1, gt.toVector().constData(), QString(), []( int, int, int ) { return 1; } ) );
+  Raster raster = openRaster( path );
+  TrainingSampler sampler( raster.info, raster.dataset.get(), nullptr, QgsCoordinateTransformContext() );
+
+  auto lines = testutils::memoryLayer( QStringLiteral( "LineString" ), QStringLiteral( "lines" ), { "LINESTRING(100 200, 200 200)" } );
+  std::unique_ptr<QgsVectorLayer> buffer = sampler.createBufferLayer( lines.get() );
+  QCOMPARE( buffer->name(), QStringLiteral( "buffer" ) );
+  QCOMPARE( buffer->wkbType(), QgsWkbTypes::Polygon );
+  QCOMPARE( buffer->featureCount(), 1LL );
+
+  QgsFeature f;
+  QVERIFY( buffer->getFeatures().nextFeature( f ) );
+  const QgsRectangle box = f.geometry().boundingBox();
+  QVERIFY( std::fabs( box.yMinimum() - 185.0 ) < 1e-9 );
+  QVERIFY( std::fabs( box.yMaximum() - 215.0 ) < 1e-9 );
+  QVERIFY( std::fabs( box.xMinimum() - 85.0 ) < 1e-9 );
+  // Five segments per quarter circle: 2 x (2 x 5 + 1) + 1 closing vertex.
+  QCOMPARE( f.geometry().constGet()->nCoordinates(), 23 );
+}
+
+void TestTrainingSampler::lineSamplesHalfPixel()
+{
+  const GeoTransform gt { 0, 30, 0, 300, 0, -30 };
+  const QString path = mDir.filePath( QStringLiteral( "thirty.tif" ) );
+  QVERIFY( testutils::writeRaster( path, 10, 10, 2, gt.toVector().constData(), QString(), colRowValues ) );
+
+  // 14 units below the centre line of row 3 (y 195): only row 4's centres (y 165) are within 15.
+  auto lines = testutils::memoryLayer( QStringLiteral( "LineString" ), QStringLiteral( "lines" ), { "LINESTRING(15 179, 95 179)" } );
+  QStringList expected;
+  for ( int col = 0; col <= 2; ++col )
+    expected << expectedAt( gt, col, 4 );
+  QCOMPARE( sampleLayers( path, { lines.get() } ), expected );
+}
+
+void TestTrainingSampler::multiPartShapefilesMatchSinglePartTwins_data()
+{
+  QTest::addColumn<int>( "multiType" );
+  QTest::addColumn<int>( "singleType" );
+  QTest::addColumn<QStringList>( "multiWkts" );
+  QTest::addColumn<QStringList>( "singleWkts" );
+
+  QTest::newRow( "polygons" ) << static_cast<int>( wkbMultiPolygon ) << static_cast<int>( wkbPolygon )
+                              << QStringList { "MULTIPOLYGON(((100 180, 120 180, 120 200, 100 200, 100 180)), ((121 160, 140 160, 140 179, 121 179, 121 160), "
+                                               "(124 174, 126 174, 126 176, 124 176, 124 174)))",
+                                               "MULTIPOLYGON(((120 180, 140 180, 140 200, 120 200, 120 180)))" }
+                              << QStringList { "POLYGON((100 180, 120 180, 120 200, 100 200, 100 180))",
+                                               "POLYGON((121 160, 140 160, 140 179, 121 179, 121 160), (124 174, 126 174, 126 176, 124 176, 124 174))",
+                                               "POLYGON((120 180, 140 180, 140 200, 120 200, 120 180))" };
+  QTest::newRow( "lines" ) << static_cast<int>( wkbMultiLineString ) << static_cast<int>( wkbLineString )
+                           << QStringList { "MULTILINESTRING((101 196, 139 196), (101 164, 139 164))", "MULTILINESTRING((104 170, 104 190))" }
+                           << QStringList { "LINESTRING(101 196, 139 196)", "LINESTRING(101 164, 139 164)", "LINESTRING(104 170, 104 190)" };
+}
+
+void TestTrainingSampler::multiPartShapefilesMatchSinglePartTwins()
+{
+  QFETCH( int, multiType );
+  QFETCH( int, singleType );
+  QFETCH( QStringList, multiWkts );
+  QFETCH( QStringList, singleWkts );
+
+  const QString tag = QTest::currentDataTag();
+  const QString shp = mDir.filePath( tag + QStringLiteral( ".shp" ) );
+  const QString gpkg = mDir.filePath( tag + QStringLiteral( ".gpkg" ) );
+  QVERIFY( writeVectorFile( shp, "ESRI Shapefile", static_cast<OGRwkbGeometryType>( multiType ), multiWkts ) );
+  QVERIFY( writeVectorFile( gpkg, "GPKG", static_cast<OGRwkbGeometryType>( singleType ), singleWkts ) );
+  QgsVectorLayer multi( shp, QStringLiteral( "multi" ), QStringLiteral( "ogr" ) );
+  QgsVectorLayer single( gpkg, QStringLiteral( "single" ), QStringLiteral( "ogr" ) );
+  QVERIFY( multi.isValid() );
+  QVERIFY( single.isValid() );
+  QVERIFY( QgsWkbTypes::isMultiType( multi.wkbType() ) );
+  QVERIFY( !QgsWkbTypes::isMultiType( single.wkbType() ) );
+
+  QStringList fromMulti = sampleLayers( northUpRaster(), { &multi } );
+  QStringList fromSingle = sampleLayers( northUpRaster(), { &single } );
+  QVERIFY( fromSingle.size() >= 8 );
+  fromMulti.sort();
+  fromSingle.sort();
+  QCOMPARE( fromMulti, fromSingle );
+}
+
+void TestTrainingSampler::layerCrsTransformedToRaster()
+{
+  const GeoTransform gt { 500000, 30, 0, 5000000, 0, -30 };
+  const QString path = mDir.filePath( QStringLiteral( "utm.tif" ) );
+  QVERIFY( testutils::writeRaster( path, 20, 20, 2, gt.toVector().constData(), testutils::wktForEpsg( 32633 ), colRowValues ) );
+
+  const QStringList utmWkts { "POLYGON((500003 4999997, 500451 4999800, 500100 4999420, 500003 4999997))", "POINT(500047 4999953)" };
+  const QgsCoordinateReferenceSystem utm( QStringLiteral( "EPSG:32633" ) );
+  const QgsCoordinateReferenceSystem wgs84( QStringLiteral( "EPSG:4326" ) );
+  const QgsCoordinateTransform toWgs84( utm, wgs84, QgsProject::instance()->transformContext() );
+  QStringList wgs84Wkts;
+  for ( const QString &wkt : utmWkts )
+  {
+    QgsGeometry g = QgsGeometry::fromWkt( wkt );
+    QCOMPARE( g.transform( toWgs84 ), Qgis::GeometryOperationResult::Success );
+    wgs84Wkts << g.asWkt( 12 );
+  }
+
+  auto utmPolygon = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "utm" ), { utmWkts[0] } );
+  auto utmPoint = testutils::memoryLayer( QStringLiteral( "Point?crs=EPSG:32633" ), QStringLiteral( "utm" ), { utmWkts[1] } );
+  auto wgsPolygon = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:4326" ), QStringLiteral( "wgs84" ), { wgs84Wkts[0] } );
+  auto wgsPoint = testutils::memoryLayer( QStringLiteral( "Point?crs=EPSG:4326" ), QStringLiteral( "wgs84" ), { wgs84Wkts[1] } );
+
+  const QStringList fromUtm = sampleLayers( path, { utmPolygon.get(), utmPoint.get() } );
+  const QStringList fromWgs84 = sampleLayers( path, { wgsPolygon.get(), wgsPoint.get() } );
+  QVERIFY( fromUtm.size() > 20 );
+  QCOMPARE( fromUtm.last(), QStringLiteral( "500047.000000 4999953.000000 | 1 1 | 1" ) );
+  QCOMPARE( fromWgs84, fromUtm );
+}
+
+void TestTrainingSampler::gridOrientationsGiveSameSamples_data()
+{
+  QTest::addColumn<GeoTransform>( "gt" );
+  // How the north-up twin's column and row follow from this grid's: 'c' column flipped,
+  // 'r' row flipped, 't' column and row swapped.
+  QTest::addColumn<char>( "turn" );
+
+  QTest::newRow( "south-up" ) << GeoTransform { 100, 10, 0, 160, 0, 10 } << 'r';
+  QTest::newRow( "east-left" ) << GeoTransform { 140, -10, 0, 200, 0, -10 } << 'c';
+  QTest::newRow( "turned a quarter" ) << GeoTransform { 100, 0, 10, 200, -10, 0 } << 't';
+}
+
+void TestTrainingSampler::gridOrientationsGiveSameSamples()
+{
+  QFETCH( GeoTransform, gt );
+  QFETCH( char, turn );
+  const testutils::PixelValue values = [turn]( int band, int col, int row ) {
+    const int twinCol = turn == 'c' ? 3 - col : turn == 't' ? row : col;
+    const int twinRow = turn == 'r' ? 3 - row : turn == 't' ? col : row;
+    return band == 1 ? twinCol : twinRow;
+  };
+
+  const QString path = mDir.filePath( QStringLiteral( "twin %1.tif" ).arg( QTest::currentDataTag() ) );
+  QVERIFY( testutils::writeRaster( path, 4, 4, 2, gt.toVector().constData(), QString(), values ) );
+  auto layer = testutils::memoryLayer( QStringLiteral( "Polygon" ), QStringLiteral( "presence" ),
+                                       { "POLYGON((100 200, 140 200, 100 160, 100 200))", "POLYGON((111 161, 139 161, 139 179, 111 161))" } );
+  QStringList twin = sampleLayers( northUpRaster(), { layer.get() } );
+  QStringList got = sampleLayers( path, { layer.get() } );
+  QCOMPARE( twin.size(), 9 );
+  twin.sort();
+  got.sort();
+  QCOMPARE( got, twin );
+}
+
+void TestTrainingSampler::sameAsContainsOnAnyGrid_data()
+{
+  QTest::addColumn<GeoTransform>( "gt" );
+  // Each grid covers the star around (30, 30) and the triangle near (5, 5).
+  QTest::newRow( "north-up" ) << GeoTransform { 0, 1, 0, 60, 0, -1 };
+  QTest::newRow( "south-up" ) << GeoTransform { 0, 1, 0, 0, 0, 1 };
+  QTest::newRow( "east-left" ) << GeoTransform { 60, -1, 0, 60, 0, -1 };
+  const double c = std::cos( 30 * M_PI / 180 );
+  const double s = std::sin( 30 * M_PI / 180 );
+  QTest::newRow( "rotated 30 degrees" ) << GeoTransform { 30 - 50 * ( c + s ), c, s, 30 - 50 * ( s - c ), s, -c };
+  QTest::newRow( "sheared" ) << GeoTransform { -25, 0.8, 0.3, 70, 0.1, -0.9 };
+}
+
+void TestTrainingSampler::sameAsContainsOnAnyGrid()
+{
+  QFETCH( GeoTransform, gt );
+  const int size = 100;
+  const QString path = mDir.filePath( QStringLiteral( "any %1.tif" ).arg( QTest::currentDataTag() ) );
+  QVERIFY( testutils::writeRaster( path, size, size, 2, gt.toVector().constData(), QString(), colRowValues, GDT_Float32 ) );
+
+  // A star whose vertices sit on pixel centres, edges and corners, with a hole whose lower edge
+  // runs along a row of centres, and a second part.
+  QStringList ring;
+  for ( int k = 0; k < 24; ++k )
+  {
+    const double radius = k % 2 ? 10.5 : 22;
+    const double angle = k * M_PI / 12;
+    ring << QStringLiteral( "%1 %2" )
+              .arg( std::round( 30 + radius * std::cos( angle ) ) + ( k % 3 ? 0.5 : 0 ) )
+              .arg( std::round( 30 + radius * std::sin( angle ) ) + ( k % 2 ? 0.5 : 0 ) );
+  }
+  ring << ring.first();
+  const QString wkt =
+    QStringLiteral( "MULTIPOLYGON(((%1), (27 27.5, 33 27.5, 33 33, 27.5 33.5, 27 27.5)), ((1 1, 9 1.5, 5 8.5, 1 1)))" ).arg( ring.join( ", " ) );
+  const QgsGeometry geometry = QgsGeometry::fromWkt( wkt );
+  QVERIFY( !geometry.isNull() );
+
+  QStringList expected;
+  for ( int col = 0; col < size; ++col )
+  {
+    for ( int row = 0; row < size; ++row )
+    {
+      const QgsPointXY centre( gt[0] + ( col + 0.5 ) * gt[1] + ( row + 0.5 ) * gt[2], gt[3] + ( col + 0.5 ) * gt[4] + ( row + 0.5 ) * gt[5] );
+      if ( geometry.contains( &centre ) )
+        expected << expectedAt( gt, col, row );
+    }
+  }
+  QVERIFY( expected.size() > 500 );
+
+  auto layer = testutils::memoryLayer( QStringLiteral( "MultiPolygon" ), QStringLiteral( "presence" ), { wkt } );
+  SamplingStats stats;
+  QCOMPARE( sampleLayers( path, { layer.get() }, &stats ), expected );
+  QCOMPARE( stats.outsideRaster, 0LL );
+}
+
+void TestTrainingSampler::byteValueAndAbsenceClass()
+{
+  const QString path = mDir.filePath( QStringLiteral( "byte.tif" ) );
+  QVERIFY( testutils::writeRaster( path, 2, 2, 1, NORTH_UP.toVector().constData(), QString(), []( int, int, int ) { return 200; } ) );
+  Raster raster = openRaster( path );
+  QCOMPARE( raster.dataset->GetRasterBand( 1 )->GetRasterDataType(), GDT_Byte );
+  TrainingSampler sampler( raster.info, raster.dataset.get(), nullptr, QgsCoordinateTransformContext() );
+  std::unique_ptr<QgsVectorLayer> trainLayer = sampler.createTrainLayer();
+  auto presence = testutils::memoryLayer( QStringLiteral( "Point" ), QStringLiteral( "presence" ), { "POINT(105 195)" } );
+  auto absence = testutils::memoryLayer( QStringLiteral( "Point" ), QStringLiteral( "absence" ), { "POINT(115 185)" } );
+  sampler.collectTrainData( trainLayer.get(), { presence.get() }, 1 );
+  sampler.collectTrainData( trainLayer.get(), { absence.get() }, 0 );
+
+  QCOMPARE( trainLayer->dataProvider()->featureCount(), 2LL );
+  QgsFeatureIterator it = trainLayer->dataProvider()->getFeatures();
+  QgsFeature f;
+  QList<int> classes;
+  while ( it.nextFeature( f ) )
+  {
+    QCOMPARE( f.attribute( 0 ).type(), QVariant::Double );
+    QCOMPARE( f.attribute( 0 ).toDouble(), 200.0 );
+    QCOMPARE( f.attribute( 1 ).type(), QVariant::Int );
+    classes << f.attribute( 1 ).toInt();
+  }
+  QCOMPARE( classes, ( QList<int> { 1, 0 } ) );
+}
+
+void TestTrainingSampler::layersWithoutGeometryContributeNothing()
+{
+  auto table = std::make_unique<QgsVectorLayer>( QStringLiteral( "None?field=name:string" ), QStringLiteral( "table" ), QStringLiteral( "memory" ) );
+  QgsFeature row( table->fields() );
+  row.setAttribute( 0, QStringLiteral( "a" ) );
+  QVERIFY( table->dataProvider()->addFeature( row ) );
+  QCOMPARE( table->featureCount(), 1LL );
+
+  SamplingStats stats;
+  QCOMPARE( sampleLayers( northUpRaster(), { table.get(), nullptr }, &stats ), QStringList() );
+  QCOMPARE( stats.skippedLayers, 2LL );
+  QCOMPARE( stats.samples, 0LL );
+}
+
+void TestTrainingSampler::keepAlivePerPolygonAndLayerOrder()
+{
+  auto first = testutils::memoryLayer(
+    QStringLiteral( "Polygon" ), QStringLiteral( "first" ),
+    { "POLYGON((130 160, 140 160, 140 170, 130 170, 130 160))", "POLYGON((0 0, 1 0, 1 1, 0 0))", "POLYGON((100 190, 110 190, 110 200, 100 200, 100 190))" } );
+  auto second = testutils::memoryLayer( QStringLiteral( "Point" ), QStringLiteral( "second" ), { "POINT(125 175)" } );
+  Raster raster = openRaster( northUpRaster() );
+  CountingSink sink;
+  TrainingSampler sampler( raster.info, raster.dataset.get(), &sink, QgsCoordinateTransformContext() );
+  std::unique_ptr<QgsVectorLayer> trainLayer = sampler.createTrainLayer();
+  sampler.collectTrainData( trainLayer.get(), { first.get(), second.get() }, 1 );
+
+  QCOMPARE( sink.keepAlives, 3 );
+  QCOMPARE( samples( trainLayer.get() ), ( QStringList { expectedAt( NORTH_UP, 3, 3 ), expectedAt( NORTH_UP, 0, 0 ), "125.000000 175.000000 | 2 2 | 1" } ) );
+  QCOMPARE( sampler.stats().samples, 3LL );
+}
+
+ARBOLUX_TEST_MAIN( TestTrainingSampler )
+#include "test_trainingsampler.moc"
