@@ -1,0 +1,274 @@
+#include "flattreemodel.h"
+
+#include <cfloat>
+
+#include <opencv2/core.hpp>
+
+namespace
+{
+  // The tables that DTrees::predict uses but the public interface does not expose (variable
+  // types, category maps, class labels, missing-value substitutes) are read back from the
+  // model's own persistence, which writes exactly the tables a loaded model predicts with.
+  struct ModelTables
+  {
+      bool classifier = false;
+      int varCount = 0;
+      std::vector<int> varIdx;
+      std::vector<int> varType;
+      std::vector<int> catOfs;
+      std::vector<int> catMap;
+      std::vector<int> classLabels;
+      std::vector<float> missingSubst;
+  };
+
+  ModelTables readTables( const cv::ml::DTrees &model )
+  {
+    cv::FileStorage out( ".yml", cv::FileStorage::WRITE | cv::FileStorage::MEMORY | cv::FileStorage::FORMAT_YAML );
+    out << "model"
+        << "{";
+    model.write( out );
+    out << "}";
+    const std::string text = out.releaseAndGetString();
+
+    cv::FileStorage in( text, cv::FileStorage::READ | cv::FileStorage::MEMORY );
+    const cv::FileNode node = in["model"];
+    ModelTables tables;
+    tables.classifier = static_cast<int>( node["is_classifier"] ) != 0;
+    tables.varCount = static_cast<int>( node["var_count"] );
+    node["var_idx"] >> tables.varIdx;
+    node["var_type"] >> tables.varType;
+    node["cat_ofs"] >> tables.catOfs;
+    node["cat_map"] >> tables.catMap;
+    node["class_labels"] >> tables.classLabels;
+    node["missing_subst"] >> tables.missingSubst;
+    return tables;
+  }
+} // namespace
+
+bool FlatTreeModel::build( const cv::ml::DTrees &model, QString *error )
+{
+  *this = FlatTreeModel();
+  auto fail = [this, error]( const QString &message ) {
+    *this = FlatTreeModel();
+    if ( error )
+      *error = message;
+    return false;
+  };
+
+  const std::vector<int> &roots = model.getRoots();
+  const std::vector<cv::ml::DTrees::Node> &nodes = model.getNodes();
+  const std::vector<cv::ml::DTrees::Split> &splits = model.getSplits();
+  if ( roots.empty() || nodes.empty() )
+    return fail( QStringLiteral( "The model holds no tree." ) );
+
+  const ModelTables tables = readTables( model );
+  const int varAll = static_cast<int>( tables.varType.size() );
+  if ( tables.varCount <= 0 || varAll < tables.varCount )
+    return fail( QStringLiteral( "The model's variable table cannot be read." ) );
+
+  // Position in the sample of each of the model's variables, as DTrees maps them.
+  std::vector<int> samplePos( static_cast<size_t>( varAll ), -1 );
+  if ( tables.varIdx.empty() )
+  {
+    for ( int i = 0; i < tables.varCount; ++i )
+      samplePos[static_cast<size_t>( i )] = i;
+  }
+  else
+  {
+    for ( size_t i = 0; i < tables.varIdx.size(); ++i )
+    {
+      const int vi = tables.varIdx[i];
+      if ( vi < 0 || vi >= varAll )
+        return fail( QStringLiteral( "The model's variable index is out of range." ) );
+      samplePos[static_cast<size_t>( vi )] = static_cast<int>( i );
+    }
+  }
+
+  mSubsets = model.getSubsets();
+  mCatMap = tables.catMap;
+  mClassLabels = tables.classLabels;
+  mVarCount = tables.varCount;
+  mClassifier = tables.classifier;
+  mScale = mClassifier ? 1.f : 1.f / static_cast<int>( roots.size() );
+  if ( mClassifier && mClassLabels.empty() )
+    return fail( QStringLiteral( "The classifier has no class labels." ) );
+
+  mNodes.resize( nodes.size() );
+  for ( size_t i = 0; i < nodes.size(); ++i )
+  {
+    const cv::ml::DTrees::Node &src = nodes[i];
+    Node &dst = mNodes[i];
+    dst.value = src.value;
+    dst.classIdx = src.classIdx;
+    if ( mClassifier && ( src.classIdx < 0 || src.classIdx >= static_cast<int>( mClassLabels.size() ) ) && src.split < 0 )
+      return fail( QStringLiteral( "A leaf's class index is out of range." ) );
+    if ( src.split < 0 )
+      continue;
+    if ( src.split >= static_cast<int>( splits.size() ) )
+      return fail( QStringLiteral( "A split index is out of range." ) );
+    const cv::ml::DTrees::Split &split = splits[static_cast<size_t>( src.split )];
+    const int vi = split.varIdx;
+    if ( vi < 0 || vi >= varAll || samplePos[static_cast<size_t>( vi )] < 0 || samplePos[static_cast<size_t>( vi )] >= mVarCount )
+      return fail( QStringLiteral( "A split tests an unknown variable." ) );
+    const int count = static_cast<int>( nodes.size() );
+    if ( src.left < 0 || src.left >= count || src.right < 0 || src.right >= count )
+      return fail( QStringLiteral( "A child index is out of range." ) );
+
+    dst.var = samplePos[static_cast<size_t>( vi )];
+    dst.yes = split.inversed ? src.right : src.left;
+    dst.no = split.inversed ? src.left : src.right;
+    dst.fallback = src.defaultDir < 0 ? src.left : src.right;
+    if ( tables.varType[static_cast<size_t>( vi )] == cv::ml::VAR_ORDERED )
+    {
+      dst.threshold = split.c;
+    }
+    else
+    {
+      if ( mCatMap.empty() || 2 * vi + 1 >= static_cast<int>( tables.catOfs.size() ) || split.subsetOfs < 0 ||
+           split.subsetOfs >= static_cast<int>( mSubsets.size() ) )
+        return fail( QStringLiteral( "A categorical split has no category table." ) );
+      dst.subset = split.subsetOfs;
+      dst.catBegin = tables.catOfs[static_cast<size_t>( 2 * vi )];
+      dst.catEnd = tables.catOfs[static_cast<size_t>( 2 * vi + 1 )];
+      if ( dst.catBegin < 0 || dst.catEnd < dst.catBegin || dst.catEnd > static_cast<int>( mCatMap.size() ) )
+        return fail( QStringLiteral( "A categorical split's category range is out of range." ) );
+      const int categories = dst.catEnd - dst.catBegin;
+      if ( split.subsetOfs + ( std::max( categories, 1 ) + 31 ) / 32 > static_cast<int>( mSubsets.size() ) )
+        return fail( QStringLiteral( "A categorical split's bit set is out of range." ) );
+    }
+
+    // A missing value takes the default direction, without inversion, unless the model has
+    // substitutes; then the substitute is tested like any value.
+    if ( tables.missingSubst.empty() )
+    {
+      dst.missing = dst.fallback;
+    }
+    else
+    {
+      const float subst = tables.missingSubst[static_cast<size_t>( vi )];
+      if ( dst.subset < 0 )
+      {
+        dst.missing = subst <= dst.threshold ? dst.yes : dst.no;
+      }
+      else
+      {
+        bool ok = true;
+        dst.missing = categoryNext( dst, subst, &ok );
+        if ( !ok )
+          dst.missing = -2;
+      }
+    }
+  }
+
+  for ( int root : roots )
+  {
+    if ( root < 0 || root >= static_cast<int>( mNodes.size() ) )
+      return fail( QStringLiteral( "A root index is out of range." ) );
+  }
+  mRoots = roots;
+  return true;
+}
+
+int FlatTreeModel::categoryNext( const Node &node, float value, bool *ok ) const
+{
+  const int ival = cvRound( value );
+  if ( ival != value )
+  {
+    *ok = false;
+    return -1;
+  }
+  int a = node.catBegin;
+  int b = node.catEnd;
+  int c = a;
+  while ( a < b )
+  {
+    c = ( a + b ) >> 1;
+    if ( ival < mCatMap[static_cast<size_t>( c )] )
+      b = c;
+    else if ( ival > mCatMap[static_cast<size_t>( c )] )
+      a = c + 1;
+    else
+      break;
+  }
+  // The search ends without a match only for a category unseen in training.
+  if ( a >= b )
+    return node.fallback;
+  const unsigned u = static_cast<unsigned>( c - node.catBegin );
+  const int word = mSubsets[static_cast<size_t>( node.subset ) + ( u >> 5 )];
+  return ( word & ( 1 << ( u & 31 ) ) ) != 0 ? node.yes : node.no;
+}
+
+bool FlatTreeModel::evaluate( const float *sample, float *result, std::vector<int> &votes ) const
+{
+  double sum = 0;
+  int lastClass = -1;
+  if ( mClassifier )
+    std::fill( votes.begin(), votes.end(), 0 );
+
+  for ( const int root : mRoots )
+  {
+    int n = root;
+    for ( ;; )
+    {
+      const Node &node = mNodes[static_cast<size_t>( n )];
+      if ( node.var < 0 )
+        break;
+      const float value = sample[node.var];
+      if ( value == FLT_MAX )
+      {
+        n = node.missing;
+        if ( n < 0 )
+          return false;
+      }
+      else if ( node.subset < 0 )
+      {
+        n = value <= node.threshold ? node.yes : node.no;
+      }
+      else
+      {
+        bool ok = true;
+        n = categoryNext( node, value, &ok );
+        if ( !ok )
+          return false;
+      }
+    }
+    const Node &leaf = mNodes[static_cast<size_t>( n )];
+    if ( mClassifier )
+    {
+      lastClass = leaf.classIdx;
+      ++votes[static_cast<size_t>( lastClass )];
+    }
+    else
+    {
+      sum += leaf.value;
+    }
+  }
+
+  if ( mClassifier )
+  {
+    int best = lastClass;
+    if ( mRoots.size() > 1 )
+    {
+      best = 0;
+      for ( int i = 1; i < static_cast<int>( votes.size() ); ++i )
+      {
+        if ( votes[static_cast<size_t>( best )] < votes[static_cast<size_t>( i )] )
+          best = i;
+      }
+    }
+    sum = mClassLabels[static_cast<size_t>( best )];
+  }
+  *result = static_cast<float>( sum ) * mScale;
+  return true;
+}
+
+bool FlatTreeModel::predict( const float *samples, std::size_t count, std::size_t stride, float *results ) const
+{
+  std::vector<int> votes( mClassLabels.size() );
+  for ( std::size_t i = 0; i < count; ++i )
+  {
+    if ( !evaluate( samples + i * stride, results + i, votes ) )
+      return false;
+  }
+  return true;
+}

@@ -1,0 +1,78 @@
+#ifndef FLATTREEMODEL_H
+#define FLATTREEMODEL_H
+
+#include <cstddef>
+#include <vector>
+
+#include <QString>
+
+#include <opencv2/ml.hpp>
+
+/**
+ * A trained OpenCV decision tree or tree ensemble (cv::ml::DTrees, cv::ml::RTrees) copied into
+ * flat arrays, so that pixels can be evaluated without OpenCV's per-sample overhead and from many
+ * threads at once. Its predictions are the values cv::ml::DTrees::predict returns with flags 0:
+ * the leaf value of a regression tree, the mean of the leaf values of a regression ensemble,
+ * the majority class label of a classification tree or ensemble. Ordered and categorical splits,
+ * inverted splits and missing values (FLT_MAX) are evaluated as OpenCV evaluates them.
+ *
+ * One case differs: a categorical value that was not seen in training makes OpenCV 4's predict fail
+ * an assertion; here it takes the split's default direction (the child that received more training
+ * samples), as OpenCV 2's trees did without surrogates.
+ */
+class FlatTreeModel
+{
+  public:
+    /**
+     * Copies the trained \a model. Returns false, with the reason in \a error when given, when the
+     * model holds no tree or its tables cannot be read; the object is empty then.
+     */
+    bool build( const cv::ml::DTrees &model, QString *error = nullptr );
+
+    //! Returns true when no model has been built.
+    bool isEmpty() const { return mRoots.empty(); }
+
+    //! Returns the number of variables a sample holds.
+    int varCount() const { return mVarCount; }
+
+    //! Returns the number of trees.
+    int treeCount() const { return static_cast<int>( mRoots.size() ); }
+
+    /**
+     * Predicts \a count samples; sample i is varCount() floats starting at samples + i * \a stride.
+     * Writes one value per sample to \a results. Returns false when a categorical variable that a
+     * split tests holds a value that is not a whole number (OpenCV's predict throws then); the
+     * results are incomplete in that case.
+     */
+    bool predict( const float *samples, std::size_t count, std::size_t stride, float *results ) const;
+
+  private:
+    struct Node
+    {
+        int var = -1;        //!< sample position the split tests; -1 for a leaf
+        float threshold = 0; //!< ordered split: go to yes when value <= threshold
+        int subset = -1;     //!< categorical split: offset of the category bit set; -1 for ordered
+        int catBegin = 0;    //!< categorical split: range of the variable's categories in mCatMap
+        int catEnd = 0;
+        int yes = -1;      //!< next node when the rule holds (inversion already applied)
+        int no = -1;       //!< next node when it does not
+        int missing = -1;  //!< next node for a missing value (FLT_MAX); -2 when OpenCV would throw
+        int fallback = -1; //!< next node for a category unseen in training: the default direction
+        double value = 0;  //!< leaf value
+        int classIdx = 0;  //!< leaf class index
+    };
+
+    bool evaluate( const float *sample, float *result, std::vector<int> &votes ) const;
+    int categoryNext( const Node &node, float value, bool *ok ) const;
+
+    std::vector<Node> mNodes;
+    std::vector<int> mRoots;
+    std::vector<int> mSubsets;
+    std::vector<int> mCatMap;
+    std::vector<int> mClassLabels;
+    int mVarCount = 0;
+    bool mClassifier = false;
+    float mScale = 1.f;
+};
+
+#endif // FLATTREEMODEL_H

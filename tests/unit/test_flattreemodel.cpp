@@ -1,0 +1,329 @@
+#include <cfloat>
+#include <cstring>
+
+#include <opencv2/ml.hpp>
+
+#include "flattreemodel.h"
+#include "testutils.h"
+
+Q_DECLARE_METATYPE( cv::ml::VariableTypes )
+
+namespace
+{
+  enum class Kind
+  {
+    Tree,
+    Forest,
+  };
+
+  // Noisy labels over a few variables, so that trees grow deep and forests use all their trees.
+  void makeTrainingSet( cv::RNG &rng, int count, int vars, int classes, bool categorical, cv::Mat &samples, cv::Mat &responses )
+  {
+    samples.create( count, vars, CV_32F );
+    responses.create( count, 1, CV_32F );
+    for ( int r = 0; r < count; ++r )
+    {
+      float score = 0;
+      for ( int c = 0; c < vars; ++c )
+      {
+        const float v = categorical ? static_cast<float>( rng.uniform( 0, 14 ) ) : rng.uniform( 0.f, 100.f );
+        samples.at<float>( r, c ) = v;
+        score += ( c % 2 ? -1.f : 1.f ) * v;
+      }
+      int label = score > 0 ? 1 : 0;
+      if ( classes > 2 )
+        label = static_cast<int>( std::abs( score ) ) % classes;
+      if ( rng.uniform( 0, 5 ) == 0 )
+        label = rng.uniform( 0, classes );
+      responses.at<float>( r ) = static_cast<float>( label );
+    }
+  }
+
+  // Test samples: values seen in training, unseen categories, fractions for ordered variables,
+  // and missing values (FLT_MAX).
+  cv::Mat makeTestSet( cv::RNG &rng, int count, int vars, bool categorical )
+  {
+    cv::Mat samples( count, vars, CV_32F );
+    for ( int r = 0; r < count; ++r )
+    {
+      for ( int c = 0; c < vars; ++c )
+      {
+        float v = categorical ? static_cast<float>( rng.uniform( 0, 14 ) ) : rng.uniform( -10.f, 110.f );
+        if ( categorical && rng.uniform( 0, 30 ) == 0 )
+          v = static_cast<float>( rng.uniform( 0, 2 ) ? -2 : 19 );
+        if ( rng.uniform( 0, 40 ) == 0 )
+          v = FLT_MAX;
+        samples.at<float>( r, c ) = v;
+      }
+    }
+    return samples;
+  }
+
+  int countDifferences( const float *a, const float *b, int n )
+  {
+    int differences = 0;
+    for ( int i = 0; i < n; ++i )
+    {
+      if ( std::memcmp( a + i, b + i, sizeof( float ) ) != 0 )
+        ++differences;
+    }
+    return differences;
+  }
+} // namespace
+
+Q_DECLARE_METATYPE( Kind )
+
+class TestFlatTreeModel : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void sameAsOpenCv_data();
+    void sameAsOpenCv();
+    void nonIntegerCategory();
+    void unseenCategoryTakesLargerSide_data();
+    void unseenCategoryTakesLargerSide();
+    void singleLeafTree();
+    void emptyModelFails();
+};
+
+void TestFlatTreeModel::sameAsOpenCv_data()
+{
+  QTest::addColumn<Kind>( "kind" );
+  QTest::addColumn<int>( "classes" ); // 0: regression
+  QTest::addColumn<bool>( "categoricalVars" );
+  QTest::addColumn<int>( "maxCategories" );
+
+  QTest::newRow( "tree regression ordered" ) << Kind::Tree << 0 << false << 10;
+  QTest::newRow( "tree classification ordered" ) << Kind::Tree << 2 << false << 10;
+  QTest::newRow( "tree classification categorical" ) << Kind::Tree << 2 << true << 10;
+  QTest::newRow( "tree regression categorical" ) << Kind::Tree << 0 << true << 10;
+  QTest::newRow( "forest regression ordered" ) << Kind::Forest << 0 << false << 10;
+  QTest::newRow( "forest classification ordered" ) << Kind::Forest << 2 << false << 10;
+  QTest::newRow( "forest three classes ordered" ) << Kind::Forest << 3 << false << 10;
+  QTest::newRow( "forest classification categorical" ) << Kind::Forest << 2 << true << 10;
+  QTest::newRow( "forest regression categorical" ) << Kind::Forest << 0 << true << 10;
+}
+
+void TestFlatTreeModel::sameAsOpenCv()
+{
+  QFETCH( Kind, kind );
+  QFETCH( int, classes );
+  QFETCH( bool, categoricalVars );
+  QFETCH( int, maxCategories );
+
+  const int vars = 5;
+  cv::RNG rng( 20240611 );
+  cv::Mat samples;
+  cv::Mat responses;
+  makeTrainingSet( rng, 3000, vars, classes == 0 ? 2 : classes, categoricalVars, samples, responses );
+  if ( classes == 0 )
+    responses += cv::Mat( responses.size(), CV_32F, cv::Scalar( 0.25 ) ) * 0 + samples.col( 0 ) * 0.01f;
+
+  cv::Mat varTypes( vars + 1, 1, CV_8U, cv::Scalar::all( categoricalVars ? cv::ml::VAR_CATEGORICAL : cv::ml::VAR_ORDERED ) );
+  varTypes.at<uchar>( vars ) = classes == 0 ? cv::ml::VAR_ORDERED : cv::ml::VAR_CATEGORICAL;
+  const cv::Ptr<cv::ml::TrainData> data =
+    cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses, cv::noArray(), cv::noArray(), cv::noArray(), varTypes );
+
+  cv::Ptr<cv::ml::DTrees> model;
+  if ( kind == Kind::Tree )
+  {
+    model = cv::ml::DTrees::create();
+    model->setMaxDepth( 8 );
+    model->setMinSampleCount( 10 );
+    model->setCVFolds( 0 );
+    model->setUseSurrogates( false );
+  }
+  else
+  {
+    cv::Ptr<cv::ml::RTrees> forest = cv::ml::RTrees::create();
+    forest->setTermCriteria( cv::TermCriteria( cv::TermCriteria::MAX_ITER, 20, 0 ) );
+    model = forest;
+  }
+  model->setMaxCategories( maxCategories );
+  QVERIFY( model->train( data ) );
+
+  FlatTreeModel flat;
+  QString error;
+  QVERIFY2( flat.build( *model, &error ), qPrintable( error ) );
+  QCOMPARE( flat.varCount(), vars );
+  QCOMPARE( flat.treeCount(), kind == Kind::Tree ? 1 : 20 );
+
+  bool sawCategoricalSplit = false;
+  bool sawOrderedSplit = false;
+  for ( const cv::ml::DTrees::Split &s : model->getSplits() )
+  {
+    ( s.subsetOfs >= 0 && categoricalVars ? sawCategoricalSplit : sawOrderedSplit ) = true;
+  }
+  QVERIFY( categoricalVars ? sawCategoricalSplit : sawOrderedSplit );
+  QVERIFY( model->getNodes().size() > 15 );
+
+  const int count = 4000;
+  cv::Mat test = makeTestSet( rng, count, vars, categoricalVars );
+  // Values exactly on the thresholds of ordered splits.
+  const std::vector<cv::ml::DTrees::Split> &splits = model->getSplits();
+  for ( int r = 0; r < count && !categoricalVars; r += 3 )
+  {
+    const cv::ml::DTrees::Split &s = splits[static_cast<size_t>( rng.uniform( 0, static_cast<int>( splits.size() ) ) )];
+    test.at<float>( r, s.varIdx ) = s.c;
+  }
+
+  // OpenCV 4 rejects categories unseen in training; compare on the samples it accepts, one call
+  // per sample and one batch call, and check the flat model still answers the others.
+  cv::Mat accepted;
+  std::vector<float> single;
+  std::vector<int> rejectedRows;
+  for ( int r = 0; r < count; ++r )
+  {
+    try
+    {
+      single.push_back( model->predict( test.row( r ) ) );
+      accepted.push_back( test.row( r ) );
+    }
+    catch ( const cv::Exception & )
+    {
+      rejectedRows.push_back( r );
+    }
+  }
+  QVERIFY( accepted.rows > count / 4 );
+  QCOMPARE( rejectedRows.empty(), !categoricalVars );
+
+  cv::Mat batch;
+  model->predict( accepted, batch );
+  QCOMPARE( batch.type(), CV_32F );
+  QCOMPARE( batch.rows, accepted.rows );
+  QCOMPARE( countDifferences( single.data(), batch.ptr<float>(), accepted.rows ), 0 );
+
+  std::vector<float> mine( static_cast<size_t>( accepted.rows ), -12345.f );
+  QVERIFY( flat.predict( accepted.ptr<float>(), static_cast<size_t>( accepted.rows ), static_cast<size_t>( vars ), mine.data() ) );
+  QCOMPARE( countDifferences( mine.data(), batch.ptr<float>(), accepted.rows ), 0 );
+
+  for ( const int r : rejectedRows )
+  {
+    float value = -1;
+    QVERIFY( flat.predict( test.ptr<float>( r ), 1, static_cast<size_t>( vars ), &value ) );
+    QVERIFY( value >= 0 && value <= std::max( classes, 2 ) );
+  }
+
+  // The outputs are not all alike, so the comparison means something.
+  double minValue = 0;
+  double maxValue = 0;
+  cv::minMaxLoc( batch, &minValue, &maxValue );
+  QVERIFY( maxValue > minValue );
+}
+
+void TestFlatTreeModel::nonIntegerCategory()
+{
+  cv::RNG rng( 7 );
+  cv::Mat samples;
+  cv::Mat responses;
+  makeTrainingSet( rng, 500, 3, 2, true, samples, responses );
+  const cv::Mat varTypes( 4, 1, CV_8U, cv::Scalar::all( cv::ml::VAR_CATEGORICAL ) );
+  cv::Ptr<cv::ml::DTrees> tree = cv::ml::DTrees::create();
+  tree->setCVFolds( 0 );
+  tree->setMaxDepth( 8 );
+  QVERIFY( tree->train( cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses, cv::noArray(), cv::noArray(), cv::noArray(), varTypes ) ) );
+  FlatTreeModel flat;
+  QVERIFY( flat.build( *tree ) );
+
+  const int rootVar = tree->getSplits()[static_cast<size_t>( tree->getNodes()[static_cast<size_t>( tree->getRoots()[0] )].split )].varIdx;
+  cv::Mat sample( 1, 3, CV_32F, cv::Scalar( 2 ) );
+  sample.at<float>( rootVar ) = 2.5f;
+  bool openCvThrew = false;
+  try
+  {
+    tree->predict( sample );
+  }
+  catch ( const cv::Exception & )
+  {
+    openCvThrew = true;
+  }
+  QVERIFY( openCvThrew );
+  float result = 0;
+  QVERIFY( !flat.predict( sample.ptr<float>(), 1, 3, &result ) );
+
+  sample.at<float>( rootVar ) = 2.f;
+  QVERIFY( flat.predict( sample.ptr<float>(), 1, 3, &result ) );
+  QCOMPARE( result, tree->predict( sample ) );
+}
+
+void TestFlatTreeModel::unseenCategoryTakesLargerSide_data()
+{
+  QTest::addColumn<int>( "zeros" );
+  QTest::addColumn<int>( "ones" );
+  QTest::addColumn<float>( "expected" );
+  QTest::newRow( "more zeros" ) << 80 << 20 << 0.f;
+  QTest::newRow( "more ones" ) << 20 << 80 << 1.f;
+}
+
+void TestFlatTreeModel::unseenCategoryTakesLargerSide()
+{
+  QFETCH( int, zeros );
+  QFETCH( int, ones );
+  QFETCH( float, expected );
+
+  // Categories 0 and 1 are class 0, categories 2 and 3 class 1: one split at the root.
+  cv::Mat samples( zeros + ones, 1, CV_32F );
+  cv::Mat responses( zeros + ones, 1, CV_32F );
+  for ( int r = 0; r < zeros + ones; ++r )
+  {
+    const bool one = r >= zeros;
+    samples.at<float>( r ) = static_cast<float>( ( one ? 2 : 0 ) + r % 2 );
+    responses.at<float>( r ) = one ? 1.f : 0.f;
+  }
+  const cv::Mat varTypes( 2, 1, CV_8U, cv::Scalar::all( cv::ml::VAR_CATEGORICAL ) );
+  cv::Ptr<cv::ml::DTrees> tree = cv::ml::DTrees::create();
+  tree->setCVFolds( 0 );
+  tree->setMinSampleCount( 2 );
+  tree->setMaxDepth( 8 );
+  QVERIFY( tree->train( cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses, cv::noArray(), cv::noArray(), cv::noArray(), varTypes ) ) );
+  QCOMPARE( static_cast<int>( tree->getNodes().size() ), 3 );
+
+  FlatTreeModel flat;
+  QVERIFY( flat.build( *tree ) );
+  for ( float seen : { 0.f, 1.f, 2.f, 3.f } )
+  {
+    float value = -1;
+    QVERIFY( flat.predict( &seen, 1, 1, &value ) );
+    QCOMPARE( value, tree->predict( cv::Mat( 1, 1, CV_32F, cv::Scalar( seen ) ) ) );
+    QCOMPARE( value, seen >= 2 ? 1.f : 0.f );
+  }
+  for ( float unseen : { -1.f, 9.f, 200.f } )
+  {
+    float value = -1;
+    QVERIFY( flat.predict( &unseen, 1, 1, &value ) );
+    QCOMPARE( value, expected );
+  }
+}
+
+void TestFlatTreeModel::singleLeafTree()
+{
+  // One class only: the tree is a single leaf, whose label every sample gets.
+  cv::Mat samples( 30, 2, CV_32F );
+  cv::randu( samples, 0, 10 );
+  const cv::Mat responses( 30, 1, CV_32F, cv::Scalar( 3 ) );
+  cv::Ptr<cv::ml::DTrees> tree = cv::ml::DTrees::create();
+  tree->setCVFolds( 0 );
+  tree->setMaxDepth( 8 );
+  QVERIFY( tree->train( cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses ) ) );
+  FlatTreeModel flat;
+  QVERIFY( flat.build( *tree ) );
+  const float sample[2] = { 4, 100 };
+  float result = 0;
+  QVERIFY( flat.predict( sample, 1, 2, &result ) );
+  QCOMPARE( result, tree->predict( cv::Mat( 1, 2, CV_32F, const_cast<float *>( sample ) ) ) );
+  QCOMPARE( result, 3.f );
+}
+
+void TestFlatTreeModel::emptyModelFails()
+{
+  const cv::Ptr<cv::ml::DTrees> tree = cv::ml::DTrees::create();
+  FlatTreeModel flat;
+  QString error;
+  QVERIFY( !flat.build( *tree, &error ) );
+  QVERIFY( !error.isEmpty() );
+  QVERIFY( flat.isEmpty() );
+}
+
+ARBOLUX_TEST_MAIN( TestFlatTreeModel )
+#include "test_flattreemodel.moc"
