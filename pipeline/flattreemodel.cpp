@@ -47,9 +47,12 @@ namespace
 
 bool FlatTreeModel::build( const cv::ml::DTrees &model, QString *error )
 {
+  const bool exactMean = mExactMean;
   *this = FlatTreeModel();
-  auto fail = [this, error]( const QString &message ) {
+  mExactMean = exactMean;
+  auto fail = [this, error, exactMean]( const QString &message ) {
     *this = FlatTreeModel();
+    mExactMean = exactMean;
     if ( error )
       *error = message;
     return false;
@@ -258,7 +261,10 @@ bool FlatTreeModel::evaluate( const float *sample, float *result, std::vector<in
     }
     sum = mClassLabels[static_cast<size_t>( best )];
   }
-  *result = static_cast<float>( sum ) * mScale;
+  if ( mExactMean && !mClassifier )
+    *result = static_cast<float>( sum / static_cast<double>( mRoots.size() ) );
+  else
+    *result = static_cast<float>( sum ) * mScale;
   return true;
 }
 

@@ -35,6 +35,15 @@ class FlatTreeModel
     //! Returns the number of variables a sample holds.
     int varCount() const { return mVarCount; }
 
+    /**
+     * Chooses how a regression ensemble's mean is formed. By default as OpenCV 4 does: the sum,
+     * rounded to float, times a float 1/n, which gives 0.99999994 for 41 or 47 trees that all say
+     * 1.0. With \a exact, the sum is divided by n in double precision and rounded once, so a
+     * unanimous 1.0 stays 1.0 (as OpenCV 2 computed it). Single trees and classifiers are the same
+     * either way.
+     */
+    void setExactMean( bool exact ) { mExactMean = exact; }
+
     //! Returns the number of trees.
     int treeCount() const { return static_cast<int>( mRoots.size() ); }
 
@@ -73,6 +82,7 @@ class FlatTreeModel
     int mVarCount = 0;
     bool mClassifier = false;
     float mScale = 1.f;
+    bool mExactMean = false;
 };
 
 #endif // FLATTREEMODEL_H

@@ -1,4 +1,5 @@
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 
 #include <opencv2/ml.hpp>
@@ -84,6 +85,8 @@ class TestFlatTreeModel : public QObject
     void unseenCategoryTakesLargerSide_data();
     void unseenCategoryTakesLargerSide();
     void singleLeafTree();
+    void exactMean_data();
+    void exactMean();
     void emptyModelFails();
 };
 
@@ -313,6 +316,45 @@ void TestFlatTreeModel::singleLeafTree()
   QVERIFY( flat.predict( sample, 1, 2, &result ) );
   QCOMPARE( result, tree->predict( cv::Mat( 1, 2, CV_32F, const_cast<float *>( sample ) ) ) );
   QCOMPARE( result, 3.f );
+}
+
+void TestFlatTreeModel::exactMean_data()
+{
+  QTest::addColumn<int>( "trees" );
+  QTest::addColumn<float>( "openCvMean" );
+  QTest::newRow( "41 trees" ) << 41 << std::nextafter( 1.f, 0.f );
+  QTest::newRow( "47 trees" ) << 47 << std::nextafter( 1.f, 0.f );
+  QTest::newRow( "40 trees" ) << 40 << 1.f;
+}
+
+void TestFlatTreeModel::exactMean()
+{
+  QFETCH( int, trees );
+  QFETCH( float, openCvMean );
+
+  // Every tree is one leaf of value 1.0, so the mean is 1.
+  cv::Mat samples( 60, 2, CV_32F );
+  cv::randu( samples, 0, 10 );
+  const cv::Mat responses( 60, 1, CV_32F, cv::Scalar( 1 ) );
+  cv::Ptr<cv::ml::RTrees> forest = cv::ml::RTrees::create();
+  forest->setTermCriteria( cv::TermCriteria( cv::TermCriteria::MAX_ITER, trees, 0 ) );
+  QVERIFY( forest->train( cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses ) ) );
+  QCOMPARE( static_cast<int>( forest->getRoots().size() ), trees );
+
+  const float sample[2] = { 3, 4 };
+  const float library = forest->predict( cv::Mat( 1, 2, CV_32F, const_cast<float *>( sample ) ) );
+  QCOMPARE( std::memcmp( &library, &openCvMean, sizeof( float ) ), 0 );
+
+  FlatTreeModel flat;
+  QVERIFY( flat.build( *forest ) );
+  float value = 0;
+  QVERIFY( flat.predict( sample, 1, 2, &value ) );
+  QCOMPARE( std::memcmp( &value, &library, sizeof( float ) ), 0 );
+
+  flat.setExactMean( true );
+  QVERIFY( flat.build( *forest ) );
+  QVERIFY( flat.predict( sample, 1, 2, &value ) );
+  QVERIFY( value == 1.f );
 }
 
 void TestFlatTreeModel::emptyModelFails()

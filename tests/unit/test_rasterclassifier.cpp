@@ -1,0 +1,506 @@
+#include <cstring>
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <opencv2/ml.hpp>
+
+#include <qgsfeatureiterator.h>
+
+#include "progresssink.h"
+#include "rasterclassifier.h"
+#include "rasterfileinfo.h"
+#include "testutils.h"
+
+namespace
+{
+  const double GT[6] = { 500000, 10, 0, 5000000, 0, -10 };
+
+  //! Records every call, one string each.
+  class RecordingSink : public ProgressSink
+  {
+    public:
+      void startStep( const QString &format, int maximum ) override { calls << QStringLiteral( "startStep %1 %2" ).arg( format ).arg( maximum ); }
+      void advanceStep() override { calls << QStringLiteral( "advanceStep" ); }
+      void resetStep() override { calls << QStringLiteral( "resetStep" ); }
+      void startTotal( int maximum ) override { calls << QStringLiteral( "startTotal %1" ).arg( maximum ); }
+      void advanceTotal() override { calls << QStringLiteral( "advanceTotal" ); }
+      void finishTotal() override { calls << QStringLiteral( "finishTotal" ); }
+      void keepAlive() override { calls << QStringLiteral( "keepAlive" ); }
+      void notice( const QString &title, const QString &message ) override
+      {
+        calls << QStringLiteral( "notice" );
+        notices << qMakePair( title, message );
+      }
+
+      QStringList calls;
+      QList<QPair<QString, QString>> notices;
+  };
+
+  QStringList sDebugLines;
+  void recordDebug( QtMsgType type, const QMessageLogContext &, const QString &message )
+  {
+    if ( type == QtDebugMsg )
+      sDebugLines << message;
+  }
+
+  //! Presence values on the left half, absence values on the right; whole numbers unless \a offset.
+  double pixelValue( int width, int band, int x, int y, double offset )
+  {
+    if ( x < width / 2 )
+      return 200 + ( x + y + band ) % 3 + offset;
+    return 50 + ( x + 2 * y + band ) % 4 + offset;
+  }
+
+  //! A polygon whose inside holds exactly the pixel centres of columns c0..c1 and rows r0..r1.
+  QString pixelBox( int c0, int r0, int c1, int r1 )
+  {
+    const double x0 = GT[0] + GT[1] * ( c0 + 0.2 );
+    const double x1 = GT[0] + GT[1] * ( c1 + 0.8 );
+    const double y0 = GT[3] + GT[5] * ( r0 + 0.2 );
+    const double y1 = GT[3] + GT[5] * ( r1 + 0.8 );
+    return QStringLiteral( "POLYGON((%1 %2, %3 %2, %3 %4, %1 %4, %1 %2))" ).arg( x0, 0, 'f', 3 ).arg( y0, 0, 'f', 3 ).arg( x1, 0, 'f', 3 ).arg( y1, 0, 'f', 3 );
+  }
+
+  std::unique_ptr<QgsVectorLayer> polygonLayer( const QString &name, const QString &wkt )
+  {
+    return testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), name, QStringList { wkt } );
+  }
+
+  bool exists( const QString &path )
+  {
+    return QFileInfo::exists( path );
+  }
+} // namespace
+
+Q_DECLARE_METATYPE( ClassifierAlgorithm )
+
+class TestRasterClassifier : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void classifies_data();
+    void classifies();
+    void treeLoadsBackWithSamePredictions();
+    void companionNamesUseBaseName();
+    void pointsHoldTheTrainingSamples();
+    void saveErrorGoesOn();
+    void failures_data();
+    void failures();
+    void progressAndDebugLines();
+
+  private:
+    QString makeRaster( const QString &name, int width, int height, int bands, GDALDataType type = GDT_Byte, double offset = 0 );
+    ClassifyOptions options( const QString &input, const QString &output );
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<QgsVectorLayer> mPresence;
+    std::unique_ptr<QgsVectorLayer> mAbsence;
+    std::unique_ptr<QgsVectorLayer> mOutside;
+};
+
+void TestRasterClassifier::init()
+{
+  mDir = std::make_unique<QTemporaryDir>();
+  // 10 x 10 presence pixels on the left, 12 x 10 absence pixels on the right.
+  mPresence = polygonLayer( QStringLiteral( "presence" ), pixelBox( 2, 3, 11, 12 ) );
+  mAbsence = polygonLayer( QStringLiteral( "absence" ), pixelBox( 160, 20, 171, 29 ) );
+  mOutside = polygonLayer( QStringLiteral( "outside" ), QStringLiteral( "POLYGON((0 0, 100 0, 100 100, 0 100, 0 0))" ) );
+}
+
+QString TestRasterClassifier::makeRaster( const QString &name, int width, int height, int bands, GDALDataType type, double offset )
+{
+  const QString path = mDir->filePath( name );
+  const bool written = testutils::writeRaster(
+    path, width, height, bands, GT, testutils::wktForEpsg( 32633 ), [width, offset]( int b, int x, int y ) { return pixelValue( width, b, x, y, offset ); },
+    type );
+  return written ? path : QString();
+}
+
+ClassifyOptions TestRasterClassifier::options( const QString &input, const QString &output )
+{
+  ClassifyOptions o;
+  o.inputPath = input;
+  o.outputPath = output;
+  o.presenceLayers << mPresence.get();
+  o.absenceLayers << mAbsence.get();
+  o.protectedPaths << input;
+  o.transformContext = QgsProject::instance()->transformContext();
+  return o;
+}
+
+void TestRasterClassifier::classifies_data()
+{
+  QTest::addColumn<ClassifierAlgorithm>( "algorithm" );
+  QTest::addColumn<bool>( "discrete" );
+  QTest::addColumn<int>( "type" );
+  QTest::addColumn<double>( "offset" );
+
+  QTest::newRow( "tree, discrete labels" ) << ClassifierAlgorithm::DecisionTree << true << static_cast<int>( GDT_Byte ) << 0.0;
+  QTest::newRow( "tree, regression" ) << ClassifierAlgorithm::DecisionTree << false << static_cast<int>( GDT_Byte ) << 0.0;
+  QTest::newRow( "tree, regression on fractions" ) << ClassifierAlgorithm::DecisionTree << false << static_cast<int>( GDT_Float32 ) << 0.5;
+  QTest::newRow( "forest" ) << ClassifierAlgorithm::RandomForest << false << static_cast<int>( GDT_Byte ) << 0.0;
+  QTest::newRow( "forest ignores discrete labels" ) << ClassifierAlgorithm::RandomForest << true << static_cast<int>( GDT_Float32 ) << 0.5;
+}
+
+void TestRasterClassifier::classifies()
+{
+  QFETCH( ClassifierAlgorithm, algorithm );
+  QFETCH( bool, discrete );
+  QFETCH( int, type );
+  QFETCH( double, offset );
+
+  // Several row blocks, the last one partial.
+  const int width = 300;
+  const int height = 500;
+  const QString input = makeRaster( QStringLiteral( "input.tif" ), width, height, 3, static_cast<GDALDataType>( type ), offset );
+  QVERIFY( !input.isEmpty() );
+  const QString output = mDir->filePath( QStringLiteral( "result.tif" ) );
+
+  ClassifyOptions o = options( input, output );
+  o.algorithm = algorithm;
+  o.discreteLabels = discrete;
+  RecordingSink sink;
+  ClassifySummary summary;
+  const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink, &summary );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  QCOMPARE( summary.presenceSamples, 100LL );
+  QCOMPARE( summary.absenceSamples, 120LL );
+  QVERIFY( sink.notices.isEmpty() );
+
+  GDALDatasetUniquePtr ds( GDALDataset::Open( output.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+  QVERIFY( ds );
+  QCOMPARE( QString( ds->GetDriver()->GetDescription() ), QStringLiteral( "GTiff" ) );
+  QCOMPARE( ds->GetRasterXSize(), width );
+  QCOMPARE( ds->GetRasterYSize(), height );
+  QCOMPARE( ds->GetRasterCount(), 1 );
+  QCOMPARE( ds->GetRasterBand( 1 )->GetRasterDataType(), GDT_Byte );
+  int hasNoData = 0;
+  ds->GetRasterBand( 1 )->GetNoDataValue( &hasNoData );
+  QVERIFY( !hasNoData );
+  double gt[6];
+  QCOMPARE( ds->GetGeoTransform( gt ), CE_None );
+  for ( int i = 0; i < 6; ++i )
+    QCOMPARE( gt[i], GT[i] );
+  OGRSpatialReference expectedSrs;
+  expectedSrs.importFromEPSG( 32633 );
+  QVERIFY( ds->GetSpatialRef() && ds->GetSpatialRef()->IsSame( &expectedSrs ) );
+  ds.reset();
+
+  const std::vector<double> values = testutils::readBand( output );
+  QCOMPARE( static_cast<int>( values.size() ), width * height );
+  int wrong = 0;
+  for ( int y = 0; y < height; ++y )
+  {
+    for ( int x = 0; x < width; ++x )
+    {
+      if ( values[static_cast<size_t>( y * width + x )] != ( x < width / 2 ? 1.0 : 0.0 ) )
+        ++wrong;
+    }
+  }
+  QCOMPARE( wrong, 0 );
+
+  const QString treePath = mDir->filePath( QStringLiteral( "result_tree.yaml" ) );
+  QCOMPARE( exists( treePath ), algorithm == ClassifierAlgorithm::DecisionTree );
+  QCOMPARE( summary.treePath, algorithm == ClassifierAlgorithm::DecisionTree ? treePath : QString() );
+  QVERIFY( !exists( mDir->filePath( QStringLiteral( "result_train_points.shp" ) ) ) );
+  QVERIFY( summary.pointsPath.isEmpty() );
+}
+
+void TestRasterClassifier::treeLoadsBackWithSamePredictions()
+{
+  const int width = 40;
+  const int height = 30;
+  const QString input = makeRaster( QStringLiteral( "small.tif" ), width, height, 3 );
+  const QString output = mDir->filePath( QStringLiteral( "small_out.tif" ) );
+  ClassifyOptions o = options( input, output );
+  o.presenceLayers = { polygonLayer( QStringLiteral( "p" ), pixelBox( 1, 1, 12, 12 ) ).release() };
+  o.absenceLayers = { polygonLayer( QStringLiteral( "a" ), pixelBox( 24, 2, 36, 14 ) ).release() };
+  const std::unique_ptr<QgsVectorLayer> presence( o.presenceLayers.at( 0 ) );
+  const std::unique_ptr<QgsVectorLayer> absence( o.absenceLayers.at( 0 ) );
+  NullProgressSink sink;
+  const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+
+  const QString treePath = mDir->filePath( QStringLiteral( "small_out_tree.yaml" ) );
+  QFile file( treePath );
+  QVERIFY( file.open( QIODevice::ReadOnly ) );
+  QVERIFY( file.readAll().contains( "\nMyTree:" ) );
+  const cv::Ptr<cv::ml::DTrees> tree = cv::ml::DTrees::load( treePath.toStdString(), "MyTree" );
+  QVERIFY( tree && tree->isTrained() );
+  QVERIFY( tree->isClassifier() );
+
+  const std::vector<double> out = testutils::readBand( output );
+  std::vector<std::vector<double>> bands;
+  for ( int b = 1; b <= 3; ++b )
+    bands.push_back( testutils::readBand( input, b ) );
+  cv::Mat rowSamples( width, 3, CV_32F );
+  for ( int y = 0; y < height; ++y )
+  {
+    for ( int x = 0; x < width; ++x )
+    {
+      for ( int b = 0; b < 3; ++b )
+        rowSamples.at<float>( x, b ) = static_cast<float>( bands[static_cast<size_t>( b )][static_cast<size_t>( y * width + x )] );
+    }
+    cv::Mat batch;
+    tree->predict( rowSamples, batch );
+    for ( int x = 0; x < width; ++x )
+    {
+      const float single = tree->predict( rowSamples.row( x ) );
+      QCOMPARE( single, batch.at<float>( x ) );
+      QCOMPARE( out[static_cast<size_t>( y * width + x )], static_cast<double>( static_cast<int>( single ) ) );
+    }
+  }
+}
+
+void TestRasterClassifier::companionNamesUseBaseName()
+{
+  const QString input = makeRaster( QStringLiteral( "in.tif" ), 200, 40, 2 );
+  const QString output = mDir->filePath( QStringLiteral( "my.result.tif" ) );
+  ClassifyOptions o = options( input, output );
+  o.savePoints = true;
+  NullProgressSink sink;
+  ClassifySummary summary;
+  const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink, &summary );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  QVERIFY( exists( output ) );
+  QCOMPARE( summary.treePath, mDir->filePath( QStringLiteral( "my_tree.yaml" ) ) );
+  QCOMPARE( summary.pointsPath, mDir->filePath( QStringLiteral( "my_train_points.shp" ) ) );
+  QVERIFY( exists( summary.treePath ) );
+  QVERIFY( exists( summary.pointsPath ) );
+  QVERIFY( !exists( mDir->filePath( QStringLiteral( "my.result_tree.yaml" ) ) ) );
+}
+
+void TestRasterClassifier::pointsHoldTheTrainingSamples()
+{
+  const int width = 200;
+  const QString input = makeRaster( QStringLiteral( "pts.tif" ), width, 40, 3 );
+  const QString output = mDir->filePath( QStringLiteral( "pts_out.tif" ) );
+  ClassifyOptions o = options( input, output );
+  o.savePoints = true;
+  o.algorithm = ClassifierAlgorithm::RandomForest;
+  NullProgressSink sink;
+  ClassifySummary summary;
+  const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink, &summary );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+
+  QgsVectorLayer points( summary.pointsPath, QStringLiteral( "points" ), QStringLiteral( "ogr" ) );
+  QVERIFY( points.isValid() );
+  QCOMPARE( points.featureCount(), 220LL );
+  QCOMPARE( points.fields().names(),
+            QStringList( { QStringLiteral( "Band_1" ), QStringLiteral( "Band_2" ), QStringLiteral( "Band_3" ), QStringLiteral( "Class" ) } ) );
+  QVERIFY( points.crs().authid() == QStringLiteral( "EPSG:32633" ) );
+
+  std::vector<std::vector<double>> bands;
+  for ( int b = 1; b <= 3; ++b )
+    bands.push_back( testutils::readBand( input, b ) );
+  const RasterFileInfo info( input );
+  int presence = 0;
+  QgsFeatureIterator it = points.getFeatures();
+  QgsFeature f;
+  while ( it.nextFeature( f ) )
+  {
+    const QgsPointXY p = f.geometry().asPoint();
+    const int col = static_cast<int>( std::floor( ( p.x() - GT[0] ) / GT[1] ) );
+    const int row = static_cast<int>( std::floor( ( p.y() - GT[3] ) / GT[5] ) );
+    for ( int b = 0; b < 3; ++b )
+      QCOMPARE( f.attribute( b ).toDouble(), bands[static_cast<size_t>( b )][static_cast<size_t>( row * width + col )] );
+    const int cls = f.attribute( 3 ).toInt();
+    QCOMPARE( cls, col < width / 2 ? 1 : 0 );
+    presence += cls;
+  }
+  QCOMPARE( presence, 100 );
+  QVERIFY( !exists( mDir->filePath( QStringLiteral( "pts_out_tree.yaml" ) ) ) );
+}
+
+void TestRasterClassifier::saveErrorGoesOn()
+{
+  const QString input = makeRaster( QStringLiteral( "se.tif" ), 200, 40, 2 );
+  const QString output = mDir->filePath( QStringLiteral( "se_out.tif" ) );
+  // A folder where the shapefile's table should go: the writer cannot create it, even as root.
+  QVERIFY( QDir( mDir->path() ).mkdir( QStringLiteral( "se_out_train_points.dbf" ) ) );
+  ClassifyOptions o = options( input, output );
+  o.savePoints = true;
+  RecordingSink sink;
+  ClassifySummary summary;
+  const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink, &summary );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  QCOMPARE( sink.notices.size(), 1 );
+  QCOMPARE( sink.notices.at( 0 ).first, QStringLiteral( "Save error" ) );
+  QVERIFY2( sink.notices.at( 0 ).second.startsWith( QStringLiteral( "Export to vector file failed.\nError: " ) ), qPrintable( sink.notices.at( 0 ).second ) );
+  QVERIFY( sink.notices.at( 0 ).second.size() > QStringLiteral( "Export to vector file failed.\nError: " ).size() );
+  QVERIFY( summary.pointsPath.isEmpty() );
+  QVERIFY( QFileInfo( mDir->filePath( QStringLiteral( "se_out_train_points.dbf" ) ) ).isDir() );
+  QVERIFY( !exists( mDir->filePath( QStringLiteral( "se_out_train_points.shp" ) ) ) );
+  QVERIFY( !exists( mDir->filePath( QStringLiteral( "se_out_train_points.shx" ) ) ) );
+
+  // The run went on after the notice and produced the full result.
+  QVERIFY( sink.calls.indexOf( QStringLiteral( "notice" ) ) < sink.calls.indexOf( QStringLiteral( "startStep Classification: %p% 40" ) ) );
+  const std::vector<double> values = testutils::readBand( output );
+  QCOMPARE( static_cast<int>( values.size() ), 200 * 40 );
+  QCOMPARE( values[5], 1.0 );
+  QCOMPARE( values[195], 0.0 );
+  QVERIFY( exists( mDir->filePath( QStringLiteral( "se_out_tree.yaml" ) ) ) );
+}
+
+void TestRasterClassifier::failures_data()
+{
+  QTest::addColumn<QString>( "kind" );
+  QTest::addColumn<QString>( "expected" );
+
+  QTest::newRow( "input cannot be opened" ) << "missing input"
+                                            << "cannot be opened";
+  QTest::newRow( "output folder missing" ) << "missing folder"
+                                           << "cannot be created";
+  QTest::newRow( "output under a file" ) << "under file"
+                                         << "cannot be created";
+  QTest::newRow( "no samples" ) << "no samples"
+                                << "No training samples were collected from the presence and absence layers";
+  QTest::newRow( "no presence samples" ) << "no presence"
+                                         << "for presence. The presence layers may not overlap the raster";
+  QTest::newRow( "no absence samples" ) << "no absence"
+                                        << "for absence. The absence layers may not overlap the raster";
+  QTest::newRow( "fractions with discrete labels" ) << "fractions"
+                                                    << "Uncheck \"Output values are discrete class labels\"";
+  QTest::newRow( "fractions outside the training areas" ) << "fractions elsewhere"
+                                                          << "Uncheck \"Output values are discrete class labels\"";
+  QTest::newRow( "output is the input" ) << "output is input"
+                                         << "which is an input raster";
+  QTest::newRow( "output is another input through another spelling" ) << "output is protected"
+                                                                      << "which is an input raster";
+  QTest::newRow( "tree file is an input" ) << "tree is protected"
+                                           << "which is an input raster";
+  QTest::newRow( "shapefile part is an input" ) << "points are protected"
+                                                << "which is an input raster";
+}
+
+void TestRasterClassifier::failures()
+{
+  QFETCH( QString, kind );
+  QFETCH( QString, expected );
+
+  const bool fractions = kind == QLatin1String( "fractions" );
+  QString input = makeRaster( QStringLiteral( "fin.tif" ), 200, 40, 2, fractions ? GDT_Float32 : GDT_Byte, fractions ? 0.5 : 0 );
+  if ( kind == QLatin1String( "fractions elsewhere" ) )
+  {
+    // Whole numbers wherever samples are taken; one fraction in the last pixel, met only by prediction.
+    input = mDir->filePath( QStringLiteral( "fin.tif" ) );
+    QVERIFY( testutils::writeRaster(
+      input, 200, 40, 2, GT, testutils::wktForEpsg( 32633 ), []( int b, int x, int y ) { return pixelValue( 200, b, x, y, x == 199 && y == 39 ? 0.5 : 0 ); },
+      GDT_Float32 ) );
+  }
+  const QString other = makeRaster( QStringLiteral( "other.tif" ), 20, 10, 1 );
+  QString output = mDir->filePath( QStringLiteral( "fout.tif" ) );
+  ClassifyOptions o = options( input, output );
+  o.savePoints = true;
+
+  if ( kind == QLatin1String( "missing input" ) )
+    o.inputPath = mDir->filePath( QStringLiteral( "nothing.tif" ) );
+  else if ( kind == QLatin1String( "missing folder" ) )
+    o.outputPath = mDir->filePath( QStringLiteral( "no/such/folder/fout.tif" ) );
+  else if ( kind == QLatin1String( "under file" ) )
+    o.outputPath = mDir->filePath( QStringLiteral( "other.tif/fout.tif" ) );
+  else if ( kind == QLatin1String( "no samples" ) )
+    o.presenceLayers = o.absenceLayers = { mOutside.get() };
+  else if ( kind == QLatin1String( "no presence" ) )
+    o.presenceLayers = { mOutside.get() };
+  else if ( kind == QLatin1String( "no absence" ) )
+    o.absenceLayers = { mOutside.get(), nullptr };
+  else if ( kind == QLatin1String( "output is input" ) )
+    o.outputPath = input;
+  else if ( kind == QLatin1String( "output is protected" ) )
+  {
+    o.protectedPaths << other;
+    o.outputPath = mDir->path() + QStringLiteral( "/./sub/../other.tif" );
+    QVERIFY( QDir( mDir->path() ).mkdir( QStringLiteral( "sub" ) ) );
+  }
+  else if ( kind == QLatin1String( "tree is protected" ) )
+  {
+    QVERIFY( QFile::copy( other, mDir->filePath( QStringLiteral( "fout_tree.yaml" ) ) ) );
+    o.protectedPaths << mDir->filePath( QStringLiteral( "fout_tree.yaml" ) );
+  }
+  else if ( kind == QLatin1String( "points are protected" ) )
+  {
+    QVERIFY( QFile::copy( other, mDir->filePath( QStringLiteral( "fout_train_points.dbf" ) ) ) );
+    o.protectedPaths << mDir->filePath( QStringLiteral( "fout_train_points.dbf" ) );
+  }
+
+  QMap<QString, QByteArray> before;
+  for ( const QString &name : QDir( mDir->path() ).entryList( QDir::Files ) )
+  {
+    QFile f( mDir->filePath( name ) );
+    QVERIFY( f.open( QIODevice::ReadOnly ) );
+    before[name] = f.readAll();
+  }
+
+  RecordingSink sink;
+  ClassifySummary summary;
+  const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink, &summary );
+  QVERIFY( !result.ok() );
+  QVERIFY2( result.message().contains( expected ), qPrintable( result.message() ) );
+  QVERIFY( summary.treePath.isEmpty() && summary.pointsPath.isEmpty() );
+  if ( expected == QLatin1String( "cannot be created" ) || expected == QLatin1String( "cannot be opened" ) )
+    QVERIFY2( result.message().contains( QStringLiteral( "\nError: " ) ) && !result.message().endsWith( QStringLiteral( "Error: " ) ),
+              qPrintable( result.message() ) );
+
+  // Nothing new, nothing changed.
+  const QStringList after = QDir( mDir->path() ).entryList( QDir::Files );
+  QCOMPARE( after, QStringList( before.keys() ) );
+  for ( const QString &name : after )
+  {
+    QFile f( mDir->filePath( name ) );
+    QVERIFY( f.open( QIODevice::ReadOnly ) );
+    QVERIFY2( f.readAll() == before[name], qPrintable( name ) );
+  }
+}
+
+void TestRasterClassifier::progressAndDebugLines()
+{
+  const QString input = makeRaster( QStringLiteral( "p.tif" ), 200, 100, 3 );
+  const QString output = mDir->filePath( QStringLiteral( "p_out.tif" ) );
+  RecordingSink sink;
+  sDebugLines.clear();
+  const QtMessageHandler previous = qInstallMessageHandler( recordDebug );
+  const StepResult result = classifyRaster( RasterFileInfo( input ), options( input, output ), sink );
+  qInstallMessageHandler( previous );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+
+  QCOMPARE( sink.calls.count( QStringLiteral( "advanceTotal" ) ), 5 );
+  QCOMPARE( sink.calls.count( QStringLiteral( "advanceStep" ) ), 220 + 100 );
+
+  // Up to the first advanceTotal: nothing but the opening; sampling may keep the window alive.
+  QCOMPARE( sink.calls.first(), QStringLiteral( "advanceTotal" ) );
+  const int collect = sink.calls.indexOf( QStringLiteral( "startStep Collect train data: %p% 220" ) );
+  QVERIFY( collect > 0 );
+  for ( int i = 1; i < collect; ++i )
+    QCOMPARE( sink.calls.at( i ), QStringLiteral( "keepAlive" ) );
+  QCOMPARE( sink.calls.at( collect + 1 ), QStringLiteral( "advanceTotal" ) );
+  int i = collect + 2;
+  for ( int r = 0; r < 220; ++r, i += 2 )
+  {
+    QCOMPARE( sink.calls.at( i ), QStringLiteral( "advanceStep" ) );
+    QCOMPARE( sink.calls.at( i + 1 ), QStringLiteral( "keepAlive" ) );
+  }
+  const QStringList tail = sink.calls.mid( i );
+  QStringList expectedTail { QStringLiteral( "resetStep" ), QStringLiteral( "advanceTotal" ), QStringLiteral( "startStep Classification: %p% 100" ),
+                             QStringLiteral( "advanceTotal" ) };
+  for ( int row = 0; row < 100; ++row )
+    expectedTail << QStringLiteral( "advanceStep" );
+  expectedTail << QStringLiteral( "advanceTotal" ) << QStringLiteral( "resetStep" );
+  QCOMPARE( tail, expectedTail );
+
+  QStringList lines;
+  for ( const QString &line : std::as_const( sDebugLines ) )
+  {
+    if ( line == QLatin1String( "input raster opened" ) || line.startsWith( QLatin1String( "Band count" ) ) ||
+         line.startsWith( QLatin1String( "Feature count" ) ) || line == QLatin1String( "output raster created" ) )
+      lines << line;
+  }
+  QCOMPARE( lines, QStringList( { QStringLiteral( "input raster opened" ), QStringLiteral( "Band count 3" ), QStringLiteral( "Feature count 220" ),
+                                  QStringLiteral( "output raster created" ) } ) );
+}
+
+ARBOLUX_TEST_MAIN( TestRasterClassifier )
+#include "test_rasterclassifier.moc"
