@@ -32,6 +32,9 @@ namespace
    */
   constexpr double NEAR_EDGE = 1e-6;
 
+  //! Most floats one strip read of polygon samples may take (16 MiB).
+  constexpr size_t STRIP_VALUES = size_t( 1 ) << 22;
+
   struct Edge
   {
       double x0, y0, x1, y1;
@@ -257,34 +260,40 @@ void TrainingSampler::toPixel( double x, double y, double &col, double &row ) co
 bool TrainingSampler::addSample( int col, int row, double x, double y, const QgsFields &fields, int classValue, std::vector<float> &buffer,
                                  QgsFeatureList &features )
 {
-  const int bands = mInfo.bandCount();
-  if ( mDataset->RasterIO( GF_Read, col, row, 1, 1, buffer.data(), 1, 1, GDT_Float32, bands, nullptr, 0, 0, 0, nullptr ) != CE_None )
+  if ( mDataset->RasterIO( GF_Read, col, row, 1, 1, buffer.data(), 1, 1, GDT_Float32, mInfo.bandCount(), nullptr, 0, 0, 0, nullptr ) != CE_None )
   {
     ++mStats.readErrors;
     return false;
   }
+  appendSample( x, y, buffer.data(), fields, classValue, features );
+  return true;
+}
+
+void TrainingSampler::appendSample( double x, double y, const float *values, const QgsFields &fields, int classValue, QgsFeatureList &features ) const
+{
+  const int bands = mInfo.bandCount();
   QgsAttributes attributes( bands + 1 );
   for ( int b = 0; b < bands; ++b )
-    attributes[b] = static_cast<double>( buffer[static_cast<size_t>( b )] );
+    attributes[b] = static_cast<double>( values[b] );
   attributes[bands] = classValue;
 
   QgsFeature feature( fields, 0 );
   feature.setGeometry( QgsGeometry( new QgsPoint( x, y ) ) );
   feature.setAttributes( attributes );
   features << feature;
-  return true;
 }
 
-void TrainingSampler::commit( QgsVectorLayer *trainLayer, const QgsFeatureList &features )
+void TrainingSampler::commit( QgsVectorLayer *trainLayer, QgsFeatureList &features )
 {
-  QgsFeatureList added = features;
-  if ( trainLayer->dataProvider()->addFeatures( added ) )
-    mStats.samples += added.size();
+  // The provider sets each feature's id; the list is handed over unshared so that costs no copy.
+  if ( trainLayer->dataProvider()->addFeatures( features ) )
+    mStats.samples += features.size();
   else
     qWarning() << "Failed to add training samples:" << trainLayer->dataProvider()->lastError();
   trainLayer->updateExtents();
   trainLayer->startEditing();
   trainLayer->commitChanges();
+  features.clear();
 }
 
 void TrainingSampler::samplePolygon( const QgsGeometry &geometry, const QgsFields &fields, int classValue, std::vector<float> &buffer,
@@ -408,18 +417,74 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, const QgsField
     for ( int col = run.col0; col <= run.col1; ++col )
       cells[fill[static_cast<size_t>( col - inCol0 )]++] = run.row * 2 + ( run.test ? 1 : 0 );
 
-  for ( size_t c = 0; c < columns; ++c )
+  // Values are read strip by strip: a run of columns times the rows their candidates span, all
+  // bands pixel-interleaved in one read. This gives the values of one 1 x 1 read per sample at a
+  // fraction of the cost; a strip that cannot be read falls back to those single reads.
+  const size_t bands = static_cast<size_t>( mInfo.bandCount() );
+  size_t c = 0;
+  while ( c < columns )
   {
-    const int col = inCol0 + static_cast<int>( c );
-    for ( size_t k = start[c]; k < start[c + 1]; ++k )
+    int rowMin = std::numeric_limits<int>::max();
+    int rowMax = std::numeric_limits<int>::lowest();
+    size_t end = c;
+    while ( end < columns )
     {
-      const int row = cells[k] / 2;
-      if ( ( cells[k] & 1 ) && !inside( col, row ) )
-        continue;
-      double x = 0;
-      double y = 0;
-      mInfo.pixelToMap( col + 0.5, row + 0.5, &x, &y );
-      addSample( col, row, x, y, fields, classValue, buffer, features );
+      int lo = rowMin;
+      int hi = rowMax;
+      if ( start[end] < start[end + 1] )
+      {
+        lo = std::min( lo, cells[start[end]] / 2 );
+        hi = std::max( hi, cells[start[end + 1] - 1] / 2 );
+      }
+      const size_t span = hi >= lo ? static_cast<size_t>( hi - lo + 1 ) : 0;
+      if ( end > c && ( end - c + 1 ) * span * bands > STRIP_VALUES )
+        break;
+      rowMin = lo;
+      rowMax = hi;
+      ++end;
+    }
+    if ( rowMax < rowMin )
+    {
+      c = end;
+      continue;
+    }
+
+    const int stripCol = inCol0 + static_cast<int>( c );
+    const int stripWidth = static_cast<int>( end - c );
+    const int stripHeight = rowMax - rowMin + 1;
+    const size_t values = static_cast<size_t>( stripWidth ) * static_cast<size_t>( stripHeight ) * bands;
+    bool stripRead = false;
+    if ( values <= STRIP_VALUES )
+    {
+      if ( buffer.size() < values )
+        buffer.resize( values );
+      const int pixelSpace = static_cast<int>( bands * sizeof( float ) );
+      stripRead =
+        mDataset->RasterIO( GF_Read, stripCol, rowMin, stripWidth, stripHeight, buffer.data(), stripWidth, stripHeight, GDT_Float32, static_cast<int>( bands ),
+                            nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * stripWidth, sizeof( float ), nullptr ) == CE_None;
+    }
+
+    for ( ; c < end; ++c )
+    {
+      const int col = inCol0 + static_cast<int>( c );
+      for ( size_t k = start[c]; k < start[c + 1]; ++k )
+      {
+        const int row = cells[k] / 2;
+        if ( ( cells[k] & 1 ) && !inside( col, row ) )
+          continue;
+        double x = 0;
+        double y = 0;
+        mInfo.pixelToMap( col + 0.5, row + 0.5, &x, &y );
+        if ( stripRead )
+        {
+          const size_t offset = ( static_cast<size_t>( row - rowMin ) * static_cast<size_t>( stripWidth ) + static_cast<size_t>( col - stripCol ) ) * bands;
+          appendSample( x, y, buffer.data() + offset, fields, classValue, features );
+        }
+        else
+        {
+          addSample( col, row, x, y, fields, classValue, buffer, features );
+        }
+      }
     }
   }
 }

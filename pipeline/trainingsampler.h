@@ -87,8 +87,11 @@ class TrainingSampler
     //! Reads pixel (\a col, \a row) and appends a sample at (\a x, \a y); false (and counted) when the read fails.
     bool addSample( int col, int row, double x, double y, const QgsFields &fields, int classValue, std::vector<float> &buffer, QgsFeatureList &features );
 
-    //! Hands \a features to \a trainLayer in one call and commits them.
-    void commit( QgsVectorLayer *trainLayer, const QgsFeatureList &features );
+    //! Appends a sample at (\a x, \a y) with the band values \a values.
+    void appendSample( double x, double y, const float *values, const QgsFields &fields, int classValue, QgsFeatureList &features ) const;
+
+    //! Hands \a features to \a trainLayer in one call, commits them and empties \a features.
+    void commit( QgsVectorLayer *trainLayer, QgsFeatureList &features );
 
     QgsCoordinateReferenceSystem mRasterCrs;
     int mRasterWidth = 0;

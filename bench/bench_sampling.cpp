@@ -1,0 +1,122 @@
+// Times polygon sampling on a 6-band raster: one polygon covering 1000 x 1000 pixel centres,
+// and polygons of many vertices over the same area, and prints seconds and samples per second.
+// Usage: bench_sampling [side in pixels, default 1000]
+
+#include <cmath>
+#include <cstdio>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <gdal_priv.h>
+
+#include <qgsapplication.h>
+#include <qgsproject.h>
+#include <qgsvectordataprovider.h>
+#include <qgsvectorlayer.h>
+
+#include "rasterfileinfo.h"
+#include "trainingsampler.h"
+
+namespace
+{
+  constexpr int BANDS = 6;
+
+  //! Writes a Byte GeoTIFF of side + 2 pixels (a one-pixel margin round the sampled square).
+  bool writeRaster( const QString &path, int side )
+  {
+    const int size = side + 2;
+    GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GTiff" );
+    GDALDatasetUniquePtr ds( driver->Create( path.toUtf8().constData(), size, size, BANDS, GDT_Byte, nullptr ) );
+    if ( !ds )
+      return false;
+    double gt[6] = { 500000, 10, 0, 5000000, 0, -10 };
+    ds->SetGeoTransform( gt );
+    std::vector<unsigned char> row( static_cast<size_t>( size ) );
+    for ( int b = 1; b <= BANDS; ++b )
+      for ( int y = 0; y < size; ++y )
+      {
+        for ( int x = 0; x < size; ++x )
+          row[static_cast<size_t>( x )] = static_cast<unsigned char>( ( x * 7 + y * 3 + b * 11 ) % 251 );
+        if ( ds->GetRasterBand( b )->RasterIO( GF_Write, 0, y, size, 1, row.data(), size, 1, GDT_Byte, 0, 0 ) != CE_None )
+          return false;
+      }
+    return true;
+  }
+
+  /**
+   * A polygon of \a vertices vertices over the sampled square (pixels 1 .. side): the square
+   * itself for 4, otherwise a star-shaped ring whose radius wobbles by a few pixels.
+   */
+  QString polygonWkt( int side, int vertices )
+  {
+    const double x0 = 500000 + 10;
+    const double y0 = 5000000 - 10;
+    const double extent = side * 10.0;
+    if ( vertices == 4 )
+      return QStringLiteral( "POLYGON((%1 %2, %3 %2, %3 %4, %1 %4, %1 %2))" )
+        .arg( x0, 0, 'f', 3 )
+        .arg( y0, 0, 'f', 3 )
+        .arg( x0 + extent, 0, 'f', 3 )
+        .arg( y0 - extent, 0, 'f', 3 );
+    const double cx = x0 + extent / 2;
+    const double cy = y0 - extent / 2;
+    QStringList ring;
+    for ( int k = 0; k < vertices; ++k )
+    {
+      const double angle = 2 * M_PI * k / vertices;
+      const double radius = extent / 2 - 30 - ( k % 2 ? 20.0 : 0.0 );
+      ring << QStringLiteral( "%1 %2" ).arg( cx + radius * std::cos( angle ), 0, 'f', 4 ).arg( cy + radius * std::sin( angle ), 0, 'f', 4 );
+    }
+    ring << ring.first();
+    return QStringLiteral( "POLYGON((%1))" ).arg( ring.join( QStringLiteral( ", " ) ) );
+  }
+
+  void run( const QString &raster, int side, int vertices )
+  {
+    auto source = std::make_unique<QgsVectorLayer>( QStringLiteral( "Polygon" ), QStringLiteral( "presence" ), QStringLiteral( "memory" ) );
+    QgsFeature f;
+    f.setGeometry( QgsGeometry::fromWkt( polygonWkt( side, vertices ) ) );
+    source->dataProvider()->addFeature( f );
+
+    RasterFileInfo info( raster );
+    GDALDatasetUniquePtr dataset( GDALDataset::Open( raster.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+    TrainingSampler sampler( info, dataset.get(), nullptr, QgsProject::instance()->transformContext() );
+    std::unique_ptr<QgsVectorLayer> trainLayer = sampler.createTrainLayer();
+
+    QElapsedTimer timer;
+    timer.start();
+    sampler.collectPolygonSamples( source.get(), trainLayer.get(), 1 );
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const long long samples = sampler.stats().samples;
+    std::printf( "%-10d %-9d %-12lld %-10.3f %-14.0f %-10.1f\n", side, vertices, samples, seconds, samples / seconds,
+                 1e9 * seconds / std::max( 1LL, samples ) );
+    std::fflush( stdout );
+  }
+} // namespace
+
+int main( int argc, char *argv[] )
+{
+  qputenv( "QT_QPA_PLATFORM", "offscreen" );
+  QgsApplication app( argc, argv, false );
+  QgsApplication::initQgis();
+  GDALAllRegister();
+
+  const int side = argc > 1 ? std::max( 10, atoi( argv[1] ) ) : 1000;
+  QTemporaryDir dir;
+  std::printf( "side       vertices  samples      seconds    samples/s      ns/sample\n" );
+  for ( int s : { side / 2, side } )
+  {
+    const QString raster = dir.filePath( QStringLiteral( "bench_%1.tif" ).arg( s ) );
+    if ( !writeRaster( raster, s ) )
+    {
+      std::fprintf( stderr, "cannot write %s\n", raster.toUtf8().constData() );
+      return 1;
+    }
+    for ( int vertices : { 4, 1000, 10000, 100000 } )
+      run( raster, s, vertices );
+  }
+
+  QgsApplication::exitQgis();
+  return 0;
+}
