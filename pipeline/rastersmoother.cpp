@@ -3,7 +3,10 @@
 #include "companionpath.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <QCoreApplication>
@@ -20,10 +23,12 @@ namespace
 {
   // Each strip's input is about this many bytes; the rows follow from the width.
   constexpr int STRIP_BYTES = 1 << 20;
-  constexpr int MIN_STRIP_ROWS = 32;
-  constexpr int MAX_STRIP_ROWS = 512;
-  // At most this many strips are held and filtered at once.
-  constexpr int MAX_STRIPS_IN_FLIGHT = 8;
+  // Strips at least this many times the window's reach high keep the re-read context rows cheap.
+  constexpr int MIN_ROWS_PER_REACH = 16;
+  constexpr int MIN_STRIP_ROWS = 64;
+  // At most this many strips are held and filtered at once, each on a thread of its own.
+  // OpenCV's median filter runs on one thread for kernels above 5; strips give it more.
+  constexpr int MAX_STRIPS_IN_FLIGHT = 4;
 
   QString tr( const char *text )
   {
@@ -44,7 +49,25 @@ namespace
       int contextFirst = 0;
       cv::Mat source;
       cv::Mat result;
+      QString error;
   };
+
+  //! Filters one strip; an exception becomes the strip's error, as it must not leave a thread.
+  void filterStrip( Strip &strip, int kernelSize )
+  {
+    try
+    {
+      cv::medianBlur( strip.source, strip.result, kernelSize );
+    }
+    catch ( const cv::Exception &e )
+    {
+      strip.error = QString::fromStdString( e.what() );
+    }
+    catch ( const std::bad_alloc & )
+    {
+      strip.error = tr( "not enough memory" );
+    }
+  }
 
   //! Removes the partly written output after a failure; the dataset must be closed already.
   void removeOutput( const QString &path )
@@ -113,7 +136,7 @@ StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &in
   GDALRasterBand *outBand = output->GetRasterBand( 1 );
 
   const int margin = ( k - 1 ) / 2;
-  const int rows = stripRows > 0 ? stripRows : std::clamp( STRIP_BYTES / std::max( width, 1 ), MIN_STRIP_ROWS, MAX_STRIP_ROWS );
+  const int rows = stripRows > 0 ? stripRows : std::max( { STRIP_BYTES / std::max( width, 1 ), MIN_ROWS_PER_REACH * 2 * margin, MIN_STRIP_ROWS } );
   const int inFlight = std::clamp( cv::getNumThreads(), 1, MAX_STRIPS_IN_FLIGHT );
   std::vector<Strip> strips( static_cast<size_t>( inFlight ) );
 
@@ -133,37 +156,37 @@ StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &in
         s.contextFirst = std::max( 0, s.first - margin );
         const int contextEnd = std::min( height, s.first + s.count + margin );
         s.source.create( contextEnd - s.contextFirst, width, CV_8UC1 );
+        s.result.create( s.source.rows, width, CV_8UC1 );
         if ( inBand->RasterIO( GF_Read, 0, s.contextFirst, width, s.source.rows, s.source.data, width, s.source.rows, GDT_Byte, 0, 0, nullptr ) != CE_None )
         {
           failure = tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, gdalReason() );
           break;
         }
+        // GDAL's block cache would otherwise keep every row read and written, up to its own limit.
+        inBand->FlushCache();
       }
       if ( !failure.isEmpty() )
         break;
 
-      cv::parallel_for_( cv::Range( 0, used ), [&strips, k]( const cv::Range &range ) {
-        for ( int i = range.start; i < range.end; ++i )
-        {
-          Strip &s = strips[static_cast<size_t>( i )];
-          cv::medianBlur( s.source, s.result, k );
-        }
-      } );
+      // Threads made per batch hand their malloc arenas on to the next batch's threads, so the
+      // memory held stays that of the strips in flight.
+      std::vector<std::thread> workers;
+      for ( int i = 1; i < used; ++i )
+        workers.emplace_back( filterStrip, std::ref( strips[static_cast<size_t>( i )] ), k );
+      filterStrip( strips[0], k );
+      for ( std::thread &worker : workers )
+        worker.join();
 
-      for ( int i = 0; i < used; ++i )
+      for ( int i = 0; i < used && failure.isEmpty(); ++i )
       {
         Strip &s = strips[static_cast<size_t>( i )];
-        if ( outBand->RasterIO( GF_Write, 0, s.first, width, s.count, s.result.ptr( s.first - s.contextFirst ), width, s.count, GDT_Byte, 0, 0, nullptr ) !=
-             CE_None )
-        {
+        if ( !s.error.isEmpty() )
+          failure = tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, s.error );
+        else if ( outBand->RasterIO( GF_Write, 0, s.first, width, s.count, s.result.ptr( s.first - s.contextFirst ), width, s.count, GDT_Byte, 0, 0,
+                                     nullptr ) != CE_None ||
+                  outBand->FlushCache() != CE_None )
           failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, gdalReason() );
-          break;
-        }
       }
-      // GDAL's block cache would otherwise keep every row read and written, up to its own limit.
-      if ( failure.isEmpty() && outBand->FlushCache() != CE_None )
-        failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, gdalReason() );
-      inBand->FlushCache();
     }
   }
   catch ( const cv::Exception &e )
@@ -173,6 +196,10 @@ StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &in
   catch ( const std::bad_alloc & )
   {
     failure = tr( "Cannot smooth the classified raster %1: not enough memory." ).arg( classifiedPath );
+  }
+  catch ( const std::system_error &e )
+  {
+    failure = tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, QString::fromLocal8Bit( e.what() ) );
   }
 
   CPLErrorReset();

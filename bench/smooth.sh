@@ -1,0 +1,8 @@
+#!/bin/sh
+# Smoothing benchmark: strip-wise smoothRaster against a whole-image cv::medianBlur on an
+# 8000 x 8000 classified raster, k = 3 and 11. Usage: bench/smooth.sh [build dir] [size] [runs]
+# Exits non-zero when a target (time <= 1.3 x, extra memory < 64 MB, identical output) is missed.
+set -e
+build=${1:-build}
+echo "nproc: $(nproc)"
+exec "$build/bench/bench_smooth" "${2:-8000}" "${3:-3}"
