@@ -29,6 +29,8 @@ namespace
   // At most this many strips are held and filtered at once, each on a thread of its own.
   // OpenCV's median filter runs on one thread for kernels above 5; strips give it more.
   constexpr int MAX_STRIPS_IN_FLIGHT = 4;
+  // Far beyond the dialog's 11; it keeps the border and strip sizes well inside int.
+  constexpr int MAX_KERNEL_SIZE = 255;
 
   QString tr( const char *text )
   {
@@ -89,8 +91,8 @@ StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &in
 
 StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &info, int kernelSize, int stripRows )
 {
-  if ( kernelSize < 1 )
-    return StepResult::failure( tr( "The kernel size %1 is too small; choose an odd size of at least 1." ).arg( kernelSize ) );
+  if ( kernelSize < 1 || kernelSize > MAX_KERNEL_SIZE )
+    return StepResult::failure( tr( "The kernel size %1 cannot be used; choose an odd size from 1 to %2." ).arg( kernelSize ).arg( MAX_KERNEL_SIZE ) );
   // The median filter takes odd sizes only; an even one (e.g. from an old setting) is widened.
   const int k = kernelSize % 2 == 0 ? kernelSize + 1 : kernelSize;
   const QString outPath = smoothedPath( classifiedPath );

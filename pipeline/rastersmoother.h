@@ -14,7 +14,7 @@ QString smoothedPath( const QString &classifiedPath );
  * "_smooth.tif" companion, a one-band Byte GeoTIFF with the grid of \a info. An even
  * \a kernelSize is rounded up to the next odd size. The classified raster is never modified.
  * Returns a failure with the reason, and leaves no file, when the input cannot be read, its size
- * differs from the grid, the kernel size is below 1, the output would replace the input, or the
+ * differs from the grid, the kernel size is outside 1 .. 255, the output would replace the input, or the
  * output cannot be created or written.
  */
 StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &info, int kernelSize );

@@ -248,6 +248,7 @@ void TestRasterSmoother::stripsEqualWholeImage_data()
   QTest::newRow( "k11 1100x1000 auto" ) << 11 << 1000 << 1100 << 0;
   QTest::newRow( "k7 2100x2003 auto" ) << 7 << 2003 << 2100 << 0;
   QTest::newRow( "k11 1100x1000 strip 37" ) << 11 << 1000 << 1100 << 37;
+  QTest::newRow( "k255 40x300 strip 16" ) << 255 << 300 << 40 << 16;
 }
 
 void TestRasterSmoother::stripsEqualWholeImage()
@@ -342,7 +343,9 @@ void TestRasterSmoother::failures_data()
   QTest::newRow( "size differs from grid" ) << "mismatch" << 3 << "but the grid it should have is 8 x 5 pixels";
   QTest::newRow( "directory at output path" ) << "directory" << 3 << "Cannot create the smoothed raster";
   QTest::newRow( "output name too long" ) << "longname" << 3 << "Cannot create the smoothed raster";
-  QTest::newRow( "kernel below 1" ) << "plain" << 0 << "kernel size 0";
+  QTest::newRow( "kernel below 1" ) << "plain" << 0 << "kernel size 0 cannot be used";
+  QTest::newRow( "kernel above 255" ) << "plain" << 257 << "kernel size 257 cannot be used";
+  QTest::newRow( "largest int kernel" ) << "plain" << 2147483647 << "kernel size 2147483647 cannot be used";
 }
 
 void TestRasterSmoother::failures()
