@@ -32,6 +32,9 @@ namespace
    */
   constexpr double NEAR_EDGE = 1e-6;
 
+  //! How far beyond the raster, in pixels, centres inside a polygon are still counted as dropped.
+  constexpr double OUTSIDE_MARGIN = 100000;
+
   //! Most floats one strip read of polygon samples may take (16 MiB).
   constexpr size_t STRIP_VALUES = size_t( 1 ) << 22;
 
@@ -63,11 +66,10 @@ namespace
   /**
    * Intersects the rings in \a edges (pixel space) with the centre line of every row of
    * [row0, row1] and returns the runs of columns in [col0, col1] whose centres are inside by
-   * even-odd parity (test false) or near an edge (test true), row by row.
+   * even-odd parity (test false) or near an edge (test true), row by row, to \a addRun.
    */
-  std::vector<Run> scanRows( std::vector<Edge> edges, int row0, int row1, int col0, int col1 )
+  template <typename RunSink> void scanRows( std::vector<Edge> edges, int row0, int row1, int col0, int col1, RunSink &&addRun )
   {
-    std::vector<Run> runs;
     std::sort( edges.begin(), edges.end(), []( const Edge &a, const Edge &b ) { return a.yMin() < b.yMin(); } );
 
     std::vector<const Edge *> active;
@@ -127,7 +129,7 @@ namespace
           merged.push_back( r );
       }
       for ( const auto &r : merged )
-        runs.push_back( { row, r.first, r.second, true } );
+        addRun( Run { row, r.first, r.second, true } );
 
       // Inside intervals minus the near-edge runs.
       std::sort( crossings.begin(), crossings.end() );
@@ -145,19 +147,18 @@ namespace
           if ( n < merged.size() && merged[n].first <= c1 )
           {
             if ( merged[n].first > c0 )
-              runs.push_back( { row, c0, merged[n].first - 1, false } );
+              addRun( Run { row, c0, merged[n].first - 1, false } );
             c0 = std::max( c0, merged[n].second + 1 );
             ++n;
           }
           else
           {
-            runs.push_back( { row, c0, c1, false } );
+            addRun( Run { row, c0, c1, false } );
             break;
           }
         }
       }
     }
-    return runs;
   }
 } // namespace
 
@@ -354,12 +355,16 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, const QgsField
   }
   if ( !std::isfinite( colMin ) || !std::isfinite( colMax ) || !std::isfinite( rowMin ) || !std::isfinite( rowMax ) )
     return;
-  // Integer window limits stay well inside int even for a polygon far larger than the raster.
-  constexpr double LIMIT = 1e9;
-  const int col0 = static_cast<int>( std::clamp( std::ceil( colMin - 0.5 ) - 1, -LIMIT, LIMIT ) );
-  const int col1 = static_cast<int>( std::clamp( std::floor( colMax - 0.5 ) + 1, -LIMIT, LIMIT ) );
-  const int row0 = static_cast<int>( std::clamp( std::ceil( rowMin - 0.5 ) - 1, -LIMIT, LIMIT ) );
-  const int row1 = static_cast<int>( std::clamp( std::floor( rowMax - 0.5 ) + 1, -LIMIT, LIMIT ) );
+  // Centres further than OUTSIDE_MARGIN pixels beyond the raster are neither sampled nor counted,
+  // so a polygon far larger than the raster costs no more than one that just covers it.
+  const double marginCol0 = -OUTSIDE_MARGIN;
+  const double marginCol1 = mRasterWidth - 1.0 + OUTSIDE_MARGIN;
+  const double marginRow0 = -OUTSIDE_MARGIN;
+  const double marginRow1 = mRasterHeight - 1.0 + OUTSIDE_MARGIN;
+  const int col0 = static_cast<int>( std::clamp( std::ceil( colMin - 0.5 ) - 1, marginCol0, marginCol1 + 1 ) );
+  const int col1 = static_cast<int>( std::clamp( std::floor( colMax - 0.5 ) + 1, marginCol0 - 1, marginCol1 ) );
+  const int row0 = static_cast<int>( std::clamp( std::ceil( rowMin - 0.5 ) - 1, marginRow0, marginRow1 + 1 ) );
+  const int row1 = static_cast<int>( std::clamp( std::floor( rowMax - 0.5 ) + 1, marginRow0 - 1, marginRow1 ) );
   if ( col1 < col0 || row1 < row0 )
     return;
 
@@ -374,11 +379,9 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, const QgsField
   };
 
   // Centres inside the polygon but outside the raster are only counted.
-  const std::vector<Run> runs = scanRows( std::move( edges ), row0, row1, col0, col1 );
   const int inCol0 = std::max( col0, 0 );
   const int inCol1 = std::min( col1, mRasterWidth - 1 );
   std::vector<Run> kept;
-  kept.reserve( runs.size() );
   auto countOutside = [&]( const Run &run, int from, int to ) {
     if ( !run.test )
       mStats.outsideRaster += std::max( 0, to - from + 1 );
@@ -386,20 +389,19 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, const QgsField
       for ( int col = from; col <= to; ++col )
         mStats.outsideRaster += inside( col, run.row ) ? 1 : 0;
   };
-  for ( const Run &run : runs )
-  {
+  scanRows( std::move( edges ), row0, row1, col0, col1, [&]( const Run &run ) {
     const bool rowInside = run.row >= 0 && run.row < mRasterHeight;
     const int keep0 = std::max( run.col0, inCol0 );
     const int keep1 = std::min( run.col1, inCol1 );
     if ( !rowInside || keep0 > keep1 )
     {
       countOutside( run, run.col0, run.col1 );
-      continue;
+      return;
     }
     countOutside( run, run.col0, keep0 - 1 );
     countOutside( run, keep1 + 1, run.col1 );
     kept.push_back( { run.row, keep0, keep1, run.test } );
-  }
+  } );
   if ( kept.empty() )
     return;
 

@@ -21,8 +21,9 @@ class QgsVectorLayer;
  */
 struct SamplingStats
 {
-    long long samples = 0;         //!< samples added to the training layer
-    long long outsideRaster = 0;   //!< candidates or points dropped because they lie outside the raster
+    long long samples = 0; //!< samples added to the training layer
+    long long outsideRaster =
+      0; //!< points, and pixel centres inside polygons, dropped because they lie outside the raster (centres over 100000 pixels beyond it are not counted)
     long long skippedLayers = 0;   //!< layers that contributed nothing because of their geometry type (or a missing layer)
     long long readErrors = 0;      //!< samples dropped because the raster could not be read there
     long long transformErrors = 0; //!< features dropped because they could not be transformed into the raster's CRS

@@ -143,6 +143,9 @@ class TestTrainingSampler : public QObject
     void byteValueAndAbsenceClass();
     void layersWithoutGeometryContributeNothing();
     void keepAlivePerPolygonAndLayerOrder();
+    void failedReadsAreDroppedAndCounted();
+    void untransformableFeaturesAreDroppedAndCounted();
+    void polygonFarLargerThanRaster();
 
   private:
     QString northUpRaster();
@@ -530,6 +533,53 @@ void TestTrainingSampler::keepAlivePerPolygonAndLayerOrder()
   QCOMPARE( sink.keepAlives, 3 );
   QCOMPARE( samples( trainLayer.get() ), ( QStringList { expectedAt( NORTH_UP, 3, 3 ), expectedAt( NORTH_UP, 0, 0 ), "125.000000 175.000000 | 2 2 | 1" } ) );
   QCOMPARE( sampler.stats().samples, 3LL );
+}
+
+void TestTrainingSampler::failedReadsAreDroppedAndCounted()
+{
+  // A grid description of three bands over a dataset of two: every read of band 3 fails.
+  const QString threeBands = mDir.filePath( QStringLiteral( "three.tif" ) );
+  QVERIFY( testutils::writeRaster( threeBands, 4, 4, 3, NORTH_UP.toVector().constData(), QString(), []( int, int, int ) { return 1; } ) );
+  RasterFileInfo info( threeBands );
+  GDALDatasetUniquePtr dataset( GDALDataset::Open( northUpRaster().toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+  QCOMPARE( dataset->GetRasterCount(), 2 );
+  TrainingSampler sampler( info, dataset.get(), nullptr, QgsCoordinateTransformContext() );
+  std::unique_ptr<QgsVectorLayer> trainLayer = sampler.createTrainLayer();
+  auto polygon = testutils::memoryLayer( QStringLiteral( "Polygon" ), QStringLiteral( "p" ), { "POLYGON((100 180, 120 180, 120 200, 100 200, 100 180))" } );
+  auto point = testutils::memoryLayer( QStringLiteral( "Point" ), QStringLiteral( "q" ), { "POINT(112 188)" } );
+  {
+    CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
+    sampler.collectTrainData( trainLayer.get(), { polygon.get(), point.get() }, 1 );
+  }
+  QCOMPARE( trainLayer->featureCount(), 0LL );
+  QCOMPARE( sampler.stats().readErrors, 5LL );
+  QCOMPARE( sampler.stats().samples, 0LL );
+}
+
+void TestTrainingSampler::untransformableFeaturesAreDroppedAndCounted()
+{
+  const GeoTransform gt { 500000, 30, 0, 5000000, 0, -30 };
+  const QString path = mDir.filePath( QStringLiteral( "utm2.tif" ) );
+  QVERIFY( testutils::writeRaster( path, 4, 4, 2, gt.toVector().constData(), testutils::wktForEpsg( 32633 ), colRowValues ) );
+  auto points = testutils::memoryLayer( QStringLiteral( "Point?crs=EPSG:4326" ), QStringLiteral( "wgs84" ), { "POINT(15 95)", "POINT(15.0002 45.1352)" } );
+  SamplingStats stats;
+  const QStringList got = sampleLayers( path, { points.get() }, &stats );
+  QCOMPARE( stats.transformErrors, 1LL );
+  QCOMPARE( stats.samples + stats.outsideRaster, 1LL );
+  QCOMPARE( got.size(), static_cast<int>( stats.samples ) );
+}
+
+void TestTrainingSampler::polygonFarLargerThanRaster()
+{
+  // About 10^12 centres inside, nearly all far outside the 4 x 4 raster.
+  auto layer =
+    testutils::memoryLayer( QStringLiteral( "Polygon" ), QStringLiteral( "huge" ), { "POLYGON((-1e7 -1e7, 1e7 -1e7, 1e7 1e7, -1e7 1e7, -1e7 -1e7))" } );
+  SamplingStats stats;
+  const QStringList got = sampleLayers( northUpRaster(), { layer.get() }, &stats );
+  QCOMPARE( got.size(), 16 );
+  QCOMPARE( got.first(), expectedAt( NORTH_UP, 0, 0 ) );
+  // Counted up to the margin of 100000 pixels on each side.
+  QCOMPARE( stats.outsideRaster, 200004LL * 200004LL - 16 );
 }
 
 ARBOLUX_TEST_MAIN( TestTrainingSampler )
