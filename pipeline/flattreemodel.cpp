@@ -96,6 +96,30 @@ bool FlatTreeModel::build( const cv::ml::DTrees &model, QString *error )
   if ( mClassifier && mClassLabels.empty() )
     return fail( QStringLiteral( "The classifier has no class labels." ) );
 
+  // A direct value -> category table per categorical variable whose categories span a modest
+  // range (8- and 16-bit imagery), so that prediction needs no search.
+  std::vector<int> tableOffsets( static_cast<size_t>( varAll ), -1 );
+  std::vector<int> tableLows( static_cast<size_t>( varAll ), 0 );
+  std::vector<int> tableSizes( static_cast<size_t>( varAll ), 0 );
+  for ( int vi = 0; vi < varAll && 2 * vi + 1 < static_cast<int>( tables.catOfs.size() ); ++vi )
+  {
+    const int a = tables.catOfs[static_cast<size_t>( 2 * vi )];
+    const int b = tables.catOfs[static_cast<size_t>( 2 * vi + 1 )];
+    if ( tables.varType[static_cast<size_t>( vi )] == cv::ml::VAR_ORDERED || a < 0 || b <= a || b > static_cast<int>( mCatMap.size() ) )
+      continue;
+    const long long low = mCatMap[static_cast<size_t>( a )];
+    const long long high = mCatMap[static_cast<size_t>( b - 1 )];
+    if ( high < low || high - low >= 65536 )
+      continue;
+    tableOffsets[static_cast<size_t>( vi )] = static_cast<int>( mCatIndex.size() );
+    tableLows[static_cast<size_t>( vi )] = static_cast<int>( low );
+    tableSizes[static_cast<size_t>( vi )] = static_cast<int>( high - low + 1 );
+    const size_t offset = mCatIndex.size();
+    mCatIndex.resize( offset + static_cast<size_t>( high - low + 1 ), -1 );
+    for ( int k = a; k < b; ++k )
+      mCatIndex[offset + static_cast<size_t>( mCatMap[static_cast<size_t>( k )] - low )] = k - a;
+  }
+
   mNodes.resize( nodes.size() );
   for ( size_t i = 0; i < nodes.size(); ++i )
   {
@@ -133,6 +157,9 @@ bool FlatTreeModel::build( const cv::ml::DTrees &model, QString *error )
       dst.subset = split.subsetOfs;
       dst.catBegin = tables.catOfs[static_cast<size_t>( 2 * vi )];
       dst.catEnd = tables.catOfs[static_cast<size_t>( 2 * vi + 1 )];
+      dst.tableOffset = tableOffsets[static_cast<size_t>( vi )];
+      dst.tableLow = tableLows[static_cast<size_t>( vi )];
+      dst.tableSize = tableSizes[static_cast<size_t>( vi )];
       if ( dst.catBegin < 0 || dst.catEnd < dst.catBegin || dst.catEnd > static_cast<int>( mCatMap.size() ) )
         return fail( QStringLiteral( "A categorical split's category range is out of range." ) );
       const int categories = dst.catEnd - dst.catBegin;
@@ -180,6 +207,20 @@ int FlatTreeModel::categoryNext( const Node &node, float value, bool *ok ) const
     *ok = false;
     return -1;
   }
+  unsigned u = 0;
+  if ( node.tableOffset >= 0 )
+  {
+    const long long index = static_cast<long long>( ival ) - node.tableLow;
+    if ( index < 0 || index >= node.tableSize )
+      return node.fallback;
+    const int category = mCatIndex[static_cast<size_t>( node.tableOffset + index )];
+    if ( category < 0 )
+      return node.fallback;
+    u = static_cast<unsigned>( category );
+    const int word = mSubsets[static_cast<size_t>( node.subset ) + ( u >> 5 )];
+    return ( word & ( 1 << ( u & 31 ) ) ) != 0 ? node.yes : node.no;
+  }
+
   int a = node.catBegin;
   int b = node.catEnd;
   int c = a;
@@ -196,7 +237,7 @@ int FlatTreeModel::categoryNext( const Node &node, float value, bool *ok ) const
   // The search ends without a match only for a category unseen in training.
   if ( a >= b )
     return node.fallback;
-  const unsigned u = static_cast<unsigned>( c - node.catBegin );
+  u = static_cast<unsigned>( c - node.catBegin );
   const int word = mSubsets[static_cast<size_t>( node.subset ) + ( u >> 5 )];
   return ( word & ( 1 << ( u & 31 ) ) ) != 0 ? node.yes : node.no;
 }

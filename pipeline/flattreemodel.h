@@ -63,6 +63,9 @@ class FlatTreeModel
         int subset = -1;     //!< categorical split: offset of the category bit set; -1 for ordered
         int catBegin = 0;    //!< categorical split: range of the variable's categories in mCatMap
         int catEnd = 0;
+        int tableOffset = -1; //!< categorical split: start of the variable's value -> category table in mCatIndex; -1 for none
+        int tableLow = 0;     //!< value of the table's first entry
+        int tableSize = 0;
         int yes = -1;      //!< next node when the rule holds (inversion already applied)
         int no = -1;       //!< next node when it does not
         int missing = -1;  //!< next node for a missing value (FLT_MAX); -2 when OpenCV would throw
@@ -78,6 +81,7 @@ class FlatTreeModel
     std::vector<int> mRoots;
     std::vector<int> mSubsets;
     std::vector<int> mCatMap;
+    std::vector<int> mCatIndex;
     std::vector<int> mClassLabels;
     int mVarCount = 0;
     bool mClassifier = false;

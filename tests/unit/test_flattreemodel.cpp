@@ -18,7 +18,7 @@ namespace
   };
 
   // Noisy labels over a few variables, so that trees grow deep and forests use all their trees.
-  void makeTrainingSet( cv::RNG &rng, int count, int vars, int classes, bool categorical, cv::Mat &samples, cv::Mat &responses )
+  void makeTrainingSet( cv::RNG &rng, int count, int vars, int classes, bool categorical, cv::Mat &samples, cv::Mat &responses, int scale = 1 )
   {
     samples.create( count, vars, CV_32F );
     responses.create( count, 1, CV_32F );
@@ -27,7 +27,7 @@ namespace
       float score = 0;
       for ( int c = 0; c < vars; ++c )
       {
-        const float v = categorical ? static_cast<float>( rng.uniform( 0, 14 ) ) : rng.uniform( 0.f, 100.f );
+        const float v = categorical ? static_cast<float>( rng.uniform( 0, 14 ) * scale ) : rng.uniform( 0.f, 100.f );
         samples.at<float>( r, c ) = v;
         score += ( c % 2 ? -1.f : 1.f ) * v;
       }
@@ -42,16 +42,16 @@ namespace
 
   // Test samples: values seen in training, unseen categories, fractions for ordered variables,
   // and missing values (FLT_MAX).
-  cv::Mat makeTestSet( cv::RNG &rng, int count, int vars, bool categorical )
+  cv::Mat makeTestSet( cv::RNG &rng, int count, int vars, bool categorical, int scale = 1 )
   {
     cv::Mat samples( count, vars, CV_32F );
     for ( int r = 0; r < count; ++r )
     {
       for ( int c = 0; c < vars; ++c )
       {
-        float v = categorical ? static_cast<float>( rng.uniform( 0, 14 ) ) : rng.uniform( -10.f, 110.f );
+        float v = categorical ? static_cast<float>( rng.uniform( 0, 14 ) * scale ) : rng.uniform( -10.f, 110.f );
         if ( categorical && rng.uniform( 0, 30 ) == 0 )
-          v = static_cast<float>( rng.uniform( 0, 2 ) ? -2 : 19 );
+          v = static_cast<float>( rng.uniform( 0, 2 ) ? -2 : 19 * scale + 1 );
         if ( rng.uniform( 0, 40 ) == 0 )
           v = FLT_MAX;
         samples.at<float>( r, c ) = v;
@@ -96,16 +96,19 @@ void TestFlatTreeModel::sameAsOpenCv_data()
   QTest::addColumn<int>( "classes" ); // 0: regression
   QTest::addColumn<bool>( "categoricalVars" );
   QTest::addColumn<int>( "maxCategories" );
+  QTest::addColumn<int>( "scale" ); // categories 0, scale, 2 scale, ...: a wide spread is searched, a narrow one looked up
 
-  QTest::newRow( "tree regression ordered" ) << Kind::Tree << 0 << false << 10;
-  QTest::newRow( "tree classification ordered" ) << Kind::Tree << 2 << false << 10;
-  QTest::newRow( "tree classification categorical" ) << Kind::Tree << 2 << true << 10;
-  QTest::newRow( "tree regression categorical" ) << Kind::Tree << 0 << true << 10;
-  QTest::newRow( "forest regression ordered" ) << Kind::Forest << 0 << false << 10;
-  QTest::newRow( "forest classification ordered" ) << Kind::Forest << 2 << false << 10;
-  QTest::newRow( "forest three classes ordered" ) << Kind::Forest << 3 << false << 10;
-  QTest::newRow( "forest classification categorical" ) << Kind::Forest << 2 << true << 10;
-  QTest::newRow( "forest regression categorical" ) << Kind::Forest << 0 << true << 10;
+  QTest::newRow( "tree regression ordered" ) << Kind::Tree << 0 << false << 10 << 1;
+  QTest::newRow( "tree classification ordered" ) << Kind::Tree << 2 << false << 10 << 1;
+  QTest::newRow( "tree classification categorical" ) << Kind::Tree << 2 << true << 10 << 1;
+  QTest::newRow( "tree regression categorical" ) << Kind::Tree << 0 << true << 10 << 1;
+  QTest::newRow( "forest regression ordered" ) << Kind::Forest << 0 << false << 10 << 1;
+  QTest::newRow( "forest classification ordered" ) << Kind::Forest << 2 << false << 10 << 1;
+  QTest::newRow( "forest three classes ordered" ) << Kind::Forest << 3 << false << 10 << 1;
+  QTest::newRow( "forest classification categorical" ) << Kind::Forest << 2 << true << 10 << 1;
+  QTest::newRow( "forest regression categorical" ) << Kind::Forest << 0 << true << 10 << 1;
+  QTest::newRow( "tree classification categorical, wide values" ) << Kind::Tree << 2 << true << 10 << 10000;
+  QTest::newRow( "forest classification categorical, wide values" ) << Kind::Forest << 2 << true << 10 << 10000;
 }
 
 void TestFlatTreeModel::sameAsOpenCv()
@@ -114,12 +117,13 @@ void TestFlatTreeModel::sameAsOpenCv()
   QFETCH( int, classes );
   QFETCH( bool, categoricalVars );
   QFETCH( int, maxCategories );
+  QFETCH( int, scale );
 
   const int vars = 5;
   cv::RNG rng( 20240611 );
   cv::Mat samples;
   cv::Mat responses;
-  makeTrainingSet( rng, 3000, vars, classes == 0 ? 2 : classes, categoricalVars, samples, responses );
+  makeTrainingSet( rng, 3000, vars, classes == 0 ? 2 : classes, categoricalVars, samples, responses, scale );
   if ( classes == 0 )
     responses += cv::Mat( responses.size(), CV_32F, cv::Scalar( 0.25 ) ) * 0 + samples.col( 0 ) * 0.01f;
 
@@ -162,7 +166,7 @@ void TestFlatTreeModel::sameAsOpenCv()
   QVERIFY( model->getNodes().size() > 15 );
 
   const int count = 4000;
-  cv::Mat test = makeTestSet( rng, count, vars, categoricalVars );
+  cv::Mat test = makeTestSet( rng, count, vars, categoricalVars, scale );
   // Values exactly on the thresholds of ordered splits.
   const std::vector<cv::ml::DTrees::Split> &splits = model->getSplits();
   for ( int r = 0; r < count && !categoricalVars; r += 3 )
