@@ -8,6 +8,8 @@ bench="$build/bench/bench_classify"
 [ -x "$bench" ] || { echo "build the target bench_classify in $build first" >&2; exit 1; }
 folder=$(mktemp -d "${TMPDIR:-/tmp}/arbolux-bench.XXXXXX")
 trap 'rm -rf "$folder"' EXIT
+# A small GDAL block cache, so that peak memory shows the run's own buffers rather than cached tiles.
+export GDAL_CACHEMAX=${GDAL_CACHEMAX:-64}
 
 echo "== all cores ($(nproc))"
 "$bench" all "$folder" 0 "$size"
