@@ -14,23 +14,24 @@
 
 #include <qgsmaplayer.h>
 #include <qgsproject.h>
+#include <qgsrasterlayer.h>
 
 #include "layerselectordialog.h"
+#include "outputname.h"
 
 namespace
 {
-  QSettings settingsStore()
+  QSettings arboluxSettings()
   {
     return QSettings( QStringLiteral( "Ostrevia" ), QStringLiteral( "Arbolux" ) );
   }
 } // namespace
 
 ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
-  : QDialog( parent, Qt::WindowFlags() )
+  : QDialog( parent )
   , mIface( iface )
 {
   setupUi( this );
-  insertMultipleLayersItems();
   populateDialog();
 
   GDALAllRegister();
@@ -44,19 +45,7 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
   connect( rbDecisionTree, &QRadioButton::toggled, this, &ClassifierDialog::toggleDiscreteLabelsCheckBoxState );
   connect( generalizeCheckBox, &QCheckBox::stateChanged, this, &ClassifierDialog::toggleKernelSizeSpinState );
   connect( spnKernelSize, &QSpinBox::editingFinished, this, &ClassifierDialog::validateKernelSize );
-  // OK starts a run and the dialog stays open; nothing connects accepted() to accept().
   connect( buttonBox, &QDialogButtonBox::accepted, this, &ClassifierDialog::doClassification );
-}
-
-void ClassifierDialog::insertMultipleLayersItems()
-{
-  // Qt 5's generated retranslateUi would rename item 0, which is a layer once the lists are
-  // filled; the entry is therefore put in here, as the form's last item.
-  const QString text = QCoreApplication::translate( "ClassifierDialogBase", "[multiple layers]" );
-  cmbPresenceLayer->clear();
-  cmbPresenceLayer->insertItem( 0, text );
-  cmbAbsenceLayer->clear();
-  cmbAbsenceLayer->insertItem( 0, text );
 }
 
 void ClassifierDialog::setSaveFileNameAsker( const SaveFileNameAsker &asker )
@@ -79,13 +68,14 @@ void ClassifierDialog::showWarning( const QString &title, const QString &text )
 
 void ClassifierDialog::populateDialog()
 {
-  QSettings settings = settingsStore();
+  QSettings settings = arboluxSettings();
 
   addToCanvasCheckBox->setChecked( settings.value( QStringLiteral( "addToCanvas" ), false ).toBool() );
   savePointLayersCheckBox->setChecked( settings.value( QStringLiteral( "saveTempLayers" ), false ).toBool() );
   generalizeCheckBox->setChecked( settings.value( QStringLiteral( "doGeneralization" ), false ).toBool() );
   int kernelSize = settings.value( QStringLiteral( "kernelSize" ), 3 ).toInt();
-  // The median filter takes odd sizes only; an even stored size becomes the next odd one.
+  // The median filter takes odd sizes only; an even size stored by hand or by an older
+  // version becomes the next odd one (the spin box then clamps it to its range).
   if ( kernelSize % 2 == 0 )
     kernelSize += 1;
   spnKernelSize->setValue( kernelSize );
@@ -104,11 +94,8 @@ void ClassifierDialog::populateDialog()
   discreteLabelsCheckBox->setChecked( settings.value( QStringLiteral( "discreteClasses" ), true ).toBool() );
 
   const QMap<QString, QgsMapLayer *> layers = QgsProject::instance()->mapLayers();
-  for ( auto it = layers.constBegin(); it != layers.constEnd(); ++it )
+  for ( QgsMapLayer *layer : layers )
   {
-    QgsMapLayer *layer = it.value();
-    if ( !layer )
-      continue;
     if ( layer->type() == QgsMapLayerType::VectorLayer )
     {
       cmbPresenceLayer->insertItem( 0, layer->name() );
@@ -118,7 +105,7 @@ void ClassifierDialog::populateDialog()
     {
       if ( layer->providerType() != QLatin1String( "gdal" ) )
         continue;
-      new QListWidgetItem( layer->name(), rastersList );
+      rastersList->addItem( layer->name() );
     }
   }
 
@@ -136,7 +123,8 @@ void ClassifierDialog::populateDialog()
 
 void ClassifierDialog::enableOkButton()
 {
-  buttonBox->button( QDialogButtonBox::Ok )->setEnabled( !mOutputFileName.isEmpty() );
+  // A run under way keeps OK disabled until it ends.
+  buttonBox->button( QDialogButtonBox::Ok )->setEnabled( !mRunning && !mOutputFileName.isEmpty() );
 }
 
 void ClassifierDialog::selectLayers()
@@ -146,7 +134,6 @@ void ClassifierDialog::selectLayers()
   QComboBox *combo = presence ? cmbPresenceLayer : cmbAbsenceLayer;
   QStringList &layers = presence ? mPresenceLayers : mAbsenceLayers;
 
-  LayerSelectorDialog selector( this );
   if ( !button->isChecked() )
   {
     combo->setEnabled( true );
@@ -155,6 +142,7 @@ void ClassifierDialog::selectLayers()
     return;
   }
 
+  LayerSelectorDialog selector( this );
   selector.setLayersList( &layers );
   if ( selector.exec() == QDialog::Accepted )
   {
@@ -177,58 +165,32 @@ void ClassifierDialog::selectLayers()
 
 void ClassifierDialog::selectOutputFile()
 {
-  QSettings settings = settingsStore();
+  QSettings settings = arboluxSettings();
   const QString lastDir = settings.value( QStringLiteral( "lastUsedDir" ), QStringLiteral( "." ) ).toString();
   const QString caption = tr( "Select output file" );
   const QString filter = QStringLiteral( "GeoTiff (*.tif *.tiff *.TIF *.TIFF)" );
 
-  QString fileName;
-  if ( mSaveFileNameAsker )
-    fileName = mSaveFileNameAsker( this, caption, lastDir, filter );
-  else
-    fileName = QFileDialog::getSaveFileName( this, caption, lastDir, filter, nullptr, QFileDialog::Options() );
-
-  if ( fileName.isEmpty() )
+  const QString answer = mSaveFileNameAsker ? mSaveFileNameAsker( this, caption, lastDir, filter )
+                                            : QFileDialog::getSaveFileName( this, caption, lastDir, filter );
+  if ( answer.isEmpty() )
     return;
 
-  const QString lower = fileName.toLower();
-  if ( !lower.endsWith( QLatin1String( ".tif" ) ) && !lower.endsWith( QLatin1String( ".tiff" ) ) )
-    fileName += QLatin1String( ".tif" );
-
-  mOutputFileName = fileName;
+  mOutputFileName = ::outputFileName( answer );
   leOutputRaster->setText( mOutputFileName );
-
   settings.setValue( QStringLiteral( "lastUsedDir" ), QFileInfo( mOutputFileName ).absolutePath() );
   enableOkButton();
-
-  qDebug() << "OutFileName" << mOutputFileName;
+  qDebug().noquote() << "OutFileName" << mOutputFileName;
 }
 
 void ClassifierDialog::doClassification()
 {
-  // Events are processed during a run, so OK could be pressed again: a second run is refused.
+  // The run lets events through, so a second OK could arrive while one is under way.
   if ( mRunning )
     return;
-  mRunning = true;
-  QPushButton *okButton = buttonBox->button( QDialogButtonBox::Ok );
-  const bool okWasEnabled = okButton->isEnabled();
-  okButton->setEnabled( false );
 
-  struct RunGuard
-  {
-      ClassifierDialog *dialog;
-      QPushButton *button;
-      bool enabled;
-      ~RunGuard()
-      {
-        button->setEnabled( enabled );
-        dialog->mRunning = false;
-      }
-  } guard { this, okButton, okWasEnabled };
-
-  const bool hasPresence = !mPresenceLayers.isEmpty() || cmbPresenceLayer->currentIndex() != -1;
-  const bool hasAbsence = !mAbsenceLayers.isEmpty() || cmbAbsenceLayer->currentIndex() != -1;
-  if ( !hasPresence || !hasAbsence )
+  const bool presence = !mPresenceLayers.isEmpty() || cmbPresenceLayer->currentIndex() != -1;
+  const bool absence = !mAbsenceLayers.isEmpty() || cmbAbsenceLayer->currentIndex() != -1;
+  if ( !presence || !absence )
   {
     showWarning( tr( "Arbolux" ), tr( "Presense or absence layer(s) are not specified.\nPlease check them and try again." ) );
     return;
@@ -236,13 +198,12 @@ void ClassifierDialog::doClassification()
 
   if ( mOutputFileName.isEmpty() || mInputRasters.isEmpty() )
   {
-    showWarning( tr( "Arbolux" ), tr( "There are no input raster(s) selected or output file is not specified. Please check input and output "
-                                      "parameters and try again." ) );
+    showWarning( tr( "Arbolux" ), tr( "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again." ) );
     return;
   }
 
   {
-    QSettings settings = settingsStore();
+    QSettings settings = arboluxSettings();
     settings.setValue( QStringLiteral( "discreteClasses" ), discreteLabelsCheckBox->isChecked() );
     settings.setValue( QStringLiteral( "addToCanvas" ), addToCanvasCheckBox->isChecked() );
     settings.setValue( QStringLiteral( "saveTempLayers" ), savePointLayersCheckBox->isChecked() );
@@ -251,14 +212,18 @@ void ClassifierDialog::doClassification()
     settings.setValue( QStringLiteral( "classificationAlg" ), rbDecisionTree->isChecked() ? QStringLiteral( "dtree" ) : QStringLiteral( "rtrees" ) );
   }
 
-  // No exception may reach Qt's event loop: OpenCV throws cv::Exception, allocation std::bad_alloc.
+  QPushButton *okButton = buttonBox->button( QDialogButtonBox::Ok );
+  mRunning = true;
+  okButton->setEnabled( false );
+
+  // No exception may reach Qt's event loop; the dialog stays usable after a failed run.
   try
   {
     runClassification();
   }
   catch ( const std::exception &e )
   {
-    qWarning() << "Classification failed:" << e.what();
+    qWarning().noquote() << "Classification failed:" << e.what();
     showWarning( tr( "Arbolux" ), tr( "The classification failed: %1" ).arg( QString::fromLocal8Bit( e.what() ) ) );
   }
   catch ( ... )
@@ -266,6 +231,9 @@ void ClassifierDialog::doClassification()
     qWarning() << "Classification failed with an unknown error";
     showWarning( tr( "Arbolux" ), tr( "The classification failed with an unknown error." ) );
   }
+
+  mRunning = false;
+  okButton->setEnabled( true );
 }
 
 void ClassifierDialog::updateInputRasters()
@@ -294,16 +262,15 @@ void ClassifierDialog::toggleKernelSizeSpinState( int state )
 
 void ClassifierDialog::validateLayer( int index )
 {
-  QObject *from = sender();
-  if ( !from )
-    return;
-  const bool fromPresence = from->objectName() == QLatin1String( "cmbPresenceLayer" );
-  const bool fromAbsence = from->objectName() == QLatin1String( "cmbAbsenceLayer" );
+  QObject *source = sender();
+  const bool fromPresence = source && source->objectName() == QLatin1String( "cmbPresenceLayer" );
+  const bool fromAbsence = source && source->objectName() == QLatin1String( "cmbAbsenceLayer" );
   const int count = cmbPresenceLayer->count();
 
   if ( index == count - 1 )
   {
-    --index;
+    // "[multiple layers]" is reached only through the "+" button.
+    index -= 1;
     if ( fromPresence )
       cmbPresenceLayer->setCurrentIndex( index );
     else if ( fromAbsence )
@@ -325,9 +292,8 @@ void ClassifierDialog::validateLayer( int index )
 
 void ClassifierDialog::validateKernelSize()
 {
-  const int value = spnKernelSize->value();
-  if ( value % 2 == 0 )
-    spnKernelSize->setValue( value + 1 );
+  if ( spnKernelSize->value() % 2 == 0 )
+    spnKernelSize->setValue( spnKernelSize->value() + 1 );
 }
 
 void ClassifierDialog::on_buttonBox_rejected()
@@ -369,7 +335,7 @@ void ClassifierDialog::advanceTotal()
 
 void ClassifierDialog::finishTotal()
 {
-  totalProgress->setFormat( QStringLiteral( "Done: %p%" ) );
+  totalProgress->setFormat( tr( "Done: %p%" ) );
 }
 
 void ClassifierDialog::keepAlive()

@@ -1,10 +1,30 @@
 #include "layerselectordialog.h"
 
-#include <QTreeWidgetItem>
-
 #include <qgsmaplayer.h>
 #include <qgsproject.h>
 #include <qgsvectorlayer.h>
+#include <qgswkbtypes.h>
+
+namespace
+{
+  // The word for a layer's geometry family: multi-part types belong to their family too.
+  QString geometryWord( const QgsVectorLayer *layer )
+  {
+    switch ( QgsWkbTypes::geometryType( layer->wkbType() ) )
+    {
+      case QgsWkbTypes::PointGeometry:
+        return QStringLiteral( "Point" );
+      case QgsWkbTypes::LineGeometry:
+        return QStringLiteral( "Line" );
+      case QgsWkbTypes::PolygonGeometry:
+        return QStringLiteral( "Polygon" );
+      case QgsWkbTypes::UnknownGeometry:
+      case QgsWkbTypes::NullGeometry:
+        break;
+    }
+    return QString();
+  }
+} // namespace
 
 LayerSelectorDialog::LayerSelectorDialog( QWidget *parent )
   : QDialog( parent )
@@ -19,34 +39,17 @@ void LayerSelectorDialog::setLayersList( QStringList *layers )
   mSelectedLayers = layers;
 }
 
-QString LayerSelectorDialog::geometryWord( QgsWkbTypes::Type type )
-{
-  switch ( QgsWkbTypes::geometryType( type ) )
-  {
-    case QgsWkbTypes::PointGeometry:
-      return QStringLiteral( "Point" );
-    case QgsWkbTypes::LineGeometry:
-      return QStringLiteral( "Line" );
-    case QgsWkbTypes::PolygonGeometry:
-      return QStringLiteral( "Polygon" );
-    case QgsWkbTypes::UnknownGeometry:
-    case QgsWkbTypes::NullGeometry:
-      break;
-  }
-  return QString();
-}
-
 void LayerSelectorDialog::populateLayers()
 {
   const QMap<QString, QgsMapLayer *> layers = QgsProject::instance()->mapLayers();
-  for ( auto it = layers.constBegin(); it != layers.constEnd(); ++it )
+  for ( QgsMapLayer *layer : layers )
   {
-    const QgsVectorLayer *layer = qobject_cast<const QgsVectorLayer *>( it.value() );
-    if ( !layer )
+    if ( layer->type() != QgsMapLayerType::VectorLayer )
       continue;
-    QTreeWidgetItem *item = new QTreeWidgetItem( treeLayers );
+    const QgsVectorLayer *vectorLayer = qobject_cast<const QgsVectorLayer *>( layer );
+    auto *item = new QTreeWidgetItem( treeLayers );
     item->setText( 0, layer->name() );
-    item->setText( 1, geometryWord( layer->wkbType() ) );
+    item->setText( 1, vectorLayer ? geometryWord( vectorLayer ) : QString() );
   }
 }
 

@@ -4,38 +4,31 @@
 #include <QDialog>
 #include <QStringList>
 
-#include <qgswkbtypes.h>
-
 #include "ui_layerselectordialog.h"
 
 /**
- * A small modal dialog for choosing several vector layers at once.
- *
- * It lists every vector layer of the project with its name and a word for its geometry, and
- * keeps a string list owned by the caller equal to the names of the selected rows.
+ * A small modal dialog that lists every vector layer of the project with its name and geometry
+ * family and keeps a caller's string list equal to the names of the selected rows.
  */
 class LayerSelectorDialog : public QDialog, public Ui::LayerSelectorDialogBase
 {
     Q_OBJECT
 
   public:
-    //! Builds the dialog with \a parent and lists the project's vector layers; nothing is selected.
+    /**
+     * Builds the form with \a parent and lists the project's vector layers in key order; no row
+     * is selected.
+     */
     explicit LayerSelectorDialog( QWidget *parent = nullptr );
 
     /**
-     * Hands over the caller's list, which the dialog rewrites on every change of selection.
-     * The caller keeps it alive while the dialog exists; null stops the updates.
+     * Hands over the caller's list \a layers (not owned; it must outlive the dialog). From then
+     * on every change of the selection rewrites it. Null detaches the dialog from any list.
      */
     void setLayersList( QStringList *layers );
 
-    /**
-     * Returns the word shown for a geometry type: "Point", "Line" or "Polygon" by geometry
-     * family (single and multi-part alike); empty for no geometry or an unknown type.
-     */
-    static QString geometryWord( QgsWkbTypes::Type type );
-
   public slots:
-    //! Rewrites the caller's list with the names of the selected rows, in selection order.
+    //! Rewrites the caller's list with the names of the selected rows; does nothing without one.
     void updateSelectedLayers();
 
     //! Accepts the dialog.

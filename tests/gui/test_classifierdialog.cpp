@@ -1,0 +1,939 @@
+// Tests of the classification dialog: its form, the lists it fills from the project, its
+// settings store, its slots, the checks before a run and its progress bars.
+
+#include <functional>
+#include <memory>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSpacerItem>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <qgsconfig.h>
+#include <qgsproviderregistry.h>
+
+#include <qgsrasterlayer.h>
+
+#include "classifierdialog.h"
+#include "layerselectordialog.h"
+#include "testutils.h"
+
+namespace
+{
+  struct Warning
+  {
+    QString title;
+    QString text;
+  };
+
+  QSettings store()
+  {
+    return QSettings( QStringLiteral( "Ostrevia" ), QStringLiteral( "Arbolux" ) );
+  }
+
+  QStringList comboItems( const QComboBox *combo )
+  {
+    QStringList items;
+    for ( int i = 0; i < combo->count(); ++i )
+      items << combo->itemText( i );
+    return items;
+  }
+
+  //! The widgets and nested layouts of a layout, in the order they were added.
+  QStringList layoutItemNames( QLayout *layout )
+  {
+    QStringList names;
+    for ( int i = 0; i < layout->count(); ++i )
+    {
+      QLayoutItem *item = layout->itemAt( i );
+      if ( item->widget() )
+        names << item->widget()->objectName();
+      else if ( item->layout() )
+        names << item->layout()->objectName();
+      else if ( item->spacerItem() )
+        names << QStringLiteral( "<spacer>" );
+    }
+    return names;
+  }
+
+  void checkLayout( QLayout *layout, int spacing, int margin )
+  {
+    QVERIFY( layout );
+    QCOMPARE( layout->spacing(), spacing );
+    if ( margin >= 0 )
+      QCOMPARE( layout->contentsMargins(), QMargins( margin, margin, margin, margin ) );
+    for ( int i = 0; i < layout->count(); ++i )
+    {
+      QCOMPARE( layout->itemAt( i )->alignment(), Qt::Alignment() );
+      if ( auto *box = qobject_cast<QBoxLayout *>( layout ) )
+        QCOMPARE( box->stretch( i ), 0 );
+    }
+  }
+
+  //! Runs \a action on the modal dialog that the next exec() opens.
+  void onNextModal( const std::function<void( QWidget * )> &action )
+  {
+    QTimer::singleShot( 0, [action] {
+      QWidget *modal = QApplication::activeModalWidget();
+      QVERIFY( modal );
+      action( modal );
+    } );
+  }
+} // namespace
+
+class TestClassifierDialog : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void formTree();
+    void formTexts();
+    void formStates();
+
+    void noVectorLayer();
+    void oneVectorLayer();
+    void threeVectorLayersReversed();
+    void rasterListSkipsOtherProviders();
+
+    void validateLayer_data();
+    void validateLayer();
+
+    void selectOutputFile_data();
+    void selectOutputFile();
+    void selectOutputFileCancelled();
+
+    void validateKernelSize_data();
+    void validateKernelSize();
+
+    void restoredOptions_data();
+    void restoredOptions();
+
+    void toggles();
+    void updateInputRasters();
+
+    void checksPresenceBeforeRasters();
+    void checksRastersAndOutput();
+    void rejectedRunKeepsSettings();
+    void passingRunStoresSettings();
+    void secondOkIgnoredDuringRun();
+    void defaultWarningBox();
+
+    void selectLayersModes_data();
+    void selectLayersModes();
+    void selectLayersCancel();
+    void selectLayersAcceptNone();
+
+    void progressSink();
+
+  private:
+    void addVectorLayer( const QString &name, const QString &uri = QStringLiteral( "Point" ) );
+    QString addGdalRaster( const QString &name );
+    std::unique_ptr<ClassifierDialog> newDialog( QList<Warning> *warnings = nullptr );
+
+    std::unique_ptr<QTemporaryDir> mDir;
+};
+
+void TestClassifierDialog::initTestCase()
+{
+  mDir = std::make_unique<QTemporaryDir>();
+  QVERIFY( mDir->isValid() );
+  // Run from the build folder, QGIS finds only its built-in providers; the installed ones give
+  // a raster provider other than "gdal".
+  QgsProviderRegistry::instance()->setLibraryDirectory( QDir( QStringLiteral( CMAKE_INSTALL_PREFIX "/" QGIS_PLUGIN_SUBDIR ) ) );
+  QVERIFY( QgsProviderRegistry::instance()->providerList().contains( QStringLiteral( "wms" ) ) );
+}
+
+void TestClassifierDialog::init()
+{
+  store().clear();
+  QgsProject::instance()->clear();
+}
+
+void TestClassifierDialog::cleanup()
+{
+  QgsProject::instance()->clear();
+  store().clear();
+}
+
+void TestClassifierDialog::addVectorLayer( const QString &name, const QString &uri )
+{
+  auto layer = testutils::memoryLayer( uri, name, {} );
+  QVERIFY( layer->isValid() );
+  QVERIFY( QgsProject::instance()->addMapLayer( layer.release(), true ) );
+}
+
+QString TestClassifierDialog::addGdalRaster( const QString &name )
+{
+  const QString path = mDir->filePath( name + QStringLiteral( ".tif" ) );
+  const double gt[6] = { 500000, 10, 0, 4000000, 0, -10 };
+  if ( !testutils::writeRaster( path, 4, 3, 2, gt, testutils::wktForEpsg( 32633 ), []( int b, int c, int r ) { return b * 10 + c + r; } ) )
+    return QString();
+  auto layer = std::make_unique<QgsRasterLayer>( path, name, QStringLiteral( "gdal" ), QgsRasterLayer::LayerOptions( true ) );
+  if ( !layer->isValid() || !QgsProject::instance()->addMapLayer( layer.release(), true ) )
+    return QString();
+  return path;
+}
+
+std::unique_ptr<ClassifierDialog> TestClassifierDialog::newDialog( QList<Warning> *warnings )
+{
+  auto dialog = std::make_unique<ClassifierDialog>();
+  dialog->setWarningHandler( [warnings]( const QString &title, const QString &text ) {
+    if ( warnings )
+      warnings->append( { title, text } );
+    else
+      QFAIL( qPrintable( QStringLiteral( "unexpected warning: %1" ).arg( text ) ) );
+  } );
+  return dialog;
+}
+
+void TestClassifierDialog::formTree()
+{
+  ClassifierDialog dialog;
+  QCOMPARE( dialog.objectName(), QStringLiteral( "ClassifierDialogBase" ) );
+  QCOMPARE( dialog.size(), QSize( 377, 641 ) );
+
+  QCOMPARE( dialog.layout(), dialog.verticalLayout_3 );
+  checkLayout( dialog.verticalLayout_3, 6, 11 );
+  QCOMPARE( layoutItemNames( dialog.verticalLayout_3 ),
+            QStringList( { "label", "horizontalLayout_4", "label_2", "horizontalLayout_5", "label_3", "rastersList", "label_4", "horizontalLayout",
+                           "addToCanvasCheckBox", "savePointLayersCheckBox", "groupBox", "stepProgress", "totalProgress", "buttonBox" } ) );
+  checkLayout( dialog.horizontalLayout_4, 6, -1 );
+  QCOMPARE( layoutItemNames( dialog.horizontalLayout_4 ), QStringList( { "cmbPresenceLayer", "btnMultiPresence" } ) );
+  checkLayout( dialog.horizontalLayout_5, 6, -1 );
+  QCOMPARE( layoutItemNames( dialog.horizontalLayout_5 ), QStringList( { "cmbAbsenceLayer", "btnMultiAbsence" } ) );
+  checkLayout( dialog.horizontalLayout, 6, -1 );
+  QCOMPARE( layoutItemNames( dialog.horizontalLayout ), QStringList( { "leOutputRaster", "btnOutputFile" } ) );
+
+  QCOMPARE( dialog.groupBox->layout(), dialog.verticalLayout_2 );
+  checkLayout( dialog.verticalLayout_2, 6, 11 );
+  QCOMPARE( layoutItemNames( dialog.verticalLayout_2 ), QStringList( { "verticalLayout", "rbRandomTrees", "horizontalLayout_3" } ) );
+  checkLayout( dialog.verticalLayout, 6, -1 );
+  QCOMPARE( layoutItemNames( dialog.verticalLayout ), QStringList( { "rbDecisionTree", "horizontalLayout_2" } ) );
+  checkLayout( dialog.horizontalLayout_2, 6, -1 );
+  QCOMPARE( layoutItemNames( dialog.horizontalLayout_2 ), QStringList( { "<spacer>", "discreteLabelsCheckBox" } ) );
+  QCOMPARE( dialog.horizontalLayout_2->itemAt( 0 )->spacerItem(), dialog.horizontalSpacer );
+  QCOMPARE( dialog.horizontalSpacer->sizeHint(), QSize( 40, 20 ) );
+  QCOMPARE( dialog.horizontalSpacer->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum );
+  QCOMPARE( dialog.horizontalSpacer->sizePolicy().verticalPolicy(), QSizePolicy::Minimum );
+  checkLayout( dialog.horizontalLayout_3, 6, -1 );
+  QCOMPARE( layoutItemNames( dialog.horizontalLayout_3 ), QStringList( { "generalizeCheckBox", "spnKernelSize" } ) );
+
+  const QList<QWidget *> inGroup = { dialog.rbDecisionTree, dialog.discreteLabelsCheckBox, dialog.rbRandomTrees, dialog.generalizeCheckBox, dialog.spnKernelSize };
+  for ( QWidget *w : inGroup )
+    QCOMPARE( w->parentWidget(), dialog.groupBox );
+  const QList<QWidget *> onDialog = { dialog.label, dialog.cmbPresenceLayer, dialog.btnMultiPresence, dialog.label_2, dialog.cmbAbsenceLayer, dialog.btnMultiAbsence,
+                                      dialog.label_3, dialog.rastersList, dialog.label_4, dialog.leOutputRaster, dialog.btnOutputFile, dialog.addToCanvasCheckBox,
+                                      dialog.savePointLayersCheckBox, dialog.groupBox, dialog.stepProgress, dialog.totalProgress, dialog.buttonBox };
+  for ( QWidget *w : onDialog )
+    QCOMPARE( w->parentWidget(), &dialog );
+}
+
+void TestClassifierDialog::formTexts()
+{
+  ClassifierDialog dialog;
+  QCOMPARE( dialog.windowTitle(), QStringLiteral( "Arbolux" ) );
+  QCOMPARE( dialog.label->text(), QStringLiteral( "Feature presence layer" ) );
+  QCOMPARE( dialog.btnMultiPresence->text(), QStringLiteral( "+" ) );
+  QCOMPARE( dialog.label_2->text(), QStringLiteral( "Feature absence layer" ) );
+  QCOMPARE( dialog.btnMultiAbsence->text(), QStringLiteral( "+" ) );
+  QCOMPARE( dialog.label_3->text(), QStringLiteral( "Raster(s) to classify" ) );
+  QCOMPARE( dialog.label_4->text(), QStringLiteral( "Output raster" ) );
+  QCOMPARE( dialog.btnOutputFile->text(), QStringLiteral( "Browse" ) );
+  QCOMPARE( dialog.addToCanvasCheckBox->text(), QStringLiteral( "Add result to map canvas" ) );
+  QCOMPARE( dialog.savePointLayersCheckBox->text(), QStringLiteral( "Save point layers to disk" ) );
+  QCOMPARE( dialog.groupBox->title(), QStringLiteral( "Settings" ) );
+  QCOMPARE( dialog.rbDecisionTree->text(), QStringLiteral( "Use decision tree" ) );
+  QCOMPARE( dialog.discreteLabelsCheckBox->text(), QStringLiteral( "Output values are discrete class labels" ) );
+  QCOMPARE( dialog.rbRandomTrees->text(), QStringLiteral( "Use random forest" ) );
+  QCOMPARE( dialog.generalizeCheckBox->text(), QStringLiteral( "Generalize resut using kernel size" ) );
+  QCOMPARE( comboItems( dialog.cmbPresenceLayer ), QStringList( { "[multiple layers]" } ) );
+  QCOMPARE( comboItems( dialog.cmbAbsenceLayer ), QStringList( { "[multiple layers]" } ) );
+}
+
+void TestClassifierDialog::formStates()
+{
+  ClassifierDialog dialog;
+  QVERIFY( dialog.btnMultiPresence->isCheckable() );
+  QVERIFY( !dialog.btnMultiPresence->isChecked() );
+  QVERIFY( dialog.btnMultiAbsence->isCheckable() );
+  QVERIFY( !dialog.btnMultiAbsence->isChecked() );
+  QCOMPARE( dialog.rastersList->count(), 0 );
+  QCOMPARE( dialog.rastersList->editTriggers(), QAbstractItemView::NoEditTriggers );
+  QVERIFY( dialog.rastersList->alternatingRowColors() );
+  QCOMPARE( dialog.rastersList->selectionMode(), QAbstractItemView::ExtendedSelection );
+  QCOMPARE( dialog.label_4->frameShape(), QFrame::NoFrame );
+  QVERIFY( dialog.leOutputRaster->text().isEmpty() );
+  QVERIFY( !dialog.leOutputRaster->isReadOnly() );
+  QVERIFY( !dialog.addToCanvasCheckBox->isChecked() );
+  QVERIFY( !dialog.savePointLayersCheckBox->isChecked() );
+  QVERIFY( dialog.rbDecisionTree->isChecked() );
+  QVERIFY( !dialog.rbRandomTrees->isChecked() );
+  QVERIFY( dialog.discreteLabelsCheckBox->isChecked() );
+  QVERIFY( !dialog.generalizeCheckBox->isChecked() );
+  QCOMPARE( dialog.spnKernelSize->minimum(), 1 );
+  QCOMPARE( dialog.spnKernelSize->maximum(), 11 );
+  QCOMPARE( dialog.spnKernelSize->singleStep(), 2 );
+  QCOMPARE( dialog.spnKernelSize->value(), 3 );
+  QList<int> steps;
+  dialog.spnKernelSize->setValue( 1 );
+  for ( int i = 0; i < 7; ++i )
+  {
+    steps << dialog.spnKernelSize->value();
+    dialog.spnKernelSize->stepUp();
+  }
+  QCOMPARE( steps, QList<int>( { 1, 3, 5, 7, 9, 11, 11 } ) );
+  const QList<QProgressBar *> bars = { dialog.stepProgress, dialog.totalProgress };
+  for ( QProgressBar *bar : bars )
+  {
+    QCOMPARE( bar->value(), 0 );
+    QCOMPARE( bar->minimum(), 0 );
+    QCOMPARE( bar->maximum(), 100 );
+  }
+  QCOMPARE( dialog.buttonBox->orientation(), Qt::Horizontal );
+  QCOMPARE( dialog.buttonBox->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Close );
+  QVERIFY( dialog.buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
+
+  // OK starts a run (refused here by its first check) and leaves the dialog open; Close rejects it.
+  QList<Warning> warnings;
+  dialog.setWarningHandler( [&warnings]( const QString &title, const QString &text ) { warnings.append( { title, text } ); } );
+  dialog.show();
+  dialog.buttonBox->button( QDialogButtonBox::Ok )->click();
+  QCOMPARE( warnings.size(), 1 );
+  QVERIFY( dialog.isVisible() );
+  dialog.buttonBox->button( QDialogButtonBox::Close )->click();
+  QVERIFY( !dialog.isVisible() );
+  QCOMPARE( dialog.result(), int( QDialog::Rejected ) );
+}
+
+void TestClassifierDialog::noVectorLayer()
+{
+  ClassifierDialog dialog;
+  for ( QComboBox *combo : { dialog.cmbPresenceLayer, dialog.cmbAbsenceLayer } )
+  {
+    QCOMPARE( comboItems( combo ), QStringList( { "[multiple layers]" } ) );
+    QCOMPARE( combo->currentIndex(), -1 );
+  }
+}
+
+void TestClassifierDialog::oneVectorLayer()
+{
+  addVectorLayer( QStringLiteral( "only" ) );
+  ClassifierDialog dialog;
+  for ( QComboBox *combo : { dialog.cmbPresenceLayer, dialog.cmbAbsenceLayer } )
+  {
+    QCOMPARE( comboItems( combo ), QStringList( { "only", "[multiple layers]" } ) );
+    QCOMPARE( combo->currentIndex(), -1 );
+  }
+}
+
+void TestClassifierDialog::threeVectorLayersReversed()
+{
+  addVectorLayer( QStringLiteral( "y" ), QStringLiteral( "Polygon" ) );
+  addVectorLayer( QStringLiteral( "x" ) );
+  addVectorLayer( QStringLiteral( "z" ), QStringLiteral( "LineString" ) );
+  QVERIFY( !addGdalRaster( QStringLiteral( "r" ) ).isEmpty() );
+  ClassifierDialog dialog;
+  for ( QComboBox *combo : { dialog.cmbPresenceLayer, dialog.cmbAbsenceLayer } )
+    QCOMPARE( comboItems( combo ), QStringList( { "z", "y", "x", "[multiple layers]" } ) );
+  QCOMPARE( dialog.cmbPresenceLayer->currentText(), QStringLiteral( "z" ) );
+  QCOMPARE( dialog.cmbAbsenceLayer->currentText(), QStringLiteral( "y" ) );
+  QCOMPARE( dialog.rastersList->count(), 1 );
+}
+
+void TestClassifierDialog::rasterListSkipsOtherProviders()
+{
+  QVERIFY( !addGdalRaster( QStringLiteral( "b_raster" ) ).isEmpty() );
+  QVERIFY( !addGdalRaster( QStringLiteral( "a_raster" ) ).isEmpty() );
+
+  // An XYZ tile layer of the "wms" provider on local files: a raster layer that loads without
+  // network access and is not a GDAL one.
+  const QString tiles = QUrl::fromLocalFile( mDir->path() ).toString() + QStringLiteral( "/tiles/%7Bz%7D/%7Bx%7D/%7By%7D.png" );
+  auto tileLayer = std::make_unique<QgsRasterLayer>( QStringLiteral( "type=xyz&url=%1&zmin=0&zmax=2" ).arg( tiles ), QStringLiteral( "aa_tiles" ), QStringLiteral( "wms" ) );
+  QVERIFY( tileLayer->isValid() );
+  QCOMPARE( tileLayer->providerType(), QStringLiteral( "wms" ) );
+  QVERIFY( QgsProject::instance()->addMapLayer( tileLayer.release(), true ) );
+  addVectorLayer( QStringLiteral( "points" ) );
+  QCOMPARE( QgsProject::instance()->count(), 4 );
+
+  ClassifierDialog dialog;
+  QStringList rasters;
+  for ( int i = 0; i < dialog.rastersList->count(); ++i )
+    rasters << dialog.rastersList->item( i )->text();
+  QCOMPARE( rasters, QStringList( { "a_raster", "b_raster" } ) );
+  QCOMPARE( comboItems( dialog.cmbPresenceLayer ), QStringList( { "points", "[multiple layers]" } ) );
+}
+
+void TestClassifierDialog::validateLayer_data()
+{
+  QTest::addColumn<int>( "layers" );
+  QTest::addColumn<int>( "presence" );
+  QTest::addColumn<int>( "absence" );
+  QTest::addColumn<bool>( "fromPresence" );
+  QTest::addColumn<int>( "pick" );
+  QTest::addColumn<int>( "expectedPresence" );
+  QTest::addColumn<int>( "expectedAbsence" );
+
+  QTest::newRow( "presence free pick" ) << 3 << 0 << 1 << true << 2 << 2 << 1;
+  QTest::newRow( "presence multiple goes above" ) << 3 << 0 << 1 << true << 3 << 2 << 1;
+  QTest::newRow( "presence on absence moves down" ) << 3 << 0 << 1 << true << 1 << 2 << 1;
+  QTest::newRow( "presence on last absence moves up" ) << 3 << 0 << 2 << true << 2 << 1 << 2;
+  QTest::newRow( "presence multiple onto absence" ) << 3 << 0 << 2 << true << 3 << 1 << 2;
+  QTest::newRow( "absence on presence moves down" ) << 3 << 0 << 2 << false << 0 << 0 << 1;
+  QTest::newRow( "absence multiple goes above" ) << 3 << 0 << 1 << false << 3 << 0 << 2;
+  QTest::newRow( "absence on last presence moves up" ) << 3 << 2 << 0 << false << 2 << 2 << 1;
+  QTest::newRow( "one layer taken by absence" ) << 1 << -1 << 0 << true << 0 << -1 << 0;
+  QTest::newRow( "no layer multiple" ) << 0 << -1 << -1 << true << 0 << -1 << -1;
+}
+
+void TestClassifierDialog::validateLayer()
+{
+  QFETCH( int, layers );
+  QFETCH( int, presence );
+  QFETCH( int, absence );
+  QFETCH( bool, fromPresence );
+  QFETCH( int, pick );
+  QFETCH( int, expectedPresence );
+  QFETCH( int, expectedAbsence );
+
+  for ( int i = 0; i < layers; ++i )
+    addVectorLayer( QStringLiteral( "layer%1" ).arg( i ) );
+  ClassifierDialog dialog;
+  QCOMPARE( dialog.cmbPresenceLayer->count(), layers + 1 );
+  dialog.cmbPresenceLayer->setCurrentIndex( presence );
+  dialog.cmbAbsenceLayer->setCurrentIndex( absence );
+
+  // What a user's pick does: the box changes its current item, then emits activated().
+  QComboBox *sender = fromPresence ? dialog.cmbPresenceLayer : dialog.cmbAbsenceLayer;
+  sender->setCurrentIndex( pick );
+  emit sender->activated( pick );
+
+  QCOMPARE( dialog.cmbPresenceLayer->currentIndex(), expectedPresence );
+  QCOMPARE( dialog.cmbAbsenceLayer->currentIndex(), expectedAbsence );
+}
+
+void TestClassifierDialog::selectOutputFile_data()
+{
+  QTest::addColumn<QString>( "answer" );
+  QTest::addColumn<QString>( "expected" );
+
+  QTest::newRow( "no extension" ) << "result" << "result.tif";
+  QTest::newRow( "upper TIFF" ) << "a.TIFF" << "a.TIFF";
+  QTest::newRow( "lower tiff" ) << "b.tiff" << "b.tiff";
+  QTest::newRow( "mixed Tif" ) << "c.Tif" << "c.Tif";
+  QTest::newRow( "tif inside" ) << "d.tif.bak" << "d.tif.bak.tif";
+  QTest::newRow( "other extension" ) << "e.img" << "e.img.tif";
+}
+
+void TestClassifierDialog::selectOutputFile()
+{
+  QFETCH( QString, answer );
+  QFETCH( QString, expected );
+
+  const QString outDir = mDir->filePath( QStringLiteral( "out" ) );
+  QVERIFY( QDir().mkpath( outDir ) );
+
+  auto dialog = newDialog();
+  dialog->buttonBox->button( QDialogButtonBox::Ok )->setEnabled( false );
+  int asked = 0;
+  dialog->setSaveFileNameAsker( [&]( QWidget *parent, const QString &caption, const QString &directory, const QString &filter ) {
+    ++asked;
+    [&] {
+      QCOMPARE( parent, dialog.get() );
+      QCOMPARE( caption, QStringLiteral( "Select output file" ) );
+      QCOMPARE( directory, asked == 1 ? QStringLiteral( "." ) : outDir );
+      QCOMPARE( filter, QStringLiteral( "GeoTiff (*.tif *.tiff *.TIF *.TIFF)" ) );
+    }();
+    return outDir + '/' + answer;
+  } );
+
+  dialog->btnOutputFile->click();
+  QCOMPARE( asked, 1 );
+  QCOMPARE( dialog->outputFileName(), outDir + '/' + expected );
+  QCOMPARE( dialog->leOutputRaster->text(), outDir + '/' + expected );
+  QCOMPARE( store().value( QStringLiteral( "lastUsedDir" ) ).toString(), outDir );
+  QVERIFY( dialog->buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
+
+  // The next choice starts in the stored directory.
+  dialog->btnOutputFile->click();
+  QCOMPARE( asked, 2 );
+}
+
+void TestClassifierDialog::selectOutputFileCancelled()
+{
+  store().setValue( QStringLiteral( "lastUsedDir" ), mDir->path() );
+  auto dialog = newDialog();
+  QString askedDir;
+  dialog->setSaveFileNameAsker( [&]( QWidget *, const QString &, const QString &directory, const QString & ) {
+    askedDir = directory;
+    return QString();
+  } );
+  dialog->leOutputRaster->setText( QStringLiteral( "typed.tif" ) );
+  dialog->btnOutputFile->click();
+  QCOMPARE( askedDir, mDir->path() );
+  QVERIFY( dialog->outputFileName().isEmpty() );
+  QCOMPARE( dialog->leOutputRaster->text(), QStringLiteral( "typed.tif" ) );
+  QCOMPARE( store().value( QStringLiteral( "lastUsedDir" ) ).toString(), mDir->path() );
+  QCOMPARE( store().allKeys(), QStringList( { "lastUsedDir" } ) );
+}
+
+void TestClassifierDialog::validateKernelSize_data()
+{
+  QTest::addColumn<QString>( "typed" );
+  QTest::addColumn<int>( "expected" );
+
+  QTest::newRow( "4 gives 5" ) << "4" << 5;
+  QTest::newRow( "10 gives 11" ) << "10" << 11;
+  QTest::newRow( "2 gives 3" ) << "2" << 3;
+  QTest::newRow( "11 stays" ) << "11" << 11;
+  QTest::newRow( "7 stays" ) << "7" << 7;
+  QTest::newRow( "1 stays" ) << "1" << 1;
+}
+
+void TestClassifierDialog::validateKernelSize()
+{
+  QFETCH( QString, typed );
+  QFETCH( int, expected );
+
+  store().setValue( QStringLiteral( "doGeneralization" ), true );
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->show();
+  QVERIFY( dialog->spnKernelSize->isEnabled() );
+  dialog->spnKernelSize->setFocus();
+  dialog->spnKernelSize->selectAll();
+  QTest::keyClicks( dialog->spnKernelSize, typed );
+  QCOMPARE( dialog->spnKernelSize->text(), typed );
+  // Return ends the editing (and also presses the default OK, whose run is refused here).
+  QTest::keyClick( dialog->spnKernelSize, Qt::Key_Return );
+  QCOMPARE( dialog->spnKernelSize->value(), expected );
+}
+
+void TestClassifierDialog::restoredOptions_data()
+{
+  QTest::addColumn<QVariantMap>( "stored" );
+  QTest::addColumn<bool>( "addToCanvas" );
+  QTest::addColumn<bool>( "savePoints" );
+  QTest::addColumn<bool>( "generalize" );
+  QTest::addColumn<int>( "kernelSize" );
+  QTest::addColumn<bool>( "decisionTree" );
+  QTest::addColumn<bool>( "discrete" );
+
+  QTest::newRow( "defaults" ) << QVariantMap() << false << false << false << 3 << true << true;
+  QTest::newRow( "all on, forest" ) << QVariantMap( { { "addToCanvas", true }, { "saveTempLayers", true }, { "doGeneralization", true }, { "kernelSize", 7 }, { "classificationAlg", "rtrees" }, { "discreteClasses", true } } )
+                                    << true << true << true << 7 << false << true;
+  QTest::newRow( "unknown algorithm, not discrete" ) << QVariantMap( { { "classificationAlg", "svm" }, { "discreteClasses", false } } ) << false << false << false << 3 << false << false;
+  QTest::newRow( "tree, not discrete" ) << QVariantMap( { { "classificationAlg", "dtree" }, { "discreteClasses", false }, { "kernelSize", 9 } } ) << false << false << false << 9 << true << false;
+  QTest::newRow( "even kernel 4" ) << QVariantMap( { { "kernelSize", 4 }, { "doGeneralization", true } } ) << false << false << true << 5 << true << true;
+  QTest::newRow( "even kernel 10" ) << QVariantMap( { { "kernelSize", 10 } } ) << false << false << false << 11 << true << true;
+  QTest::newRow( "even kernel 12 clamped" ) << QVariantMap( { { "kernelSize", 12 } } ) << false << false << false << 11 << true << true;
+  QTest::newRow( "kernel 0" ) << QVariantMap( { { "kernelSize", 0 } } ) << false << false << false << 1 << true << true;
+  QTest::newRow( "kernel 13 clamped" ) << QVariantMap( { { "kernelSize", 13 } } ) << false << false << false << 11 << true << true;
+}
+
+void TestClassifierDialog::restoredOptions()
+{
+  QFETCH( QVariantMap, stored );
+  QFETCH( bool, addToCanvas );
+  QFETCH( bool, savePoints );
+  QFETCH( bool, generalize );
+  QFETCH( int, kernelSize );
+  QFETCH( bool, decisionTree );
+  QFETCH( bool, discrete );
+
+  {
+    QSettings settings = store();
+    for ( auto it = stored.constBegin(); it != stored.constEnd(); ++it )
+      settings.setValue( it.key(), it.value() );
+  }
+
+  ClassifierDialog dialog;
+  QCOMPARE( dialog.addToCanvasCheckBox->isChecked(), addToCanvas );
+  QCOMPARE( dialog.savePointLayersCheckBox->isChecked(), savePoints );
+  QCOMPARE( dialog.generalizeCheckBox->isChecked(), generalize );
+  QCOMPARE( dialog.spnKernelSize->isEnabled(), generalize );
+  QCOMPARE( dialog.spnKernelSize->value(), kernelSize );
+  QCOMPARE( dialog.rbDecisionTree->isChecked(), decisionTree );
+  QCOMPARE( dialog.rbRandomTrees->isChecked(), !decisionTree );
+  QCOMPARE( dialog.discreteLabelsCheckBox->isEnabled(), decisionTree );
+  QCOMPARE( dialog.discreteLabelsCheckBox->isChecked(), discrete );
+  // Opening the dialog writes nothing.
+  QCOMPARE( store().allKeys().size(), stored.size() );
+}
+
+void TestClassifierDialog::toggles()
+{
+  ClassifierDialog dialog;
+  QVERIFY( dialog.discreteLabelsCheckBox->isEnabled() );
+  dialog.rbRandomTrees->setChecked( true );
+  QVERIFY( !dialog.discreteLabelsCheckBox->isEnabled() );
+  QVERIFY( dialog.discreteLabelsCheckBox->isChecked() );
+  dialog.rbDecisionTree->setChecked( true );
+  QVERIFY( dialog.discreteLabelsCheckBox->isEnabled() );
+
+  QVERIFY( !dialog.spnKernelSize->isEnabled() );
+  dialog.generalizeCheckBox->setChecked( true );
+  QVERIFY( dialog.spnKernelSize->isEnabled() );
+  dialog.generalizeCheckBox->setCheckState( Qt::PartiallyChecked );
+  QVERIFY( !dialog.spnKernelSize->isEnabled() );
+  dialog.generalizeCheckBox->setChecked( false );
+  QVERIFY( !dialog.spnKernelSize->isEnabled() );
+
+  QMetaObject::invokeMethod( &dialog, "updateStepProgress" );
+  QMetaObject::invokeMethod( &dialog, "updateStepProgress" );
+  QCOMPARE( dialog.stepProgress->value(), 2 );
+}
+
+void TestClassifierDialog::updateInputRasters()
+{
+  QVERIFY( !addGdalRaster( QStringLiteral( "r1" ) ).isEmpty() );
+  QVERIFY( !addGdalRaster( QStringLiteral( "r2" ) ).isEmpty() );
+  QVERIFY( !addGdalRaster( QStringLiteral( "r3" ) ).isEmpty() );
+  ClassifierDialog dialog;
+  QCOMPARE( dialog.rastersList->count(), 3 );
+  QVERIFY( dialog.inputRasters().isEmpty() );
+  dialog.rastersList->item( 2 )->setSelected( true );
+  dialog.rastersList->item( 0 )->setSelected( true );
+  QCOMPARE( dialog.inputRasters(), QStringList( { "r3", "r1" } ) );
+  dialog.rastersList->item( 2 )->setSelected( false );
+  QCOMPARE( dialog.inputRasters(), QStringList( { "r1" } ) );
+}
+
+void TestClassifierDialog::checksPresenceBeforeRasters()
+{
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  QMetaObject::invokeMethod( dialog.get(), "doClassification" );
+  QCOMPARE( warnings.size(), 1 );
+  QCOMPARE( warnings[0].title, QStringLiteral( "Arbolux" ) );
+  QCOMPARE( warnings[0].text, QStringLiteral( "Presense or absence layer(s) are not specified.\nPlease check them and try again." ) );
+
+  // Presence given, absence missing: the same warning.
+  addVectorLayer( QStringLiteral( "one" ) );
+  warnings.clear();
+  dialog = newDialog( &warnings );
+  dialog->cmbPresenceLayer->setCurrentIndex( 0 );
+  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+  QCOMPARE( warnings.size(), 1 );
+  QCOMPARE( warnings[0].text, QStringLiteral( "Presense or absence layer(s) are not specified.\nPlease check them and try again." ) );
+  QVERIFY( dialog->buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
+}
+
+void TestClassifierDialog::checksRastersAndOutput()
+{
+  addVectorLayer( QStringLiteral( "a" ) );
+  addVectorLayer( QStringLiteral( "b" ) );
+  QVERIFY( !addGdalRaster( QStringLiteral( "r" ) ).isEmpty() );
+  const QString second = QStringLiteral( "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again." );
+
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->show();
+  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+  QCOMPARE( warnings.size(), 1 );
+  QCOMPARE( warnings[0].title, QStringLiteral( "Arbolux" ) );
+  QCOMPARE( warnings[0].text, second );
+  QVERIFY( dialog->isVisible() );
+
+  // A raster but no output file.
+  dialog->rastersList->item( 0 )->setSelected( true );
+  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+  QCOMPARE( warnings.size(), 2 );
+  QCOMPARE( warnings[1].text, second );
+
+  // An output file but no raster.
+  dialog->rastersList->item( 0 )->setSelected( false );
+  dialog->setSaveFileNameAsker( [this]( QWidget *, const QString &, const QString &, const QString & ) { return mDir->filePath( QStringLiteral( "out.tif" ) ); } );
+  dialog->btnOutputFile->click();
+  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+  QCOMPARE( warnings.size(), 3 );
+  QCOMPARE( warnings[2].text, second );
+  QVERIFY( !store().contains( QStringLiteral( "kernelSize" ) ) );
+}
+
+void TestClassifierDialog::rejectedRunKeepsSettings()
+{
+  const QVariantMap previous = { { "discreteClasses", false }, { "addToCanvas", true }, { "saveTempLayers", true }, { "doGeneralization", false }, { "kernelSize", 9 }, { "classificationAlg", "rtrees" } };
+  {
+    QSettings settings = store();
+    for ( auto it = previous.constBegin(); it != previous.constEnd(); ++it )
+      settings.setValue( it.key(), it.value() );
+  }
+  QVERIFY( !addGdalRaster( QStringLiteral( "r" ) ).isEmpty() );
+
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->rbDecisionTree->setChecked( true );
+  dialog->discreteLabelsCheckBox->setChecked( true );
+  dialog->addToCanvasCheckBox->setChecked( false );
+  dialog->savePointLayersCheckBox->setChecked( false );
+  dialog->generalizeCheckBox->setChecked( true );
+  dialog->spnKernelSize->setValue( 5 );
+  dialog->rastersList->item( 0 )->setSelected( true );
+  dialog->setSaveFileNameAsker( [this]( QWidget *, const QString &, const QString &, const QString & ) { return mDir->filePath( QStringLiteral( "out.tif" ) ); } );
+  dialog->btnOutputFile->click();
+  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+  QCOMPARE( warnings.size(), 1 );
+
+  QSettings settings = store();
+  for ( auto it = previous.constBegin(); it != previous.constEnd(); ++it )
+    QCOMPARE( settings.value( it.key() ), it.value() );
+}
+
+void TestClassifierDialog::passingRunStoresSettings()
+{
+  addVectorLayer( QStringLiteral( "a" ) );
+  addVectorLayer( QStringLiteral( "b" ) );
+  QVERIFY( !addGdalRaster( QStringLiteral( "r" ) ).isEmpty() );
+
+  // The layers hold no feature, so the run itself ends with its own warning; what counts here
+  // is what was stored before it began.
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->rbRandomTrees->setChecked( true );
+  dialog->discreteLabelsCheckBox->setChecked( false );
+  dialog->addToCanvasCheckBox->setChecked( true );
+  dialog->savePointLayersCheckBox->setChecked( true );
+  dialog->generalizeCheckBox->setChecked( true );
+  dialog->spnKernelSize->setValue( 7 );
+  dialog->rastersList->item( 0 )->setSelected( true );
+  dialog->setSaveFileNameAsker( [this]( QWidget *, const QString &, const QString &, const QString & ) { return mDir->filePath( QStringLiteral( "out" ) ); } );
+  dialog->btnOutputFile->click();
+  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+
+  {
+    QSettings settings = store();
+    QCOMPARE( settings.value( QStringLiteral( "discreteClasses" ) ).toBool(), false );
+    QCOMPARE( settings.value( QStringLiteral( "addToCanvas" ) ).toBool(), true );
+    QCOMPARE( settings.value( QStringLiteral( "saveTempLayers" ) ).toBool(), true );
+    QCOMPARE( settings.value( QStringLiteral( "doGeneralization" ) ).toBool(), true );
+    QCOMPARE( settings.value( QStringLiteral( "kernelSize" ) ).toInt(), 7 );
+    QCOMPARE( settings.value( QStringLiteral( "classificationAlg" ) ).toString(), QStringLiteral( "rtrees" ) );
+  }
+  QVERIFY( dialog->buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
+  QVERIFY( !dialog->isRunning() );
+
+  // The stored choice comes back in the next dialog; a tree run stores "dtree".
+  auto next = newDialog( &warnings );
+  QVERIFY( next->rbRandomTrees->isChecked() );
+  next->rbDecisionTree->setChecked( true );
+  next->rastersList->item( 0 )->setSelected( true );
+  next->setSaveFileNameAsker( [this]( QWidget *, const QString &, const QString &, const QString & ) { return mDir->filePath( QStringLiteral( "out" ) ); } );
+  next->btnOutputFile->click();
+  QMetaObject::invokeMethod( next.get(), "doClassification" );
+  QCOMPARE( store().value( QStringLiteral( "classificationAlg" ) ).toString(), QStringLiteral( "dtree" ) );
+  QVERIFY( ClassifierDialog().rbDecisionTree->isChecked() );
+}
+
+void TestClassifierDialog::secondOkIgnoredDuringRun()
+{
+  addVectorLayer( QStringLiteral( "a" ) );
+  addVectorLayer( QStringLiteral( "b" ) );
+  QVERIFY( !addGdalRaster( QStringLiteral( "r" ) ).isEmpty() );
+
+  auto dialog = std::make_unique<ClassifierDialog>();
+  ClassifierDialog *d = dialog.get();
+  int warnings = 0;
+  bool runningInside = false;
+  bool okEnabledInside = true;
+  // The run fails on the empty layers and says so from inside the run, while events flow: a
+  // second OK pressed then must not start another run.
+  d->setWarningHandler( [&]( const QString &, const QString & ) {
+    ++warnings;
+    runningInside = d->isRunning();
+    okEnabledInside = d->buttonBox->button( QDialogButtonBox::Ok )->isEnabled();
+    QMetaObject::invokeMethod( d, "doClassification" );
+    d->buttonBox->button( QDialogButtonBox::Ok )->click();
+  } );
+  d->rastersList->item( 0 )->setSelected( true );
+  d->setSaveFileNameAsker( [this]( QWidget *, const QString &, const QString &, const QString & ) { return mDir->filePath( QStringLiteral( "again.tif" ) ); } );
+  d->btnOutputFile->click();
+  d->buttonBox->button( QDialogButtonBox::Ok )->click();
+
+  QCOMPARE( warnings, 1 );
+  QVERIFY( runningInside );
+  QVERIFY( !okEnabledInside );
+  QVERIFY( !d->isRunning() );
+  QVERIFY( d->buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
+}
+
+void TestClassifierDialog::defaultWarningBox()
+{
+  ClassifierDialog dialog;
+  dialog.show();
+  QString title;
+  QString text;
+  QWidget *parent = nullptr;
+  QList<QAbstractButton *> buttons;
+  onNextModal( [&]( QWidget *modal ) {
+    auto *box = qobject_cast<QMessageBox *>( modal );
+    QVERIFY( box );
+    title = box->windowTitle();
+    text = box->text();
+    parent = box->parentWidget();
+    buttons = box->buttons();
+    QCOMPARE( box->icon(), QMessageBox::Warning );
+    QCOMPARE( box->standardButtons(), QMessageBox::StandardButtons( QMessageBox::Ok ) );
+    box->button( QMessageBox::Ok )->click();
+  } );
+  QMetaObject::invokeMethod( &dialog, "doClassification" );
+  QCOMPARE( title, QStringLiteral( "Arbolux" ) );
+  QCOMPARE( text, QStringLiteral( "Presense or absence layer(s) are not specified.\nPlease check them and try again." ) );
+  QCOMPARE( parent, &dialog );
+  QCOMPARE( buttons.size(), 1 );
+}
+
+void TestClassifierDialog::selectLayersModes_data()
+{
+  QTest::addColumn<bool>( "presenceSide" );
+  QTest::newRow( "presence" ) << true;
+  QTest::newRow( "absence" ) << false;
+}
+
+void TestClassifierDialog::selectLayersModes()
+{
+  QFETCH( bool, presenceSide );
+  addVectorLayer( QStringLiteral( "a" ) );
+  addVectorLayer( QStringLiteral( "b" ), QStringLiteral( "Polygon" ) );
+  addVectorLayer( QStringLiteral( "c" ) );
+
+  ClassifierDialog dialog;
+  dialog.show();
+  QToolButton *button = presenceSide ? dialog.btnMultiPresence : dialog.btnMultiAbsence;
+  QComboBox *combo = presenceSide ? dialog.cmbPresenceLayer : dialog.cmbAbsenceLayer;
+  QComboBox *otherCombo = presenceSide ? dialog.cmbAbsenceLayer : dialog.cmbPresenceLayer;
+  auto sideList = [&] { return presenceSide ? dialog.presenceLayers() : dialog.absenceLayers(); };
+  auto otherList = [&] { return presenceSide ? dialog.absenceLayers() : dialog.presenceLayers(); };
+  const int otherIndex = otherCombo->currentIndex();
+
+  bool seen = false;
+  onNextModal( [&]( QWidget *modal ) {
+    auto *selector = qobject_cast<LayerSelectorDialog *>( modal );
+    QVERIFY( selector );
+    QCOMPARE( selector->parentWidget(), &dialog );
+    QCOMPARE( selector->treeLayers->topLevelItemCount(), 3 );
+    selector->treeLayers->topLevelItem( 0 )->setSelected( true );
+    selector->treeLayers->topLevelItem( 2 )->setSelected( true );
+    // The side's list follows the selection while the selector is open.
+    QCOMPARE( sideList(), QStringList( { "a", "c" } ) );
+    seen = true;
+    selector->buttonBox->button( QDialogButtonBox::Ok )->click();
+  } );
+  button->click();
+  QVERIFY( seen );
+  QVERIFY( button->isChecked() );
+  QVERIFY( !combo->isEnabled() );
+  QCOMPARE( combo->currentIndex(), combo->count() - 1 );
+  QCOMPARE( combo->currentText(), QStringLiteral( "[multiple layers]" ) );
+  QCOMPARE( sideList(), QStringList( { "a", "c" } ) );
+  QVERIFY( otherList().isEmpty() );
+  QCOMPARE( otherCombo->currentIndex(), otherIndex );
+  QVERIFY( otherCombo->isEnabled() );
+
+  // Clicking the pressed button returns to single-layer mode without opening anything.
+  button->click();
+  QVERIFY( !button->isChecked() );
+  QVERIFY( combo->isEnabled() );
+  QCOMPARE( combo->currentIndex(), -1 );
+  QVERIFY( sideList().isEmpty() );
+}
+
+void TestClassifierDialog::selectLayersCancel()
+{
+  addVectorLayer( QStringLiteral( "a" ) );
+  addVectorLayer( QStringLiteral( "b" ) );
+  ClassifierDialog dialog;
+  dialog.show();
+  const int before = dialog.cmbPresenceLayer->currentIndex();
+  onNextModal( [&]( QWidget *modal ) {
+    auto *selector = qobject_cast<LayerSelectorDialog *>( modal );
+    QVERIFY( selector );
+    selector->treeLayers->topLevelItem( 1 )->setSelected( true );
+    QCOMPARE( dialog.presenceLayers(), QStringList( { "b" } ) );
+    selector->buttonBox->button( QDialogButtonBox::Close )->click();
+  } );
+  dialog.btnMultiPresence->click();
+  QVERIFY( !dialog.btnMultiPresence->isChecked() );
+  QVERIFY( dialog.presenceLayers().isEmpty() );
+  QVERIFY( dialog.cmbPresenceLayer->isEnabled() );
+  QCOMPARE( dialog.cmbPresenceLayer->currentIndex(), before );
+}
+
+void TestClassifierDialog::selectLayersAcceptNone()
+{
+  addVectorLayer( QStringLiteral( "a" ) );
+  ClassifierDialog dialog;
+  dialog.show();
+  onNextModal( [&]( QWidget *modal ) {
+    auto *selector = qobject_cast<LayerSelectorDialog *>( modal );
+    QVERIFY( selector );
+    // Selected and deselected again: nothing is chosen when OK is pressed.
+    selector->treeLayers->topLevelItem( 0 )->setSelected( true );
+    selector->treeLayers->topLevelItem( 0 )->setSelected( false );
+    selector->buttonBox->button( QDialogButtonBox::Ok )->click();
+  } );
+  dialog.btnMultiAbsence->click();
+  QVERIFY( !dialog.btnMultiAbsence->isChecked() );
+  QVERIFY( dialog.absenceLayers().isEmpty() );
+  QVERIFY( dialog.cmbAbsenceLayer->isEnabled() );
+}
+
+void TestClassifierDialog::progressSink()
+{
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  ProgressSink &sink = *dialog;
+
+  sink.startStep( QStringLiteral( "Preparing r: %p%" ), 4 );
+  QCOMPARE( dialog->stepProgress->value(), 0 );
+  QCOMPARE( dialog->stepProgress->format(), QStringLiteral( "Preparing r: %p%" ) );
+  QCOMPARE( dialog->stepProgress->maximum(), 4 );
+  sink.advanceStep();
+  sink.advanceStep();
+  QCOMPARE( dialog->stepProgress->value(), 2 );
+  QCOMPARE( dialog->stepProgress->text(), QStringLiteral( "Preparing r: 50%" ) );
+  sink.resetStep();
+  QCOMPARE( dialog->stepProgress->format(), QStringLiteral( "%p%" ) );
+  QCOMPARE( dialog->stepProgress->minimum(), 0 );
+  QCOMPARE( dialog->stepProgress->maximum(), 100 );
+  QCOMPARE( dialog->stepProgress->value(), 0 );
+
+  dialog->totalProgress->setFormat( QStringLiteral( "Done: %p%" ) );
+  dialog->totalProgress->setValue( 40 );
+  sink.startTotal( 7 );
+  QCOMPARE( dialog->totalProgress->format(), QStringLiteral( "%p%" ) );
+  QCOMPARE( dialog->totalProgress->value(), 0 );
+  QCOMPARE( dialog->totalProgress->maximum(), 7 );
+  for ( int i = 0; i < 7; ++i )
+    sink.advanceTotal();
+  QCOMPARE( dialog->totalProgress->value(), 7 );
+  sink.finishTotal();
+  QCOMPARE( dialog->totalProgress->text(), QStringLiteral( "Done: 100%" ) );
+
+  bool delivered = false;
+  QTimer::singleShot( 0, [&] { delivered = true; } );
+  sink.keepAlive();
+  QVERIFY( delivered );
+
+  sink.notice( QStringLiteral( "Save error" ), QStringLiteral( "Cannot write" ) );
+  QCOMPARE( warnings.size(), 1 );
+  QCOMPARE( warnings[0].title, QStringLiteral( "Save error" ) );
+  QCOMPARE( warnings[0].text, QStringLiteral( "Cannot write" ) );
+}
+
+ARBOLUX_TEST_MAIN( TestClassifierDialog )
+#include "test_classifierdialog.moc"
