@@ -1,0 +1,118 @@
+"""Helpers for the scripts that run_qgis.sh runs inside the QGIS desktop.
+
+A script builds its checks as steps chained by timers (anything that calls exec() must be
+triggered from its own timer), reports with check()/note(), and ends with passed() or
+failed(); both clear the project and end QGIS with the matching exit code.
+"""
+
+import os
+import traceback
+
+from qgis.core import QgsApplication, QgsProject
+from qgis.PyQt.QtCore import QTimer
+from qgis.PyQt.QtWidgets import QApplication
+
+_keep = []  # Python references to objects whose signals or timers are in use
+_finished = False
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def artifacts_dir():
+    path = os.environ.get("ARBOLUX_E2E_ARTIFACTS") or os.getcwd()
+    os.makedirs(path, exist_ok=True)
+    return path
+
+
+def note(message):
+    """Writes one line to QGIS's standard output, where run_qgis.sh looks for it."""
+    os.write(1, ("E2E: %s\n" % message).encode("utf-8"))
+
+
+def check(condition, message):
+    if not condition:
+        raise CheckFailed(message)
+    note("ok - " + message)
+
+
+def _finish(rc, verdict):
+    global _finished
+    if _finished:
+        return
+    _finished = True
+    os.write(1, ("E2E-VERDICT: %s\n" % verdict).encode("utf-8"))
+
+    def leave():
+        QgsProject.instance().clear()
+        QgsApplication.exit(rc)
+
+    QTimer.singleShot(0, leave)
+
+
+def passed():
+    _finish(0, "PASS")
+
+
+def failed(message):
+    note("FAILED - " + message)
+    _finish(1, "FAIL")
+
+
+def step(function):
+    """Wraps a timer callback: a failed check or an exception ends the run as failed."""
+
+    def run(*args):
+        if _finished:
+            return
+        try:
+            function(*args)
+        except CheckFailed as e:
+            failed(str(e))
+        except Exception:  # noqa: BLE001 - every error must end the run, not hang it
+            failed(traceback.format_exc())
+
+    _keep.append(run)
+    return run
+
+
+def later(msec, function):
+    """Runs function (wrapped as a step) after msec milliseconds."""
+    QTimer.singleShot(msec, step(function))
+
+
+def when_modal(function, timeout_ms=20000, poll_ms=100):
+    """Calls function(widget) once a modal widget is active; fails after timeout_ms."""
+    waited = [0]
+
+    def poll():
+        widget = QApplication.activeModalWidget()
+        if widget is not None and widget.isVisible():
+            function(widget)
+            return
+        waited[0] += poll_ms
+        if waited[0] >= timeout_ms:
+            raise CheckFailed("no modal window appeared within %d ms" % timeout_ms)
+        later(poll_ms, poll)
+
+    later(poll_ms, poll)
+
+
+def keep(obj):
+    """Keeps a Python reference to obj for the rest of the run."""
+    _keep.append(obj)
+    return obj
+
+
+def save_grab(widget, name):
+    path = os.path.join(artifacts_dir(), name)
+    check(widget.grab().save(path), "screenshot saved to " + path)
+    return path
+
+
+def save_screen(name):
+    """Saves the whole (virtual) screen: the QGIS window with any dialog over it."""
+    path = os.path.join(artifacts_dir(), name)
+    check(QApplication.primaryScreen().grabWindow(0).save(path), "screenshot saved to " + path)
+    return path
