@@ -14,8 +14,7 @@ Classifier::Classifier( QgisInterface *iface )
   : QObject( nullptr )
   , QgisPlugin()
   , mIface( iface )
-{
-}
+{}
 
 void Classifier::initGui()
 {
@@ -56,9 +55,7 @@ void Classifier::showMainDialog()
 }
 
 void Classifier::showAboutDialog()
-{
-}
+{}
 
 void Classifier::help()
-{
-}
+{}

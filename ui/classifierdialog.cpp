@@ -170,8 +170,8 @@ void ClassifierDialog::selectOutputFile()
   const QString caption = tr( "Select output file" );
   const QString filter = QStringLiteral( "GeoTiff (*.tif *.tiff *.TIF *.TIFF)" );
 
-  const QString answer = mSaveFileNameAsker ? mSaveFileNameAsker( this, caption, lastDir, filter )
-                                            : QFileDialog::getSaveFileName( this, caption, lastDir, filter );
+  const QString answer =
+    mSaveFileNameAsker ? mSaveFileNameAsker( this, caption, lastDir, filter ) : QFileDialog::getSaveFileName( this, caption, lastDir, filter );
   if ( answer.isEmpty() )
     return;
 
@@ -198,7 +198,8 @@ void ClassifierDialog::doClassification()
 
   if ( mOutputFileName.isEmpty() || mInputRasters.isEmpty() )
   {
-    showWarning( tr( "Arbolux" ), tr( "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again." ) );
+    showWarning( tr( "Arbolux" ),
+                 tr( "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again." ) );
     return;
   }
 

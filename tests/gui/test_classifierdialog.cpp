@@ -33,8 +33,8 @@ namespace
 {
   struct Warning
   {
-    QString title;
-    QString text;
+      QString title;
+      QString text;
   };
 
   QSettings store()
@@ -233,12 +233,27 @@ void TestClassifierDialog::formTree()
   checkLayout( dialog.horizontalLayout_3, 6, -1 );
   QCOMPARE( layoutItemNames( dialog.horizontalLayout_3 ), QStringList( { "generalizeCheckBox", "spnKernelSize" } ) );
 
-  const QList<QWidget *> inGroup = { dialog.rbDecisionTree, dialog.discreteLabelsCheckBox, dialog.rbRandomTrees, dialog.generalizeCheckBox, dialog.spnKernelSize };
+  const QList<QWidget *> inGroup = { dialog.rbDecisionTree, dialog.discreteLabelsCheckBox, dialog.rbRandomTrees, dialog.generalizeCheckBox,
+                                     dialog.spnKernelSize };
   for ( QWidget *w : inGroup )
     QCOMPARE( w->parentWidget(), dialog.groupBox );
-  const QList<QWidget *> onDialog = { dialog.label, dialog.cmbPresenceLayer, dialog.btnMultiPresence, dialog.label_2, dialog.cmbAbsenceLayer, dialog.btnMultiAbsence,
-                                      dialog.label_3, dialog.rastersList, dialog.label_4, dialog.leOutputRaster, dialog.btnOutputFile, dialog.addToCanvasCheckBox,
-                                      dialog.savePointLayersCheckBox, dialog.groupBox, dialog.stepProgress, dialog.totalProgress, dialog.buttonBox };
+  const QList<QWidget *> onDialog = { dialog.label,
+                                      dialog.cmbPresenceLayer,
+                                      dialog.btnMultiPresence,
+                                      dialog.label_2,
+                                      dialog.cmbAbsenceLayer,
+                                      dialog.btnMultiAbsence,
+                                      dialog.label_3,
+                                      dialog.rastersList,
+                                      dialog.label_4,
+                                      dialog.leOutputRaster,
+                                      dialog.btnOutputFile,
+                                      dialog.addToCanvasCheckBox,
+                                      dialog.savePointLayersCheckBox,
+                                      dialog.groupBox,
+                                      dialog.stepProgress,
+                                      dialog.totalProgress,
+                                      dialog.buttonBox };
   for ( QWidget *w : onDialog )
     QCOMPARE( w->parentWidget(), &dialog );
 }
@@ -363,7 +378,8 @@ void TestClassifierDialog::rasterListSkipsOtherProviders()
   // An XYZ tile layer of the "wms" provider on local files: a raster layer that loads without
   // network access and is not a GDAL one.
   const QString tiles = QUrl::fromLocalFile( mDir->path() ).toString() + QStringLiteral( "/tiles/%7Bz%7D/%7Bx%7D/%7By%7D.png" );
-  auto tileLayer = std::make_unique<QgsRasterLayer>( QStringLiteral( "type=xyz&url=%1&zmin=0&zmax=2" ).arg( tiles ), QStringLiteral( "aa_tiles" ), QStringLiteral( "wms" ) );
+  auto tileLayer =
+    std::make_unique<QgsRasterLayer>( QStringLiteral( "type=xyz&url=%1&zmin=0&zmax=2" ).arg( tiles ), QStringLiteral( "aa_tiles" ), QStringLiteral( "wms" ) );
   QVERIFY( tileLayer->isValid() );
   QCOMPARE( tileLayer->providerType(), QStringLiteral( "wms" ) );
   QVERIFY( QgsProject::instance()->addMapLayer( tileLayer.release(), true ) );
@@ -431,12 +447,18 @@ void TestClassifierDialog::selectOutputFile_data()
   QTest::addColumn<QString>( "answer" );
   QTest::addColumn<QString>( "expected" );
 
-  QTest::newRow( "no extension" ) << "result" << "result.tif";
-  QTest::newRow( "upper TIFF" ) << "a.TIFF" << "a.TIFF";
-  QTest::newRow( "lower tiff" ) << "b.tiff" << "b.tiff";
-  QTest::newRow( "mixed Tif" ) << "c.Tif" << "c.Tif";
-  QTest::newRow( "tif inside" ) << "d.tif.bak" << "d.tif.bak.tif";
-  QTest::newRow( "other extension" ) << "e.img" << "e.img.tif";
+  QTest::newRow( "no extension" ) << "result"
+                                  << "result.tif";
+  QTest::newRow( "upper TIFF" ) << "a.TIFF"
+                                << "a.TIFF";
+  QTest::newRow( "lower tiff" ) << "b.tiff"
+                                << "b.tiff";
+  QTest::newRow( "mixed Tif" ) << "c.Tif"
+                               << "c.Tif";
+  QTest::newRow( "tif inside" ) << "d.tif.bak"
+                                << "d.tif.bak.tif";
+  QTest::newRow( "other extension" ) << "e.img"
+                                     << "e.img.tif";
 }
 
 void TestClassifierDialog::selectOutputFile()
@@ -534,10 +556,17 @@ void TestClassifierDialog::restoredOptions_data()
   QTest::addColumn<bool>( "discrete" );
 
   QTest::newRow( "defaults" ) << QVariantMap() << false << false << false << 3 << true << true;
-  QTest::newRow( "all on, forest" ) << QVariantMap( { { "addToCanvas", true }, { "saveTempLayers", true }, { "doGeneralization", true }, { "kernelSize", 7 }, { "classificationAlg", "rtrees" }, { "discreteClasses", true } } )
+  QTest::newRow( "all on, forest" ) << QVariantMap( { { "addToCanvas", true },
+                                                      { "saveTempLayers", true },
+                                                      { "doGeneralization", true },
+                                                      { "kernelSize", 7 },
+                                                      { "classificationAlg", "rtrees" },
+                                                      { "discreteClasses", true } } )
                                     << true << true << true << 7 << false << true;
-  QTest::newRow( "unknown algorithm, not discrete" ) << QVariantMap( { { "classificationAlg", "svm" }, { "discreteClasses", false } } ) << false << false << false << 3 << false << false;
-  QTest::newRow( "tree, not discrete" ) << QVariantMap( { { "classificationAlg", "dtree" }, { "discreteClasses", false }, { "kernelSize", 9 } } ) << false << false << false << 9 << true << false;
+  QTest::newRow( "unknown algorithm, not discrete" ) << QVariantMap( { { "classificationAlg", "svm" }, { "discreteClasses", false } } ) << false << false
+                                                     << false << 3 << false << false;
+  QTest::newRow( "tree, not discrete" ) << QVariantMap( { { "classificationAlg", "dtree" }, { "discreteClasses", false }, { "kernelSize", 9 } } ) << false
+                                        << false << false << 9 << true << false;
   QTest::newRow( "even kernel 4" ) << QVariantMap( { { "kernelSize", 4 }, { "doGeneralization", true } } ) << false << false << true << 5 << true << true;
   QTest::newRow( "even kernel 10" ) << QVariantMap( { { "kernelSize", 10 } } ) << false << false << false << 11 << true << true;
   QTest::newRow( "even kernel 12 clamped" ) << QVariantMap( { { "kernelSize", 12 } } ) << false << false << false << 11 << true << true;
@@ -638,7 +667,8 @@ void TestClassifierDialog::checksRastersAndOutput()
   addVectorLayer( QStringLiteral( "a" ) );
   addVectorLayer( QStringLiteral( "b" ) );
   QVERIFY( !addGdalRaster( QStringLiteral( "r" ) ).isEmpty() );
-  const QString second = QStringLiteral( "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again." );
+  const QString second =
+    QStringLiteral( "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again." );
 
   QList<Warning> warnings;
   auto dialog = newDialog( &warnings );
@@ -657,7 +687,8 @@ void TestClassifierDialog::checksRastersAndOutput()
 
   // An output file but no raster.
   dialog->rastersList->item( 0 )->setSelected( false );
-  dialog->setSaveFileNameAsker( [this]( QWidget *, const QString &, const QString &, const QString & ) { return mDir->filePath( QStringLiteral( "out.tif" ) ); } );
+  dialog->setSaveFileNameAsker(
+    [this]( QWidget *, const QString &, const QString &, const QString & ) { return mDir->filePath( QStringLiteral( "out.tif" ) ); } );
   dialog->btnOutputFile->click();
   dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
   QCOMPARE( warnings.size(), 3 );
@@ -667,7 +698,8 @@ void TestClassifierDialog::checksRastersAndOutput()
 
 void TestClassifierDialog::rejectedRunKeepsSettings()
 {
-  const QVariantMap previous = { { "discreteClasses", false }, { "addToCanvas", true }, { "saveTempLayers", true }, { "doGeneralization", false }, { "kernelSize", 9 }, { "classificationAlg", "rtrees" } };
+  const QVariantMap previous = { { "discreteClasses", false },  { "addToCanvas", true }, { "saveTempLayers", true },
+                                 { "doGeneralization", false }, { "kernelSize", 9 },     { "classificationAlg", "rtrees" } };
   {
     QSettings settings = store();
     for ( auto it = previous.constBegin(); it != previous.constEnd(); ++it )
@@ -684,7 +716,8 @@ void TestClassifierDialog::rejectedRunKeepsSettings()
   dialog->generalizeCheckBox->setChecked( true );
   dialog->spnKernelSize->setValue( 5 );
   dialog->rastersList->item( 0 )->setSelected( true );
-  dialog->setSaveFileNameAsker( [this]( QWidget *, const QString &, const QString &, const QString & ) { return mDir->filePath( QStringLiteral( "out.tif" ) ); } );
+  dialog->setSaveFileNameAsker(
+    [this]( QWidget *, const QString &, const QString &, const QString & ) { return mDir->filePath( QStringLiteral( "out.tif" ) ); } );
   dialog->btnOutputFile->click();
   dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
   QCOMPARE( warnings.size(), 1 );

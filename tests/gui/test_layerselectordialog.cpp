@@ -102,14 +102,22 @@ void TestLayerSelectorDialog::geometryColumn_data()
   QTest::addColumn<QString>( "uri" );
   QTest::addColumn<QString>( "word" );
 
-  QTest::newRow( "point" ) << "Point" << "Point";
-  QTest::newRow( "point z" ) << "PointZ" << "Point";
-  QTest::newRow( "multipoint" ) << "MultiPoint" << "Point";
-  QTest::newRow( "line" ) << "LineString" << "Line";
-  QTest::newRow( "multiline" ) << "MultiLineString" << "Line";
-  QTest::newRow( "polygon" ) << "Polygon" << "Polygon";
-  QTest::newRow( "multipolygon" ) << "MultiPolygon" << "Polygon";
-  QTest::newRow( "no geometry" ) << "None" << "";
+  QTest::newRow( "point" ) << "Point"
+                           << "Point";
+  QTest::newRow( "point z" ) << "PointZ"
+                             << "Point";
+  QTest::newRow( "multipoint" ) << "MultiPoint"
+                                << "Point";
+  QTest::newRow( "line" ) << "LineString"
+                          << "Line";
+  QTest::newRow( "multiline" ) << "MultiLineString"
+                               << "Line";
+  QTest::newRow( "polygon" ) << "Polygon"
+                             << "Polygon";
+  QTest::newRow( "multipolygon" ) << "MultiPolygon"
+                                  << "Polygon";
+  QTest::newRow( "no geometry" ) << "None"
+                                 << "";
 }
 
 void TestLayerSelectorDialog::geometryColumn()
@@ -138,7 +146,8 @@ void TestLayerSelectorDialog::shapefilePolygonIsPolygon()
   options.driverName = QStringLiteral( "ESRI Shapefile" );
   options.fileEncoding = QStringLiteral( "System" );
   QString error;
-  QCOMPARE( QgsVectorFileWriter::writeAsVectorFormatV3( source.get(), path, QgsProject::instance()->transformContext(), options, &error ), QgsVectorFileWriter::NoError );
+  QCOMPARE( QgsVectorFileWriter::writeAsVectorFormatV3( source.get(), path, QgsProject::instance()->transformContext(), options, &error ),
+            QgsVectorFileWriter::NoError );
 
   auto layer = std::make_unique<QgsVectorLayer>( path, QStringLiteral( "areas" ), QStringLiteral( "ogr" ) );
   QVERIFY( layer->isValid() );
