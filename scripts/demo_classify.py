@@ -29,8 +29,12 @@ state = {"warnings": [], "started": None, "elapsed": None}
 keep = []
 
 
+def say(line):
+    os.write(1, (line + "\n").encode("utf-8"))
+
+
 def finish(rc, message=""):
-    print("E2E-VERDICT: PASS" if rc == 0 else "E2E-VERDICT: FAIL " + message, flush=True)
+    say("E2E-VERDICT: PASS" if rc == 0 else "E2E-VERDICT: FAIL " + message)
     QgsProject.instance().clear()
     QgsApplication.exit(rc)
 
@@ -56,8 +60,11 @@ def close_message_boxes():
 def answer_file_dialog():
     widget = QApplication.activeModalWidget()
     if isinstance(widget, QFileDialog):
-        widget.selectFile(OUTPUT)
-        widget.accept()
+        # Typed as a user would: Qt's own dialog takes a name typed into its file name box.
+        widget.setDirectory(OUT_DIR)
+        widget.findChild(QLineEdit, "fileNameEdit").setText(os.path.basename(OUTPUT))
+        buttons = widget.findChild(QDialogButtonBox, "buttonBox")
+        buttons.button(QDialogButtonBox.Save).click()
     else:
         QTimer.singleShot(100, answer_file_dialog)
 
@@ -164,12 +171,16 @@ def report():
         counts[feature.GetField("Class")] = counts.get(feature.GetField("Class"), 0) + 1
     source = None
 
-    print("Arbolux demo: classified %s (decision tree, 3 x 3 generalisation)" % scene.source(), flush=True)
+    lines = ["Arbolux demo: classified %s (decision tree, 3 x 3 generalisation)" % scene.source()]
     for label in ("result", "smoothed", "tree", "points"):
-        print("  %-9s %s" % (label + ":", files[label]))
-    print("  %-9s %s" % ("map:", png))
-    print("  summary:  %d presence and %d absence samples, %.1f %% of pixels classified as presence (water), %.1f s"
-          % (counts.get(1, 0), counts.get(0, 0), 100.0 * share, state["elapsed"]), flush=True)
+        lines.append("  %-9s %s" % (label + ":", files[label]))
+    lines.append("  %-9s %s" % ("map:", png))
+    lines.append("  summary:  %d presence and %d absence samples, %.1f %% of pixels classified as presence (water), %.1f s"
+                 % (counts.get(1, 0), counts.get(0, 0), 100.0 * share, state["elapsed"]))
+    with open(os.path.join(OUT_DIR, "summary.txt"), "w") as summary:
+        summary.write("\n".join(lines) + "\n")
+    for line in lines:
+        say("E2E: " + line)
     if not 0.02 < share < 0.6:
         return finish(1, "implausible share of water: %.3f" % share)
     finish(0)
