@@ -156,6 +156,9 @@ void TestClassifier::initGuiAndUnload()
   QCOMPARE( object->qt_metacast( "QgisPlugin" ), static_cast<void *>( plugin ) );
   QVERIFY( object->qt_metacast( "Classifier" ) );
   QVERIFY( !object->parent() );
+  // The base keeps no metadata of its own; the loader reads the exported functions.
+  QVERIFY( plugin->name().isEmpty() );
+  QCOMPARE( plugin->type(), QgisPlugin::MapLayer );
   QVERIFY( object->findChildren<QAction *>().isEmpty() );
   QVERIFY( iface.calls.isEmpty() );
 

@@ -137,6 +137,7 @@ class TestClassifierDialog : public QObject
     void selectLayersModes();
     void selectLayersCancel();
     void selectLayersAcceptNone();
+    void layersFromSelectorPassTheCheck();
 
     void progressSink();
 
@@ -923,6 +924,33 @@ void TestClassifierDialog::selectLayersAcceptNone()
   QVERIFY( !dialog.btnMultiAbsence->isChecked() );
   QVERIFY( dialog.absenceLayers().isEmpty() );
   QVERIFY( dialog.cmbAbsenceLayer->isEnabled() );
+}
+
+void TestClassifierDialog::layersFromSelectorPassTheCheck()
+{
+  addVectorLayer( QStringLiteral( "only" ) );
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->show();
+  QCOMPARE( dialog->cmbPresenceLayer->currentIndex(), -1 );
+  QCOMPARE( dialog->cmbAbsenceLayer->currentIndex(), -1 );
+  for ( QToolButton *button : { dialog->btnMultiPresence, dialog->btnMultiAbsence } )
+  {
+    onNextModal( []( QWidget *modal ) {
+      auto *selector = qobject_cast<LayerSelectorDialog *>( modal );
+      QVERIFY( selector );
+      selector->treeLayers->selectAll();
+      selector->buttonBox->button( QDialogButtonBox::Ok )->click();
+    } );
+    button->click();
+  }
+  QCOMPARE( dialog->presenceLayers(), QStringList( { "only" } ) );
+  QCOMPARE( dialog->absenceLayers(), QStringList( { "only" } ) );
+
+  // Both sides are given through their lists, so the run stops at the raster check instead.
+  QMetaObject::invokeMethod( dialog.get(), "doClassification" );
+  QCOMPARE( warnings.size(), 1 );
+  QVERIFY( warnings[0].text.startsWith( QLatin1String( "There are no input raster(s) selected" ) ) );
 }
 
 void TestClassifierDialog::progressSink()
