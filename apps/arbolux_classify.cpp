@@ -26,6 +26,16 @@ namespace
   constexpr int EXIT_RUN_FAILED = 1;
   constexpr int EXIT_USAGE = 2;
 
+  bool sVerbose = false;
+
+  //! Keeps the run's diagnostic lines (and Qt's chatter) off the terminal unless --verbose is given.
+  void messageHandler( QtMsgType type, const QMessageLogContext &, const QString &message )
+  {
+    if ( !sVerbose && ( type == QtDebugMsg || type == QtInfoMsg || message.startsWith( QLatin1String( "QStandardPaths:" ) ) ) )
+      return;
+    std::fprintf( stderr, "%s\n", message.toLocal8Bit().constData() );
+  }
+
   void printError( const QString &message )
   {
     std::fprintf( stderr, "arbolux-classify: %s\n", message.toLocal8Bit().constData() );
@@ -78,6 +88,7 @@ namespace
 
 int main( int argc, char *argv[] )
 {
+  qInstallMessageHandler( messageHandler );
   QgsApplication app( argc, argv, false );
   QCoreApplication::setApplicationName( QStringLiteral( "arbolux-classify" ) );
 
@@ -99,10 +110,12 @@ int main( int argc, char *argv[] )
                                          QStringLiteral( "K" ) );
   const QCommandLineOption savePointsOption( QStringLiteral( "save-points" ), QObject::tr( "Save the training points as \"_train_points.shp\"." ) );
   const QCommandLineOption quietOption( QStringLiteral( "quiet" ), QObject::tr( "Print no progress and no summary." ) );
-  parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, smoothOption, savePointsOption, quietOption } );
+  const QCommandLineOption verboseOption( QStringLiteral( "verbose" ), QObject::tr( "Also print the run's diagnostic lines." ) );
+  parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, smoothOption, savePointsOption, quietOption, verboseOption } );
   parser.process( app );
 
   const bool quiet = parser.isSet( quietOption );
+  sVerbose = parser.isSet( verboseOption );
   const QStringList rasters = parser.values( rasterOption );
   if ( rasters.isEmpty() )
   {
