@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLibrary>
 #include <QPointer>
+#include <QProcess>
 #include <QTimer>
 
 #include <qgisplugin.h>
@@ -73,6 +74,7 @@ class TestClassifier : public QObject
     void initGuiAndUnload();
     void mainEntryOpensDialog();
     void exportedUnload();
+    void exportsOnlyLoaderEntryPoints();
 
   private:
     template <typename T> T *entry( const char *name ) { return reinterpret_cast<T *>( mLibrary.resolve( name ) ); }
@@ -260,6 +262,21 @@ void TestClassifier::exportedUnload()
   unload( plugin );
   QVERIFY( !object );
   QVERIFY( !action );
+}
+
+void TestClassifier::exportsOnlyLoaderEntryPoints()
+{
+  QProcess nm;
+  nm.start( QStringLiteral( "nm" ), { QStringLiteral( "-D" ), QStringLiteral( "--defined-only" ), mLibrary.fileName() } );
+  QVERIFY2( nm.waitForFinished( 30000 ), "nm did not run" );
+  QCOMPARE( nm.exitStatus(), QProcess::NormalExit );
+  QCOMPARE( nm.exitCode(), 0 );
+  QStringList symbols;
+  const QStringList lines = QString::fromLocal8Bit( nm.readAllStandardOutput() ).split( '\n', Qt::SkipEmptyParts );
+  for ( const QString &line : lines )
+    symbols << line.split( ' ', Qt::SkipEmptyParts ).last();
+  symbols.sort();
+  QCOMPARE( symbols, QStringList( { "category", "classFactory", "description", "icon", "name", "type", "unload", "version" } ) );
 }
 
 ARBOLUX_TEST_MAIN( TestClassifier )
