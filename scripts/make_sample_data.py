@@ -289,7 +289,8 @@ def write_project(render_path):
                            QgsCoordinateReferenceSystem, QgsMapSettings,
                            QgsMapRendererSequentialJob,
                            QgsMultiBandColorRenderer, QgsProject,
-                           QgsRasterLayer, QgsVectorLayer)
+                           QgsRasterLayer, QgsReferencedRectangle,
+                           QgsVectorLayer)
     from qgis.PyQt.QtCore import QSize
     from qgis.PyQt.QtGui import QColor
 
@@ -329,6 +330,9 @@ def write_project(render_path):
         renderer.setBlueContrastEnhancement(enhancements[2])
         scene.setRenderer(renderer)
         project.addMapLayer(scene)
+        # The project keeps no canvas of its own, so QGIS opens it on this view.
+        project.viewSettings().setDefaultViewExtent(
+            QgsReferencedRectangle(scene.extent(), scene.crs()))
 
         styles = {
             "water": ("fill", "#00000000", "#00e5ff"),
