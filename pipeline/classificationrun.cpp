@@ -40,6 +40,24 @@ namespace
     private:
       QTemporaryDir *mDir = nullptr;
   };
+  //! Reads the grid of \a inputPath and classifies it; the stacked raster's directory must outlive this.
+  StepResult classify( const QString &inputPath, const RunRequest &request, const QStringList &inputs, ProgressSink &sink, RunOutcome &outcome )
+  {
+    if ( !outcome.rasterInfo.open( inputPath ) )
+      return StepResult::failure( outcome.rasterInfo.lastError() + QStringLiteral( "\n" ) + QObject::tr( "Please check that the raster exists and is readable." ) );
+
+    ClassifyOptions options;
+    options.inputPath = inputPath;
+    options.outputPath = request.outputPath;
+    options.presenceLayers = request.presenceLayers;
+    options.absenceLayers = request.absenceLayers;
+    options.algorithm = request.algorithm;
+    options.discreteLabels = request.discreteLabels;
+    options.savePoints = request.savePoints;
+    options.protectedPaths = inputs;
+    options.transformContext = request.transformContext;
+    return classifyRaster( outcome.rasterInfo, options, sink, &outcome.summary );
+  }
 } // namespace
 
 QStringList filesWrittenBy( const RunRequest &request )
@@ -83,45 +101,28 @@ RunOutcome runClassification( const RunRequest &request, ProgressSink &sink )
   const bool stacked = request.rasters.size() > 1;
   sink.startTotal( stacked ? 7 : 5 );
 
-  QTemporaryDir workDir( QDir::tempPath() + QStringLiteral( "/arboluxXXXXXX" ) );
-  workDir.setAutoRemove( false );
-  WorkDirGuard guard( stacked ? &workDir : nullptr );
-
-  QString inputPath;
   if ( stacked )
   {
+    // A private directory of this run's own, removed however the run ends.
+    QTemporaryDir workDir( QDir::tempPath() + QStringLiteral( "/arboluxXXXXXX" ) );
+    workDir.setAutoRemove( false );
+    const WorkDirGuard guard( &workDir );
     if ( !workDir.isValid() )
     {
       outcome.result = StepResult::failure( QObject::tr( "Can't create temporary directory in %1: %2" ).arg( QDir::toNativeSeparators( QDir::tempPath() ), workDir.errorString() ) );
       return outcome;
     }
     const QString utility = request.mergeUtility.isEmpty() ? mergeUtilityName() : request.mergeUtility;
+    QString inputPath;
     outcome.result = mergeBands( request.rasters, workDir.path(), utility, sink, &inputPath );
     if ( !outcome.result.ok() )
       return outcome;
+    outcome.result = classify( inputPath, request, inputs, sink, outcome );
   }
   else
   {
-    inputPath = request.rasters.first().path;
+    outcome.result = classify( request.rasters.first().path, request, inputs, sink, outcome );
   }
-
-  if ( !outcome.rasterInfo.open( inputPath ) )
-  {
-    outcome.result = StepResult::failure( outcome.rasterInfo.lastError() + QStringLiteral( "\n" ) + QObject::tr( "Please check that the raster exists and is readable." ) );
-    return outcome;
-  }
-
-  ClassifyOptions options;
-  options.inputPath = inputPath;
-  options.outputPath = request.outputPath;
-  options.presenceLayers = request.presenceLayers;
-  options.absenceLayers = request.absenceLayers;
-  options.algorithm = request.algorithm;
-  options.discreteLabels = request.discreteLabels;
-  options.savePoints = request.savePoints;
-  options.protectedPaths = inputs;
-  options.transformContext = request.transformContext;
-  outcome.result = classifyRaster( outcome.rasterInfo, options, sink, &outcome.summary );
   if ( !outcome.result.ok() )
     return outcome;
 

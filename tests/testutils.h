@@ -21,6 +21,8 @@
 #include <qgsvectordataprovider.h>
 #include <qgsvectorlayer.h>
 
+#include "progresssink.h"
+
 //! Runs a Qt Test object inside a real QgsApplication with its providers loaded.
 #define ARBOLUX_TEST_MAIN( TestObject ) \
   int main( int argc, char *argv[] ) \
@@ -42,6 +44,30 @@
 
 namespace testutils
 {
+  //! A progress sink that records every call, one line each, and the notices given.
+  class RecordingSink : public ProgressSink
+  {
+    public:
+      void startStep( const QString &format, int maximum ) override { calls << QStringLiteral( "startStep %1 %2" ).arg( format ).arg( maximum ); }
+      void advanceStep() override { calls << QStringLiteral( "advanceStep" ); }
+      void resetStep() override { calls << QStringLiteral( "resetStep" ); }
+      void startTotal( int maximum ) override { calls << QStringLiteral( "startTotal %1" ).arg( maximum ); }
+      void advanceTotal() override { calls << QStringLiteral( "advanceTotal" ); }
+      void finishTotal() override { calls << QStringLiteral( "finishTotal" ); }
+      void keepAlive() override { calls << QStringLiteral( "keepAlive" ); }
+      void notice( const QString &title, const QString &message ) override
+      {
+        calls << QStringLiteral( "notice" );
+        notices << qMakePair( title, message );
+      }
+
+      //! Returns how many recorded calls equal \a call.
+      int count( const QString &call ) const { return calls.count( call ); }
+
+      QStringList calls;
+      QList<QPair<QString, QString>> notices;
+  };
+
   //! The WKT of an EPSG code.
   inline QString wktForEpsg( int epsg )
   {
