@@ -23,11 +23,16 @@ void applyRasterStyle( QgsRasterLayer *layer )
     QgsColorRampShader::ColorRampItem( 1.0, QColor( Qt::red ), QString() ),
   };
   rampShader->setColorRampItemList( items );
+  // A new shader spans 0..255; span the ramp's own values, so the legend shows white to red.
+  rampShader->setMinimumValue( 0.0 );
+  rampShader->setMaximumValue( 1.0 );
 
-  auto shader = std::make_unique<QgsRasterShader>();
+  auto shader = std::make_unique<QgsRasterShader>( 0.0, 1.0 );
   shader->setRasterShaderFunction( rampShader.release() );
 
   auto renderer = std::make_unique<QgsSingleBandPseudoColorRenderer>( layer->dataProvider(), 1, shader.release() );
+  renderer->setClassificationMin( 0.0 );
+  renderer->setClassificationMax( 1.0 );
 
   auto transparency = std::make_unique<QgsRasterTransparency>();
   transparency->initializeTransparentPixelList( 0.0 );

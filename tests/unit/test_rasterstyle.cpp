@@ -70,6 +70,16 @@ void TestRasterStyle::rendererAndRamp()
   QCOMPARE( items.at( 1 ).label, QString() );
   // The ramp's interpolation is left as a new ramp has it.
   QCOMPARE( ramp->colorRampType(), QgsColorRampShader().colorRampType() );
+  // The shading spans the ramp's values, so the legend runs from white at 0 to red at 1.
+  QCOMPARE( ramp->minimumValue(), 0.0 );
+  QCOMPARE( ramp->maximumValue(), 1.0 );
+  QCOMPARE( renderer->classificationMin(), 0.0 );
+  QCOMPARE( renderer->classificationMax(), 1.0 );
+  QList<QPair<QString, QColor>> legend;
+  ramp->legendSymbologyItems( legend );
+  QCOMPARE( legend.size(), 2 );
+  QCOMPARE( legend.first().second, QColor( Qt::white ) );
+  QCOMPARE( legend.last().second, QColor( Qt::red ) );
 }
 
 void TestRasterStyle::zeroTransparentOneRed()
