@@ -129,19 +129,14 @@ namespace
     absence->updateExtents();
   }
 
-  //! Notes when prediction starts and ends.
+  //! Notes when each of the run's five total steps ends: input opened, samples taken, training
+  //! matrix filled, model trained, raster predicted.
   class TimingSink : public NullProgressSink
   {
     public:
-      void startStep( const QString &format, int ) override
-      {
-        if ( format.startsWith( QLatin1String( "Classification" ) ) )
-          predictionStart = Clock::now();
-      }
-      void advanceStep() override { predictionEnd = Clock::now(); }
+      void advanceTotal() override { totals.push_back( Clock::now() ); }
 
-      Clock::time_point predictionStart;
-      Clock::time_point predictionEnd;
+      std::vector<Clock::time_point> totals;
   };
 
   int runFloor( const QString &folder )
@@ -172,7 +167,8 @@ namespace
     }
     out.reset();
     const double wall = seconds( start );
-    std::printf( "RESULT floor wall=%.3f predict=%.3f mpx=%.1f peak=%ld checksum=%u\n", wall, wall, double( w ) * h / 1e6, peakKiB(), checksum );
+    std::printf( "RESULT floor wall=%.3f predict=%.3f mpx=%.1f peak=%ld sample=0 train=0 checksum=%u\n", wall, wall, double( w ) * h / 1e6, peakKiB(),
+                 checksum );
     return 0;
   }
 
@@ -203,9 +199,17 @@ namespace
       std::fprintf( stderr, "%s failed: %s\n", name, qPrintable( result.message() ) );
       return 1;
     }
-    const double predict = std::chrono::duration<double>( sink.predictionEnd - sink.predictionStart ).count();
-    std::printf( "RESULT %s wall=%.3f predict=%.3f mpx=%.1f peak=%ld samples=%lld\n", name, wall, predict, double( size ) * size / 1e6, peakKiB(),
-                 summary.presenceSamples + summary.absenceSamples );
+    if ( sink.totals.size() != 5 )
+    {
+      std::fprintf( stderr, "%s advanced the total bar %zu times, not 5\n", name, sink.totals.size() );
+      return 1;
+    }
+    auto span = []( Clock::time_point from, Clock::time_point to ) { return std::chrono::duration<double>( to - from ).count(); };
+    const double sampling = span( sink.totals[0], sink.totals[1] );
+    const double training = span( sink.totals[1], sink.totals[3] );
+    const double predict = span( sink.totals[3], sink.totals[4] );
+    std::printf( "RESULT %s wall=%.3f predict=%.3f mpx=%.1f peak=%ld sample=%.3f train=%.3f samples=%lld\n", name, wall, predict, double( size ) * size / 1e6,
+                 peakKiB(), sampling, training, summary.presenceSamples + summary.absenceSamples );
     return 0;
   }
 
@@ -218,6 +222,8 @@ namespace
         double predict = 0;
         double mpx = 0;
         long peak = 0;
+        double sample = 0;
+        double train = 0;
     };
     QList<Row> rows;
     for ( const QString &stage : { QStringLiteral( "generate" ), QStringLiteral( "floor" ), QStringLiteral( "tree" ), QStringLiteral( "forest" ) } )
@@ -233,20 +239,23 @@ namespace
         return 1;
       }
       const QString text = QString::fromUtf8( process.readAllStandardOutput() );
-      const QRegularExpressionMatch m = QRegularExpression( QStringLiteral( "RESULT (\\S+) wall=(\\S+) predict=(\\S+) mpx=(\\S+) peak=(\\S+)" ) ).match( text );
+      const QRegularExpressionMatch m =
+        QRegularExpression( QStringLiteral( "RESULT (\\S+) wall=(\\S+) predict=(\\S+) mpx=(\\S+) peak=(\\S+) sample=(\\S+) train=(\\S+)" ) ).match( text );
       if ( m.hasMatch() )
-        rows << Row { m.captured( 1 ), m.captured( 2 ).toDouble(), m.captured( 3 ).toDouble(), m.captured( 4 ).toDouble(), m.captured( 5 ).toLong() };
+        rows << Row { m.captured( 1 ),          m.captured( 2 ).toDouble(), m.captured( 3 ).toDouble(), m.captured( 4 ).toDouble(),
+                      m.captured( 5 ).toLong(), m.captured( 6 ).toDouble(), m.captured( 7 ).toDouble() };
     }
     if ( rows.isEmpty() )
       return 1;
     const double floor = rows.first().wall;
     std::printf( "\ncores usable: %d   OpenCV threads: %s   raster: %s x %s x %d bands Byte\n", usableCores(),
                  threads == "0" ? "default" : qPrintable( threads ), qPrintable( size ), qPrintable( size ), BANDS );
-    std::printf( "%-8s %9s %9s %9s %11s %12s %10s\n", "stage", "wall s", "Mpx/s", "ratio", "predict s", "pred. ratio", "peak MiB" );
+    std::printf( "%-8s %9s %9s %9s %11s %12s %10s %10s %10s\n", "stage", "wall s", "Mpx/s", "ratio", "predict s", "pred. ratio", "sample s", "train s",
+                 "peak MiB" );
     for ( const Row &row : rows )
     {
-      std::printf( "%-8s %9.2f %9.1f %9.2f %11.2f %12.2f %10.1f\n", qPrintable( row.stage ), row.wall, row.mpx / row.wall, row.wall / floor, row.predict,
-                   row.predict / floor, row.peak / 1024.0 );
+      std::printf( "%-8s %9.2f %9.1f %9.2f %11.2f %12.2f %10.2f %10.2f %10.1f\n", qPrintable( row.stage ), row.wall, row.mpx / row.wall, row.wall / floor,
+                   row.predict, row.predict / floor, row.sample, row.train, row.peak / 1024.0 );
     }
     return 0;
   }

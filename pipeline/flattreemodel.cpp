@@ -1,6 +1,9 @@
 #include "flattreemodel.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <map>
+#include <utility>
 
 #include <opencv2/core.hpp>
 
@@ -196,7 +199,108 @@ bool FlatTreeModel::build( const cv::ml::DTrees &model, QString *error )
       return fail( QStringLiteral( "A root index is out of range." ) );
   }
   mRoots = roots;
+  mLeafValues.resize( mNodes.size() );
+  mLeafClasses.resize( mNodes.size() );
+  for ( size_t i = 0; i < mNodes.size(); ++i )
+  {
+    mLeafValues[i] = mNodes[i].value;
+    mLeafClasses[i] = mNodes[i].classIdx;
+  }
+  buildByteWalk();
   return true;
+}
+
+void FlatTreeModel::buildByteWalk()
+{
+  mByteNodes.clear();
+  mByteDirs.clear();
+  mDepths.clear();
+
+  // Ordered splits differ only in their threshold, so at most 257 distinct tables serve them all;
+  // categorical splits often share their bit sets too. Sharing keeps the tables in cache.
+  std::map<std::vector<unsigned char>, int> offsets;
+  std::vector<unsigned char> dirs( 256 );
+  auto tableFor = [this, &offsets, &dirs]() {
+    const auto found = offsets.find( dirs );
+    if ( found != offsets.end() )
+      return found->second;
+    const int offset = static_cast<int>( mByteDirs.size() );
+    mByteDirs.insert( mByteDirs.end(), dirs.begin(), dirs.end() );
+    offsets.emplace( dirs, offset );
+    return offset;
+  };
+
+  std::vector<ByteNode> nodes( mNodes.size() );
+  for ( size_t i = 0; i < mNodes.size(); ++i )
+  {
+    const Node &node = mNodes[i];
+    ByteNode &dst = nodes[i];
+    if ( node.var < 0 )
+    {
+      std::fill( dirs.begin(), dirs.end(), 0 );
+      dst.table = tableFor();
+      dst.var = 0;
+      dst.child[0] = dst.child[1] = static_cast<int>( i );
+      continue;
+    }
+    dst.var = node.var;
+    dst.child[0] = node.yes;
+    dst.child[1] = node.no;
+    for ( int v = 0; v < 256; ++v )
+    {
+      const float value = static_cast<float>( v );
+      int next = -1;
+      if ( node.subset < 0 )
+      {
+        next = value <= node.threshold ? node.yes : node.no;
+      }
+      else
+      {
+        bool ok = true;
+        next = categoryNext( node, value, &ok );
+        if ( !ok )
+          return;
+      }
+      if ( next == node.yes )
+        dirs[static_cast<size_t>( v )] = 0;
+      else if ( next == node.no )
+        dirs[static_cast<size_t>( v )] = 1;
+      else
+        return;
+    }
+    dst.table = tableFor();
+  }
+
+  // A walk longer than the node count means the children form a cycle; the generic walk is
+  // left to meet it as OpenCV would.
+  const int limit = static_cast<int>( mNodes.size() );
+  std::vector<int> depths;
+  std::vector<std::pair<int, int>> stack;
+  for ( const int root : mRoots )
+  {
+    int deepest = 0;
+    stack.assign( 1, { root, 0 } );
+    while ( !stack.empty() )
+    {
+      const auto [n, depth] = stack.back();
+      stack.pop_back();
+      if ( depth > limit )
+        return;
+      const Node &node = mNodes[static_cast<size_t>( n )];
+      if ( node.var < 0 )
+      {
+        deepest = std::max( deepest, depth );
+        continue;
+      }
+      stack.emplace_back( node.yes, depth + 1 );
+      if ( node.no != node.yes )
+        stack.emplace_back( node.no, depth + 1 );
+    }
+    depths.push_back( deepest );
+  }
+
+  mByteNodes = std::move( nodes );
+  mDepths = std::move( depths );
 }
 
 int FlatTreeModel::categoryNext( const Node &node, float value, bool *ok ) const
@@ -288,25 +392,29 @@ bool FlatTreeModel::evaluate( const float *sample, float *result, std::vector<in
     }
   }
 
+  *result = finish( sum, votes.data(), lastClass );
+  return true;
+}
+
+float FlatTreeModel::finish( double sum, const int *votes, int lastClass ) const
+{
   if ( mClassifier )
   {
     int best = lastClass;
     if ( mRoots.size() > 1 )
     {
       best = 0;
-      for ( int i = 1; i < static_cast<int>( votes.size() ); ++i )
+      for ( int i = 1; i < static_cast<int>( mClassLabels.size() ); ++i )
       {
-        if ( votes[static_cast<size_t>( best )] < votes[static_cast<size_t>( i )] )
+        if ( votes[best] < votes[i] )
           best = i;
       }
     }
     sum = mClassLabels[static_cast<size_t>( best )];
   }
   if ( mExactMean && !mClassifier )
-    *result = static_cast<float>( sum / static_cast<double>( mRoots.size() ) );
-  else
-    *result = static_cast<float>( sum ) * mScale;
-  return true;
+    return static_cast<float>( sum / static_cast<double>( mRoots.size() ) );
+  return static_cast<float>( sum ) * mScale;
 }
 
 bool FlatTreeModel::predict( const float *samples, std::size_t count, std::size_t stride, float *results ) const
@@ -318,4 +426,70 @@ bool FlatTreeModel::predict( const float *samples, std::size_t count, std::size_
       return false;
   }
   return true;
+}
+
+void FlatTreeModel::predictBytes( const unsigned char *samples, std::size_t count, std::size_t stride, float *results ) const
+{
+  if ( mByteNodes.empty() )
+  {
+    std::vector<float> sample( static_cast<size_t>( mVarCount ) );
+    std::vector<int> votes( mClassLabels.size() );
+    for ( std::size_t i = 0; i < count; ++i )
+    {
+      const unsigned char *bytes = samples + i * stride;
+      for ( int v = 0; v < mVarCount; ++v )
+        sample[static_cast<size_t>( v )] = bytes[v];
+      evaluate( sample.data(), results + i, votes );
+    }
+    return;
+  }
+
+  // A group of samples walks each tree together: the walks are independent, so the processor
+  // overlaps their look-ups, and the tree's nodes stay in cache for the whole group.
+  constexpr std::size_t GROUP = 64;
+  int at[GROUP];
+  double sums[GROUP];
+  int lastClasses[GROUP] = {};
+  const int classes = static_cast<int>( mClassLabels.size() );
+  const bool voting = mClassifier && mRoots.size() > 1;
+  std::vector<int> votes( voting ? GROUP * static_cast<size_t>( classes ) : 0 );
+  const ByteNode *nodes = mByteNodes.data();
+  const unsigned char *dirs = mByteDirs.data();
+
+  for ( std::size_t first = 0; first < count; first += GROUP )
+  {
+    const std::size_t n = std::min( GROUP, count - first );
+    const unsigned char *group = samples + first * stride;
+    std::fill( sums, sums + n, 0.0 );
+    std::fill( votes.begin(), votes.end(), 0 );
+    for ( size_t t = 0; t < mRoots.size(); ++t )
+    {
+      std::fill( at, at + n, mRoots[t] );
+      for ( int step = mDepths[t]; step > 0; --step )
+      {
+        for ( std::size_t p = 0; p < n; ++p )
+        {
+          const ByteNode &node = nodes[at[p]];
+          at[p] = node.child[dirs[node.table + group[p * stride + static_cast<size_t>( node.var )]]];
+        }
+      }
+      if ( voting )
+      {
+        for ( std::size_t p = 0; p < n; ++p )
+          ++votes[p * static_cast<size_t>( classes ) + static_cast<size_t>( mLeafClasses[static_cast<size_t>( at[p] )] )];
+      }
+      else if ( mClassifier )
+      {
+        for ( std::size_t p = 0; p < n; ++p )
+          lastClasses[p] = mLeafClasses[static_cast<size_t>( at[p] )];
+      }
+      else
+      {
+        for ( std::size_t p = 0; p < n; ++p )
+          sums[p] += mLeafValues[static_cast<size_t>( at[p] )];
+      }
+    }
+    for ( std::size_t p = 0; p < n; ++p )
+      results[first + p] = finish( sums[p], voting ? votes.data() + p * static_cast<size_t>( classes ) : nullptr, lastClasses[p] );
+  }
 }

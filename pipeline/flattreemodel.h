@@ -44,6 +44,9 @@ class FlatTreeModel
      */
     void setExactMean( bool exact ) { mExactMean = exact; }
 
+    //! Returns true when predictBytes() walks its direction tables rather than converting to floats.
+    bool hasByteWalk() const { return !mByteNodes.empty(); }
+
     //! Returns the number of trees.
     int treeCount() const { return static_cast<int>( mRoots.size() ); }
 
@@ -54,6 +57,13 @@ class FlatTreeModel
      * results are incomplete in that case.
      */
     bool predict( const float *samples, std::size_t count, std::size_t stride, float *results ) const;
+
+    /**
+     * Predicts \a count samples of 8-bit values; sample i is varCount() bytes starting at
+     * samples + i * \a stride. Writes to \a results the values predict() gives for the same values
+     * as floats. Every byte is a whole number, so this cannot fail.
+     */
+    void predictBytes( const unsigned char *samples, std::size_t count, std::size_t stride, float *results ) const;
 
   private:
     struct Node
@@ -74,8 +84,22 @@ class FlatTreeModel
         int classIdx = 0;  //!< leaf class index
     };
 
+    /**
+     * A node of the 8-bit walk: the direction for each of the 256 values is looked up in the
+     * table at mByteDirs[table], 0 for child[0], 1 for child[1]. A leaf leads to itself, so that
+     * every sample takes exactly the tree's depth in steps and the walk needs no branch.
+     */
+    struct ByteNode
+    {
+        int table = 0;
+        int var = 0;
+        int child[2] = { 0, 0 };
+    };
+
     bool evaluate( const float *sample, float *result, std::vector<int> &votes ) const;
     int categoryNext( const Node &node, float value, bool *ok ) const;
+    void buildByteWalk();
+    float finish( double sum, const int *votes, int lastClass ) const;
 
     std::vector<Node> mNodes;
     std::vector<int> mRoots;
@@ -83,6 +107,11 @@ class FlatTreeModel
     std::vector<int> mCatMap;
     std::vector<int> mCatIndex;
     std::vector<int> mClassLabels;
+    std::vector<ByteNode> mByteNodes;     //!< same indices as mNodes; empty when the 8-bit walk is not available
+    std::vector<unsigned char> mByteDirs; //!< the distinct 256-entry direction tables
+    std::vector<int> mDepths;             //!< steps from each root to its deepest leaf
+    std::vector<double> mLeafValues;      //!< per node: the leaf value
+    std::vector<int> mLeafClasses;        //!< per node: the leaf class index
     int mVarCount = 0;
     bool mClassifier = false;
     float mScale = 1.f;

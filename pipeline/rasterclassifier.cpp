@@ -98,12 +98,13 @@ namespace
     return static_cast<unsigned char>( low );
   }
 
-  //! A few rows of input, band values pixel by pixel, and their output bytes.
+  //! A few rows of input, band values pixel by pixel (as floats, or as read for 8-bit rasters), and their output bytes.
   struct RowBlock
   {
       int firstRow = 0;
       int rows = 0;
       std::vector<float> values;
+      std::vector<unsigned char> raw;
       std::vector<unsigned char> bytes;
   };
 
@@ -178,7 +179,16 @@ namespace
         , mHeight( height )
         , mBands( bands )
         , mSink( sink )
-      {}
+      {
+        // 8-bit imagery is read as it is stored and walked through the model's byte tables: no
+        // conversion to floats, a sixth of the memory traffic, and no whole-number check needed.
+        mByteInput = true;
+        for ( int b = 1; b <= bands; ++b )
+        {
+          if ( input->GetRasterBand( b )->GetRasterDataType() != GDT_Byte )
+            mByteInput = false;
+        }
+      }
 
       ~Predictor() { stop(); }
 
@@ -190,7 +200,10 @@ namespace
         for ( int i = 0; i < 4; ++i )
         {
           auto block = std::make_unique<RowBlock>();
-          block->values.resize( pixels * static_cast<size_t>( mBands ) );
+          if ( mByteInput )
+            block->raw.resize( pixels * static_cast<size_t>( mBands ) );
+          else
+            block->values.resize( pixels * static_cast<size_t>( mBands ) );
           block->bytes.resize( pixels );
           mFree.push( block.get() );
           mBlocks.push_back( std::move( block ) );
@@ -239,7 +252,8 @@ namespace
 
       void readBlocks( int blockRows )
       {
-        const int pixelSpace = mBands * static_cast<int>( sizeof( float ) );
+        const int valueSize = mByteInput ? 1 : static_cast<int>( sizeof( float ) );
+        const int pixelSpace = mBands * valueSize;
         for ( int row = 0; row < mHeight; row += blockRows )
         {
           RowBlock *block = mFree.pop();
@@ -248,8 +262,9 @@ namespace
           block->firstRow = row;
           block->rows = std::min( blockRows, mHeight - row );
           CPLErrorReset();
-          const CPLErr err = mInput->RasterIO( GF_Read, 0, row, mWidth, block->rows, block->values.data(), mWidth, block->rows, GDT_Float32, mBands, nullptr,
-                                               pixelSpace, static_cast<GSpacing>( pixelSpace ) * mWidth, sizeof( float ), nullptr );
+          void *buffer = mByteInput ? static_cast<void *>( block->raw.data() ) : static_cast<void *>( block->values.data() );
+          const CPLErr err = mInput->RasterIO( GF_Read, 0, row, mWidth, block->rows, buffer, mWidth, block->rows, mByteInput ? GDT_Byte : GDT_Float32, mBands,
+                                               nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * mWidth, valueSize, nullptr );
           if ( err != CE_None )
           {
             fail( QObject::tr( "Reading rows %1 to %2 of the input raster failed. Check that the file is complete and readable.\nError: %3" )
@@ -295,8 +310,13 @@ namespace
           {
             const int first = c * CHUNK;
             const int count = std::min( CHUNK, pixels - first );
-            if ( !mModel.predict( block.values.data() + static_cast<size_t>( first ) * static_cast<size_t>( mBands ), static_cast<size_t>( count ),
-                                  static_cast<size_t>( mBands ), results ) )
+            if ( mByteInput )
+            {
+              mModel.predictBytes( block.raw.data() + static_cast<size_t>( first ) * static_cast<size_t>( mBands ), static_cast<size_t>( count ),
+                                   static_cast<size_t>( mBands ), results );
+            }
+            else if ( !mModel.predict( block.values.data() + static_cast<size_t>( first ) * static_cast<size_t>( mBands ), static_cast<size_t>( count ),
+                                       static_cast<size_t>( mBands ), results ) )
             {
               ok = false;
               return;
@@ -349,6 +369,7 @@ namespace
       int mHeight;
       int mBands;
       ProgressSink &mSink;
+      bool mByteInput = false;
 
       std::vector<std::unique_ptr<RowBlock>> mBlocks;
       BlockQueue mFree;

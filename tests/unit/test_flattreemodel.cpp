@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -88,6 +89,8 @@ class TestFlatTreeModel : public QObject
     void exactMean_data();
     void exactMean();
     void emptyModelFails();
+    void bytesSameAsFloats_data();
+    void bytesSameAsFloats();
 };
 
 void TestFlatTreeModel::sameAsOpenCv_data()
@@ -369,6 +372,142 @@ void TestFlatTreeModel::emptyModelFails()
   QVERIFY( !flat.build( *tree, &error ) );
   QVERIFY( !error.isEmpty() );
   QVERIFY( flat.isEmpty() );
+}
+
+void TestFlatTreeModel::bytesSameAsFloats_data()
+{
+  QTest::addColumn<Kind>( "kind" );
+  QTest::addColumn<int>( "classes" ); // 0: regression
+  QTest::addColumn<bool>( "categoricalVars" );
+
+  QTest::newRow( "tree classification categorical" ) << Kind::Tree << 2 << true;
+  QTest::newRow( "tree regression categorical" ) << Kind::Tree << 0 << true;
+  QTest::newRow( "tree classification ordered" ) << Kind::Tree << 2 << false;
+  QTest::newRow( "tree regression ordered" ) << Kind::Tree << 0 << false;
+  QTest::newRow( "forest regression ordered" ) << Kind::Forest << 0 << false;
+  QTest::newRow( "forest three classes ordered" ) << Kind::Forest << 3 << false;
+  QTest::newRow( "forest classification categorical" ) << Kind::Forest << 2 << true;
+}
+
+void TestFlatTreeModel::bytesSameAsFloats()
+{
+  QFETCH( Kind, kind );
+  QFETCH( int, classes );
+  QFETCH( bool, categoricalVars );
+
+  // 8-bit values; categorical variables see only even values in training, so every odd value is
+  // a category the splits have not seen.
+  const int vars = 4;
+  cv::RNG rng( 4242 );
+  cv::Mat samples( 3000, vars, CV_32F );
+  cv::Mat responses( 3000, 1, CV_32F );
+  for ( int r = 0; r < samples.rows; ++r )
+  {
+    float score = 0;
+    for ( int c = 0; c < vars; ++c )
+    {
+      const int v = categoricalVars ? 2 * rng.uniform( 0, 128 ) : rng.uniform( 0, 256 );
+      samples.at<float>( r, c ) = static_cast<float>( v );
+      score += ( c % 2 ? -1.f : 1.f ) * static_cast<float>( ( v * 37 ) % 256 );
+    }
+    int label = classes > 2 ? static_cast<int>( std::abs( score ) / 40 ) % classes : ( score > 0 ? 1 : 0 );
+    if ( rng.uniform( 0, 6 ) == 0 )
+      label = rng.uniform( 0, std::max( classes, 2 ) );
+    responses.at<float>( r ) = classes == 0 ? static_cast<float>( label ) + 0.01f * samples.at<float>( r, 0 ) : static_cast<float>( label );
+  }
+  cv::Mat varTypes( vars + 1, 1, CV_8U, cv::Scalar::all( categoricalVars ? cv::ml::VAR_CATEGORICAL : cv::ml::VAR_ORDERED ) );
+  varTypes.at<uchar>( vars ) = classes == 0 ? cv::ml::VAR_ORDERED : cv::ml::VAR_CATEGORICAL;
+  const cv::Ptr<cv::ml::TrainData> data =
+    cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses, cv::noArray(), cv::noArray(), cv::noArray(), varTypes );
+
+  cv::Ptr<cv::ml::DTrees> model;
+  if ( kind == Kind::Tree )
+  {
+    model = cv::ml::DTrees::create();
+    model->setMaxDepth( 8 );
+    model->setMinSampleCount( 10 );
+    model->setCVFolds( 0 );
+    model->setUseSurrogates( false );
+    model->setMaxCategories( 10 );
+  }
+  else
+  {
+    cv::Ptr<cv::ml::RTrees> forest = cv::ml::RTrees::create();
+    forest->setTermCriteria( cv::TermCriteria( cv::TermCriteria::MAX_ITER, 20, 0 ) );
+    model = forest;
+  }
+  QVERIFY( model->train( data ) );
+  QVERIFY( model->getNodes().size() > 15 );
+
+  FlatTreeModel flat;
+  flat.setExactMean( kind == Kind::Forest );
+  QString error;
+  QVERIFY2( flat.build( *model, &error ), qPrintable( error ) );
+  QVERIFY( flat.hasByteWalk() );
+
+  // Every value of every variable against random others, then random samples; a stride wider
+  // than a sample and a count that is not a multiple of any group size.
+  const int stride = vars + 3;
+  std::vector<unsigned char> bytes;
+  for ( int var = 0; var < vars; ++var )
+  {
+    for ( int v = 0; v < 256; ++v )
+    {
+      for ( int c = 0; c < stride; ++c )
+        bytes.push_back( static_cast<unsigned char>( c == var ? v : rng.uniform( 0, 256 ) ) );
+    }
+  }
+  for ( int i = 0; i < 3001; ++i )
+  {
+    for ( int c = 0; c < stride; ++c )
+    {
+      const bool seen = categoricalVars && rng.uniform( 0, 10 ) != 0;
+      bytes.push_back( static_cast<unsigned char>( seen ? 2 * rng.uniform( 0, 128 ) : rng.uniform( 0, 256 ) ) );
+    }
+  }
+  const int count = static_cast<int>( bytes.size() ) / stride;
+  std::vector<float> floats( bytes.begin(), bytes.end() );
+
+  std::vector<float> generic( static_cast<size_t>( count ), -12345.f );
+  QVERIFY( flat.predict( floats.data(), static_cast<size_t>( count ), static_cast<size_t>( stride ), generic.data() ) );
+  std::vector<float> walked( static_cast<size_t>( count ), -12345.f );
+  flat.predictBytes( bytes.data(), static_cast<size_t>( count ), static_cast<size_t>( stride ), walked.data() );
+  QCOMPARE( countDifferences( walked.data(), generic.data(), count ), 0 );
+
+  // One sample at a time gives the same as the groups.
+  for ( int i = 0; i < count; i += 97 )
+  {
+    float value = -1;
+    flat.predictBytes( bytes.data() + static_cast<size_t>( i ) * stride, 1, static_cast<size_t>( stride ), &value );
+    QCOMPARE( std::memcmp( &value, &generic[static_cast<size_t>( i )], sizeof( float ) ), 0 );
+  }
+
+  // And OpenCV agrees wherever it accepts the sample (it rejects unseen categories).
+  FlatTreeModel openCvMean;
+  QVERIFY( openCvMean.build( *model ) );
+  std::vector<float> withOpenCvMean( static_cast<size_t>( count ) );
+  openCvMean.predictBytes( bytes.data(), static_cast<size_t>( count ), static_cast<size_t>( stride ), withOpenCvMean.data() );
+  int compared = 0;
+  for ( int i = 0; i < count; ++i )
+  {
+    const cv::Mat sample( 1, vars, CV_32F, floats.data() + static_cast<size_t>( i ) * stride );
+    float library = 0;
+    try
+    {
+      library = model->predict( sample );
+    }
+    catch ( const cv::Exception & )
+    {
+      QVERIFY( categoricalVars );
+      continue;
+    }
+    QCOMPARE( std::memcmp( &library, &withOpenCvMean[static_cast<size_t>( i )], sizeof( float ) ), 0 );
+    ++compared;
+  }
+  QVERIFY( compared > count / 10 );
+
+  const auto [low, high] = std::minmax_element( walked.begin(), walked.end() );
+  QVERIFY( *high > *low );
 }
 
 ARBOLUX_TEST_MAIN( TestFlatTreeModel )

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include <QFile>
@@ -90,9 +91,12 @@ class TestRasterClassifier : public QObject
     void failures_data();
     void failures();
     void progressAndDebugLines();
+    void byteRasterSameAsFloatRaster_data();
+    void byteRasterSameAsFloatRaster();
 
   private:
     QString makeRaster( const QString &name, int width, int height, int bands, GDALDataType type = GDT_Byte, double offset = 0 );
+    QString makeNoisyRaster( const QString &name, int width, int height, GDALDataType type );
     ClassifyOptions options( const QString &input, const QString &output );
 
     std::unique_ptr<QTemporaryDir> mDir;
@@ -115,6 +119,21 @@ QString TestRasterClassifier::makeRaster( const QString &name, int width, int he
   const QString path = mDir->filePath( name );
   const bool written = testutils::writeRaster(
     path, width, height, bands, GT, testutils::wktForEpsg( 32633 ), [width, offset]( int b, int x, int y ) { return pixelValue( width, b, x, y, offset ); },
+    type );
+  return written ? path : QString();
+}
+
+//! Whole values over 0..255 whose classes overlap, so that the model grows many splits.
+QString TestRasterClassifier::makeNoisyRaster( const QString &name, int width, int height, GDALDataType type )
+{
+  const QString path = mDir->filePath( name );
+  const bool written = testutils::writeRaster(
+    path, width, height, 4, GT, testutils::wktForEpsg( 32633 ),
+    [width]( int b, int x, int y ) {
+      const unsigned hash = ( static_cast<unsigned>( x ) * 2654435761u ) ^ ( static_cast<unsigned>( y ) * 40503u ) ^ ( static_cast<unsigned>( b ) * 97u );
+      const int base = x < width / 2 ? 135 : 120;
+      return static_cast<double>( std::clamp( base + static_cast<int>( ( hash >> 7 ) % 140 ) - 70, 0, 255 ) );
+    },
     type );
   return written ? path : QString();
 }
@@ -500,6 +519,60 @@ void TestRasterClassifier::progressAndDebugLines()
   }
   QCOMPARE( lines, QStringList( { QStringLiteral( "input raster opened" ), QStringLiteral( "Band count 3" ), QStringLiteral( "Feature count 220" ),
                                   QStringLiteral( "output raster created" ) } ) );
+}
+
+void TestRasterClassifier::byteRasterSameAsFloatRaster_data()
+{
+  QTest::addColumn<ClassifierAlgorithm>( "algorithm" );
+  QTest::addColumn<bool>( "discrete" );
+  QTest::newRow( "tree, discrete labels" ) << ClassifierAlgorithm::DecisionTree << true;
+  QTest::newRow( "tree, regression" ) << ClassifierAlgorithm::DecisionTree << false;
+  QTest::newRow( "forest" ) << ClassifierAlgorithm::RandomForest << false;
+}
+
+void TestRasterClassifier::byteRasterSameAsFloatRaster()
+{
+  QFETCH( ClassifierAlgorithm, algorithm );
+  QFETCH( bool, discrete );
+
+  // The same whole values stored as Byte (read as bytes, walked through the byte tables) and as
+  // Float32 (read as floats, walked generically) give the same output, pixel for pixel.
+  const int width = 300;
+  const int height = 230;
+  const QString bytes = makeNoisyRaster( QStringLiteral( "noisy_byte.tif" ), width, height, GDT_Byte );
+  const QString floats = makeNoisyRaster( QStringLiteral( "noisy_float.tif" ), width, height, GDT_Float32 );
+  QVERIFY( !bytes.isEmpty() && !floats.isEmpty() );
+  QCOMPARE( testutils::readBand( bytes, 3 ), testutils::readBand( floats, 3 ) );
+
+  const std::unique_ptr<QgsVectorLayer> presence = polygonLayer( QStringLiteral( "p" ), pixelBox( 5, 5, 140, 200 ) );
+  const std::unique_ptr<QgsVectorLayer> absence = polygonLayer( QStringLiteral( "a" ), pixelBox( 160, 5, 295, 200 ) );
+  std::vector<double> outputs[2];
+  for ( int i = 0; i < 2; ++i )
+  {
+    const QString input = i == 0 ? bytes : floats;
+    ClassifyOptions o = options( input, mDir->filePath( i == 0 ? QStringLiteral( "from_byte.tif" ) : QStringLiteral( "from_float.tif" ) ) );
+    o.presenceLayers = { presence.get() };
+    o.absenceLayers = { absence.get() };
+    o.algorithm = algorithm;
+    o.discreteLabels = discrete;
+    NullProgressSink sink;
+    // The forest draws its bootstrap samples from OpenCV's generator: the same seed, the same forest.
+    cv::theRNG() = cv::RNG( 12345 );
+    const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink );
+    QVERIFY2( result.ok(), qPrintable( result.message() ) );
+    outputs[i] = testutils::readBand( o.outputPath );
+    QCOMPARE( static_cast<int>( outputs[i].size() ), width * height );
+  }
+  QVERIFY( outputs[0] == outputs[1] );
+
+  // Noisy classes: both values appear on each side, so the comparison covers many paths.
+  int mixedLeft[2] = { 0, 0 };
+  for ( int y = 0; y < height; ++y )
+  {
+    for ( int x = 0; x < width / 2; ++x )
+      ++mixedLeft[outputs[0][static_cast<size_t>( y * width + x )] != 0 ? 1 : 0];
+  }
+  QVERIFY( mixedLeft[0] > 0 && mixedLeft[1] > 0 );
 }
 
 ARBOLUX_TEST_MAIN( TestRasterClassifier )
