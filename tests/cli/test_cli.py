@@ -1,0 +1,441 @@
+#!/usr/bin/python3
+"""Runs the arbolux-classify binary on the sample scene and checks what it writes.
+
+    test_cli.py --binary PATH --sample-data DIR [unittest arguments]
+
+Every run gets its own HOME, XDG_CONFIG_HOME and TMPDIR in a temporary folder, so that no
+setting of the user's applies and the run's own temporary files can be looked for afterwards.
+"""
+
+import argparse
+import hashlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import numpy as np
+from osgeo import gdal, ogr, osr
+
+gdal.UseExceptions()
+ogr.UseExceptions()
+
+BINARY = None
+SAMPLE = None
+
+OPTIONS = ["--raster", "--presence", "--absence", "--output", "--algorithm", "--discrete", "--no-discrete",
+           "--smooth", "--save-points", "--quiet", "--verbose"]
+
+POINT_FILES = ["_train_points.shp", "_train_points.shx", "_train_points.dbf", "_train_points.prj"]
+
+
+def sample(name):
+    return os.path.join(SAMPLE, name)
+
+
+def scene():
+    return sample("L7_ETMs.tif")
+
+
+def water():
+    return sample("water.shp")
+
+
+def land():
+    return sample("land.gpkg") + "|layername=land"
+
+
+def md5(path):
+    with open(path, "rb") as f:
+        return hashlib.md5(f.read()).hexdigest()
+
+
+def listing(folder):
+    return sorted(os.listdir(folder))
+
+
+class Sandbox:
+    """A folder with a home, a configuration folder and a TMPDIR for one run of the binary."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix="arbolux-cli-")
+        self.tmp = os.path.join(self.root, "tmp")
+        for sub in ("home", "home/.config", "home/run", "tmp", "out"):
+            os.makedirs(os.path.join(self.root, sub), mode=0o700)
+        self.out = os.path.join(self.root, "out")
+
+    def run(self, args):
+        env = dict(os.environ)
+        env.update(HOME=os.path.join(self.root, "home"), XDG_CONFIG_HOME=os.path.join(self.root, "home/.config"),
+                   XDG_RUNTIME_DIR=os.path.join(self.root, "home/run"), TMPDIR=self.tmp, QT_QPA_PLATFORM="offscreen")
+        return subprocess.run([BINARY] + args, env=env, cwd=self.root, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              universal_newlines=True, timeout=240)
+
+    def remove(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class RasterChecks:
+    """Grid and presence checks against the sample scene and its training polygons."""
+
+    _masks = None
+
+    @classmethod
+    def masks(cls):
+        if cls._masks is None:
+            cls._masks = {"water": cls._burn(water()), "land": cls._burn(land())}
+        return cls._masks
+
+    @staticmethod
+    def _burn(uri):
+        path, _, layer = uri.partition("|layername=")
+        source = gdal.Open(scene())
+        grid = gdal.GetDriverByName("MEM").Create("", source.RasterXSize, source.RasterYSize, 1, gdal.GDT_Byte)
+        grid.SetGeoTransform(source.GetGeoTransform())
+        grid.SetProjection(source.GetProjection())
+        vectors = ogr.Open(path)
+        gdal.RasterizeLayer(grid, [1], vectors.GetLayerByName(layer) if layer else vectors.GetLayer(0), burn_values=[1])
+        mask = grid.GetRasterBand(1).ReadAsArray().astype(bool)
+        return mask
+
+    def assertSceneGrid(self, path):
+        """Asserts a one-band Byte GeoTIFF on the scene's grid; returns its values."""
+        source = gdal.Open(scene())
+        result = gdal.Open(path)
+        self.assertEqual(result.GetDriver().ShortName, "GTiff")
+        self.assertEqual(result.RasterCount, 1)
+        band = result.GetRasterBand(1)
+        self.assertEqual(band.DataType, gdal.GDT_Byte)
+        self.assertEqual((result.RasterXSize, result.RasterYSize), (source.RasterXSize, source.RasterYSize))
+        self.assertEqual(result.GetGeoTransform(), source.GetGeoTransform())
+        expected = osr.SpatialReference(wkt=source.GetProjection())
+        actual = osr.SpatialReference(wkt=result.GetProjection())
+        self.assertTrue(actual.IsSame(expected), "projection %s" % result.GetProjection())
+        values = band.ReadAsArray()
+        return values
+
+    def assertWaterFound(self, path):
+        values = self.assertSceneGrid(path)
+        self.assertTrue(set(np.unique(values)) <= {0, 1}, "values %s" % np.unique(values))
+        masks = self.masks()
+        self.assertGreater(masks["water"].sum(), 1000)
+        self.assertGreater(masks["land"].sum(), 1000)
+        inWater = float((values[masks["water"]] == 1).mean())
+        inLand = float((values[masks["land"]] == 1).mean())
+        overall = float((values == 1).mean())
+        self.assertGreater(inWater, 0.95, "presence share inside the water polygons")
+        self.assertLess(inLand, 0.05, "presence share inside the land polygons")
+        self.assertTrue(0.05 < overall < 0.40, "overall presence share %.3f" % overall)
+
+
+class SampleRun(RasterChecks, unittest.TestCase):
+    """One run as the dialog's demo makes it: decision tree, 3 x 3 smoothing, training points."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.box = Sandbox()
+        cls.output = os.path.join(cls.box.out, "l7_water.tif")
+        cls.scene_md5 = md5(scene())
+        cls.proc = cls.box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output", cls.output,
+                                "--algorithm", "dtree", "--discrete", "--smooth", "3", "--save-points"])
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.box.remove()
+
+    def companion(self, suffix):
+        return os.path.join(self.box.out, "l7_water" + suffix)
+
+    def test_exit_code(self):
+        self.assertEqual(self.proc.returncode, 0, self.proc.stderr)
+
+    def test_writes_exactly_the_expected_files(self):
+        expected = sorted(["l7_water.tif", "l7_water_smooth.tif", "l7_water_tree.yaml"]
+                          + ["l7_water" + suffix for suffix in POINT_FILES])
+        self.assertEqual(listing(self.box.out), expected)
+        self.assertEqual(listing(self.box.tmp), [], "the run's temporary files are left behind")
+        self.assertEqual(md5(scene()), self.scene_md5)
+
+    def test_result_finds_the_water(self):
+        self.assertWaterFound(self.output)
+
+    def test_smoothed_result_finds_the_water(self):
+        self.assertWaterFound(self.companion("_smooth.tif"))
+
+    def test_tree_is_saved_under_its_node(self):
+        with open(self.companion("_tree.yaml")) as f:
+            text = f.read()
+        self.assertTrue(text.startswith("%YAML"))
+        self.assertRegex(text, r"(?m)^MyTree:")
+        self.assertRegex(text, r"(?m)^\s+is_classifier: 1")
+        self.assertRegex(text, r"(?m)^\s+var_count: 6$")
+
+    def test_points_hold_the_scene_values_and_the_reported_counts(self):
+        match = re.search(r"from (\d+) presence and (\d+) absence samples", self.proc.stderr)
+        self.assertIsNotNone(match, self.proc.stderr)
+        reported = {1: int(match.group(1)), 0: int(match.group(2))}
+        source = gdal.Open(scene())
+        bands = source.ReadAsArray()
+        gt = source.GetGeoTransform()
+        points = ogr.Open(self.companion("_train_points.shp"))
+        layer = points.GetLayer(0)
+        definition = layer.GetLayerDefn()
+        names = [definition.GetFieldDefn(i).GetName() for i in range(definition.GetFieldCount())]
+        self.assertEqual(names, ["Band_%d" % b for b in range(1, 7)] + ["Class"])
+        self.assertTrue(osr.SpatialReference(wkt=source.GetProjection()).IsSame(layer.GetSpatialRef()))
+        counts = {0: 0, 1: 0}
+        mismatches = 0
+        for feature in layer:
+            point = feature.GetGeometryRef()
+            col = int((point.GetX() - gt[0]) // gt[1])
+            row = int((point.GetY() - gt[3]) // gt[5])
+            values = [feature.GetField("Band_%d" % b) for b in range(1, 7)]
+            if values != [float(v) for v in bands[:, row, col]]:
+                mismatches += 1
+            counts[feature.GetField("Class")] += 1
+        self.assertEqual(mismatches, 0)
+        self.assertEqual(counts, reported)
+        masks = self.masks()
+        self.assertLessEqual(abs(counts[1] - int(masks["water"].sum())), 10)
+        self.assertLessEqual(abs(counts[0] - int(masks["land"].sum())), 10)
+
+    def test_prints_the_stages_and_the_files(self):
+        for stage in ("Collect train data", "Classification", "Done: 100%"):
+            self.assertIn(stage, self.proc.stderr)
+        for suffix in (".tif", "_tree.yaml", "_train_points.shp", "_smooth.tif"):
+            self.assertIn(self.companion(suffix), self.proc.stderr)
+        self.assertEqual(self.proc.stdout, "")
+
+
+class Variants(RasterChecks, unittest.TestCase):
+    """Other option sets: the files each writes and the result it gives."""
+
+    # (name, options, output argument, files expected in the folder, result checked for water)
+    CASES = [
+        ("tree alone", ["--algorithm", "dtree"], "l7.tif", ["l7.tif", "l7_tree.yaml"], True),
+        ("tree is the default", [], "l7.tif", ["l7.tif", "l7_tree.yaml"], True),
+        ("forest writes no tree", ["--algorithm", "rtrees"], "l7.tif", ["l7.tif"], True),
+        ("forest with smoothing and points", ["--algorithm", "rtrees", "--smooth", "5", "--save-points"], "l7.tif",
+         ["l7.tif", "l7_smooth.tif"] + ["l7" + s for s in POINT_FILES], True),
+        ("kernel 1", ["--smooth", "1"], "l7.tif", ["l7.tif", "l7_smooth.tif", "l7_tree.yaml"], True),
+        ("suffix appended", ["--algorithm", "rtrees"], "l7", ["l7.tif"], True),
+        ("continuous tree", ["--no-discrete"], "l7.tif", ["l7.tif", "l7_tree.yaml"], False),
+    ]
+
+    def test_cases(self):
+        for name, options, output, files, water_checked in self.CASES:
+            with self.subTest(name):
+                box = Sandbox()
+                try:
+                    proc = box.run(["--raster", scene(), "--presence", water(), "--absence", land(),
+                                    "--output", os.path.join(box.out, output), "--quiet"] + options)
+                    self.assertEqual(proc.returncode, 0, proc.stderr)
+                    self.assertEqual(proc.stderr, "", "--quiet printed something")
+                    self.assertEqual(listing(box.out), sorted(files))
+                    self.assertEqual(listing(box.tmp), [])
+                    result = os.path.join(box.out, "l7.tif")
+                    if water_checked:
+                        self.assertWaterFound(result)
+                        if "l7_smooth.tif" in files:
+                            self.assertWaterFound(os.path.join(box.out, "l7_smooth.tif"))
+                    else:
+                        self.assertSceneGrid(result)
+                finally:
+                    box.remove()
+
+    def test_forest_and_tree_differ_in_their_predictions(self):
+        box = Sandbox()
+        try:
+            outputs = {}
+            for algorithm in ("dtree", "rtrees"):
+                outputs[algorithm] = os.path.join(box.out, algorithm + ".tif")
+                proc = box.run(["--raster", scene(), "--presence", water(), "--absence", land(),
+                                "--output", outputs[algorithm], "--algorithm", algorithm, "--quiet"])
+                self.assertEqual(proc.returncode, 0, proc.stderr)
+            self.assertNotEqual(md5(outputs["dtree"]), md5(outputs["rtrees"]))
+        finally:
+            box.remove()
+
+
+class Stacking(RasterChecks, unittest.TestCase):
+    """Several --raster inputs are stacked band after band and classified as one raster."""
+
+    def test_two_rasters(self):
+        for name, bands in (("the scene twice", 12), ("the scene and its first band", 7)):
+            with self.subTest(name):
+                box = Sandbox()
+                try:
+                    second = scene()
+                    if bands == 7:
+                        second = os.path.join(box.root, "band1.tif")
+                        gdal.Translate(second, scene(), bandList=[1])
+                    before = md5(second)
+                    output = os.path.join(box.out, "stacked.tif")
+                    proc = box.run(["--raster", scene(), "--raster", second, "--presence", water(),
+                                    "--absence", land(), "--output", output, "--save-points", "--smooth", "3"])
+                    self.assertEqual(proc.returncode, 0, proc.stderr)
+                    self.assertEqual(listing(box.out), sorted(["stacked.tif", "stacked_smooth.tif", "stacked_tree.yaml"]
+                                                              + ["stacked" + s for s in POINT_FILES]))
+                    self.assertEqual(listing(box.tmp), [], "the stacked raster is left behind")
+                    self.assertEqual(md5(second), before)
+                    self.assertWaterFound(output)
+                    self.assertWaterFound(os.path.join(box.out, "stacked_smooth.tif"))
+                    points = ogr.Open(os.path.join(box.out, "stacked_train_points.shp"))
+                    definition = points.GetLayer(0).GetLayerDefn()
+                    self.assertEqual(definition.GetFieldCount(), bands + 1)
+                    with open(os.path.join(box.out, "stacked_tree.yaml")) as f:
+                        self.assertRegex(f.read(), r"(?m)^\s+var_count: %d$" % bands)
+                finally:
+                    box.remove()
+
+
+def write_far_polygon(path):
+    """A GeoPackage with one polygon some 200 km west of the scene, in the scene's CRS."""
+    srs = osr.SpatialReference()
+    srs.ImportFromEPSG(31985)
+    source = ogr.GetDriverByName("GPKG").CreateDataSource(path)
+    layer = source.CreateLayer("far", srs, ogr.wkbPolygon)
+    feature = ogr.Feature(layer.GetLayerDefn())
+    feature.SetGeometry(ogr.CreateGeometryFromWkt(
+        "POLYGON((90000 9110000, 95000 9110000, 95000 9115000, 90000 9115000, 90000 9110000))"))
+    layer.CreateFeature(feature)
+    source = None
+
+
+class Failures(unittest.TestCase):
+    """Each failure exits non-zero with its message and writes nothing; the inputs stay as they were."""
+
+    def test_failures(self):
+        # (name, arguments with {dir} for the run's folder, expected exit code, pattern expected on stderr)
+        cases = [
+            ("missing raster", ["--raster", "{dir}/missing.tif", "--presence", water(), "--absence", land(),
+                                "--output", "{dir}/out/r.tif"], 1, r"Raster \S*missing\.tif does not exist"),
+            ("raster that is no raster", ["--raster", "{dir}/far.gpkg", "--presence", water(), "--absence", land(),
+                                          "--output", "{dir}/out/r.tif"], 1, r"Cannot open raster \S*far\.gpkg"),
+            ("missing presence file", ["--raster", "{dir}/scene.tif", "--presence", "{dir}/nowater.shp",
+                                       "--absence", land(), "--output", "{dir}/out/r.tif"], 1,
+             r"Vector layer \S*nowater\.shp does not exist"),
+            ("missing absence file", ["--raster", "{dir}/scene.tif", "--presence", water(),
+                                      "--absence", "{dir}/noland.gpkg|layername=land", "--output", "{dir}/out/r.tif"], 1,
+             r"Vector layer \S*noland\.gpkg does not exist"),
+            ("missing layer in a GeoPackage", ["--raster", "{dir}/scene.tif", "--presence", water(),
+                                               "--absence", sample("land.gpkg") + "|layername=nope",
+                                               "--output", "{dir}/out/r.tif"], 1, r"Cannot open \S*land\.gpkg\|layername=nope"),
+            ("presence without overlap", ["--raster", "{dir}/scene.tif", "--presence", "{dir}/far.gpkg",
+                                          "--absence", land(), "--output", "{dir}/out/r.tif", "--save-points",
+                                          "--smooth", "3"], 1,
+             r"No training samples were collected for presence.*may not overlap the raster"),
+            ("absence without overlap", ["--raster", "{dir}/scene.tif", "--presence", water(),
+                                         "--absence", "{dir}/far.gpkg", "--output", "{dir}/out/r.tif", "--save-points"], 1,
+             r"No training samples were collected for absence.*may not overlap the raster"),
+            ("output is the input", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
+                                     "--output", "{dir}/scene.tif"], 1, r"would write \S*scene\.tif, which is one of the input rasters"),
+            ("output is the input without its suffix", ["--raster", "{dir}/scene.tif", "--presence", water(),
+                                                        "--absence", land(), "--output", "{dir}/out/../scene"], 1,
+             r"which is one of the input rasters"),
+            ("output is the second input", ["--raster", sample("L7_ETMs.tif"), "--raster", "{dir}/scene.tif",
+                                            "--presence", water(), "--absence", land(), "--output", "{dir}/scene.tif"], 1,
+             r"would write \S*scene\.tif, which is one of the input rasters"),
+            ("smoothed output is the input", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
+                                              "--output", "{dir}/scene_smooth_x.tif", "--smooth", "3", "--raster",
+                                              "{dir}/scene_smooth_x_smooth.tif"], 1,
+             r"would write \S*scene_smooth_x_smooth\.tif, which is one of the input rasters"),
+            ("output folder missing", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
+                                       "--output", "{dir}/out/none/r.tif"], 1, r"The output raster \S*r\.tif cannot be created"),
+            ("bad algorithm", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
+                               "--output", "{dir}/out/r.tif", "--algorithm", "svm"], 2, r"Unknown algorithm \"svm\""),
+            ("even kernel", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
+                             "--output", "{dir}/out/r.tif", "--smooth", "4"], 2, r"kernel size must be an odd number"),
+            ("kernel too large", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
+                                  "--output", "{dir}/out/r.tif", "--smooth", "13"], 2, r"kernel size must be an odd number"),
+            ("no raster", ["--presence", water(), "--absence", land(), "--output", "{dir}/out/r.tif"], 2, r"No raster given"),
+            ("no output", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land()], 2, r"No output file given"),
+            ("no absence", ["--raster", "{dir}/scene.tif", "--presence", water(), "--output", "{dir}/out/r.tif"], 2,
+             r"absence layer\(s\) are not specified"),
+            ("both discrete options", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
+                                       "--output", "{dir}/out/r.tif", "--discrete", "--no-discrete"], 2, r"exclude each other"),
+        ]
+        for name, arguments, code, pattern in cases:
+            with self.subTest(name):
+                box = Sandbox()
+                try:
+                    inputs = {"scene.tif": scene(), "scene_smooth_x_smooth.tif": scene()}
+                    for copy, origin in inputs.items():
+                        shutil.copyfile(origin, os.path.join(box.root, copy))
+                    write_far_polygon(os.path.join(box.root, "far.gpkg"))
+                    before = {entry: md5(os.path.join(box.root, entry)) for entry in inputs}
+                    before_root = listing(box.root)
+                    proc = box.run([a.replace("{dir}", box.root) for a in arguments])
+                    self.assertEqual(proc.returncode, code, proc.stderr)
+                    self.assertRegex(proc.stderr, pattern)
+                    self.assertRegex(proc.stderr, r"(?m)^arbolux-classify: ")
+                    self.assertEqual(listing(box.out), [], "output left behind")
+                    self.assertEqual(listing(box.root), before_root)
+                    self.assertEqual(listing(box.tmp), [])
+                    for entry, digest in before.items():
+                        self.assertEqual(md5(os.path.join(box.root, entry)), digest, entry + " was changed")
+                finally:
+                    box.remove()
+
+
+class Temporaries(unittest.TestCase):
+    """A run leaves nothing in the temporary folder, whether it succeeds or fails."""
+
+    def leftovers(self, rasters, absence, code):
+        box = Sandbox()
+        try:
+            write_far_polygon(os.path.join(box.root, "far.gpkg"))
+            arguments = []
+            for raster in rasters:
+                arguments += ["--raster", raster]
+            arguments += ["--presence", water(), "--absence", absence.replace("{dir}", box.root),
+                          "--output", os.path.join(box.out, "r.tif"), "--quiet"]
+            proc = box.run(arguments)
+            self.assertEqual(proc.returncode, code, proc.stderr)
+            return listing(box.tmp)
+        finally:
+            box.remove()
+
+    def test_runs(self):
+        cases = [("one raster, success", [scene()], land(), 0),
+                 ("one raster, failure", [scene()], "{dir}/far.gpkg", 1),
+                 ("stacked, success", [scene(), scene()], land(), 0),
+                 ("stacked, failure", [scene(), scene()], "{dir}/far.gpkg", 1)]
+        for name, rasters, absence, code in cases:
+            with self.subTest(name):
+                self.assertEqual(self.leftovers(rasters, absence, code), [])
+
+
+class Help(unittest.TestCase):
+    def test_help_lists_every_option(self):
+        box = Sandbox()
+        try:
+            proc = box.run(["--help"])
+        finally:
+            box.remove()
+        self.assertEqual(proc.returncode, 0, proc.stderr)
+        listed = set(re.findall(r"(?m)^\s+(--[a-z-]+)", proc.stdout))
+        for option in OPTIONS:
+            self.assertIn(option, listed)
+        for value_option in ("--raster", "--presence", "--absence", "--output", "--algorithm", "--smooth"):
+            self.assertRegex(proc.stdout, r"(?m)^\s+%s <[A-Z]+>" % value_option)
+        for word in ("dtree", "rtrees", "layername"):
+            self.assertIn(word, proc.stdout)
+
+
+def main():
+    global BINARY, SAMPLE
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--sample-data", required=True)
+    known, rest = parser.parse_known_args()
+    BINARY = os.path.realpath(known.binary)
+    SAMPLE = os.path.realpath(known.sample_data)
+    unittest.main(argv=[sys.argv[0]] + rest, verbosity=2)
+
+
+if __name__ == "__main__":
+    main()
