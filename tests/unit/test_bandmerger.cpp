@@ -1,27 +1,10 @@
 #include "bandmerger.h"
-#include "progresssink.h"
 #include "testutils.h"
 
 #include <QSettings>
 
 namespace
 {
-  //! Records every progress call as one line of text.
-  class RecordingSink : public ProgressSink
-  {
-    public:
-      void startStep( const QString &format, int maximum ) override { events << QStringLiteral( "step %1 %2" ).arg( format ).arg( maximum ); }
-      void advanceStep() override { events << QStringLiteral( "advance" ); }
-      void resetStep() override { events << QStringLiteral( "reset" ); }
-      void startTotal( int maximum ) override { events << QStringLiteral( "startTotal %1" ).arg( maximum ); }
-      void advanceTotal() override { events << QStringLiteral( "total" ); }
-      void finishTotal() override { events << QStringLiteral( "finishTotal" ); }
-      void keepAlive() override { events << QStringLiteral( "keepAlive" ); }
-      void notice( const QString &title, const QString &message ) override { events << QStringLiteral( "notice %1 %2" ).arg( title, message ); }
-
-      QStringList events;
-  };
-
   constexpr int WIDTH = 5;
   constexpr int HEIGHT = 4;
   const double GEO_TRANSFORM[6] = { 500000, 30, 0, 4100000, 0, -30 };
@@ -137,20 +120,20 @@ void TestBandMerger::reportsProgress()
 {
   QTemporaryDir workDir;
   const QList<RasterSource> sources = writeSources( mSourceDir.path() );
-  RecordingSink sink;
+  testutils::RecordingSink sink;
   QString merged;
   const StepResult result = mergeBands( sources, workDir.path(), QStringLiteral( "gdal_merge.py" ), sink, &merged );
   QVERIFY2( result.ok(), qPrintable( result.message() ) );
 
   const QStringList before {
-    "total", "step Preparing dem: %p% 1", "advance", "step Preparing landsat: %p% 3", "advance", "advance", "advance", "step Merge bands: %p% 20", "total",
+    "advanceTotal", "startStep Preparing dem: %p% 1", "advanceStep", "startStep Preparing landsat: %p% 3", "advanceStep", "advanceStep", "advanceStep", "startStep Merge bands: %p% 20", "advanceTotal",
   };
-  QCOMPARE( sink.events.mid( 0, before.size() ), before );
-  QCOMPARE( sink.events.last(), QStringLiteral( "reset" ) );
+  QCOMPARE( sink.calls.mid( 0, before.size() ), before );
+  QCOMPARE( sink.calls.last(), QStringLiteral( "resetStep" ) );
   // The merge prints its progress on standard output: at least one notice, and only notices.
-  const QStringList notices = sink.events.mid( before.size(), sink.events.size() - before.size() - 1 );
+  const QStringList notices = sink.calls.mid( before.size(), sink.calls.size() - before.size() - 1 );
   QVERIFY( !notices.isEmpty() );
-  QCOMPARE( notices.count( QStringLiteral( "advance" ) ), notices.size() );
+  QCOMPARE( notices.count( QStringLiteral( "advanceStep" ) ), notices.size() );
 }
 
 void TestBandMerger::staleFilesNotMerged()
@@ -290,7 +273,7 @@ void TestBandMerger::failures()
     }
   }
 
-  RecordingSink sink;
+  testutils::RecordingSink sink;
   QString merged = QStringLiteral( "untouched" );
   const StepResult result = mergeBands( sources, workDir.path(), utility, sink, &merged );
   QVERIFY( !result.ok() );
@@ -300,8 +283,8 @@ void TestBandMerger::failures()
   if ( !absentText.isEmpty() )
     QVERIFY2( !result.message().contains( absentText ), qPrintable( result.message() ) );
   QCOMPARE( merged, QStringLiteral( "untouched" ) );
-  QCOMPARE( sink.events.count( QStringLiteral( "total" ) ), totalAdvances );
-  QVERIFY( !sink.events.contains( QStringLiteral( "reset" ) ) );
+  QCOMPARE( sink.calls.count( QStringLiteral( "advanceTotal" ) ), totalAdvances );
+  QVERIFY( !sink.calls.contains( QStringLiteral( "resetStep" ) ) );
 }
 
 void TestBandMerger::emptyInput_data()
@@ -325,13 +308,13 @@ void TestBandMerger::emptyInput()
   const QString workPath = withWorkDir ? workDir.path() : QDir( workDir.path() ).filePath( QStringLiteral( "missing" ) );
   const QList<RasterSource> sources = withSources ? writeSources( sourceDir.path() ) : QList<RasterSource>();
 
-  RecordingSink sink;
+  testutils::RecordingSink sink;
   QString merged;
   const StepResult result = mergeBands( sources, workPath, QStringLiteral( "gdal_merge.py" ), sink, &merged );
   QVERIFY( !result.ok() );
   QVERIFY2( result.message().contains( expectedText ), qPrintable( result.message() ) );
   QVERIFY( merged.isEmpty() );
-  QVERIFY( sink.events.isEmpty() );
+  QVERIFY( sink.calls.isEmpty() );
   QVERIFY( !QFileInfo::exists( workPath ) || QDir( workPath ).isEmpty() );
 }
 
