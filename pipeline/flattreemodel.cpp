@@ -301,6 +301,7 @@ void FlatTreeModel::buildByteWalk()
 
   mByteNodes = std::move( nodes );
   mDepths = std::move( depths );
+  mByteMethod = ByteMethod::Walk;
 }
 
 int FlatTreeModel::categoryNext( const Node &node, float value, bool *ok ) const
@@ -428,9 +429,59 @@ bool FlatTreeModel::predict( const float *samples, std::size_t count, std::size_
   return true;
 }
 
+bool FlatTreeModel::setByteMethod( ByteMethod method )
+{
+  if ( method == ByteMethod::Walk && mByteNodes.empty() )
+    return false;
+  mByteMethod = method;
+  return true;
+}
+
+void FlatTreeModel::walkBytes( const unsigned char *group, std::size_t n, std::size_t stride, std::size_t tree, int *leaves ) const
+{
+  const ByteNode *nodes = mByteNodes.data();
+  const unsigned char *dirs = mByteDirs.data();
+  const int root = mRoots[tree];
+  const int depth = mDepths[tree];
+  // Eight walks at a time held in registers: their look-ups overlap, and no step waits on a store.
+  constexpr std::size_t LANES = 8;
+  std::size_t p = 0;
+  for ( ; p + LANES <= n; p += LANES )
+  {
+    const unsigned char *lanes = group + p * stride;
+    int at[LANES];
+#pragma GCC unroll 8
+    for ( std::size_t l = 0; l < LANES; ++l )
+      at[l] = root;
+    for ( int step = depth; step > 0; --step )
+    {
+#pragma GCC unroll 8
+      for ( std::size_t l = 0; l < LANES; ++l )
+      {
+        const ByteNode &node = nodes[at[l]];
+        at[l] = node.child[dirs[node.table + lanes[l * stride + static_cast<size_t>( node.var )]]];
+      }
+    }
+#pragma GCC unroll 8
+    for ( std::size_t l = 0; l < LANES; ++l )
+      leaves[p + l] = at[l];
+  }
+  for ( ; p < n; ++p )
+  {
+    const unsigned char *sample = group + p * stride;
+    int at = root;
+    for ( int step = depth; step > 0; --step )
+    {
+      const ByteNode &node = nodes[at];
+      at = node.child[dirs[node.table + sample[node.var]]];
+    }
+    leaves[p] = at;
+  }
+}
+
 void FlatTreeModel::predictBytes( const unsigned char *samples, std::size_t count, std::size_t stride, float *results ) const
 {
-  if ( mByteNodes.empty() )
+  if ( mByteMethod == ByteMethod::Floats )
   {
     std::vector<float> sample( static_cast<size_t>( mVarCount ) );
     std::vector<int> votes( mClassLabels.size() );
@@ -444,52 +495,57 @@ void FlatTreeModel::predictBytes( const unsigned char *samples, std::size_t coun
     return;
   }
 
-  // A group of samples walks each tree together: the walks are independent, so the processor
-  // overlaps their look-ups, and the tree's nodes stay in cache for the whole group.
+  // A group of samples goes through each tree together: the samples are independent, so the
+  // processor overlaps their look-ups, and the tree's tables stay in cache for the whole group.
   constexpr std::size_t GROUP = 64;
-  int at[GROUP];
+  int leaves[GROUP];
   double sums[GROUP];
-  int lastClasses[GROUP] = {};
   const int classes = static_cast<int>( mClassLabels.size() );
   const bool voting = mClassifier && mRoots.size() > 1;
   std::vector<int> votes( voting ? GROUP * static_cast<size_t>( classes ) : 0 );
-  const ByteNode *nodes = mByteNodes.data();
-  const unsigned char *dirs = mByteDirs.data();
+  const double trees = static_cast<double>( mRoots.size() );
 
   for ( std::size_t first = 0; first < count; first += GROUP )
   {
     const std::size_t n = std::min( GROUP, count - first );
     const unsigned char *group = samples + first * stride;
+    float *out = results + first;
     std::fill( sums, sums + n, 0.0 );
     std::fill( votes.begin(), votes.end(), 0 );
     for ( size_t t = 0; t < mRoots.size(); ++t )
     {
-      std::fill( at, at + n, mRoots[t] );
-      for ( int step = mDepths[t]; step > 0; --step )
-      {
-        for ( std::size_t p = 0; p < n; ++p )
-        {
-          const ByteNode &node = nodes[at[p]];
-          at[p] = node.child[dirs[node.table + group[p * stride + static_cast<size_t>( node.var )]]];
-        }
-      }
+      walkBytes( group, n, stride, t, leaves );
       if ( voting )
       {
         for ( std::size_t p = 0; p < n; ++p )
-          ++votes[p * static_cast<size_t>( classes ) + static_cast<size_t>( mLeafClasses[static_cast<size_t>( at[p] )] )];
+          ++votes[p * static_cast<size_t>( classes ) + static_cast<size_t>( mLeafClasses[static_cast<size_t>( leaves[p] )] )];
       }
-      else if ( mClassifier )
+      else if ( !mClassifier )
       {
         for ( std::size_t p = 0; p < n; ++p )
-          lastClasses[p] = mLeafClasses[static_cast<size_t>( at[p] )];
-      }
-      else
-      {
-        for ( std::size_t p = 0; p < n; ++p )
-          sums[p] += mLeafValues[static_cast<size_t>( at[p] )];
+          sums[p] += mLeafValues[static_cast<size_t>( leaves[p] )];
       }
     }
-    for ( std::size_t p = 0; p < n; ++p )
-      results[first + p] = finish( sums[p], voting ? votes.data() + p * static_cast<size_t>( classes ) : nullptr, lastClasses[p] );
+    // The same values finish() gives, without a call per sample in the common cases.
+    if ( voting )
+    {
+      for ( std::size_t p = 0; p < n; ++p )
+        out[p] = finish( 0, votes.data() + p * static_cast<size_t>( classes ), 0 );
+    }
+    else if ( mClassifier )
+    {
+      for ( std::size_t p = 0; p < n; ++p )
+        out[p] = static_cast<float>( mClassLabels[static_cast<size_t>( mLeafClasses[static_cast<size_t>( leaves[p] )] )] );
+    }
+    else if ( mExactMean )
+    {
+      for ( std::size_t p = 0; p < n; ++p )
+        out[p] = static_cast<float>( sums[p] / trees );
+    }
+    else
+    {
+      for ( std::size_t p = 0; p < n; ++p )
+        out[p] = static_cast<float>( sums[p] ) * mScale;
+    }
   }
 }

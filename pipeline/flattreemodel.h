@@ -44,8 +44,21 @@ class FlatTreeModel
      */
     void setExactMean( bool exact ) { mExactMean = exact; }
 
-    //! Returns true when predictBytes() walks its direction tables rather than converting to floats.
-    bool hasByteWalk() const { return !mByteNodes.empty(); }
+    //! How predictBytes() evaluates the trees.
+    enum class ByteMethod
+    {
+      Floats, //!< converts each sample to floats and walks the nodes as predict() does
+      Walk,   //!< walks per-node tables of the 256 directions
+    };
+
+    //! Returns the method predictBytes() uses; after build(), the fastest one available.
+    ByteMethod byteMethod() const { return mByteMethod; }
+
+    /**
+     * Makes predictBytes() use \a method, for comparisons. Returns false, changing nothing, when
+     * the model cannot be evaluated that way (a method that build() did not prepare).
+     */
+    bool setByteMethod( ByteMethod method );
 
     //! Returns the number of trees.
     int treeCount() const { return static_cast<int>( mRoots.size() ); }
@@ -99,6 +112,7 @@ class FlatTreeModel
     bool evaluate( const float *sample, float *result, std::vector<int> &votes ) const;
     int categoryNext( const Node &node, float value, bool *ok ) const;
     void buildByteWalk();
+    void walkBytes( const unsigned char *group, std::size_t n, std::size_t stride, std::size_t tree, int *leaves ) const;
     float finish( double sum, const int *votes, int lastClass ) const;
 
     std::vector<Node> mNodes;
@@ -110,8 +124,9 @@ class FlatTreeModel
     std::vector<ByteNode> mByteNodes;     //!< same indices as mNodes; empty when the 8-bit walk is not available
     std::vector<unsigned char> mByteDirs; //!< the distinct 256-entry direction tables
     std::vector<int> mDepths;             //!< steps from each root to its deepest leaf
-    std::vector<double> mLeafValues;      //!< per node: the leaf value
-    std::vector<int> mLeafClasses;        //!< per node: the leaf class index
+    ByteMethod mByteMethod = ByteMethod::Floats;
+    std::vector<double> mLeafValues; //!< per node: the leaf value
+    std::vector<int> mLeafClasses;   //!< per node: the leaf class index
     int mVarCount = 0;
     bool mClassifier = false;
     float mScale = 1.f;

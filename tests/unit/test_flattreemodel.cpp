@@ -443,7 +443,7 @@ void TestFlatTreeModel::bytesSameAsFloats()
   flat.setExactMean( kind == Kind::Forest );
   QString error;
   QVERIFY2( flat.build( *model, &error ), qPrintable( error ) );
-  QVERIFY( flat.hasByteWalk() );
+  QCOMPARE( flat.byteMethod(), FlatTreeModel::ByteMethod::Walk );
 
   // Every value of every variable against random others, then random samples; a stride wider
   // than a sample and a count that is not a multiple of any group size.
@@ -471,15 +471,21 @@ void TestFlatTreeModel::bytesSameAsFloats()
   std::vector<float> generic( static_cast<size_t>( count ), -12345.f );
   QVERIFY( flat.predict( floats.data(), static_cast<size_t>( count ), static_cast<size_t>( stride ), generic.data() ) );
   std::vector<float> walked( static_cast<size_t>( count ), -12345.f );
-  flat.predictBytes( bytes.data(), static_cast<size_t>( count ), static_cast<size_t>( stride ), walked.data() );
-  QCOMPARE( countDifferences( walked.data(), generic.data(), count ), 0 );
-
-  // One sample at a time gives the same as the groups.
-  for ( int i = 0; i < count; i += 97 )
+  for ( const FlatTreeModel::ByteMethod method : { FlatTreeModel::ByteMethod::Walk, FlatTreeModel::ByteMethod::Floats } )
   {
-    float value = -1;
-    flat.predictBytes( bytes.data() + static_cast<size_t>( i ) * stride, 1, static_cast<size_t>( stride ), &value );
-    QCOMPARE( std::memcmp( &value, &generic[static_cast<size_t>( i )], sizeof( float ) ), 0 );
+    QVERIFY( flat.setByteMethod( method ) );
+    QCOMPARE( flat.byteMethod(), method );
+    std::fill( walked.begin(), walked.end(), -12345.f );
+    flat.predictBytes( bytes.data(), static_cast<size_t>( count ), static_cast<size_t>( stride ), walked.data() );
+    QCOMPARE( countDifferences( walked.data(), generic.data(), count ), 0 );
+
+    // One sample at a time gives the same as the groups.
+    for ( int i = 0; i < count; i += 97 )
+    {
+      float value = -1;
+      flat.predictBytes( bytes.data() + static_cast<size_t>( i ) * stride, 1, static_cast<size_t>( stride ), &value );
+      QCOMPARE( std::memcmp( &value, &generic[static_cast<size_t>( i )], sizeof( float ) ), 0 );
+    }
   }
 
   // And OpenCV agrees wherever it accepts the sample (it rejects unseen categories).
