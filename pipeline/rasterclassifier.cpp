@@ -194,8 +194,8 @@ namespace
 
       StepResult run()
       {
-        // About 64k pixels per block: enough work to share among cores, small enough to stay in cache.
-        const int blockRows = std::max( 1, std::min( mHeight, 65536 / std::max( 1, mWidth ) ) );
+        // About 256k pixels per block: enough work to share among cores at little cost per block, and still a few MiB in flight.
+        const int blockRows = std::max( 1, std::min( mHeight, 262144 / std::max( 1, mWidth ) ) );
         const size_t pixels = static_cast<size_t>( blockRows ) * static_cast<size_t>( mWidth );
         for ( int i = 0; i < 4; ++i )
         {
