@@ -95,7 +95,7 @@ int main( int argc, char *argv[] )
   QCommandLineParser parser;
   parser.setApplicationDescription( QObject::tr( "Classifies rasters with a decision tree or a random forest trained on presence and absence layers, "
                                                  "and writes a one-band 8-bit GeoTIFF of the predictions." ) );
-  parser.addHelpOption();
+  const QCommandLineOption helpOption = parser.addHelpOption();
   const QCommandLineOption rasterOption( QStringLiteral( "raster" ), QObject::tr( "Raster to classify; repeat it to stack the bands of several rasters." ), QStringLiteral( "PATH" ) );
   const QCommandLineOption presenceOption( QStringLiteral( "presence" ), QObject::tr( "Vector layer marking presence (class 1): a file, or PATH|layername=NAME; repeatable." ),
                                            QStringLiteral( "PATH" ) );
@@ -112,7 +112,17 @@ int main( int argc, char *argv[] )
   const QCommandLineOption quietOption( QStringLiteral( "quiet" ), QObject::tr( "Print no progress and no summary." ) );
   const QCommandLineOption verboseOption( QStringLiteral( "verbose" ), QObject::tr( "Also print the run's diagnostic lines." ) );
   parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, smoothOption, savePointsOption, quietOption, verboseOption } );
-  parser.process( app );
+  // Parsed by hand rather than with process(), which exits without cleaning up after QGIS.
+  if ( !parser.parse( QCoreApplication::arguments() ) )
+  {
+    printError( parser.errorText() );
+    return EXIT_USAGE;
+  }
+  if ( parser.isSet( helpOption ) )
+  {
+    std::fputs( parser.helpText().toLocal8Bit().constData(), stdout );
+    return 0;
+  }
 
   const bool quiet = parser.isSet( quietOption );
   sVerbose = parser.isSet( verboseOption );
@@ -157,6 +167,9 @@ int main( int argc, char *argv[] )
 
   QgsApplication::initQgis();
   GDALAllRegister();
+  // GDAL's reasons are part of the run's own messages; unless asked, don't print them twice.
+  if ( !sVerbose )
+    CPLSetErrorHandler( CPLQuietErrorHandler );
 
   int rc = 0;
   {
