@@ -8,6 +8,8 @@ PACKAGES=(
   cmake g++ make libqgis-dev libopencv-dev
   # run and test
   qgis python3-qgis gdal-bin xvfb xauth
+  # benchmarks (peak memory of whole commands)
+  time
 )
 
 missing=()
