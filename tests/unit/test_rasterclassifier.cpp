@@ -17,26 +17,7 @@ namespace
 {
   const double GT[6] = { 500000, 10, 0, 5000000, 0, -10 };
 
-  //! Records every call, one string each.
-  class RecordingSink : public ProgressSink
-  {
-    public:
-      void startStep( const QString &format, int maximum ) override { calls << QStringLiteral( "startStep %1 %2" ).arg( format ).arg( maximum ); }
-      void advanceStep() override { calls << QStringLiteral( "advanceStep" ); }
-      void resetStep() override { calls << QStringLiteral( "resetStep" ); }
-      void startTotal( int maximum ) override { calls << QStringLiteral( "startTotal %1" ).arg( maximum ); }
-      void advanceTotal() override { calls << QStringLiteral( "advanceTotal" ); }
-      void finishTotal() override { calls << QStringLiteral( "finishTotal" ); }
-      void keepAlive() override { calls << QStringLiteral( "keepAlive" ); }
-      void notice( const QString &title, const QString &message ) override
-      {
-        calls << QStringLiteral( "notice" );
-        notices << qMakePair( title, message );
-      }
-
-      QStringList calls;
-      QList<QPair<QString, QString>> notices;
-  };
+  using testutils::RecordingSink;
 
   QStringList sDebugLines;
   void recordDebug( QtMsgType type, const QMessageLogContext &, const QString &message )
