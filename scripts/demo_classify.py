@@ -15,8 +15,7 @@ from qgis.PyQt.QtCore import QSize, Qt, QTimer
 from qgis.PyQt.QtGui import QColor
 from qgis.PyQt.QtWidgets import (QApplication, QCheckBox, QComboBox, QDialogButtonBox, QFileDialog,
                                  QLineEdit, QListWidget, QMessageBox, QProgressBar, QPushButton,
-                                 QRadioButton,
-                                 QSpinBox)
+                                 QRadioButton, QSpinBox)
 from qgis.utils import iface
 
 OUT_DIR = os.environ.get("ARBOLUX_DEMO_OUT", "/tmp/arbolux-demo")
