@@ -6,7 +6,8 @@
 
 #include <QDebug>
 
-#include <gdal_priv.h>
+#include <cpl_conv.h>
+#include <cpl_error.h>
 
 #include <qgscurvepolygon.h>
 #include <qgsexception.h>
@@ -174,7 +175,31 @@ TrainingSampler::TrainingSampler( const RasterFileInfo &info, GDALDataset *datas
   {
     mRasterWidth = mDataset->GetRasterXSize();
     mRasterHeight = mDataset->GetRasterYSize();
+    mReader = mDataset;
+    openDirectReader();
   }
+}
+
+void TrainingSampler::openDirectReader()
+{
+  // Through the block cache every read decodes whole blocks: on a stripped GeoTIFF that is all
+  // bands of each full-width row a polygon touches, of which it takes a few pixels. A second
+  // read-only handle opened with direct I/O reads only the requested pixels of an uncompressed
+  // file (GDAL falls back to the block cache otherwise). A dataset open for writing may hold
+  // values not yet on disk, so it is always read through itself.
+  GDALDriver *driver = mDataset->GetDriver();
+  const char *path = mDataset->GetDescription();
+  if ( mDataset->GetAccess() != GA_ReadOnly || !driver || !EQUAL( driver->GetDescription(), "GTiff" ) || !path || !*path )
+    return;
+  const CPLErrorStateBackuper errorState;
+  const CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
+  const CPLConfigOptionSetter directIo( "GTIFF_DIRECT_IO", "YES", false );
+  mDirect.reset( GDALDataset::Open( path, GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+  if ( mDirect &&
+       ( mDirect->GetRasterXSize() != mRasterWidth || mDirect->GetRasterYSize() != mRasterHeight || mDirect->GetRasterCount() != mDataset->GetRasterCount() ) )
+    mDirect.reset();
+  if ( mDirect )
+    mReader = mDirect.get();
 }
 
 std::unique_ptr<QgsVectorLayer> TrainingSampler::createTrainLayer() const
@@ -261,7 +286,7 @@ void TrainingSampler::toPixel( double x, double y, double &col, double &row ) co
 bool TrainingSampler::addSample( int col, int row, double x, double y, const QgsFields &fields, int classValue, std::vector<float> &buffer,
                                  QgsFeatureList &features )
 {
-  if ( mDataset->RasterIO( GF_Read, col, row, 1, 1, buffer.data(), 1, 1, GDT_Float32, mInfo.bandCount(), nullptr, 0, 0, 0, nullptr ) != CE_None )
+  if ( mReader->RasterIO( GF_Read, col, row, 1, 1, buffer.data(), 1, 1, GDT_Float32, mInfo.bandCount(), nullptr, 0, 0, 0, nullptr ) != CE_None )
   {
     ++mStats.readErrors;
     return false;
@@ -272,16 +297,19 @@ bool TrainingSampler::addSample( int col, int row, double x, double y, const Qgs
 
 void TrainingSampler::appendSample( double x, double y, const float *values, const QgsFields &fields, int classValue, QgsFeatureList &features ) const
 {
+  // Values already of the fields' types, and no null attributes made first only to be replaced.
   const int bands = mInfo.bandCount();
-  QgsAttributes attributes( bands + 1 );
+  QgsAttributes attributes;
+  attributes.reserve( bands + 1 );
   for ( int b = 0; b < bands; ++b )
-    attributes[b] = static_cast<double>( values[b] );
-  attributes[bands] = classValue;
+    attributes.append( QVariant( static_cast<double>( values[b] ) ) );
+  attributes.append( QVariant( classValue ) );
 
-  QgsFeature feature( fields, 0 );
-  feature.setGeometry( QgsGeometry( new QgsPoint( x, y ) ) );
+  QgsFeature feature( 0 );
+  feature.setFields( fields, false );
   feature.setAttributes( attributes );
-  features << feature;
+  feature.setGeometry( QgsGeometry( new QgsPoint( x, y ) ) );
+  features.append( feature );
 }
 
 void TrainingSampler::commit( QgsVectorLayer *trainLayer, QgsFeatureList &features )
@@ -462,8 +490,8 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, const QgsField
         buffer.resize( values );
       const int pixelSpace = static_cast<int>( bands * sizeof( float ) );
       stripRead =
-        mDataset->RasterIO( GF_Read, stripCol, rowMin, stripWidth, stripHeight, buffer.data(), stripWidth, stripHeight, GDT_Float32, static_cast<int>( bands ),
-                            nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * stripWidth, sizeof( float ), nullptr ) == CE_None;
+        mReader->RasterIO( GF_Read, stripCol, rowMin, stripWidth, stripHeight, buffer.data(), stripWidth, stripHeight, GDT_Float32, static_cast<int>( bands ),
+                           nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * stripWidth, sizeof( float ), nullptr ) == CE_None;
     }
 
     for ( ; c < end; ++c )

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <gdal_priv.h>
+
 #include <qgscoordinatereferencesystem.h>
 #include <qgscoordinatetransform.h>
 #include <qgscoordinatetransformcontext.h>
@@ -12,7 +14,6 @@
 
 #include "rasterfileinfo.h"
 
-class GDALDataset;
 class ProgressSink;
 class QgsVectorLayer;
 
@@ -41,7 +42,8 @@ class TrainingSampler
      * Creates a sampler on \a dataset (opened read-only by the caller and kept open while the
      * sampler is used), whose grid \a info describes. \a sink gets keepAlive() calls while
      * polygons are sampled; it may be null. Layers whose CRS differs from the raster's are
-     * transformed with \a context.
+     * transformed with \a context. A read-only GeoTIFF is opened a second time, for reads of
+     * just the sampled pixels; when that fails, \a dataset is read instead.
      */
     TrainingSampler( const RasterFileInfo &info, GDALDataset *dataset, ProgressSink *sink, const QgsCoordinateTransformContext &context );
 
@@ -73,6 +75,9 @@ class TrainingSampler
     SamplingStats stats() const { return mStats; }
 
   private:
+    //! Opens mDirect on the dataset's file when that file can be read without the block cache.
+    void openDirectReader();
+
     //! Returns the transform from \a layerCrs into the raster's CRS; invalid when none is needed.
     QgsCoordinateTransform transformFrom( const QgsCoordinateReferenceSystem &layerCrs ) const;
 
@@ -99,6 +104,8 @@ class TrainingSampler
     int mRasterHeight = 0;
     RasterFileInfo mInfo;
     GDALDataset *mDataset = nullptr;
+    GDALDatasetUniquePtr mDirect;   // the same file opened for reads that bypass the block cache; null when not possible
+    GDALDataset *mReader = nullptr; // mDirect when open, else mDataset
     ProgressSink *mSink = nullptr;
     QgsCoordinateTransformContext mContext;
     mutable SamplingStats mStats; // also counted by the const createBufferLayer()

@@ -146,6 +146,7 @@ class TestTrainingSampler : public QObject
     void failedReadsAreDroppedAndCounted();
     void untransformableFeaturesAreDroppedAndCounted();
     void polygonFarLargerThanRaster();
+    void readOnlyAndUpdateHandlesAgree();
 
   private:
     QString northUpRaster();
@@ -580,6 +581,35 @@ void TestTrainingSampler::polygonFarLargerThanRaster()
   QCOMPARE( got.first(), expectedAt( NORTH_UP, 0, 0 ) );
   // Counted up to the margin of 100000 pixels on each side.
   QCOMPARE( stats.outsideRaster, 200004LL * 200004LL - 16 );
+}
+
+void TestTrainingSampler::readOnlyAndUpdateHandlesAgree()
+{
+  // A read-only GeoTIFF is read through a second handle of its own, one open for update through
+  // GDAL's block cache: the samples must not tell them apart.
+  const QString path = mDir.filePath( QStringLiteral( "handles.tif" ) );
+  QVERIFY( testutils::writeRaster( path, 60, 40, 3, NORTH_UP.toVector().constData(), QString(),
+                                   []( int b, int col, int row ) { return ( col * 7 + row * 13 + b * 31 ) % 251; } ) );
+  auto polygons = testutils::memoryLayer( QStringLiteral( "Polygon" ), QStringLiteral( "presence" ),
+                                          { "POLYGON((213 183, 377 171, 301 -41, 213 183))", "POLYGON((100 200, 700 200, 700 -200, 100 -200, 100 200))" } );
+  auto points = testutils::memoryLayer( QStringLiteral( "Point" ), QStringLiteral( "presence" ), { "POINT(105 195)", "POINT(695 -195)", "POINT(333 7)" } );
+
+  QList<QStringList> results;
+  for ( const GDALAccess access : { GA_ReadOnly, GA_Update } )
+  {
+    Raster raster;
+    raster.info.open( path );
+    raster.dataset.reset( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | ( access == GA_Update ? GDAL_OF_UPDATE : GDAL_OF_READONLY ) ) );
+    QVERIFY( raster.dataset );
+    QCOMPARE( raster.dataset->GetAccess(), access );
+    TrainingSampler sampler( raster.info, raster.dataset.get(), nullptr, QgsCoordinateTransformContext() );
+    std::unique_ptr<QgsVectorLayer> trainLayer = sampler.createTrainLayer();
+    sampler.collectTrainData( trainLayer.get(), { polygons.get(), points.get() }, 1 );
+    QCOMPARE( sampler.stats().readErrors, 0LL );
+    results << samples( trainLayer.get() );
+  }
+  QVERIFY( results[0].size() > 60 * 40 + 3 );
+  QCOMPARE( results[0], results[1] );
 }
 
 ARBOLUX_TEST_MAIN( TestTrainingSampler )
