@@ -519,7 +519,7 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, const QgsField
   }
 }
 
-void TrainingSampler::collectPolygonSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, int classValue )
+template <typename SampleGeometry> void TrainingSampler::collectSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, bool keepAlivePerFeature, SampleGeometry &&sampleGeometry )
 {
   if ( !source || !trainLayer || !mDataset || mInfo.bandCount() <= 0 )
     return;
@@ -534,31 +534,25 @@ void TrainingSampler::collectPolygonSamples( QgsVectorLayer *source, QgsVectorLa
   while ( it.nextFeature( feature ) )
   {
     QgsGeometry geometry = feature.geometry();
-    if ( !geometry.isEmpty() && QgsWkbTypes::geometryType( geometry.wkbType() ) == QgsWkbTypes::PolygonGeometry && toRasterCrs( geometry, transform ) )
-      samplePolygon( geometry, fields, classValue, buffer, features );
-    if ( mSink )
+    if ( !geometry.isEmpty() && toRasterCrs( geometry, transform ) )
+      sampleGeometry( geometry, fields, buffer, features );
+    if ( keepAlivePerFeature && mSink )
       mSink->keepAlive();
   }
   commit( trainLayer, features );
 }
 
+void TrainingSampler::collectPolygonSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, int classValue )
+{
+  collectSamples( source, trainLayer, true, [this, classValue]( const QgsGeometry &geometry, const QgsFields &fields, std::vector<float> &buffer, QgsFeatureList &features ) {
+    if ( QgsWkbTypes::geometryType( geometry.wkbType() ) == QgsWkbTypes::PolygonGeometry )
+      samplePolygon( geometry, fields, classValue, buffer, features );
+  } );
+}
+
 void TrainingSampler::collectPointSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, int classValue )
 {
-  if ( !source || !trainLayer || !mDataset || mInfo.bandCount() <= 0 )
-    return;
-
-  const QgsCoordinateTransform transform = transformFrom( source->crs() );
-  const QgsFields fields = trainLayer->fields();
-  std::vector<float> buffer( static_cast<size_t>( mInfo.bandCount() ), 0.0f );
-  QgsFeatureList features;
-
-  QgsFeatureIterator it = source->getFeatures( QgsFeatureRequest().setNoAttributes() );
-  QgsFeature feature;
-  while ( it.nextFeature( feature ) )
-  {
-    QgsGeometry geometry = feature.geometry();
-    if ( geometry.isEmpty() || !toRasterCrs( geometry, transform ) )
-      continue;
+  collectSamples( source, trainLayer, false, [this, classValue]( const QgsGeometry &geometry, const QgsFields &fields, std::vector<float> &buffer, QgsFeatureList &features ) {
     for ( auto part = geometry.constParts(); part.hasNext(); )
     {
       const QgsPoint *point = qgsgeometry_cast<const QgsPoint *>( part.next() );
@@ -577,8 +571,7 @@ void TrainingSampler::collectPointSamples( QgsVectorLayer *source, QgsVectorLaye
       }
       addSample( static_cast<int>( c ), static_cast<int>( r ), point->x(), point->y(), fields, classValue, buffer, features );
     }
-  }
-  commit( trainLayer, features );
+  } );
 }
 
 std::unique_ptr<QgsVectorLayer> TrainingSampler::createBufferLayer( QgsVectorLayer *lineLayer ) const

@@ -99,6 +99,13 @@ class TrainingSampler
     //! Hands \a features to \a trainLayer in one call, commits them and empties \a features.
     void commit( QgsVectorLayer *trainLayer, QgsFeatureList &features );
 
+    /**
+     * Reads the geometries of \a source, in the raster's CRS, hands each to \a sampleGeometry
+     * with the training layer's fields, a reused band buffer and the list of new samples, and
+     * commits the list to \a trainLayer. Lets events through once per feature when asked.
+     */
+    template <typename SampleGeometry> void collectSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, bool keepAlivePerFeature, SampleGeometry &&sampleGeometry );
+
     QgsCoordinateReferenceSystem mRasterCrs;
     int mRasterWidth = 0;
     int mRasterHeight = 0;
