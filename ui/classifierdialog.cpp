@@ -1,6 +1,7 @@
 #include "classifierdialog.h"
 
 #include <exception>
+#include <new>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -11,6 +12,7 @@
 #include <QSettings>
 
 #include <gdal.h>
+#include <opencv2/core.hpp>
 
 #include <qgsmaplayer.h>
 #include <qgsproject.h>
@@ -221,6 +223,16 @@ void ClassifierDialog::doClassification()
   try
   {
     runClassification();
+  }
+  catch ( const cv::Exception &e )
+  {
+    qWarning().noquote() << "Classification failed in OpenCV:" << e.what();
+    showWarning( tr( "Arbolux" ), tr( "The classification failed in OpenCV: %1" ).arg( QString::fromStdString( e.what() ) ) );
+  }
+  catch ( const std::bad_alloc & )
+  {
+    qWarning() << "Classification ran out of memory";
+    showWarning( tr( "Arbolux" ), tr( "There is not enough memory for this classification. Please try a smaller raster or fewer training features." ) );
   }
   catch ( const std::exception &e )
   {

@@ -2,12 +2,9 @@
 // the widget-free run, show what went wrong, and add the styled results to the project.
 
 #include <memory>
-#include <new>
 
 #include <QDebug>
 #include <QFileInfo>
-
-#include <opencv2/core.hpp>
 
 #include <qgsproject.h>
 #include <qgsrasterlayer.h>
@@ -70,20 +67,8 @@ void ClassifierDialog::runClassification()
   request.kernelSize = spnKernelSize->value();
   request.transformContext = QgsProject::instance()->transformContext();
 
-  RunOutcome outcome;
-  // OpenCV and allocation failures get messages of their own; doClassification catches the rest.
-  try
-  {
-    outcome = ::runClassification( request, *this );
-  }
-  catch ( const cv::Exception &e )
-  {
-    outcome.result = StepResult::failure( tr( "The classification failed in OpenCV: %1" ).arg( QString::fromStdString( e.what() ) ) );
-  }
-  catch ( const std::bad_alloc & )
-  {
-    outcome.result = StepResult::failure( tr( "There is not enough memory for this classification. Please try a smaller raster or fewer training features." ) );
-  }
+  // Whatever the libraries throw is caught by doClassification, the slot that calls this.
+  const RunOutcome outcome = ::runClassification( request, *this );
   if ( outcome.rasterInfo.isValid() )
     mRasterInfo = outcome.rasterInfo;
 
