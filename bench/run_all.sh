@@ -2,7 +2,9 @@
 # Runs every benchmark and prints one table: the I/O floor and classification by arbolux-classify
 # on a generated 6-band Byte raster (8000 x 8000 unless given), on all cores and on two, the same
 # classification through the library in-process, polygon sampling (bench/sampling.sh) and
-# smoothing (bench/smooth.sh). Generated data lives in a temporary folder removed at the end.
+# smoothing (bench/smooth.sh); then the accuracy tables of bench/accuracy.py (which installs
+# scikit-learn through scripts/setup.sh --bench), with a forest run timed on the same generated
+# raster. Generated data lives in a temporary folder removed at the end.
 #
 #   bench/run_all.sh [build dir, default ./build] [side in pixels, default 8000] [runs, default 3]
 #
@@ -57,45 +59,7 @@ best() {
 echo "generating a $size x $size x 6 Byte raster and the training squares in $folder" >&2
 start=$(date +%s.%N)
 "$classify" generate "$folder" 0 "$size" >/dev/null 2>&1
-/usr/bin/python3 - "$folder" "$size" <<'PY'
-import math
-import random
-import sys
-
-from osgeo import ogr, osr
-
-folder, size = sys.argv[1], int(sys.argv[2])
-gt = (500000, 10, 0, 5000000, 0, -10)
-
-
-def field(x, y):
-    return math.sin(x / 230.0) + math.cos(y / 170.0) + 0.3 * math.sin((x + y) / 90.0)
-
-
-srs = osr.SpatialReference()
-srs.ImportFromEPSG(32633)
-rng = random.Random(777)
-squares = {"presence": [], "absence": []}
-while min(len(cells) for cells in squares.values()) < 40:
-    c, r = rng.randrange(size - 30), rng.randrange(size - 30)
-    f = field(c + 15, r + 15)
-    if abs(f) < 0.4:
-        continue
-    cells = squares["presence" if f > 0 else "absence"]
-    if len(cells) < 40:
-        cells.append((c, r))
-for name, cells in squares.items():
-    source = ogr.GetDriverByName("GPKG").CreateDataSource("%s/%s.gpkg" % (folder, name))
-    layer = source.CreateLayer(name, srs, ogr.wkbPolygon)
-    for c, r in cells:
-        x0, y0 = gt[0] + gt[1] * c, gt[3] + gt[5] * r
-        x1, y1 = x0 + gt[1] * 30, y0 + gt[5] * 30
-        feature = ogr.Feature(layer.GetLayerDefn())
-        feature.SetGeometry(ogr.CreateGeometryFromWkt(
-            "POLYGON((%f %f, %f %f, %f %f, %f %f, %f %f))" % (x0, y0, x1, y0, x1, y1, x0, y1, x0, y0)))
-        layer.CreateFeature(feature)
-    source = None
-PY
+/usr/bin/python3 "$here/make_squares.py" "$folder" "$size"
 echo "generated in $(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }') s" >&2
 
 # library STAGE MODE: the benchmark program's own figures for one of its modes, best of the runs.
@@ -180,7 +144,16 @@ awk -F'|' '
     }
   }' "$rows"
 grep '^k=' "$folder/smooth" || true
+
+# The accuracy table (bench/accuracy.py), with the forest timed on the scene generated above.
+echo
+accuracy_rc=0
+/usr/bin/python3 "$here/accuracy.py" --build "$build" --big-scene "$folder" --runs "$runs" --keep "$folder/accuracy" || accuracy_rc=$?
 if [ "$smooth_rc" -ne 0 ]; then
   echo "run_all.sh: bench/smooth.sh reports a missed target (exit $smooth_rc)" >&2
   exit "$smooth_rc"
+fi
+if [ "$accuracy_rc" -ne 0 ]; then
+  echo "run_all.sh: bench/accuracy.py failed (exit $accuracy_rc)" >&2
+  exit "$accuracy_rc"
 fi

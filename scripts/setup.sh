@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Arbolux needs to build, run and test.
+#   scripts/setup.sh           what building, running and testing need
+#   scripts/setup.sh --bench   also what the benchmarks alone use (scikit-learn and OpenCV's Python
+#                              bindings, for bench/accuracy.py); the product never needs them
 # Skips the package manager entirely when everything is already installed.
 set -euo pipefail
 
@@ -11,6 +14,21 @@ PACKAGES=(
   # benchmarks (peak memory of whole commands)
   time
 )
+
+case "${1:-}" in
+  "") ;;
+  --bench)
+    PACKAGES+=(
+      # bench/accuracy.py: reference models trained on Arbolux's own samples, and the forest rebuilt
+      # in-process to count its trees
+      python3-sklearn python3-opencv
+    )
+    ;;
+  *)
+    echo "usage: scripts/setup.sh [--bench]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
