@@ -18,6 +18,7 @@
 #include <qgsvectorlayer.h>
 
 #include "classificationrun.h"
+#include "headlessplatform.h"
 #include "outputname.h"
 #include "terminalprogress.h"
 
@@ -89,6 +90,8 @@ namespace
 int main( int argc, char *argv[] )
 {
   qInstallMessageHandler( messageHandler );
+  // Runs on servers and in batch jobs: without a display the application would abort.
+  chooseHeadlessPlatform();
   QgsApplication app( argc, argv, false );
   QCoreApplication::setApplicationName( QStringLiteral( "arbolux-classify" ) );
 
@@ -96,22 +99,30 @@ int main( int argc, char *argv[] )
   parser.setApplicationDescription( QObject::tr( "Classifies rasters with a decision tree or a random forest trained on presence and absence layers, "
                                                  "and writes a one-band 8-bit GeoTIFF of the predictions." ) );
   const QCommandLineOption helpOption = parser.addHelpOption();
-  const QCommandLineOption rasterOption( QStringLiteral( "raster" ), QObject::tr( "Raster to classify; repeat it to stack the bands of several rasters." ), QStringLiteral( "PATH" ) );
-  const QCommandLineOption presenceOption( QStringLiteral( "presence" ), QObject::tr( "Vector layer marking presence (class 1): a file, or PATH|layername=NAME; repeatable." ),
+  const QCommandLineOption rasterOption( QStringLiteral( "raster" ), QObject::tr( "Raster to classify; repeat it to stack the bands of several rasters." ),
+                                         QStringLiteral( "PATH" ) );
+  const QCommandLineOption presenceOption( QStringLiteral( "presence" ),
+                                           QObject::tr( "Vector layer marking presence (class 1): a file, or PATH|layername=NAME; repeatable." ),
                                            QStringLiteral( "PATH" ) );
-  const QCommandLineOption absenceOption( QStringLiteral( "absence" ), QObject::tr( "Vector layer marking absence (class 0): a file, or PATH|layername=NAME; repeatable." ),
+  const QCommandLineOption absenceOption( QStringLiteral( "absence" ),
+                                          QObject::tr( "Vector layer marking absence (class 0): a file, or PATH|layername=NAME; repeatable." ),
                                           QStringLiteral( "PATH" ) );
-  const QCommandLineOption outputOption( QStringLiteral( "output" ), QObject::tr( "Output GeoTIFF (\".tif\" is appended when missing)." ), QStringLiteral( "PATH" ) );
-  const QCommandLineOption algorithmOption( QStringLiteral( "algorithm" ), QObject::tr( "dtree (decision tree, the default) or rtrees (random forest)." ), QStringLiteral( "NAME" ),
-                                            QStringLiteral( "dtree" ) );
-  const QCommandLineOption discreteOption( QStringLiteral( "discrete" ), QObject::tr( "Decision tree: output values are discrete class labels (the default)." ) );
-  const QCommandLineOption noDiscreteOption( QStringLiteral( "no-discrete" ), QObject::tr( "Decision tree: treat band values and output as continuous (regression)." ) );
-  const QCommandLineOption smoothOption( QStringLiteral( "smooth" ), QObject::tr( "Also write \"_smooth.tif\", the result generalised with a K x K median filter (K odd, 1..11)." ),
+  const QCommandLineOption outputOption( QStringLiteral( "output" ), QObject::tr( "Output GeoTIFF (\".tif\" is appended when missing)." ),
+                                         QStringLiteral( "PATH" ) );
+  const QCommandLineOption algorithmOption( QStringLiteral( "algorithm" ), QObject::tr( "dtree (decision tree, the default) or rtrees (random forest)." ),
+                                            QStringLiteral( "NAME" ), QStringLiteral( "dtree" ) );
+  const QCommandLineOption discreteOption( QStringLiteral( "discrete" ),
+                                           QObject::tr( "Decision tree: output values are discrete class labels (the default)." ) );
+  const QCommandLineOption noDiscreteOption( QStringLiteral( "no-discrete" ),
+                                             QObject::tr( "Decision tree: treat band values and output as continuous (regression)." ) );
+  const QCommandLineOption smoothOption( QStringLiteral( "smooth" ),
+                                         QObject::tr( "Also write \"_smooth.tif\", the result generalised with a K x K median filter (K odd, 1..11)." ),
                                          QStringLiteral( "K" ) );
   const QCommandLineOption savePointsOption( QStringLiteral( "save-points" ), QObject::tr( "Save the training points as \"_train_points.shp\"." ) );
   const QCommandLineOption quietOption( QStringLiteral( "quiet" ), QObject::tr( "Print no progress and no summary." ) );
   const QCommandLineOption verboseOption( QStringLiteral( "verbose" ), QObject::tr( "Also print the run's diagnostic lines." ) );
-  parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, smoothOption, savePointsOption, quietOption, verboseOption } );
+  parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, smoothOption,
+                       savePointsOption, quietOption, verboseOption } );
   // Parsed by hand rather than with process(), which exits without cleaning up after QGIS.
   if ( !parser.parse( QCoreApplication::arguments() ) )
   {
@@ -186,8 +197,8 @@ int main( int argc, char *argv[] )
     }
 
     std::vector<std::unique_ptr<QgsVectorLayer>> owned;
-    if ( rc == 0
-         && ( !openLayers( parser.values( presenceOption ), owned, request.presenceLayers ) || !openLayers( parser.values( absenceOption ), owned, request.absenceLayers ) ) )
+    if ( rc == 0 && ( !openLayers( parser.values( presenceOption ), owned, request.presenceLayers ) ||
+                      !openLayers( parser.values( absenceOption ), owned, request.absenceLayers ) ) )
       rc = EXIT_RUN_FAILED;
 
     if ( rc == 0 )
@@ -212,13 +223,14 @@ int main( int argc, char *argv[] )
       }
       else if ( !quiet )
       {
-        std::fprintf( stderr, "%s\n", QObject::tr( "Classified %1 in %2 s from %3 presence and %4 absence samples." )
-                                        .arg( outcome.outputPath )
-                                        .arg( timer.elapsed() / 1000.0, 0, 'f', 2 )
-                                        .arg( outcome.summary.presenceSamples )
-                                        .arg( outcome.summary.absenceSamples )
-                                        .toLocal8Bit()
-                                        .constData() );
+        std::fprintf( stderr, "%s\n",
+                      QObject::tr( "Classified %1 in %2 s from %3 presence and %4 absence samples." )
+                        .arg( outcome.outputPath )
+                        .arg( timer.elapsed() / 1000.0, 0, 'f', 2 )
+                        .arg( outcome.summary.presenceSamples )
+                        .arg( outcome.summary.absenceSamples )
+                        .toLocal8Bit()
+                        .constData() );
         for ( const QString &file : { outcome.summary.treePath, outcome.summary.pointsPath, outcome.smoothedPath } )
         {
           if ( !file.isEmpty() )

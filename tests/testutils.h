@@ -21,14 +21,14 @@
 #include <qgsvectordataprovider.h>
 #include <qgsvectorlayer.h>
 
+#include "headlessplatform.h"
 #include "progresssink.h"
 
-//! Runs a Qt Test object inside a real QgsApplication with its providers loaded.
-#define ARBOLUX_TEST_MAIN( TestObject ) \
+//! Runs a Qt Test object inside a real QgsApplication with its providers loaded, after \a choosePlatform.
+#define ARBOLUX_TEST_MAIN_WITH( TestObject, choosePlatform ) \
   int main( int argc, char *argv[] ) \
   { \
-    if ( qEnvironmentVariableIsEmpty( "QT_QPA_PLATFORM" ) ) \
-      qputenv( "QT_QPA_PLATFORM", "offscreen" ); \
+    choosePlatform(); \
     QgsApplication app( argc, argv, true ); \
     QgsApplication::initQgis(); \
     GDALAllRegister(); \
@@ -41,6 +41,25 @@
     QgsApplication::exitQgis(); \
     return rc; \
   }
+
+/**
+ * Runs a widget-free test: the platform is chosen as the command line chooses it, so the test
+ * runs with or without a display and needs no QT_QPA_PLATFORM from its environment.
+ */
+#define ARBOLUX_TEST_MAIN( TestObject ) ARBOLUX_TEST_MAIN_WITH( TestObject, chooseHeadlessPlatform )
+
+namespace testutils
+{
+  //! Dialog tests draw offscreen, so that no window opens on a developer's screen.
+  inline void chooseOffscreenPlatform()
+  {
+    if ( qEnvironmentVariableIsEmpty( "QT_QPA_PLATFORM" ) )
+      qputenv( "QT_QPA_PLATFORM", "offscreen" );
+  }
+} // namespace testutils
+
+//! Runs a dialog test on the offscreen platform.
+#define ARBOLUX_GUI_TEST_MAIN( TestObject ) ARBOLUX_TEST_MAIN_WITH( TestObject, testutils::chooseOffscreenPlatform )
 
 namespace testutils
 {

@@ -5,6 +5,7 @@
 
 Every run gets its own HOME, XDG_CONFIG_HOME and TMPDIR in a temporary folder, so that no
 setting of the user's applies and the run's own temporary files can be looked for afterwards.
+Runs have no display, as on a server: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are removed.
 """
 
 import argparse
@@ -28,6 +29,9 @@ SAMPLE = None
 
 OPTIONS = ["--raster", "--presence", "--absence", "--output", "--algorithm", "--discrete", "--no-discrete",
            "--smooth", "--save-points", "--quiet", "--verbose"]
+
+# What tells Qt there is a screen; a server has none of them.
+DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
 
 POINT_FILES = ["_train_points.shp", "_train_points.shx", "_train_points.dbf", "_train_points.prj"]
 
@@ -67,12 +71,15 @@ class Sandbox:
             os.makedirs(os.path.join(self.root, sub), mode=0o700)
         self.out = os.path.join(self.root, "out")
 
-    def run(self, args):
-        env = dict(os.environ)
+    def environment(self):
+        env = {name: value for name, value in os.environ.items() if name not in DISPLAY_VARIABLES}
         env.update(HOME=os.path.join(self.root, "home"), XDG_CONFIG_HOME=os.path.join(self.root, "home/.config"),
-                   XDG_RUNTIME_DIR=os.path.join(self.root, "home/run"), TMPDIR=self.tmp, QT_QPA_PLATFORM="offscreen")
-        return subprocess.run([BINARY] + args, env=env, cwd=self.root, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                              universal_newlines=True, timeout=240)
+                   XDG_RUNTIME_DIR=os.path.join(self.root, "home/run"), TMPDIR=self.tmp)
+        return env
+
+    def run(self, args):
+        return subprocess.run([BINARY] + args, env=self.environment(), cwd=self.root, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, universal_newlines=True, timeout=240)
 
     def remove(self):
         shutil.rmtree(self.root, ignore_errors=True)
@@ -407,6 +414,27 @@ class Temporaries(unittest.TestCase):
         for name, rasters, absence, code in cases:
             with self.subTest(name):
                 self.assertEqual(self.leftovers(rasters, absence, code), [])
+
+
+class Headless(unittest.TestCase):
+    """Without any display the binary chooses a platform that needs none, instead of aborting."""
+
+    def test_help_and_a_run_without_display(self):
+        box = Sandbox()
+        try:
+            env = box.environment()
+            for name in DISPLAY_VARIABLES:
+                self.assertNotIn(name, env)
+            proc = box.run(["--help"])
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            self.assertIn("--raster", proc.stdout)
+            output = os.path.join(box.out, "headless.tif")
+            proc = box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output", output,
+                            "--algorithm", "rtrees", "--quiet"])
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            self.assertEqual(listing(box.out), ["headless.tif"])
+        finally:
+            box.remove()
 
 
 class Help(unittest.TestCase):

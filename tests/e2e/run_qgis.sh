@@ -59,7 +59,7 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/arbolux-e2e.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
 profiles="$work/profiles"
-mkdir -p "$profiles/profiles/default/QGIS" "$work/home" "$work/config"
+mkdir -p "$profiles/profiles/default/QGIS" "$work/home" "$work/config" "$work/tmp"
 # Only this profile's settings apply: the plug-in enabled from the build folder, QGIS's own
 # Python plug-ins off (they double the start-up time), no version check and no news feed.
 cat >"$profiles/profiles/default/QGIS/QGIS3.ini" <<INI
@@ -93,7 +93,7 @@ if [ -n "$project" ]; then
 fi
 
 echo "run_qgis.sh: $(basename "$script") with $plugin_dir (log: $log)"
-HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" \
+HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" TMPDIR="$work/tmp" \
   ARBOLUX_E2E_ARTIFACTS="$artifacts" ARBOLUX_BUILD_DIR="$build_dir" ARBOLUX_E2E_DIR="$here" \
   QT_QPA_PLATFORM=xcb \
   timeout --kill-after=10 "$limit" xvfb-run -a -s "-screen 0 1600x1000x24" qgis "${args[@]}" >"$log" 2>&1
@@ -116,6 +116,14 @@ if [ "$rc" -ne 0 ]; then
   echo "run_qgis.sh: the script ended QGIS with exit code $rc" >&2
   tail -n 40 "$log" >&2
   exit "$rc"
+fi
+# QGIS's OAuth2 authentication plug-in keeps its cache in the temporary folder; anything else
+# left there came from the run.
+left="$(find "$work/tmp" -mindepth 1 -maxdepth 1 ! -name oauth2-cache)"
+if [ -n "$left" ]; then
+  echo "run_qgis.sh: the run left files in its temporary folder:" >&2
+  echo "$left" >&2
+  exit 1
 fi
 if ! grep -q '^E2E-VERDICT: PASS$' "$log"; then
   echo "run_qgis.sh: QGIS exited 0 but the script printed no \"E2E-VERDICT: PASS\"" >&2

@@ -279,5 +279,5 @@ void TestClassifier::exportsOnlyLoaderEntryPoints()
   QCOMPARE( symbols, QStringList( { "category", "classFactory", "description", "icon", "name", "type", "unload", "version" } ) );
 }
 
-ARBOLUX_TEST_MAIN( TestClassifier )
+ARBOLUX_GUI_TEST_MAIN( TestClassifier )
 #include "test_classifier.moc"

@@ -996,5 +996,5 @@ void TestClassifierDialog::progressSink()
   QCOMPARE( warnings[0].text, QStringLiteral( "Cannot write" ) );
 }
 
-ARBOLUX_TEST_MAIN( TestClassifierDialog )
+ARBOLUX_GUI_TEST_MAIN( TestClassifierDialog )
 #include "test_classifierdialog.moc"

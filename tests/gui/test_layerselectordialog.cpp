@@ -243,5 +243,5 @@ void TestLayerSelectorDialog::withoutListNothingBreaks()
   QCOMPARE( names, QStringList( { "old" } ) );
 }
 
-ARBOLUX_TEST_MAIN( TestLayerSelectorDialog )
+ARBOLUX_GUI_TEST_MAIN( TestLayerSelectorDialog )
 #include "test_layerselectordialog.moc"
