@@ -3,8 +3,10 @@
 #include <memory>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QList>
 
+#include <qgscolorramplegendnodesettings.h>
 #include <qgscolorrampshader.h>
 #include <qgsrasterdataprovider.h>
 #include <qgsrasterlayer.h>
@@ -19,11 +21,15 @@ void applyRasterStyle( QgsRasterLayer *layer )
 
   auto rampShader = std::make_unique<QgsColorRampShader>();
   const QList<QgsColorRampShader::ColorRampItem> items {
-    QgsColorRampShader::ColorRampItem( 0.0, QColor( Qt::white ), QString() ),
-    QgsColorRampShader::ColorRampItem( 1.0, QColor( Qt::red ), QString() ),
+    QgsColorRampShader::ColorRampItem( 0.0, QColor( Qt::white ), QCoreApplication::translate( "RasterStyle", "absence" ) ),
+    QgsColorRampShader::ColorRampItem( 1.0, QColor( Qt::red ), QCoreApplication::translate( "RasterStyle", "presence" ) ),
   };
   rampShader->setColorRampItemList( items );
-  // A new shader spans 0..255; span the ramp's own values, so the legend shows white to red.
+  // The result holds two classes: the legend lists them by name instead of a ramp from 0 to 1.
+  auto legend = std::make_unique<QgsColorRampLegendNodeSettings>();
+  legend->setUseContinuousLegend( false );
+  rampShader->setLegendSettings( legend.release() );
+  // A new shader spans 0..255; span the ramp's own values.
   rampShader->setMinimumValue( 0.0 );
   rampShader->setMaximumValue( 1.0 );
 

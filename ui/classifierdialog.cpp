@@ -17,7 +17,10 @@
 #include <qgsmaplayer.h>
 #include <qgsproject.h>
 #include <qgsrasterlayer.h>
+#include <qgsvectorlayer.h>
+#include <qgswkbtypes.h>
 
+#include "layerlookup.h"
 #include "layerselectordialog.h"
 #include "outputname.h"
 
@@ -26,6 +29,17 @@ namespace
   QSettings arboluxSettings()
   {
     return QSettings( QStringLiteral( "Ostrevia" ), QStringLiteral( "Arbolux" ) );
+  }
+
+  QString lastUsedDir()
+  {
+    return arboluxSettings().value( QStringLiteral( "lastUsedDir" ), QStringLiteral( "." ) ).toString();
+  }
+
+  bool isPolygonLayer( const QString &id )
+  {
+    const QgsVectorLayer *layer = vectorLayerById( id );
+    return layer && layer->geometryType() == QgsWkbTypes::PolygonGeometry;
   }
 } // namespace
 
@@ -38,6 +52,19 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
 
   GDALAllRegister();
 
+  // Each box remembers the item it showed before its latest change: a pick that takes the other
+  // box's layer hands that item over to the other box.
+  const auto track = []( ComboHistory &history ) {
+    return [&history]( int index ) {
+      history.previous = history.current;
+      history.current = index;
+    };
+  };
+  mPresenceHistory.current = cmbPresenceLayer->currentIndex();
+  mAbsenceHistory.current = cmbAbsenceLayer->currentIndex();
+  connect( cmbPresenceLayer, qOverload<int>( &QComboBox::currentIndexChanged ), this, track( mPresenceHistory ) );
+  connect( cmbAbsenceLayer, qOverload<int>( &QComboBox::currentIndexChanged ), this, track( mAbsenceHistory ) );
+
   connect( cmbPresenceLayer, qOverload<int>( &QComboBox::activated ), this, &ClassifierDialog::validateLayer );
   connect( cmbAbsenceLayer, qOverload<int>( &QComboBox::activated ), this, &ClassifierDialog::validateLayer );
   connect( btnMultiPresence, &QToolButton::clicked, this, &ClassifierDialog::selectLayers );
@@ -47,7 +74,16 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
   connect( rbDecisionTree, &QRadioButton::toggled, this, &ClassifierDialog::toggleDiscreteLabelsCheckBoxState );
   connect( generalizeCheckBox, &QCheckBox::stateChanged, this, &ClassifierDialog::toggleKernelSizeSpinState );
   connect( spnKernelSize, &QSpinBox::editingFinished, this, &ClassifierDialog::validateKernelSize );
+  connect( leOutputRaster, &QLineEdit::textChanged, this, &ClassifierDialog::updateOutputFileName );
+  connect( leOutputRaster, &QLineEdit::editingFinished, this, &ClassifierDialog::showOutputFileName );
   connect( buttonBox, &QDialogButtonBox::accepted, this, &ClassifierDialog::doClassification );
+
+  buttonBox->button( QDialogButtonBox::Ok )
+    ->setToolTip( tr( "<p>Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs. "
+                      "Enabled once an output file is given.</p>" ) );
+  buttonBox->button( QDialogButtonBox::Close )->setToolTip( tr( "<p>Close the dialog. Nothing is written.</p>" ) );
+  // OK follows the output field from the start: nothing can be written without a file.
+  enableOkButton();
 }
 
 void ClassifierDialog::setSaveFileNameAsker( const SaveFileNameAsker &asker )
@@ -98,29 +134,49 @@ void ClassifierDialog::populateDialog()
   const QMap<QString, QgsMapLayer *> layers = QgsProject::instance()->mapLayers();
   for ( QgsMapLayer *layer : layers )
   {
+    // Names may repeat: the layer id behind each entry tells which layer the user picked.
     if ( layer->type() == QgsMapLayerType::VectorLayer )
     {
-      cmbPresenceLayer->insertItem( 0, layer->name() );
-      cmbAbsenceLayer->insertItem( 0, layer->name() );
+      cmbPresenceLayer->insertItem( 0, layer->name(), layer->id() );
+      cmbAbsenceLayer->insertItem( 0, layer->name(), layer->id() );
     }
     else if ( layer->type() == QgsMapLayerType::RasterLayer )
     {
       if ( layer->providerType() != QLatin1String( "gdal" ) )
         continue;
-      rastersList->addItem( layer->name() );
+      auto *item = new QListWidgetItem( layer->name(), rastersList );
+      item->setData( Qt::UserRole, layer->id() );
     }
   }
 
-  if ( cmbPresenceLayer->count() < 3 )
+  presetLayers();
+}
+
+void ClassifierDialog::presetLayers()
+{
+  // The layers stand before the last entry, "[multiple layers]".
+  const int layerCount = cmbPresenceLayer->count() - 1;
+  if ( layerCount < 2 )
   {
     cmbPresenceLayer->setCurrentIndex( -1 );
     cmbAbsenceLayer->setCurrentIndex( -1 );
+    return;
   }
-  else
+
+  // Areas drawn over each class are the usual training layers: polygon layers come first, then
+  // the others, each in the boxes' order; the two sides get the first two, never the same one.
+  QList<int> candidates;
+  QList<int> others;
+  for ( int i = 0; i < layerCount; ++i )
   {
-    cmbPresenceLayer->setCurrentIndex( 0 );
-    cmbAbsenceLayer->setCurrentIndex( 1 );
+    if ( isPolygonLayer( cmbPresenceLayer->itemData( i ).toString() ) )
+      candidates << i;
+    else
+      others << i;
   }
+  candidates << others;
+  cmbPresenceLayer->setCurrentIndex( candidates.at( 0 ) );
+  cmbAbsenceLayer->setCurrentIndex( candidates.at( 1 ) );
 }
 
 void ClassifierDialog::enableOkButton()
@@ -135,12 +191,14 @@ void ClassifierDialog::selectLayers()
   QToolButton *button = presence ? btnMultiPresence : btnMultiAbsence;
   QComboBox *combo = presence ? cmbPresenceLayer : cmbAbsenceLayer;
   QStringList &layers = presence ? mPresenceLayers : mAbsenceLayers;
+  QStringList &layerIds = presence ? mPresenceLayerIds : mAbsenceLayerIds;
 
   if ( !button->isChecked() )
   {
     combo->setEnabled( true );
     combo->setCurrentIndex( -1 );
     layers.clear();
+    layerIds.clear();
     return;
   }
 
@@ -148,6 +206,7 @@ void ClassifierDialog::selectLayers()
   selector.setLayersList( &layers );
   if ( selector.exec() == QDialog::Accepted )
   {
+    layerIds = selector.selectedLayerIds();
     if ( layers.isEmpty() )
     {
       button->setChecked( false );
@@ -162,13 +221,13 @@ void ClassifierDialog::selectLayers()
   {
     button->setChecked( false );
     layers.clear();
+    layerIds.clear();
   }
 }
 
 void ClassifierDialog::selectOutputFile()
 {
-  QSettings settings = arboluxSettings();
-  const QString lastDir = settings.value( QStringLiteral( "lastUsedDir" ), QStringLiteral( "." ) ).toString();
+  const QString lastDir = lastUsedDir();
   const QString caption = tr( "Select output file" );
   const QString filter = QStringLiteral( "GeoTiff (*.tif *.tiff *.TIF *.TIFF)" );
 
@@ -177,11 +236,28 @@ void ClassifierDialog::selectOutputFile()
   if ( answer.isEmpty() )
     return;
 
-  mOutputFileName = ::outputFileName( answer );
-  leOutputRaster->setText( mOutputFileName );
-  settings.setValue( QStringLiteral( "lastUsedDir" ), QFileInfo( mOutputFileName ).absolutePath() );
+  // The field is what the run reads; showing the answer there sets the output file.
+  leOutputRaster->setText( outputFilePath( answer, lastDir ) );
+  arboluxSettings().setValue( QStringLiteral( "lastUsedDir" ), QFileInfo( mOutputFileName ).absolutePath() );
   enableOkButton();
   qDebug().noquote() << "OutFileName" << mOutputFileName;
+}
+
+void ClassifierDialog::updateOutputFileName( const QString &text )
+{
+  mOutputFileName = outputFilePath( text, lastUsedDir() );
+  enableOkButton();
+}
+
+void ClassifierDialog::showOutputFileName()
+{
+  // Once editing ends the field shows the file the run will write, and a later name without a
+  // folder goes into that file's folder.
+  if ( mOutputFileName.isEmpty() )
+    return;
+  if ( leOutputRaster->text() != mOutputFileName )
+    leOutputRaster->setText( mOutputFileName );
+  arboluxSettings().setValue( QStringLiteral( "lastUsedDir" ), QFileInfo( mOutputFileName ).absolutePath() );
 }
 
 void ClassifierDialog::doClassification()
@@ -215,9 +291,9 @@ void ClassifierDialog::doClassification()
     settings.setValue( QStringLiteral( "classificationAlg" ), rbDecisionTree->isChecked() ? QStringLiteral( "dtree" ) : QStringLiteral( "rtrees" ) );
   }
 
-  QPushButton *okButton = buttonBox->button( QDialogButtonBox::Ok );
+  showOutputFileName();
   mRunning = true;
-  okButton->setEnabled( false );
+  enableOkButton();
 
   // No exception may reach Qt's event loop; the dialog stays usable after a failed run.
   try
@@ -246,15 +322,19 @@ void ClassifierDialog::doClassification()
   }
 
   mRunning = false;
-  okButton->setEnabled( true );
+  enableOkButton();
 }
 
 void ClassifierDialog::updateInputRasters()
 {
   mInputRasters.clear();
+  mInputRasterIds.clear();
   const QList<QListWidgetItem *> selected = rastersList->selectedItems();
   for ( const QListWidgetItem *item : selected )
+  {
     mInputRasters << item->text();
+    mInputRasterIds << item->data( Qt::UserRole ).toString();
+  }
 }
 
 void ClassifierDialog::updateStepProgress()
@@ -278,29 +358,28 @@ void ClassifierDialog::validateLayer( int index )
   QObject *source = sender();
   const bool fromPresence = source && source->objectName() == QLatin1String( "cmbPresenceLayer" );
   const bool fromAbsence = source && source->objectName() == QLatin1String( "cmbAbsenceLayer" );
-  const int count = cmbPresenceLayer->count();
+  if ( !fromPresence && !fromAbsence )
+    return;
 
-  if ( index == count - 1 )
+  // The box the user picked in keeps the pick; only the other box may give way.
+  QComboBox *picked = fromPresence ? cmbPresenceLayer : cmbAbsenceLayer;
+  QComboBox *other = fromPresence ? cmbAbsenceLayer : cmbPresenceLayer;
+  const int multiple = picked->count() - 1;
+  int previous = ( fromPresence ? mPresenceHistory : mAbsenceHistory ).previous;
+  if ( previous == multiple )
+    previous = -1;
+
+  if ( index == multiple )
   {
-    // "[multiple layers]" is reached only through the "+" button.
-    index -= 1;
-    if ( fromPresence )
-      cmbPresenceLayer->setCurrentIndex( index );
-    else if ( fromAbsence )
-      cmbAbsenceLayer->setCurrentIndex( index );
+    // "[multiple layers]" is reached only through the "+" button: the box goes back to its layer.
+    picked->setCurrentIndex( previous );
+    return;
   }
 
-  if ( fromPresence && index == cmbAbsenceLayer->currentIndex() )
-  {
-    index = index == count - 2 ? index - 1 : index + 1;
-    cmbPresenceLayer->setCurrentIndex( index );
-  }
-
-  if ( fromAbsence && index == cmbPresenceLayer->currentIndex() )
-  {
-    index = index == count - 2 ? index - 1 : index + 1;
-    cmbAbsenceLayer->setCurrentIndex( index );
-  }
+  // One layer on both sides would be sampled as both classes: the other box takes the layer the
+  // picked box showed before, so the two boxes swap and both stay in sight.
+  if ( index >= 0 && other->currentIndex() == index )
+    other->setCurrentIndex( previous );
 }
 
 void ClassifierDialog::validateKernelSize()

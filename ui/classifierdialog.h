@@ -61,13 +61,26 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase, public
     //! Returns the names of the presence layers chosen in several-layer mode; empty otherwise.
     QStringList presenceLayers() const { return mPresenceLayers; }
 
+    //! Returns the layer ids behind presenceLayers(), in the same order.
+    QStringList presenceLayerIds() const { return mPresenceLayerIds; }
+
     //! Returns the names of the absence layers chosen in several-layer mode; empty otherwise.
     QStringList absenceLayers() const { return mAbsenceLayers; }
+
+    //! Returns the layer ids behind absenceLayers(), in the same order.
+    QStringList absenceLayerIds() const { return mAbsenceLayerIds; }
 
     //! Returns the names of the selected raster layers, in the list's selection order.
     QStringList inputRasters() const { return mInputRasters; }
 
-    //! Returns the output GeoTIFF path; empty until one is chosen.
+    //! Returns the layer ids behind inputRasters(), in the same order.
+    QStringList inputRasterIds() const { return mInputRasterIds; }
+
+    /**
+     * Returns the output GeoTIFF path the run would write: the path leOutputRaster shows, made
+     * absolute against the last folder used and with ".tif" added when missing; empty while the
+     * field is blank.
+     */
     QString outputFileName() const { return mOutputFileName; }
 
     //! Returns true while a classification run is under way.
@@ -108,9 +121,19 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase, public
     void validateLayer( int index );
     void validateKernelSize();
     void on_buttonBox_rejected();
+    void updateOutputFileName( const QString &text );
+    void showOutputFileName();
 
   private:
+    //! The item a layer combo box showed before its latest change, and the one it shows now.
+    struct ComboHistory
+    {
+        int previous = -1;
+        int current = -1;
+    };
+
     void populateDialog();
+    void presetLayers();
     void enableOkButton();
 
     // Runs one classification once the checks have passed and the options are stored.
@@ -124,6 +147,11 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase, public
     QStringList mAbsenceLayers;
     QStringList mInputRasters;
     QString mOutputFileName;
+    QStringList mPresenceLayerIds;
+    QStringList mAbsenceLayerIds;
+    QStringList mInputRasterIds;
+    ComboHistory mPresenceHistory;
+    ComboHistory mAbsenceHistory;
     SaveFileNameAsker mSaveFileNameAsker;
     WarningHandler mWarningHandler;
     bool mRunning = false;

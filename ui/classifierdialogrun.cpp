@@ -1,10 +1,7 @@
 // The dialog's side of a classification run: read the widgets into a plain request, hand it to
-// the widget-free run, show what went wrong, and add the styled results to the project.
-
-#include <memory>
+// the widget-free run, show what went wrong, and show the results in the project.
 
 #include <QDebug>
-#include <QFileInfo>
 
 #include <qgsproject.h>
 #include <qgsrasterlayer.h>
@@ -14,18 +11,22 @@
 #include "classifierdialog.h"
 #include "layerlookup.h"
 #include "rasterstyle.h"
+#include "resultlayer.h"
 
 namespace
 {
-  //! Resolves layer names to the project's vector layers; the first missing name is reported.
-  bool resolveVectorLayers( const QStringList &names, QList<QgsVectorLayer *> *layers, QString *missing )
+  /**
+   * Resolves the layer ids the user picked to the project's vector layers; the name of the first
+   * layer that is gone is reported. Names may repeat, ids do not.
+   */
+  bool resolveVectorLayers( const QStringList &ids, const QStringList &names, QList<QgsVectorLayer *> *layers, QString *missing )
   {
-    for ( const QString &name : names )
+    for ( int i = 0; i < ids.size(); ++i )
     {
-      QgsVectorLayer *layer = vectorLayerByName( name );
+      QgsVectorLayer *layer = vectorLayerById( ids.at( i ) );
       if ( !layer )
       {
-        *missing = name;
+        *missing = names.value( i );
         return false;
       }
       *layers << layer;
@@ -39,9 +40,10 @@ void ClassifierDialog::runClassification()
   const QString title = tr( "Arbolux" );
 
   RunRequest request;
-  for ( const QString &name : std::as_const( mInputRasters ) )
+  for ( int i = 0; i < mInputRasters.size(); ++i )
   {
-    QgsRasterLayer *layer = rasterLayerByName( name );
+    const QString &name = mInputRasters.at( i );
+    QgsRasterLayer *layer = rasterLayerById( mInputRasterIds.value( i ) );
     if ( !layer )
     {
       showWarning( title, tr( "The raster layer %1 is no longer in the project. Please select the rasters again." ).arg( name ) );
@@ -50,10 +52,15 @@ void ClassifierDialog::runClassification()
     request.rasters << RasterSource { name, layer->source() };
   }
 
-  const QStringList presenceNames = btnMultiPresence->isChecked() ? mPresenceLayers : QStringList { cmbPresenceLayer->currentText() };
-  const QStringList absenceNames = btnMultiAbsence->isChecked() ? mAbsenceLayers : QStringList { cmbAbsenceLayer->currentText() };
+  const bool multiPresence = btnMultiPresence->isChecked();
+  const bool multiAbsence = btnMultiAbsence->isChecked();
+  const QStringList presenceIds = multiPresence ? mPresenceLayerIds : QStringList { cmbPresenceLayer->currentData().toString() };
+  const QStringList presenceNames = multiPresence ? mPresenceLayers : QStringList { cmbPresenceLayer->currentText() };
+  const QStringList absenceIds = multiAbsence ? mAbsenceLayerIds : QStringList { cmbAbsenceLayer->currentData().toString() };
+  const QStringList absenceNames = multiAbsence ? mAbsenceLayers : QStringList { cmbAbsenceLayer->currentText() };
   QString missing;
-  if ( !resolveVectorLayers( presenceNames, &request.presenceLayers, &missing ) || !resolveVectorLayers( absenceNames, &request.absenceLayers, &missing ) )
+  if ( !resolveVectorLayers( presenceIds, presenceNames, &request.presenceLayers, &missing )
+       || !resolveVectorLayers( absenceIds, absenceNames, &request.absenceLayers, &missing ) )
   {
     showWarning( title, tr( "The vector layer %1 is no longer in the project. Please choose the presence and absence layers again." ).arg( missing ) );
     return;
@@ -79,22 +86,18 @@ void ClassifierDialog::runClassification()
     return;
   }
 
-  if ( !addToCanvasCheckBox->isChecked() )
-    return;
-
+  // Layers that already show a rewritten file are reloaded whether or not new ones are to be
+  // added: otherwise they would go on showing what the file held before.
   QStringList results { outcome.outputPath };
   if ( !outcome.smoothedPath.isEmpty() )
     results << outcome.smoothedPath;
   for ( const QString &path : std::as_const( results ) )
   {
-    auto layer = std::make_unique<QgsRasterLayer>( path, QFileInfo( path ).baseName(), QStringLiteral( "gdal" ) );
-    if ( !layer->isValid() )
+    if ( showResultLayer( path, addToCanvasCheckBox->isChecked() ) == ResultLayerAction::Failed )
     {
       showWarning( title, tr( "The result %1 cannot be opened as a raster layer." ).arg( path ) );
       return;
     }
-    applyRasterStyle( layer.get() );
-    QgsProject::instance()->addMapLayer( layer.release(), true );
   }
 }
 

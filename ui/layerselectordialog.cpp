@@ -50,7 +50,17 @@ void LayerSelectorDialog::populateLayers()
     auto *item = new QTreeWidgetItem( treeLayers );
     item->setText( 0, layer->name() );
     item->setText( 1, vectorLayer ? geometryWord( vectorLayer ) : QString() );
+    item->setData( 0, Qt::UserRole, layer->id() );
   }
+}
+
+QStringList LayerSelectorDialog::selectedLayerIds() const
+{
+  QStringList ids;
+  const QList<QTreeWidgetItem *> selected = treeLayers->selectedItems();
+  for ( const QTreeWidgetItem *item : selected )
+    ids << item->data( 0, Qt::UserRole ).toString();
+  return ids;
 }
 
 void LayerSelectorDialog::updateSelectedLayers()

@@ -8,7 +8,8 @@
 
 /**
  * A small modal dialog that lists every vector layer of the project with its name and geometry
- * family and keeps a caller's string list equal to the names of the selected rows.
+ * family and keeps a caller's string list equal to the names of the selected rows. Each row keeps
+ * its layer's id, so that layers of the same name stay apart.
  */
 class LayerSelectorDialog : public QDialog, public Ui::LayerSelectorDialogBase
 {
@@ -26,6 +27,12 @@ class LayerSelectorDialog : public QDialog, public Ui::LayerSelectorDialogBase
      * on every change of the selection rewrites it. Null detaches the dialog from any list.
      */
     void setLayersList( QStringList *layers );
+
+    /**
+     * Returns the layer ids of the selected rows, in the order of the names the caller's list
+     * holds; two layers of the same name are told apart by their ids.
+     */
+    QStringList selectedLayerIds() const;
 
   public slots:
     //! Rewrites the caller's list with the names of the selected rows; does nothing without one.

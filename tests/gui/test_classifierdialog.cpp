@@ -23,7 +23,9 @@
 #include <qgsconfig.h>
 #include <qgsproviderregistry.h>
 
+#include <qgsrasterdataprovider.h>
 #include <qgsrasterlayer.h>
+#include <qgsrasterrenderer.h>
 
 #include "classifierdialog.h"
 #include "layerselectordialog.h"
@@ -108,14 +110,20 @@ class TestClassifierDialog : public QObject
     void noVectorLayer();
     void oneVectorLayer();
     void threeVectorLayersReversed();
+    void presets_data();
+    void presets();
     void rasterListSkipsOtherProviders();
+    void sameNamesKeepIds();
 
     void validateLayer_data();
     void validateLayer();
+    void pickSequenceKeepsClassesApart();
 
     void selectOutputFile_data();
     void selectOutputFile();
     void selectOutputFileCancelled();
+    void typedOutputFile_data();
+    void typedOutputFile();
 
     void validateKernelSize_data();
     void validateKernelSize();
@@ -140,10 +148,16 @@ class TestClassifierDialog : public QObject
     void layersFromSelectorPassTheCheck();
 
     void progressSink();
+    void everyControlHasATooltip();
+
+    void runUsesPickedLayersAndTypedFile();
+    void rerunReloadsResultLayers();
 
   private:
     void addVectorLayer( const QString &name, const QString &uri = QStringLiteral( "Point" ) );
     QString addGdalRaster( const QString &name );
+  QString addHalvesRaster( const QString &name, bool swapped = false );
+  QString addPolygonLayer( const QString &name, const QString &wkt );
     std::unique_ptr<ClassifierDialog> newDialog( QList<Warning> *warnings = nullptr );
 
     std::unique_ptr<QTemporaryDir> mDir;
@@ -188,6 +202,30 @@ QString TestClassifierDialog::addGdalRaster( const QString &name )
   if ( !layer->isValid() || !QgsProject::instance()->addMapLayer( layer.release(), true ) )
     return QString();
   return path;
+}
+
+QString TestClassifierDialog::addHalvesRaster( const QString &name, bool swapped )
+{
+  // 20 x 10 pixels of 10 m: the left half dark, the right half bright (or the other way round).
+  const QString path = mDir->filePath( name + QStringLiteral( ".tif" ) );
+  const double gt[6] = { 500000, 10, 0, 4000000, 0, -10 };
+  const auto value = [swapped]( int, int col, int ) { return ( col < 10 ) != swapped ? 20.0 : 200.0; };
+  if ( !testutils::writeRaster( path, 20, 10, 1, gt, testutils::wktForEpsg( 32633 ), value ) )
+    return QString();
+  auto layer = std::make_unique<QgsRasterLayer>( path, name, QStringLiteral( "gdal" ) );
+  const QString id = layer->id();
+  if ( !layer->isValid() || !QgsProject::instance()->addMapLayer( layer.release(), true ) )
+    return QString();
+  return id;
+}
+
+QString TestClassifierDialog::addPolygonLayer( const QString &name, const QString &wkt )
+{
+  auto layer = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), name, { wkt } );
+  const QString id = layer->id();
+  if ( !layer->isValid() || !QgsProject::instance()->addMapLayer( layer.release(), true ) )
+    return QString();
+  return id;
 }
 
 std::unique_ptr<ClassifierDialog> TestClassifierDialog::newDialog( QList<Warning> *warnings )
@@ -322,13 +360,21 @@ void TestClassifierDialog::formStates()
   }
   QCOMPARE( dialog.buttonBox->orientation(), Qt::Horizontal );
   QCOMPARE( dialog.buttonBox->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Close );
-  QVERIFY( dialog.buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
+
+  // OK follows the output field: disabled while it is blank.
+  QPushButton *ok = dialog.buttonBox->button( QDialogButtonBox::Ok );
+  QVERIFY( !ok->isEnabled() );
+  dialog.leOutputRaster->setText( QStringLiteral( "out.tif" ) );
+  QVERIFY( ok->isEnabled() );
+  dialog.leOutputRaster->setText( QStringLiteral( "   " ) );
+  QVERIFY( !ok->isEnabled() );
+  dialog.leOutputRaster->setText( QStringLiteral( "out.tif" ) );
 
   // OK starts a run (refused here by its first check) and leaves the dialog open; Close rejects it.
   QList<Warning> warnings;
   dialog.setWarningHandler( [&warnings]( const QString &title, const QString &text ) { warnings.append( { title, text } ); } );
   dialog.show();
-  dialog.buttonBox->button( QDialogButtonBox::Ok )->click();
+  ok->click();
   QCOMPARE( warnings.size(), 1 );
   QVERIFY( dialog.isVisible() );
   dialog.buttonBox->button( QDialogButtonBox::Close )->click();
@@ -366,9 +412,43 @@ void TestClassifierDialog::threeVectorLayersReversed()
   ClassifierDialog dialog;
   for ( QComboBox *combo : { dialog.cmbPresenceLayer, dialog.cmbAbsenceLayer } )
     QCOMPARE( comboItems( combo ), QStringList( { "z", "y", "x", "[multiple layers]" } ) );
-  QCOMPARE( dialog.cmbPresenceLayer->currentText(), QStringLiteral( "z" ) );
-  QCOMPARE( dialog.cmbAbsenceLayer->currentText(), QStringLiteral( "y" ) );
+  // The polygon layer first, then the first other layer in the boxes' order.
+  QCOMPARE( dialog.cmbPresenceLayer->currentText(), QStringLiteral( "y" ) );
+  QCOMPARE( dialog.cmbAbsenceLayer->currentText(), QStringLiteral( "z" ) );
   QCOMPARE( dialog.rastersList->count(), 1 );
+}
+
+void TestClassifierDialog::presets_data()
+{
+  QTest::addColumn<QStringList>( "layers" ); // name:geometry, in any order
+  QTest::addColumn<QString>( "presence" );
+  QTest::addColumn<QString>( "absence" );
+
+  // The sample project: points and a line beside the two polygon layers.
+  QTest::newRow( "sample project" ) << QStringList( { "water_points:Point", "water:Polygon", "land_line:LineString", "land:Polygon" } ) << "water"
+                                    << "land";
+  QTest::newRow( "multi-polygons count" ) << QStringList( { "a:Point", "b:MultiPolygon", "c:Point", "d:MultiPolygon" } ) << "d"
+                                          << "b";
+  QTest::newRow( "one polygon layer" ) << QStringList( { "a:Point", "b:Point", "c:Polygon" } ) << "c"
+                                       << "b";
+  QTest::newRow( "no polygon layer" ) << QStringList( { "a:Point", "b:LineString" } ) << "b"
+                                      << "a";
+  QTest::newRow( "one layer" ) << QStringList( { "a:Polygon" } ) << ""
+                               << "";
+}
+
+void TestClassifierDialog::presets()
+{
+  QFETCH( QStringList, layers );
+  QFETCH( QString, presence );
+  QFETCH( QString, absence );
+  for ( const QString &layer : std::as_const( layers ) )
+    addVectorLayer( layer.section( ':', 0, 0 ), layer.section( ':', 1, 1 ) );
+  ClassifierDialog dialog;
+  QCOMPARE( dialog.cmbPresenceLayer->currentText(), presence );
+  QCOMPARE( dialog.cmbAbsenceLayer->currentText(), absence );
+  if ( !presence.isEmpty() )
+    QVERIFY( dialog.cmbPresenceLayer->currentIndex() != dialog.cmbAbsenceLayer->currentIndex() );
 }
 
 void TestClassifierDialog::rasterListSkipsOtherProviders()
@@ -395,6 +475,45 @@ void TestClassifierDialog::rasterListSkipsOtherProviders()
   QCOMPARE( comboItems( dialog.cmbPresenceLayer ), QStringList( { "points", "[multiple layers]" } ) );
 }
 
+void TestClassifierDialog::sameNamesKeepIds()
+{
+  const QString first = addPolygonLayer( QStringLiteral( "same" ), QStringLiteral( "POLYGON((0 0, 1 0, 1 1, 0 0))" ) );
+  const QString second = addPolygonLayer( QStringLiteral( "same" ), QStringLiteral( "POLYGON((0 0, 1 0, 1 1, 0 0))" ) );
+  const QString rasterA = addHalvesRaster( QStringLiteral( "r" ) );
+  const QString rasterB = addHalvesRaster( QStringLiteral( "r" ) );
+  QVERIFY( !first.isEmpty() && !second.isEmpty() && !rasterA.isEmpty() && !rasterB.isEmpty() );
+
+  ClassifierDialog dialog;
+  for ( QComboBox *combo : { dialog.cmbPresenceLayer, dialog.cmbAbsenceLayer } )
+  {
+    QCOMPARE( comboItems( combo ), QStringList( { "same", "same", "[multiple layers]" } ) );
+    QCOMPARE( QSet<QString>( { combo->itemData( 0 ).toString(), combo->itemData( 1 ).toString() } ), QSet<QString>( { first, second } ) );
+    QVERIFY( !combo->itemData( 2 ).isValid() );
+  }
+  QVERIFY( dialog.cmbPresenceLayer->currentData() != dialog.cmbAbsenceLayer->currentData() );
+
+  QCOMPARE( dialog.rastersList->count(), 2 );
+  dialog.rastersList->item( 1 )->setSelected( true );
+  QCOMPARE( dialog.inputRasters(), QStringList( { "r" } ) );
+  QCOMPARE( dialog.inputRasterIds(), QStringList( { dialog.rastersList->item( 1 )->data( Qt::UserRole ).toString() } ) );
+  QVERIFY( QSet<QString>( { rasterA, rasterB } ).contains( dialog.inputRasterIds().value( 0 ) ) );
+
+  // The selector's rows keep the ids too: the second row is the second layer in key order.
+  onNextModal( []( QWidget *modal ) {
+    auto *selector = qobject_cast<LayerSelectorDialog *>( modal );
+    QVERIFY( selector );
+    selector->treeLayers->topLevelItem( 1 )->setSelected( true );
+    selector->buttonBox->button( QDialogButtonBox::Ok )->click();
+  } );
+  dialog.show();
+  dialog.btnMultiAbsence->click();
+  const QString secondInKeyOrder = std::max( first, second );
+  QCOMPARE( dialog.absenceLayers(), QStringList( { "same" } ) );
+  QCOMPARE( dialog.absenceLayerIds(), QStringList( { secondInKeyOrder } ) );
+  dialog.btnMultiAbsence->click();
+  QVERIFY( dialog.absenceLayerIds().isEmpty() );
+}
+
 void TestClassifierDialog::validateLayer_data()
 {
   QTest::addColumn<int>( "layers" );
@@ -405,15 +524,19 @@ void TestClassifierDialog::validateLayer_data()
   QTest::addColumn<int>( "expectedPresence" );
   QTest::addColumn<int>( "expectedAbsence" );
 
+  // The picked box always keeps the pick; a clash makes the other box take the picked box's
+  // former layer; "[multiple layers]" (the last item) sends the box back to its layer.
   QTest::newRow( "presence free pick" ) << 3 << 0 << 1 << true << 2 << 2 << 1;
-  QTest::newRow( "presence multiple goes above" ) << 3 << 0 << 1 << true << 3 << 2 << 1;
-  QTest::newRow( "presence on absence moves down" ) << 3 << 0 << 1 << true << 1 << 2 << 1;
-  QTest::newRow( "presence on last absence moves up" ) << 3 << 0 << 2 << true << 2 << 1 << 2;
-  QTest::newRow( "presence multiple onto absence" ) << 3 << 0 << 2 << true << 3 << 1 << 2;
-  QTest::newRow( "absence on presence moves down" ) << 3 << 0 << 2 << false << 0 << 0 << 1;
-  QTest::newRow( "absence multiple goes above" ) << 3 << 0 << 1 << false << 3 << 0 << 2;
-  QTest::newRow( "absence on last presence moves up" ) << 3 << 2 << 0 << false << 2 << 2 << 1;
-  QTest::newRow( "one layer taken by absence" ) << 1 << -1 << 0 << true << 0 << -1 << 0;
+  QTest::newRow( "absence free pick" ) << 3 << 0 << 1 << false << 2 << 0 << 2;
+  QTest::newRow( "presence takes absence's layer" ) << 3 << 0 << 1 << true << 1 << 1 << 0;
+  QTest::newRow( "presence takes the last layer" ) << 3 << 0 << 2 << true << 2 << 2 << 0;
+  QTest::newRow( "absence takes presence's layer" ) << 3 << 0 << 2 << false << 0 << 2 << 0;
+  QTest::newRow( "absence takes the last layer" ) << 3 << 2 << 0 << false << 2 << 0 << 2;
+  QTest::newRow( "same pick again" ) << 3 << 0 << 1 << true << 0 << 0 << 1;
+  QTest::newRow( "presence multiple goes back" ) << 3 << 0 << 1 << true << 3 << 0 << 1;
+  QTest::newRow( "absence multiple goes back" ) << 3 << 0 << 1 << false << 3 << 0 << 1;
+  QTest::newRow( "multiple from no layer" ) << 3 << -1 << 1 << true << 3 << -1 << 1;
+  QTest::newRow( "one layer taken from absence" ) << 1 << -1 << 0 << true << 0 << 0 << -1;
   QTest::newRow( "no layer multiple" ) << 0 << -1 << -1 << true << 0 << -1 << -1;
 }
 
@@ -441,6 +564,30 @@ void TestClassifierDialog::validateLayer()
 
   QCOMPARE( dialog.cmbPresenceLayer->currentIndex(), expectedPresence );
   QCOMPARE( dialog.cmbAbsenceLayer->currentIndex(), expectedAbsence );
+}
+
+void TestClassifierDialog::pickSequenceKeepsClassesApart()
+{
+  // The sample project's layers; the boxes list water_points, water, land_line, land.
+  addVectorLayer( QStringLiteral( "water_points" ) );
+  addVectorLayer( QStringLiteral( "water" ), QStringLiteral( "Polygon" ) );
+  addVectorLayer( QStringLiteral( "land_line" ), QStringLiteral( "LineString" ) );
+  addVectorLayer( QStringLiteral( "land" ), QStringLiteral( "Polygon" ) );
+  ClassifierDialog dialog;
+  auto pick = [&]( QComboBox *combo, const QString &text ) {
+    const int index = combo->findText( text );
+    combo->setCurrentIndex( index );
+    emit combo->activated( index );
+    return qMakePair( dialog.cmbPresenceLayer->currentText(), dialog.cmbAbsenceLayer->currentText() );
+  };
+  using Pair = QPair<QString, QString>;
+  QCOMPARE( qMakePair( dialog.cmbPresenceLayer->currentText(), dialog.cmbAbsenceLayer->currentText() ), Pair( "water", "land" ) );
+  QCOMPARE( pick( dialog.cmbPresenceLayer, QStringLiteral( "land" ) ), Pair( "land", "water" ) );
+  QCOMPARE( pick( dialog.cmbAbsenceLayer, QStringLiteral( "land" ) ), Pair( "water", "land" ) );
+  QCOMPARE( pick( dialog.cmbAbsenceLayer, QStringLiteral( "land_line" ) ), Pair( "water", "land_line" ) );
+  QCOMPARE( pick( dialog.cmbPresenceLayer, QStringLiteral( "water_points" ) ), Pair( "water_points", "land_line" ) );
+  QCOMPARE( pick( dialog.cmbPresenceLayer, QStringLiteral( "land_line" ) ), Pair( "land_line", "water_points" ) );
+  QCOMPARE( pick( dialog.cmbAbsenceLayer, QStringLiteral( "[multiple layers]" ) ), Pair( "land_line", "water_points" ) );
 }
 
 void TestClassifierDialog::selectOutputFile_data()
@@ -508,10 +655,73 @@ void TestClassifierDialog::selectOutputFileCancelled()
   dialog->leOutputRaster->setText( QStringLiteral( "typed.tif" ) );
   dialog->btnOutputFile->click();
   QCOMPARE( askedDir, mDir->path() );
-  QVERIFY( dialog->outputFileName().isEmpty() );
+  QCOMPARE( dialog->outputFileName(), mDir->filePath( QStringLiteral( "typed.tif" ) ) );
   QCOMPARE( dialog->leOutputRaster->text(), QStringLiteral( "typed.tif" ) );
   QCOMPARE( store().value( QStringLiteral( "lastUsedDir" ) ).toString(), mDir->path() );
   QCOMPARE( store().allKeys(), QStringList( { "lastUsedDir" } ) );
+}
+
+void TestClassifierDialog::typedOutputFile_data()
+{
+  QTest::addColumn<QString>( "typed" );
+  QTest::addColumn<QString>( "expected" ); // "~" stands for the last folder used
+
+  QTest::newRow( "name only" ) << "b"
+                               << "~/b.tif";
+  QTest::newRow( "name with tif" ) << "b.tif"
+                                   << "~/b.tif";
+  QTest::newRow( "upper TIFF kept" ) << "B.TIFF"
+                                     << "~/B.TIFF";
+  QTest::newRow( "sub-folder, blanks around" ) << "  sub/c.tif "
+                                               << "~/sub/c.tif";
+  QTest::newRow( "up a folder" ) << "../d"
+                                 << "~/../d.tif";
+  QTest::newRow( "absolute" ) << "/elsewhere/e.tif"
+                              << "/elsewhere/e.tif";
+  QTest::newRow( "blank" ) << "   "
+                           << "";
+}
+
+void TestClassifierDialog::typedOutputFile()
+{
+  QFETCH( QString, typed );
+  QFETCH( QString, expected );
+  const QString lastDir = mDir->filePath( QStringLiteral( "last" ) );
+  QVERIFY( QDir().mkpath( lastDir ) );
+  store().setValue( QStringLiteral( "lastUsedDir" ), lastDir );
+  if ( expected.startsWith( '~' ) )
+    expected = QDir::cleanPath( lastDir + expected.mid( 1 ) );
+
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->show();
+  // Browsed to a.tif first, then typed over as a user would.
+  dialog->setSaveFileNameAsker( [&]( QWidget *, const QString &, const QString &, const QString & ) { return lastDir + QStringLiteral( "/a.tif" ); } );
+  dialog->btnOutputFile->click();
+  QCOMPARE( dialog->outputFileName(), lastDir + QStringLiteral( "/a.tif" ) );
+  dialog->leOutputRaster->setFocus();
+  dialog->leOutputRaster->selectAll();
+  QTest::keyClick( dialog->leOutputRaster, Qt::Key_Delete );
+  QVERIFY( !dialog->buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
+  QTest::keyClicks( dialog->leOutputRaster, typed );
+
+  QCOMPARE( dialog->outputFileName(), expected );
+  QCOMPARE( dialog->buttonBox->button( QDialogButtonBox::Ok )->isEnabled(), !expected.isEmpty() );
+
+  // Leaving the field shows the file the run will write; its folder becomes the last one used.
+  QApplication::setActiveWindow( dialog.get() );
+  QVERIFY( QTest::qWaitForWindowActive( dialog.get() ) );
+  dialog->btnOutputFile->setFocus();
+  if ( expected.isEmpty() )
+  {
+    QCOMPARE( dialog->leOutputRaster->text(), typed );
+    QCOMPARE( store().value( QStringLiteral( "lastUsedDir" ) ).toString(), lastDir );
+    return;
+  }
+  QCOMPARE( dialog->leOutputRaster->text(), expected );
+  QCOMPARE( dialog->outputFileName(), expected );
+  QCOMPARE( store().value( QStringLiteral( "lastUsedDir" ) ).toString(), QFileInfo( expected ).absolutePath() );
+  QVERIFY( warnings.isEmpty() );
 }
 
 void TestClassifierDialog::validateKernelSize_data()
@@ -657,6 +867,7 @@ void TestClassifierDialog::checksPresenceBeforeRasters()
   warnings.clear();
   dialog = newDialog( &warnings );
   dialog->cmbPresenceLayer->setCurrentIndex( 0 );
+  dialog->leOutputRaster->setText( mDir->filePath( QStringLiteral( "out.tif" ) ) );
   dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
   QCOMPARE( warnings.size(), 1 );
   QCOMPARE( warnings[0].text, QStringLiteral( "Presense or absence layer(s) are not specified.\nPlease check them and try again." ) );
@@ -674,15 +885,18 @@ void TestClassifierDialog::checksRastersAndOutput()
   QList<Warning> warnings;
   auto dialog = newDialog( &warnings );
   dialog->show();
-  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+  // OK is disabled without an output file; the run's own check still refuses one.
+  QVERIFY( !dialog->buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
+  QMetaObject::invokeMethod( dialog.get(), "doClassification" );
   QCOMPARE( warnings.size(), 1 );
   QCOMPARE( warnings[0].title, QStringLiteral( "Arbolux" ) );
   QCOMPARE( warnings[0].text, second );
   QVERIFY( dialog->isVisible() );
 
-  // A raster but no output file.
+  // A raster but only blanks for the output file.
   dialog->rastersList->item( 0 )->setSelected( true );
-  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+  dialog->leOutputRaster->setText( QStringLiteral( "  " ) );
+  QMetaObject::invokeMethod( dialog.get(), "doClassification" );
   QCOMPARE( warnings.size(), 2 );
   QCOMPARE( warnings[1].text, second );
 
@@ -994,6 +1208,161 @@ void TestClassifierDialog::progressSink()
   QCOMPARE( warnings.size(), 1 );
   QCOMPARE( warnings[0].title, QStringLiteral( "Save error" ) );
   QCOMPARE( warnings[0].text, QStringLiteral( "Cannot write" ) );
+}
+
+void TestClassifierDialog::everyControlHasATooltip()
+{
+  ClassifierDialog dialog;
+  const QList<QWidget *> controls = { dialog.cmbPresenceLayer,
+                                      dialog.btnMultiPresence,
+                                      dialog.cmbAbsenceLayer,
+                                      dialog.btnMultiAbsence,
+                                      dialog.rastersList,
+                                      dialog.leOutputRaster,
+                                      dialog.btnOutputFile,
+                                      dialog.addToCanvasCheckBox,
+                                      dialog.savePointLayersCheckBox,
+                                      dialog.rbDecisionTree,
+                                      dialog.discreteLabelsCheckBox,
+                                      dialog.rbRandomTrees,
+                                      dialog.generalizeCheckBox,
+                                      dialog.spnKernelSize,
+                                      dialog.stepProgress,
+                                      dialog.totalProgress,
+                                      dialog.buttonBox->button( QDialogButtonBox::Ok ),
+                                      dialog.buttonBox->button( QDialogButtonBox::Close ) };
+  QSet<QString> tips;
+  for ( QWidget *control : controls )
+  {
+    QVERIFY2( control->toolTip().size() > 20, qPrintable( control->objectName() ) );
+    tips << control->toolTip();
+  }
+  QCOMPARE( tips.size(), controls.size() );
+  // The controls that write files name them.
+  QVERIFY( dialog.leOutputRaster->toolTip().contains( QLatin1String( "GeoTIFF" ) ) );
+  QVERIFY( dialog.savePointLayersCheckBox->toolTip().contains( QLatin1String( "_train_points.shp" ) ) );
+  QVERIFY( dialog.rbDecisionTree->toolTip().contains( QLatin1String( "_tree.yaml" ) ) );
+  QVERIFY( dialog.generalizeCheckBox->toolTip().contains( QLatin1String( "_smooth.tif" ) ) );
+  QVERIFY( !LayerSelectorDialog().treeLayers->toolTip().isEmpty() );
+}
+
+void TestClassifierDialog::runUsesPickedLayersAndTypedFile()
+{
+  // Two presence-like layers and two rasters of the same names: the run must use the ones
+  // picked, whatever their order in the project.
+  const QString left = QStringLiteral( "POLYGON((500010 3999990, 500090 3999990, 500090 3999910, 500010 3999910, 500010 3999990))" );
+  const QString right = QStringLiteral( "POLYGON((500110 3999990, 500190 3999990, 500190 3999910, 500110 3999910, 500110 3999990))" );
+  const QString leftId = addPolygonLayer( QStringLiteral( "same" ), left );
+  const QString rightId = addPolygonLayer( QStringLiteral( "same" ), right );
+  const QString plainId = addHalvesRaster( QStringLiteral( "r" ) );
+  const QString swappedId = addHalvesRaster( QStringLiteral( "r" ), true );
+  QVERIFY( !leftId.isEmpty() && !rightId.isEmpty() && !plainId.isEmpty() && !swappedId.isEmpty() );
+
+  const QString folder = mDir->filePath( QStringLiteral( "typed" ) );
+  QVERIFY( QDir().mkpath( folder ) );
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->show();
+  dialog->generalizeCheckBox->setChecked( false );
+  dialog->addToCanvasCheckBox->setChecked( false );
+
+  for ( const bool presenceLeft : { true, false } )
+  {
+    dialog->cmbPresenceLayer->setCurrentIndex( dialog->cmbPresenceLayer->findData( presenceLeft ? leftId : rightId ) );
+    dialog->cmbAbsenceLayer->setCurrentIndex( dialog->cmbAbsenceLayer->findData( presenceLeft ? rightId : leftId ) );
+    for ( const QString &rasterId : { plainId, swappedId } )
+    {
+      dialog->rastersList->clearSelection();
+      for ( int i = 0; i < dialog->rastersList->count(); ++i )
+        dialog->rastersList->item( i )->setSelected( dialog->rastersList->item( i )->data( Qt::UserRole ) == rasterId );
+
+      // Browse to a.tif, then type another name over it.
+      const QString name = QStringLiteral( "%1_%2" ).arg( presenceLeft ? "left" : "right", rasterId == plainId ? "plain" : "swapped" );
+      dialog->setSaveFileNameAsker( [&]( QWidget *, const QString &, const QString &, const QString & ) { return folder + QStringLiteral( "/a.tif" ); } );
+      dialog->btnOutputFile->click();
+      dialog->leOutputRaster->selectAll();
+      QTest::keyClicks( dialog->leOutputRaster, name );
+      dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+      QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+
+      const QString written = folder + '/' + name + QStringLiteral( ".tif" );
+      QCOMPARE( dialog->leOutputRaster->text(), written );
+      QVERIFY( !QFile::exists( folder + QStringLiteral( "/a.tif" ) ) );
+      // The picked presence half is 1 and the other half 0, on either raster.
+      const std::vector<double> values = testutils::readBand( written );
+      QCOMPARE( values.size(), size_t( 200 ) );
+      for ( int row = 0; row < 10; ++row )
+      {
+        for ( int col = 0; col < 20; ++col )
+          QCOMPARE( values[size_t( row * 20 + col )], ( col < 10 ) == presenceLeft ? 1.0 : 0.0 );
+      }
+    }
+  }
+}
+
+void TestClassifierDialog::rerunReloadsResultLayers()
+{
+  const QString leftId =
+    addPolygonLayer( QStringLiteral( "left" ), QStringLiteral( "POLYGON((500010 3999990, 500090 3999990, 500090 3999910, 500010 3999910, 500010 3999990))" ) );
+  const QString rightId =
+    addPolygonLayer( QStringLiteral( "right" ), QStringLiteral( "POLYGON((500110 3999990, 500190 3999990, 500190 3999910, 500110 3999910, 500110 3999990))" ) );
+  QVERIFY( !addHalvesRaster( QStringLiteral( "r" ) ).isEmpty() );
+  const QString output = mDir->filePath( QStringLiteral( "rerun.tif" ) );
+  const QString smoothed = mDir->filePath( QStringLiteral( "rerun_smooth.tif" ) );
+
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->rastersList->item( 0 )->setSelected( true );
+  dialog->generalizeCheckBox->setChecked( true );
+  dialog->spnKernelSize->setValue( 1 );
+  dialog->leOutputRaster->setText( output );
+  auto run = [&]( const QString &presence, const QString &absence, bool addToCanvas ) {
+    dialog->cmbPresenceLayer->setCurrentIndex( dialog->cmbPresenceLayer->findData( presence ) );
+    dialog->cmbAbsenceLayer->setCurrentIndex( dialog->cmbAbsenceLayer->findData( absence ) );
+    dialog->addToCanvasCheckBox->setChecked( addToCanvas );
+    dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+  };
+  auto layersOn = []( const QString &path ) {
+    QList<QgsRasterLayer *> found;
+    for ( QgsMapLayer *layer : QgsProject::instance()->mapLayers() )
+    {
+      if ( layer->type() == QgsMapLayerType::RasterLayer && QFileInfo( layer->source() ) == QFileInfo( path ) )
+        found << qobject_cast<QgsRasterLayer *>( layer );
+    }
+    return found;
+  };
+  auto leftValue = []( QgsRasterLayer *layer ) {
+    return layer->dataProvider()->sample( QgsPointXY( 500015, 3999985 ), 1 );
+  };
+
+  run( leftId, rightId, true );
+  QVERIFY( warnings.isEmpty() );
+  const QList<QgsRasterLayer *> first = layersOn( output );
+  const QList<QgsRasterLayer *> firstSmooth = layersOn( smoothed );
+  QCOMPARE( first.size(), 1 );
+  QCOMPARE( firstSmooth.size(), 1 );
+  QCOMPARE( leftValue( first[0] ), 1.0 );
+  first[0]->renderer()->setOpacity( 0.5 );
+  const QString id = first[0]->id();
+
+  // The classes swap: the same layers now show the new content and keep the user's style.
+  run( rightId, leftId, true );
+  QVERIFY( warnings.isEmpty() );
+  QCOMPARE( layersOn( output ), first );
+  QCOMPARE( layersOn( smoothed ), firstSmooth );
+  QCOMPARE( first[0]->id(), id );
+  QVERIFY( first[0]->isValid() );
+  QCOMPARE( leftValue( first[0] ), 0.0 );
+  QCOMPARE( leftValue( firstSmooth[0] ), 0.0 );
+  QCOMPARE( first[0]->renderer()->opacity(), 0.5 );
+  QCOMPARE( first[0]->renderer()->type(), QStringLiteral( "singlebandpseudocolor" ) );
+
+  // With "Add result to map canvas" off the layers that show the files are still reloaded.
+  run( leftId, rightId, false );
+  QVERIFY( warnings.isEmpty() );
+  QCOMPARE( layersOn( output ), first );
+  QCOMPARE( leftValue( first[0] ), 1.0 );
+  QCOMPARE( leftValue( firstSmooth[0] ), 1.0 );
 }
 
 ARBOLUX_GUI_TEST_MAIN( TestClassifierDialog )

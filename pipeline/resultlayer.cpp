@@ -1,0 +1,79 @@
+#include "resultlayer.h"
+
+#include <memory>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+
+#include <qgsdataprovider.h>
+#include <qgsmaplayerstyle.h>
+#include <qgsproject.h>
+#include <qgsrasterlayer.h>
+
+#include "layerlookup.h"
+#include "rasterstyle.h"
+
+namespace
+{
+  struct HeldLayer
+  {
+      QgsRasterLayer *layer = nullptr;
+      QString source;
+      QgsMapLayerStyle style;
+  };
+
+  QgsDataProvider::ProviderOptions providerOptions()
+  {
+    QgsDataProvider::ProviderOptions options;
+    options.transformContext = QgsProject::instance()->transformContext();
+    return options;
+  }
+
+  ResultLayerAction reloadInPlace( const QList<QgsRasterLayer *> &layers, const QString &path )
+  {
+    // The file was replaced under the open layers. Closing a layer's dataset makes GDAL write the
+    // statistics QGIS computed for the former content into NAME.tif.aux.xml, where they would
+    // then describe the new file. So every layer lets go of the file first, the side file is
+    // dropped, and only then do the layers open the file again.
+    QList<HeldLayer> held;
+    for ( QgsRasterLayer *layer : layers )
+    {
+      HeldLayer entry { layer, layer->source(), QgsMapLayerStyle() };
+      entry.style.readFromLayer( layer );
+      held << entry;
+      layer->setDataSource( QString(), layer->name(), layer->providerType(), providerOptions(), QgsDataProvider::ReadFlags() );
+    }
+    QFile::remove( QFileInfo( path ).absoluteFilePath() + QStringLiteral( ".aux.xml" ) );
+
+    ResultLayerAction action = ResultLayerAction::Reloaded;
+    for ( HeldLayer &entry : held )
+    {
+      entry.layer->setDataSource( entry.source, entry.layer->name(), QStringLiteral( "gdal" ), providerOptions(), QgsDataProvider::ReadFlags() );
+      if ( !entry.layer->isValid() )
+      {
+        action = ResultLayerAction::Failed;
+        continue;
+      }
+      entry.style.writeToLayer( entry.layer );
+      entry.layer->triggerRepaint();
+    }
+    return action;
+  }
+} // namespace
+
+ResultLayerAction showResultLayer( const QString &path, bool addIfMissing )
+{
+  const QList<QgsRasterLayer *> existing = rasterLayersOnFile( path );
+  if ( !existing.isEmpty() )
+    return reloadInPlace( existing, path );
+  if ( !addIfMissing )
+    return ResultLayerAction::NotAdded;
+
+  auto layer = std::make_unique<QgsRasterLayer>( path, QFileInfo( path ).baseName(), QStringLiteral( "gdal" ) );
+  if ( !layer->isValid() )
+    return ResultLayerAction::Failed;
+  applyRasterStyle( layer.get() );
+  QgsProject::instance()->addMapLayer( layer.release(), true );
+  return ResultLayerAction::Added;
+}

@@ -1,0 +1,25 @@
+#ifndef RESULTLAYER_H
+#define RESULTLAYER_H
+
+#include <QString>
+
+//! What showResultLayer() did with a result file.
+enum class ResultLayerAction
+{
+  Reloaded, //!< the layers already on the file now read its new content
+  Added,    //!< a new styled layer on the file was added to the project
+  NotAdded, //!< no layer is on the file and none was to be added
+  Failed,   //!< a layer could not be opened on the file
+};
+
+/**
+ * Shows the raster file \a path, just rewritten by a run, in the project. Every "gdal" raster
+ * layer already on that file is reloaded in place: it keeps its id, its name, its style and its
+ * place in the layer tree, and the statistics QGIS cached beside the file for its former content
+ * are dropped. When no layer reads the file and \a addIfMissing is true, a new layer named after
+ * the file's base name is styled with applyRasterStyle() and added to the project. Returns
+ * Failed when the file cannot be opened as a raster layer (no layer is added then).
+ */
+ResultLayerAction showResultLayer( const QString &path, bool addIfMissing );
+
+#endif // RESULTLAYER_H
