@@ -8,6 +8,7 @@
 
 #include <qgisinterface.h>
 
+#include "aboutdialog.h"
 #include "classifierdialog.h"
 
 Classifier::Classifier( QgisInterface *iface )
@@ -55,7 +56,10 @@ void Classifier::showMainDialog()
 }
 
 void Classifier::showAboutDialog()
-{}
+{
+  AboutDialog dialog( mIface ? mIface->mainWindow() : nullptr );
+  dialog.exec();
+}
 
 void Classifier::help()
 {}

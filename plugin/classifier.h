@@ -30,7 +30,7 @@ class Classifier : public QObject, public QgisPlugin
     //! Opens a fresh classification dialog modally and destroys it when it closes.
     void showMainDialog();
 
-    //! Does nothing: the About entry has no visible effect.
+    //! Shows the About box modally over the host's main window.
     void showAboutDialog();
 
     //! Removes the menu entries and the tool-bar button and deletes the actions.

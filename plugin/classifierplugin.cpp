@@ -8,6 +8,7 @@
 
 #include <qgis.h>
 
+#include "arboluxversion.h"
 #include "classifier.h"
 
 namespace
@@ -16,7 +17,7 @@ namespace
   const QString sName = QObject::tr( "Arbolux" );
   const QString sDescription = QObject::tr( "Raster classification using decision tree" );
   const QString sCategory = QObject::tr( "Plugins" );
-  const QString sVersion = QObject::tr( "Version 0.4.0" );
+  const QString sVersion = QObject::tr( "Version %1" ).arg( QStringLiteral( ARBOLUX_VERSION ) );
   const QString sIcon = QStringLiteral( ":/classifier/icons/classifier.png" );
 } // namespace
 

@@ -59,8 +59,8 @@ void ClassifierDialog::runClassification()
   const QStringList absenceIds = multiAbsence ? mAbsenceLayerIds : QStringList { cmbAbsenceLayer->currentData().toString() };
   const QStringList absenceNames = multiAbsence ? mAbsenceLayers : QStringList { cmbAbsenceLayer->currentText() };
   QString missing;
-  if ( !resolveVectorLayers( presenceIds, presenceNames, &request.presenceLayers, &missing )
-       || !resolveVectorLayers( absenceIds, absenceNames, &request.absenceLayers, &missing ) )
+  if ( !resolveVectorLayers( presenceIds, presenceNames, &request.presenceLayers, &missing ) ||
+       !resolveVectorLayers( absenceIds, absenceNames, &request.absenceLayers, &missing ) )
   {
     showWarning( title, tr( "The vector layer %1 is no longer in the project. Please choose the presence and absence layers again." ).arg( missing ) );
     return;

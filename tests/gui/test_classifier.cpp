@@ -6,6 +6,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
 #include <QImage>
 #include <QLibrary>
 #include <QPointer>
@@ -14,6 +18,7 @@
 
 #include <qgisplugin.h>
 
+#include "aboutdialog.h"
 #include "interfacedouble.h"
 #include "testutils.h"
 
@@ -181,10 +186,29 @@ void TestClassifier::initGuiAndUnload()
     QCOMPARE( entries[0]->parent(), object );
     QCOMPARE( entries[1]->parent(), object );
 
-    // About has no visible effect.
+    // About shows the About box modally; Close ends it.
+    QString aboutTitle;
+    QString aboutText;
+    QTimer::singleShot( 0, [&] {
+      QDialog *about = qobject_cast<QDialog *>( QApplication::activeModalWidget() );
+      QVERIFY( about );
+      aboutTitle = about->windowTitle();
+      if ( QLabel *text = about->findChild<QLabel *>( QStringLiteral( "textLabel" ) ) )
+        aboutText = text->text();
+      QDialogButtonBox *buttons = about->findChild<QDialogButtonBox *>( QStringLiteral( "buttonBox" ) );
+      QVERIFY( buttons );
+      QCOMPARE( buttons->buttons().size(), 1 );
+      buttons->button( QDialogButtonBox::Close )->click();
+    } );
     entries[1]->trigger();
-    QCoreApplication::processEvents();
     QVERIFY( !QApplication::activeModalWidget() );
+    QCOMPARE( aboutTitle, QStringLiteral( "About Arbolux" ) );
+    const QString version = entry<TextEntry>( "version" )()->section( ' ', -1 );
+    QVERIFY2( aboutText.contains( QStringLiteral( "Arbolux %1" ).arg( version ) ), qPrintable( aboutText ) );
+    QVERIFY( aboutText.contains( QLatin1String( "Licence" ) ) );
+    QVERIFY( aboutText.contains( QLatin1String( "decision tree" ) ) );
+    QVERIFY( aboutText.contains( AboutDialog::readmePath() ) );
+    QVERIFY( aboutText.contains( QUrl::fromLocalFile( AboutDialog::readmePath() ).toString() ) );
 
     QPointer<QAction> mainAction( entries[0] );
     QPointer<QAction> aboutAction( entries[1] );

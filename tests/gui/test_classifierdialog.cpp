@@ -156,8 +156,8 @@ class TestClassifierDialog : public QObject
   private:
     void addVectorLayer( const QString &name, const QString &uri = QStringLiteral( "Point" ) );
     QString addGdalRaster( const QString &name );
-  QString addHalvesRaster( const QString &name, bool swapped = false );
-  QString addPolygonLayer( const QString &name, const QString &wkt );
+    QString addHalvesRaster( const QString &name, bool swapped = false );
+    QString addPolygonLayer( const QString &name, const QString &wkt );
     std::unique_ptr<ClassifierDialog> newDialog( QList<Warning> *warnings = nullptr );
 
     std::unique_ptr<QTemporaryDir> mDir;
@@ -1331,9 +1331,7 @@ void TestClassifierDialog::rerunReloadsResultLayers()
     }
     return found;
   };
-  auto leftValue = []( QgsRasterLayer *layer ) {
-    return layer->dataProvider()->sample( QgsPointXY( 500015, 3999985 ), 1 );
-  };
+  auto leftValue = []( QgsRasterLayer *layer ) { return layer->dataProvider()->sample( QgsPointXY( 500015, 3999985 ), 1 ); };
 
   run( leftId, rightId, true );
   QVERIFY( warnings.isEmpty() );

@@ -216,6 +216,17 @@ void TestLayerSelectorDialog::duplicateNamesListedTwice()
   QCOMPARE( rowTexts( dialog.treeLayers, 0 ), QStringList( { "same", "same" } ) );
   dialog.treeLayers->selectAll();
   QCOMPARE( names, QStringList( { "same", "same" } ) );
+
+  // The ids tell the two apart, in the order of the names.
+  const QStringList ids = QgsProject::instance()->mapLayers().keys();
+  QStringList selected = dialog.selectedLayerIds();
+  selected.sort();
+  QCOMPARE( selected, ids );
+  dialog.treeLayers->clearSelection();
+  dialog.treeLayers->topLevelItem( 1 )->setSelected( true );
+  QCOMPARE( dialog.selectedLayerIds(), QStringList( { ids.at( 1 ) } ) );
+  const auto *second = qobject_cast<QgsVectorLayer *>( QgsProject::instance()->mapLayer( ids.at( 1 ) ) );
+  QCOMPARE( dialog.treeLayers->topLevelItem( 1 )->text( 1 ), second->geometryType() == QgsWkbTypes::PolygonGeometry ? "Polygon" : "Point" );
 }
 
 void TestLayerSelectorDialog::closeKeepsSelectedNames()

@@ -1,7 +1,10 @@
 #include "rasterstyle.h"
 #include "testutils.h"
 
+#include <qgscolorramplegendnodesettings.h>
 #include <qgscolorrampshader.h>
+#include <qgslayertreelayer.h>
+#include <qgslayertreemodellegendnode.h>
 #include <qgsrasterblock.h>
 #include <qgsrasterlayer.h>
 #include <qgsrastershader.h>
@@ -64,22 +67,34 @@ void TestRasterStyle::rendererAndRamp()
   QCOMPARE( items.size(), 2 );
   QCOMPARE( items.at( 0 ).value, 0.0 );
   QCOMPARE( items.at( 0 ).color, QColor( Qt::white ) );
-  QCOMPARE( items.at( 0 ).label, QString() );
+  QCOMPARE( items.at( 0 ).label, QStringLiteral( "absence" ) );
   QCOMPARE( items.at( 1 ).value, 1.0 );
   QCOMPARE( items.at( 1 ).color, QColor( Qt::red ) );
-  QCOMPARE( items.at( 1 ).label, QString() );
+  QCOMPARE( items.at( 1 ).label, QStringLiteral( "presence" ) );
   // The ramp's interpolation is left as a new ramp has it.
   QCOMPARE( ramp->colorRampType(), QgsColorRampShader().colorRampType() );
-  // The shading spans the ramp's values, so the legend runs from white at 0 to red at 1.
+  // The shading spans the ramp's values.
   QCOMPARE( ramp->minimumValue(), 0.0 );
   QCOMPARE( ramp->maximumValue(), 1.0 );
   QCOMPARE( renderer->classificationMin(), 0.0 );
   QCOMPARE( renderer->classificationMax(), 1.0 );
+  // The legend names the two classes, each with its colour, instead of a ramp labelled 0 and 1.
+  QVERIFY( ramp->legendSettings() );
+  QVERIFY( !ramp->legendSettings()->useContinuousLegend() );
   QList<QPair<QString, QColor>> legend;
   ramp->legendSymbologyItems( legend );
   QCOMPARE( legend.size(), 2 );
-  QCOMPARE( legend.first().second, QColor( Qt::white ) );
-  QCOMPARE( legend.last().second, QColor( Qt::red ) );
+  QCOMPARE( legend.first(), qMakePair( QStringLiteral( "absence" ), QColor( Qt::white ) ) );
+  QCOMPARE( legend.last(), qMakePair( QStringLiteral( "presence" ), QColor( Qt::red ) ) );
+  auto node = std::make_unique<QgsLayerTreeLayer>( layer.get() );
+  QStringList legendTexts;
+  const QList<QgsLayerTreeModelLegendNode *> nodes = renderer->createLegendNodes( node.get() );
+  for ( QgsLayerTreeModelLegendNode *legendNode : nodes )
+  {
+    const std::unique_ptr<QgsLayerTreeModelLegendNode> owned( legendNode );
+    legendTexts << owned->data( Qt::DisplayRole ).toString();
+  }
+  QCOMPARE( legendTexts.mid( legendTexts.size() - 2 ), QStringList( { "absence", "presence" } ) );
 }
 
 void TestRasterStyle::zeroTransparentOneRed()

@@ -1,0 +1,179 @@
+// Tests of showing a rewritten result file in the project: layers already on the file are
+// reloaded in place with their style, a new styled layer is added only when asked for.
+
+#include <memory>
+
+#include <QFileInfo>
+
+#include <qgslayertree.h>
+#include <qgsrasterdataprovider.h>
+#include <qgsrasterlayer.h>
+#include <qgsrasterrenderer.h>
+
+#include "rasterstyle.h"
+#include "resultlayer.h"
+#include "testutils.h"
+
+namespace
+{
+  const double GEO_TRANSFORM[6] = { 500000, 10, 0, 5200000, 0, -10 };
+
+  bool writeResult( const QString &path, int width, double value )
+  {
+    return testutils::writeRaster( path, width, 3, 1, GEO_TRANSFORM, testutils::wktForEpsg( 32633 ), [value]( int, int, int ) { return value; } );
+  }
+
+  double valueAtOrigin( QgsRasterLayer *layer )
+  {
+    return layer->dataProvider()->sample( QgsPointXY( 500005, 5199995 ), 1 );
+  }
+
+  //! The maximum GDAL reports for band 1 without computing anything (from the file's side file).
+  double storedMaximum( const QString &path )
+  {
+    GDALDatasetUniquePtr ds( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+    double minimum = 0, maximum = -1, mean = 0, deviation = 0;
+    if ( !ds || ds->GetRasterBand( 1 )->GetStatistics( FALSE, FALSE, &minimum, &maximum, &mean, &deviation ) != CE_None )
+      return -1;
+    return maximum;
+  }
+} // namespace
+
+class TestResultLayer : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void addedWhenAskedFor();
+    void reloadedInPlace();
+    void everyLayerOnTheFileReloaded();
+    void unreadableFileFails();
+
+  private:
+    QgsRasterLayer *addLayer( const QString &path, const QString &name );
+
+    QTemporaryDir mDir;
+};
+
+void TestResultLayer::init()
+{
+  QgsProject::instance()->clear();
+}
+
+void TestResultLayer::cleanup()
+{
+  QgsProject::instance()->clear();
+}
+
+QgsRasterLayer *TestResultLayer::addLayer( const QString &path, const QString &name )
+{
+  auto layer = std::make_unique<QgsRasterLayer>( path, name, QStringLiteral( "gdal" ) );
+  if ( !layer->isValid() )
+    return nullptr;
+  return qobject_cast<QgsRasterLayer *>( QgsProject::instance()->addMapLayer( layer.release(), true ) );
+}
+
+void TestResultLayer::addedWhenAskedFor()
+{
+  const QString path = mDir.filePath( QStringLiteral( "area.final.tif" ) );
+  QVERIFY( writeResult( path, 2, 1 ) );
+
+  QCOMPARE( showResultLayer( path, false ), ResultLayerAction::NotAdded );
+  QCOMPARE( QgsProject::instance()->count(), 0 );
+
+  QCOMPARE( showResultLayer( path, true ), ResultLayerAction::Added );
+  QCOMPARE( QgsProject::instance()->count(), 1 );
+  auto *layer = qobject_cast<QgsRasterLayer *>( QgsProject::instance()->mapLayers().first() );
+  QVERIFY( layer && layer->isValid() );
+  QCOMPARE( layer->name(), QStringLiteral( "area" ) );
+  QCOMPARE( layer->renderer()->type(), QStringLiteral( "singlebandpseudocolor" ) );
+  QVERIFY( QgsProject::instance()->layerTreeRoot()->findLayer( layer->id() ) );
+
+  // A second showing of the same file adds nothing.
+  QCOMPARE( showResultLayer( path, true ), ResultLayerAction::Reloaded );
+  QCOMPARE( QgsProject::instance()->count(), 1 );
+}
+
+void TestResultLayer::reloadedInPlace()
+{
+  const QString path = mDir.filePath( QStringLiteral( "rerun.tif" ) );
+  QVERIFY( writeResult( path, 2, 1 ) );
+  QgsRasterLayer *layer = addLayer( path, QStringLiteral( "my result" ) );
+  QVERIFY( layer );
+  applyRasterStyle( layer );
+  layer->renderer()->setOpacity( 0.25 );
+  const QString id = layer->id();
+  // QGIS computes statistics of the first content, which GDAL keeps for the open file.
+  QCOMPARE( layer->dataProvider()->bandStatistics( 1 ).maximumValue, 1.0 );
+
+  // The run writes the file anew: wider, and all 0.
+  QVERIFY( writeResult( path, 5, 0 ) );
+  QCOMPARE( showResultLayer( path, true ), ResultLayerAction::Reloaded );
+
+  QCOMPARE( QgsProject::instance()->count(), 1 );
+  QCOMPARE( QgsProject::instance()->mapLayer( id ), layer );
+  QVERIFY( layer->isValid() );
+  QCOMPARE( layer->name(), QStringLiteral( "my result" ) );
+  QCOMPARE( layer->width(), 5 );
+  QCOMPARE( valueAtOrigin( layer ), 0.0 );
+  QCOMPARE( layer->renderer()->type(), QStringLiteral( "singlebandpseudocolor" ) );
+  QCOMPARE( layer->renderer()->opacity(), 0.25 );
+  QCOMPARE( layer->renderer()->input(), layer->dataProvider() );
+  // No statistics of the former content are left beside the file for GDAL to report.
+  QgsProject::instance()->clear();
+  QVERIFY( storedMaximum( path ) != 1.0 );
+}
+
+void TestResultLayer::everyLayerOnTheFileReloaded()
+{
+  QVERIFY( QDir().mkpath( mDir.filePath( QStringLiteral( "two" ) ) ) );
+  const QString path = mDir.filePath( QStringLiteral( "two/out.tif" ) );
+  const QString other = mDir.filePath( QStringLiteral( "two/other.tif" ) );
+  QVERIFY( writeResult( path, 2, 1 ) );
+  QVERIFY( writeResult( other, 2, 1 ) );
+  QgsRasterLayer *first = addLayer( path, QStringLiteral( "out" ) );
+  QgsRasterLayer *second = addLayer( mDir.filePath( QStringLiteral( "two/../two/out.tif" ) ), QStringLiteral( "copy" ) );
+  QgsRasterLayer *untouched = addLayer( other, QStringLiteral( "other" ) );
+  QVERIFY( first && second && untouched );
+  QgsRasterRenderer *untouchedRenderer = untouched->renderer();
+
+  QVERIFY( writeResult( path, 3, 0 ) );
+  QCOMPARE( showResultLayer( path, true ), ResultLayerAction::Reloaded );
+  QCOMPARE( QgsProject::instance()->count(), 3 );
+  for ( QgsRasterLayer *layer : { first, second } )
+  {
+    QVERIFY( layer->isValid() );
+    QCOMPARE( layer->width(), 3 );
+    QCOMPARE( valueAtOrigin( layer ), 0.0 );
+  }
+  QCOMPARE( untouched->renderer(), untouchedRenderer );
+  QCOMPARE( valueAtOrigin( untouched ), 1.0 );
+}
+
+void TestResultLayer::unreadableFileFails()
+{
+  const QString path = mDir.filePath( QStringLiteral( "broken.tif" ) );
+  {
+    QFile file( path );
+    QVERIFY( file.open( QIODevice::WriteOnly ) );
+    file.write( "not a raster" );
+  }
+  const CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
+  QCOMPARE( showResultLayer( path, true ), ResultLayerAction::Failed );
+  QCOMPARE( QgsProject::instance()->count(), 0 );
+
+  // A layer on a file that is no longer a raster fails to reload and says so.
+  const QString replaced = mDir.filePath( QStringLiteral( "replaced.tif" ) );
+  QVERIFY( writeResult( replaced, 2, 1 ) );
+  QVERIFY( addLayer( replaced, QStringLiteral( "replaced" ) ) );
+  QVERIFY( QFile::remove( replaced ) );
+  QVERIFY( QFile::copy( path, replaced ) );
+  QCOMPARE( showResultLayer( replaced, true ), ResultLayerAction::Failed );
+  QCOMPARE( QgsProject::instance()->count(), 1 );
+}
+
+ARBOLUX_TEST_MAIN( TestResultLayer )
+#include "test_resultlayer.moc"
