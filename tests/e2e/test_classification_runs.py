@@ -286,8 +286,8 @@ def check_style(layer, what):
     e2e.check(renderer.band() == 1, "%s draws band 1" % what)
     items = renderer.shader().rasterShaderFunction().colorRampItemList()
     found = [(item.value, item.color.name(), item.color.alpha(), item.label) for item in items]
-    e2e.check(found == [(0.0, QColor(Qt.white).name(), 255, ""), (1.0, QColor(Qt.red).name(), 255, "")],
-              "%s has the ramp 0 white, 1 red (%s)" % (what, found))
+    e2e.check(found == [(0.0, QColor(Qt.white).name(), 255, "absence"), (1.0, QColor(Qt.red).name(), 255, "presence")],
+              "%s has the ramp 0 white for absence, 1 red for presence (%s)" % (what, found))
     transparency = renderer.rasterTransparency()
     e2e.check(transparency is not None and transparency.alphaValue(0.0) == 0 and transparency.alphaValue(1.0) == 255,
               "%s makes 0 transparent and keeps 1 opaque" % what)

@@ -1,4 +1,4 @@
-"""The plug-in in the QGIS desktop: its menu and tool bar, the dialog it opens, About."""
+"""The plug-in in the QGIS desktop: its menu and tool bar, the About box, the dialog it opens."""
 
 import os
 import sys
@@ -6,9 +6,8 @@ import sys
 sys.path.insert(0, os.environ["ARBOLUX_E2E_DIR"])
 
 import e2e  # noqa: E402
-from qgis.PyQt import sip  # noqa: E402
 from qgis.core import QgsProject, QgsVectorLayer  # noqa: E402
-from qgis.PyQt.QtWidgets import QApplication, QComboBox, QDialogButtonBox, QListWidget  # noqa: E402
+from qgis.PyQt.QtWidgets import QApplication, QComboBox, QDialogButtonBox, QLabel, QListWidget  # noqa: E402
 from qgis.utils import iface  # noqa: E402
 
 state = {}
@@ -34,7 +33,7 @@ def main():
     e2e.check(buttons[0] is state["main"], "the tool-bar button is the main entry")
     e2e.check(not any(a.text() == "About" for a in iface.pluginToolBar().actions()), "About is not on the tool bar")
 
-    presence = QgsVectorLayer("Point?crs=EPSG:32633", "presence", "memory")
+    presence = QgsVectorLayer("Polygon?crs=EPSG:32633", "presence", "memory")
     absence = QgsVectorLayer("Polygon?crs=EPSG:32633", "absence", "memory")
     e2e.check(presence.isValid() and absence.isValid(), "two memory layers made")
     QgsProject.instance().addMapLayers([presence, absence])
@@ -42,22 +41,46 @@ def main():
     e2e.later(300, trigger_about)
 
 
-def visible_windows():
-    return {sip.unwrapinstance(w): "%s %s" % (w.metaObject().className(), w.objectName()) for w in QApplication.topLevelWidgets() if w.isVisible()}
+def build_version():
+    """The version CMake wrote for this build."""
+    header = os.path.join(os.environ["ARBOLUX_BUILD_DIR"], "pipeline", "generated", "arboluxversion.h")
+    with open(header) as f:
+        for line in f:
+            if line.startswith("#define ARBOLUX_VERSION "):
+                return line.split('"')[1]
+    raise e2e.CheckFailed("no version in " + header)
 
 
 def trigger_about():
-    before = visible_windows()
-    state["about"].trigger()
-    e2e.later(300, lambda: about_opened_nothing(before))
-
-
-def about_opened_nothing(before):
-    e2e.check(QApplication.activeModalWidget() is None, "About opens no modal window")
-    new = [name for key, name in visible_windows().items() if key not in before]
-    e2e.check(not new, "About opens no window at all (new: %s)" % new)
+    e2e.when_modal(inspect_about)
+    state["about"].trigger()  # returns when the About box is closed
+    e2e.check(state.get("about_closed", False), "the About box was closed through Close")
+    e2e.check(QApplication.activeModalWidget() is None, "closing the About box returned control to QGIS")
     e2e.when_modal(inspect_dialog)
     e2e.later(0, open_dialog)
+
+
+def inspect_about(box):
+    e2e.check(box.windowTitle() == "About Arbolux", 'About opens a modal box titled "About Arbolux" (%s)' % box.windowTitle())
+    e2e.check(box.parentWidget() is iface.mainWindow(), "the box stands over QGIS's main window")
+    text = box.findChild(QLabel, "textLabel").text()
+    e2e.check("Arbolux %s" % build_version() in text, "the box names the version of the build (%s)" % build_version())
+    e2e.check("decision tree" in text and "random forest" in text, "the box says what Arbolux does")
+    e2e.check("Licence" in text, "the box states the licence")
+    readme = [part.split('"')[0] for part in text.split('href="')[1:]]
+    e2e.check(len(readme) == 1 and readme[0].startswith("file://") and readme[0].endswith("/README.md"),
+              "the box links the README (%s)" % readme)
+    e2e.note("About box text: %s" % text)
+    box.raise_()
+    box.activateWindow()
+    e2e.later(500, lambda: grab_about(box))
+
+
+def grab_about(box):
+    e2e.save_grab(box, "about.png")
+    e2e.save_screen("qgis-with-about.png")
+    state["about_closed"] = True
+    box.findChild(QDialogButtonBox, "buttonBox").button(QDialogButtonBox.Close).click()
 
 
 def open_dialog():
