@@ -99,6 +99,18 @@ def when_modal(function, timeout_ms=20000, poll_ms=100):
     later(poll_ms, poll)
 
 
+def main_action():
+    """The "Arbolux" entry of the plug-in's sub-menu "Arbolux" in the Plugins menu; None without it."""
+    from qgis.utils import iface
+
+    for action in iface.pluginMenu().actions():
+        if action.text() == "Arbolux" and action.menu() is not None:
+            for entry in action.menu().actions():
+                if entry.text() == "Arbolux":
+                    return entry
+    return None
+
+
 def keep(obj):
     """Keeps a Python reference to obj for the rest of the run."""
     _keep.append(obj)

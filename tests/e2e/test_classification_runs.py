@@ -499,17 +499,8 @@ def drive(dialog):
     run_case(0)
 
 
-def main_action():
-    for action in iface.pluginMenu().actions():
-        if action.text() == "Arbolux" and action.menu() is not None:
-            for entry in action.menu().actions():
-                if entry.text() == "Arbolux":
-                    return entry
-    return None
-
-
 def open_dialog():
-    action = e2e.keep(main_action())
+    action = e2e.keep(e2e.main_action())
     e2e.check(action is not None, "the Arbolux entry is in the Plugins menu")
     action.trigger()  # returns when the dialog is closed
     state["watchdog"].stop()

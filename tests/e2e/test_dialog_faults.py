@@ -462,15 +462,6 @@ def run_cases(cases, done):
     start(0)
 
 
-def main_action():
-    for action in iface.pluginMenu().actions():
-        if action.text() == "Arbolux" and action.menu() is not None:
-            for entry in action.menu().actions():
-                if entry.text() == "Arbolux":
-                    return entry
-    return None
-
-
 def open_dialog_and_run(cases, then):
     """Opens the dialog, runs the cases in it, closes it and calls then()."""
     def drive(widget):
@@ -509,7 +500,7 @@ def main():
     global SAMPLE
     e2e.check(QgsProject.instance().mapLayersByName("L7_ETMs"), "the sample project is open")
     SAMPLE = QgsProject.instance().absolutePath()
-    state["action"] = e2e.keep(main_action())
+    state["action"] = e2e.keep(e2e.main_action())
     e2e.check(state["action"] is not None, "the Arbolux entry is in the Plugins menu")
     QgsProject.instance().layerWasAdded.connect(record_added)
     watchdog = e2e.keep(QTimer())

@@ -1,4 +1,4 @@
-// Tests of the output file names: the ".tif" rule and typed paths made absolute.
+// Tests of typed output paths made absolute; the ".tif" rule itself is tried through the dialog's file chooser.
 
 #include "outputname.h"
 #include "testutils.h"
@@ -8,32 +8,9 @@ class TestOutputName : public QObject
     Q_OBJECT
 
   private slots:
-    void outputFileName_data();
-    void outputFileName();
     void outputFilePath_data();
     void outputFilePath();
 };
-
-void TestOutputName::outputFileName_data()
-{
-  QTest::addColumn<QString>( "name" );
-  QTest::addColumn<QString>( "expected" );
-  QTest::newRow( "no extension" ) << "result"
-                                  << "result.tif";
-  QTest::newRow( "upper TIFF" ) << "a.TIFF"
-                                << "a.TIFF";
-  QTest::newRow( "mixed Tif" ) << "c.Tif"
-                               << "c.Tif";
-  QTest::newRow( "tif inside" ) << "d.tif.bak"
-                                << "d.tif.bak.tif";
-}
-
-void TestOutputName::outputFileName()
-{
-  QFETCH( QString, name );
-  QFETCH( QString, expected );
-  QCOMPARE( ::outputFileName( name ), expected );
-}
 
 void TestOutputName::outputFilePath_data()
 {
