@@ -1,7 +1,9 @@
 // arbolux-classify: classifies rasters from presence and absence layers without any widget,
 // through the same run as the QGIS dialog, so the files it writes are the dialog's.
 
+#include <csignal>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "classificationrun.h"
 #include "headlessplatform.h"
 #include "outputname.h"
+#include "runerror.h"
+#include "runfeedback.h"
 #include "terminalprogress.h"
 
 namespace
@@ -28,6 +32,18 @@ namespace
   constexpr int EXIT_USAGE = 2;
 
   bool sVerbose = false;
+
+  // The run's feedback, for the signal handler; the signal that cancelled it.
+  RunFeedback *sFeedback = nullptr;
+  volatile std::sig_atomic_t sSignal = 0;
+
+  //! Ctrl+C or a termination request cancels the run, which then removes what it wrote.
+  extern "C" void cancelOnSignal( int signal )
+  {
+    sSignal = signal;
+    if ( sFeedback )
+      sFeedback->cancel();
+  }
 
   //! Keeps the run's diagnostic lines (and Qt's chatter) off the terminal unless --verbose is given.
   void messageHandler( QtMsgType type, const QMessageLogContext &, const QString &message )
@@ -69,7 +85,7 @@ namespace
     return layer;
   }
 
-  bool openLayers( const QStringList &uris, std::vector<std::unique_ptr<QgsVectorLayer>> &owned, QList<QgsVectorLayer *> &layers )
+  bool openLayers( const QStringList &uris, std::vector<std::unique_ptr<QgsVectorLayer>> &owned, QList<VectorSource> &layers )
   {
     for ( const QString &uri : uris )
     {
@@ -80,7 +96,7 @@ namespace
         printError( error );
         return false;
       }
-      layers << layer.get();
+      layers << VectorSource::fromLayer( layer.get() );
       owned.push_back( std::move( layer ) );
     }
     return true;
@@ -176,6 +192,12 @@ int main( int argc, char *argv[] )
     }
   }
 
+  // From here on Ctrl+C or a termination request cancels the run (also one not started yet).
+  RunFeedback feedback;
+  sFeedback = &feedback;
+  std::signal( SIGINT, cancelOnSignal );
+  std::signal( SIGTERM, cancelOnSignal );
+
   QgsApplication::initQgis();
   GDALAllRegister();
   // GDAL's reasons are part of the run's own messages; unless asked, don't print them twice.
@@ -211,15 +233,24 @@ int main( int argc, char *argv[] )
       request.kernelSize = kernelSize > 0 ? kernelSize : 3;
       request.transformContext = QgsProject::instance()->transformContext();
 
-      TerminalProgress progress( stderr, quiet );
+      TerminalProgress progress( stderr, quiet, feedback );
       QElapsedTimer timer;
       timer.start();
-      const RunOutcome outcome = runClassification( request, progress );
+      // What the run throws ends up here, once its files are removed and its threads joined.
+      RunOutcome outcome;
+      try
+      {
+        outcome = runClassification( request, feedback );
+      }
+      catch ( ... )
+      {
+        outcome.result = StepResult::failure( describeRunException( std::current_exception() ) );
+      }
       progress.finish();
       if ( !outcome.result.ok() )
       {
         printError( outcome.result.message() );
-        rc = EXIT_RUN_FAILED;
+        rc = outcome.result.isCanceled() && sSignal ? 128 + sSignal : EXIT_RUN_FAILED;
       }
       else if ( !quiet )
       {
@@ -231,7 +262,7 @@ int main( int argc, char *argv[] )
                         .arg( outcome.summary.absenceSamples )
                         .toLocal8Bit()
                         .constData() );
-        for ( const QString &file : { outcome.summary.treePath, outcome.summary.pointsPath, outcome.smoothedPath } )
+        for ( const QString &file : { outcome.treePath, outcome.pointsPath, outcome.smoothedPath } )
         {
           if ( !file.isEmpty() )
             std::fprintf( stderr, "  %s\n", file.toLocal8Bit().constData() );
@@ -240,6 +271,9 @@ int main( int argc, char *argv[] )
     }
   }
 
+  std::signal( SIGINT, SIG_DFL );
+  std::signal( SIGTERM, SIG_DFL );
+  sFeedback = nullptr;
   QgsApplication::exitQgis();
   return rc;
 }

@@ -1,30 +1,40 @@
 #include "terminalprogress.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include <unistd.h>
 
-TerminalProgress::TerminalProgress( FILE *stream, bool quiet )
+#include "runfeedback.h"
+
+namespace
+{
+  int percent( double fraction )
+  {
+    return static_cast<int>( std::floor( fraction * 100 + 1e-9 ) );
+  }
+} // namespace
+
+TerminalProgress::TerminalProgress( FILE *stream, bool quiet, const RunFeedback &feedback )
   : mStream( stream )
   , mQuiet( quiet )
   , mTerminal( isatty( fileno( stream ) ) )
-{}
-
-int TerminalProgress::percent( int value, int maximum )
+  , mFeedback( feedback )
 {
-  if ( maximum <= 0 )
-    return 100;
-  return static_cast<int>( 100LL * std::min( value, maximum ) / maximum );
+  connect( &feedback, &RunFeedback::progressChanged, this, &TerminalProgress::draw );
+  connect( &feedback, &RunFeedback::warningPushed, this, &TerminalProgress::warn );
 }
 
-void TerminalProgress::draw( bool force )
+void TerminalProgress::draw()
 {
   if ( mQuiet )
     return;
-  const QString total = QString( mTotalFormat ).replace( QLatin1String( "%p" ), QString::number( percent( mTotalValue, mTotalMaximum ) ) );
-  const QString step = QString( mStepFormat ).replace( QLatin1String( "%p" ), QString::number( percent( mStepValue, mStepMaximum ) ) );
+  const bool done = mFeedback.isFinished();
+  const QString label = mFeedback.stepLabel();
+  const int stepPercent = done ? 100 : percent( mFeedback.stepFraction() );
+  const QString total = ( done ? QStringLiteral( "Done: %1%" ) : QStringLiteral( "%1%" ) ).arg( percent( mFeedback.runFraction() ) );
+  const QString step = label.isEmpty() ? QStringLiteral( "%1%" ).arg( stepPercent ) : QStringLiteral( "%1: %2%" ).arg( label ).arg( stepPercent );
   const QString line = QStringLiteral( "[%1] %2" ).arg( total, step );
-  if ( line == mLastLine && !force )
+  if ( line == mLastLine )
     return;
   mLastLine = line;
   if ( mTerminal )
@@ -32,58 +42,22 @@ void TerminalProgress::draw( bool force )
     std::fprintf( mStream, "\r\033[K%s", line.toLocal8Bit().constData() );
     mLineOpen = true;
     std::fflush( mStream );
+    return;
   }
-  else if ( force )
+  // Off a terminal a labelled step is reported once, when it is complete, and so is the run.
+  if ( label != mCurrentStep )
   {
+    mCurrentStep = label;
+    mStepPrinted = false;
+  }
+  if ( done || ( !label.isEmpty() && stepPercent == 100 && !mStepPrinted ) )
+  {
+    mStepPrinted = true;
     std::fprintf( mStream, "%s\n", line.toLocal8Bit().constData() );
   }
 }
 
-void TerminalProgress::startStep( const QString &format, int maximum )
-{
-  mStepValue = 0;
-  mStepFormat = format;
-  mStepMaximum = maximum;
-  draw( false );
-}
-
-void TerminalProgress::advanceStep()
-{
-  ++mStepValue;
-  // Off a terminal a stage is reported once, when its bar fills.
-  draw( !mTerminal && mStepValue == mStepMaximum );
-}
-
-void TerminalProgress::resetStep()
-{
-  mStepFormat = QStringLiteral( "%p%" );
-  mStepMaximum = 100;
-  mStepValue = 0;
-}
-
-void TerminalProgress::startTotal( int maximum )
-{
-  mTotalFormat = QStringLiteral( "%p%" );
-  mTotalValue = 0;
-  mTotalMaximum = maximum;
-  draw( false );
-}
-
-void TerminalProgress::advanceTotal()
-{
-  ++mTotalValue;
-  draw( false );
-}
-
-void TerminalProgress::finishTotal()
-{
-  mTotalFormat = QStringLiteral( "Done: %p%" );
-  mStepFormat = QStringLiteral( "%p%" );
-  mStepValue = mStepMaximum;
-  draw( true );
-}
-
-void TerminalProgress::notice( const QString &title, const QString &message )
+void TerminalProgress::warn( const QString &title, const QString &message )
 {
   finish();
   std::fprintf( mStream, "%s: %s\n", title.toLocal8Bit().constData(), message.toLocal8Bit().constData() );

@@ -3,46 +3,40 @@
 
 #include <cstdio>
 
+#include <QObject>
 #include <QString>
 
-#include "progresssink.h"
+class RunFeedback;
 
 /**
- * Shows a run's progress as one line on a stream: the total bar's percentage and the stage
- * under way with its own, in the dialog's formats. On a terminal the line is redrawn in place;
- * otherwise one line is written per stage, when it ends.
+ * Shows a run's feedback as one line on a stream: the whole run's percentage and the step under
+ * way with its own, as "[40%] Collect train data: 75%", "[Done: 100%] 100%" at the end. On a
+ * terminal the line is redrawn in place; otherwise one line is written per step, when it ends.
+ * Warnings are printed as "TITLE: MESSAGE".
  */
-class TerminalProgress : public ProgressSink
+class TerminalProgress : public QObject
 {
-  public:
-    TerminalProgress( FILE *stream, bool quiet );
+    Q_OBJECT
 
-    void startStep( const QString &format, int maximum ) override;
-    void advanceStep() override;
-    void resetStep() override;
-    void startTotal( int maximum ) override;
-    void advanceTotal() override;
-    void finishTotal() override;
-    void keepAlive() override {}
-    void notice( const QString &title, const QString &message ) override;
+  public:
+    //! Follows \a feedback on \a stream; prints nothing but warnings when \a quiet.
+    TerminalProgress( FILE *stream, bool quiet, const RunFeedback &feedback );
 
     //! Ends the progress line, so that later output starts on a line of its own.
     void finish();
 
-  private:
-    static int percent( int value, int maximum );
-    void draw( bool force );
+  private slots:
+    void draw();
+    void warn( const QString &title, const QString &message );
 
+  private:
     FILE *mStream = nullptr;
     bool mQuiet = false;
     bool mTerminal = false;
-    QString mStepFormat = QStringLiteral( "%p%" );
-    int mStepValue = 0;
-    int mStepMaximum = 100;
-    QString mTotalFormat = QStringLiteral( "%p%" );
-    int mTotalValue = 0;
-    int mTotalMaximum = 100;
+    const RunFeedback &mFeedback;
     QString mLastLine;
+    QString mCurrentStep;
+    bool mStepPrinted = false;
     bool mLineOpen = false;
 };
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,9 +33,9 @@
 #include <qgsvectordataprovider.h>
 #include <qgsvectorlayer.h>
 
-#include "progresssink.h"
-#include "rasterclassifier.h"
+#include "classificationrun.h"
 #include "rasterfileinfo.h"
+#include "runfeedback.h"
 #include "testutils.h"
 
 namespace
@@ -129,14 +130,19 @@ namespace
     absence->updateExtents();
   }
 
-  //! Notes when each of the run's five total steps ends: input opened, samples taken, training
-  //! matrix filled, model trained, raster predicted.
-  class TimingSink : public NullProgressSink
+  //! Notes when each stage of the run begins.
+  class StageClock : public RunFeedback
   {
     public:
-      void advanceTotal() override { totals.push_back( Clock::now() ); }
+      StageClock()
+      {
+        QObject::connect( this, &RunFeedback::progressChanged, [this] {
+          if ( starts.find( stage() ) == starts.end() )
+            starts[stage()] = Clock::now();
+        } );
+      }
 
-      std::vector<Clock::time_point> totals;
+      std::map<RunStage, Clock::time_point> starts;
   };
 
   int runFloor( const QString &folder )
@@ -179,35 +185,37 @@ namespace
     makeLayers( size, presence.get(), absence.get() );
 
     const QString input = folder + "/input.tif";
-    ClassifyOptions options;
-    options.inputPath = input;
+    RunRequest options;
+    options.rasters << RasterSource { QStringLiteral( "input" ), input };
     options.outputPath = folder + QStringLiteral( "/%1.tif" ).arg( name );
-    options.presenceLayers << presence.get();
-    options.absenceLayers << absence.get();
+    options.presenceLayers << VectorSource::fromLayer( presence.get() );
+    options.absenceLayers << VectorSource::fromLayer( absence.get() );
     options.algorithm = algorithm;
     options.discreteLabels = true;
-    options.protectedPaths << input;
     options.transformContext = QgsProject::instance()->transformContext();
 
-    TimingSink sink;
-    ClassifySummary summary;
+    StageClock clock;
     const auto start = Clock::now();
-    const StepResult result = classifyRaster( RasterFileInfo( input ), options, sink, &summary );
+    const RunOutcome outcome = runClassification( options, clock );
     const double wall = seconds( start );
-    if ( !result.ok() )
+    if ( !outcome.result.ok() )
     {
-      std::fprintf( stderr, "%s failed: %s\n", name, qPrintable( result.message() ) );
+      std::fprintf( stderr, "%s failed: %s\n", name, qPrintable( outcome.result.message() ) );
       return 1;
     }
-    if ( sink.totals.size() != 5 )
+    for ( const RunStage stage : { RunStage::Sampling, RunStage::Training, RunStage::Prediction, RunStage::Saving } )
     {
-      std::fprintf( stderr, "%s advanced the total bar %zu times, not 5\n", name, sink.totals.size() );
-      return 1;
+      if ( clock.starts.find( stage ) == clock.starts.end() )
+      {
+        std::fprintf( stderr, "%s did not report the start of every stage\n", name );
+        return 1;
+      }
     }
+    const RunSummary &summary = outcome.summary;
     auto span = []( Clock::time_point from, Clock::time_point to ) { return std::chrono::duration<double>( to - from ).count(); };
-    const double sampling = span( sink.totals[0], sink.totals[1] );
-    const double training = span( sink.totals[1], sink.totals[3] );
-    const double predict = span( sink.totals[3], sink.totals[4] );
+    const double sampling = span( clock.starts[RunStage::Sampling], clock.starts[RunStage::Training] );
+    const double training = span( clock.starts[RunStage::Training], clock.starts[RunStage::Prediction] );
+    const double predict = span( clock.starts[RunStage::Prediction], clock.starts[RunStage::Saving] );
     std::printf( "RESULT %s wall=%.3f predict=%.3f mpx=%.1f peak=%ld sample=%.3f train=%.3f samples=%lld\n", name, wall, predict, double( size ) * size / 1e6,
                  peakKiB(), sampling, training, summary.presenceSamples + summary.absenceSamples );
     return 0;
@@ -282,7 +290,7 @@ int main( int argc, char *argv[] )
     return runAll( QCoreApplication::applicationFilePath(), folder, threads, size );
   }
 
-  qputenv( "QT_QPA_PLATFORM", "offscreen" );
+  chooseHeadlessPlatform();
   QgsApplication app( argc, argv, false );
   QgsApplication::initQgis();
   GDALAllRegister();

@@ -15,8 +15,11 @@
 #include <qgsvectordataprovider.h>
 #include <qgsvectorlayer.h>
 
+#include "headlessplatform.h"
 #include "rasterfileinfo.h"
 #include "trainingsampler.h"
+#include "trainingsamples.h"
+#include "vectorsource.h"
 
 namespace
 {
@@ -81,12 +84,13 @@ namespace
 
     RasterFileInfo info( raster );
     GDALDatasetUniquePtr dataset( GDALDataset::Open( raster.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
-    TrainingSampler sampler( info, dataset.get(), nullptr, QgsProject::instance()->transformContext() );
-    std::unique_ptr<QgsVectorLayer> trainLayer = sampler.createTrainLayer();
+    TrainingSampler sampler( info, dataset.get(), QgsProject::instance()->transformContext() );
+    TrainingSamples collected( info.bandCount() );
+    const QList<VectorSource> layers { VectorSource::fromLayer( source.get() ) };
 
     QElapsedTimer timer;
     timer.start();
-    sampler.collectPolygonSamples( source.get(), trainLayer.get(), 1 );
+    sampler.collectTrainData( collected, layers, 1 );
     const double seconds = timer.nsecsElapsed() / 1e9;
     const long long samples = sampler.stats().samples;
     std::printf( "%-10d %-9d %-12lld %-10.3f %-14.0f %-10.1f\n", side, vertices, samples, seconds, samples / seconds,
@@ -97,7 +101,7 @@ namespace
 
 int main( int argc, char *argv[] )
 {
-  qputenv( "QT_QPA_PLATFORM", "offscreen" );
+  chooseHeadlessPlatform();
   QgsApplication app( argc, argv, false );
   QgsApplication::initQgis();
   GDALAllRegister();

@@ -227,7 +227,7 @@ int main( int argc, char *argv[] )
     else if ( mode == "strips" )
       rc = measured( report, [&] {
         const QString qpath = QString::fromStdString( path );
-        const StepResult result = smoothRaster( qpath, RasterFileInfo( qpath ), k );
+        const StepResult result = smoothRaster( { qpath, smoothedPath( qpath ), QString(), QString() }, RasterFileInfo( qpath ), k );
         if ( !result.ok() )
           std::fprintf( stderr, "%s\n", result.message().toUtf8().constData() );
         return result.ok() ? 0 : 1;

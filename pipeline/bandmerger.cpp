@@ -12,7 +12,8 @@
 #include <cpl_error.h>
 #include <gdal_priv.h>
 
-#include "progresssink.h"
+#include "gdalerror.h"
+#include "runfeedback.h"
 
 const char *const MERGE_UTILITY_KEY = "gdalMergeUtility";
 
@@ -52,16 +53,33 @@ namespace
     return errors.isEmpty() ? what : what + QLatin1Char( '\n' ) + errors;
   }
 
+  //! How often a child is looked at for a cancel of the run, in milliseconds.
+  constexpr int CANCEL_POLL_MS = 100;
+
   /**
-   * Runs \a program with \a arguments in \a process and waits for it without a time limit.
-   * Returns an empty string when it ran and exited with code 0, otherwise why it did not, with
-   * the end of its error output.
+   * Runs \a program with \a arguments in \a process and waits for it, without a time limit
+   * unless the run is cancelled (the child is then killed and \a canceled set). Returns an empty
+   * string when it ran and exited with code 0, otherwise why it did not, with the end of its
+   * error output.
    */
-  QString runChild( QProcess &process, const QString &program, const QStringList &arguments )
+  QString runChild( QProcess &process, const QString &program, const QStringList &arguments, RunFeedback *feedback, bool *canceled )
   {
     qDebug().noquote() << "command:" << ( QStringList( program ) + arguments ).join( QLatin1Char( ' ' ) );
     process.start( program, arguments, QIODevice::ReadOnly );
-    const bool finished = process.waitForFinished( -1 );
+    bool finished = process.waitForStarted( -1 );
+    while ( finished && !process.waitForFinished( CANCEL_POLL_MS ) )
+    {
+      // It ended between two looks.
+      if ( process.state() == QProcess::NotRunning )
+        break;
+      if ( feedback && feedback->isCanceled() )
+      {
+        process.kill();
+        process.waitForFinished( -1 );
+        *canceled = true;
+        return QString();
+      }
+    }
     const QString errors = errorTail( process.readAllStandardError() );
     process.readAllStandardOutput();
 
@@ -90,14 +108,14 @@ namespace
     }
     if ( !dataset )
     {
-      *error = QString::fromUtf8( CPLGetLastErrorMsg() );
+      *error = lastGdalError();
       return -1;
     }
     return dataset->GetRasterCount();
   }
 } // namespace
 
-StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDir, const QString &mergeUtility, ProgressSink &sink, QString *mergedPath )
+StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDir, const QString &mergeUtility, RunFeedback *feedback, QString *mergedPath )
 {
   if ( sources.isEmpty() )
     return StepResult::failure( QObject::tr( "There is no raster to merge." ) );
@@ -109,18 +127,8 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
 
   GDALAllRegister();
 
-  // One child-process object serves every child of this call.
-  QProcess process;
-  process.setProcessChannelMode( QProcess::SeparateChannels );
-  process.setReadChannel( QProcess::StandardOutput );
-
-  QMetaObject::Connection progress =
-    QObject::connect( &process, QOverload<int, QProcess::ExitStatus>::of( &QProcess::finished ), [&sink]( int, QProcess::ExitStatus ) { sink.advanceStep(); } );
-
-  sink.advanceTotal();
-
-  QStringList bandFiles;
-  int number = 1;
+  // Every band file is one share of the work, the merge one more.
+  QList<int> bandCounts;
   for ( const RasterSource &source : sources )
   {
     QString reason;
@@ -128,16 +136,47 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
     if ( bands < 0 )
     {
       qDebug().noquote() << "Failed to extract bands from raster" << source.path;
-      return StepResult::failure(
-        QObject::tr( "Cannot open raster %1 (%2)%3" ).arg( source.name, source.path, reason.isEmpty() ? QString() : QStringLiteral( ": " ) + reason ) );
+      return StepResult::failure( QObject::tr( "Cannot open raster %1 (%2): %3" ).arg( source.name, source.path, reason ) );
     }
+    bandCounts << bands;
+  }
+  int shares = 1;
+  for ( const int bands : std::as_const( bandCounts ) )
+    shares += bands;
 
-    sink.startStep( QStringLiteral( "Preparing " ) + source.name + QStringLiteral( ": %p%" ), bands );
+  // One child-process object serves every child of this call.
+  QProcess process;
+  process.setProcessChannelMode( QProcess::SeparateChannels );
+  process.setReadChannel( QProcess::StandardOutput );
+
+  int bandsDone = 0;
+  int bandsOfRaster = 1;
+  QMetaObject::Connection progress =
+    QObject::connect( &process, QOverload<int, QProcess::ExitStatus>::of( &QProcess::finished ), [&]( int, QProcess::ExitStatus ) {
+      ++bandsDone;
+      if ( feedback )
+        feedback->setStepProgress( static_cast<double>( bandsDone ) / bandsOfRaster );
+    } );
+
+  QStringList bandFiles;
+  int number = 1;
+  bool canceled = false;
+  for ( int s = 0; s < sources.size(); ++s )
+  {
+    const RasterSource &source = sources.at( s );
+    const int bands = bandCounts.at( s );
+    bandsDone = 0;
+    bandsOfRaster = std::max( 1, bands );
+    if ( feedback )
+      feedback->startStep( QStringLiteral( "Preparing " ) + source.name, static_cast<double>( number - 1 ) / shares,
+                           static_cast<double>( number - 1 + bands ) / shares );
     for ( int band = 1; band <= bands; ++band )
     {
       const QString fileName = QStringLiteral( "raster_%1.tif" ).arg( number, 2, 10, QLatin1Char( '0' ) );
       const QStringList arguments { QStringLiteral( "-b" ), QString::number( band ), source.path, dir.absoluteFilePath( fileName ) };
-      const QString problem = runChild( process, TRANSLATE_UTILITY, arguments );
+      const QString problem = runChild( process, TRANSLATE_UTILITY, arguments, feedback, &canceled );
+      if ( canceled )
+        return StepResult::canceled();
       if ( !problem.isEmpty() )
       {
         qDebug().noquote() << "Failed to extract bands from raster" << source.path;
@@ -149,13 +188,17 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
   }
 
   QObject::disconnect( progress );
-  QObject::connect( &process, &QProcess::readyReadStandardOutput, [&sink, &process]() {
+  int notices = 0;
+  QObject::connect( &process, &QProcess::readyReadStandardOutput, [&]() {
     // Each notice counts; the text itself is not needed, so it does not pile up either.
     process.readAllStandardOutput();
-    sink.advanceStep();
+    ++notices;
+    if ( feedback )
+      feedback->setStepProgress( std::min( 1.0, static_cast<double>( notices ) / MERGE_NOTICES ) );
   } );
 
-  sink.startStep( QStringLiteral( "Merge bands: %p%" ), MERGE_NOTICES );
+  if ( feedback )
+    feedback->startStep( QStringLiteral( "Merge bands" ), static_cast<double>( shares - 1 ) / shares, 1 );
 
   // Only the files written above are stacked, in plain string order of their names.
   bandFiles.sort( Qt::CaseSensitive );
@@ -169,9 +212,10 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
   const QStringList arguments =
     QStringList { QStringLiteral( "-separate" ), QStringLiteral( "-of" ), QStringLiteral( "HFA" ), QStringLiteral( "-o" ), merged } + bandFiles;
 
-  sink.advanceTotal();
   process.setWorkingDirectory( dir.absolutePath() );
-  const QString problem = runChild( process, mergeUtility, arguments );
+  const QString problem = runChild( process, mergeUtility, arguments, feedback, &canceled );
+  if ( canceled )
+    return StepResult::canceled();
   if ( !problem.isEmpty() )
   {
     qDebug().noquote() << "Failed to merge bands into single raster";
@@ -183,7 +227,8 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
     return StepResult::failure( QObject::tr( "Cannot merge the bands into one raster: \"%1\" finished without writing %2." ).arg( mergeUtility, merged ) );
   }
 
-  sink.resetStep();
+  if ( feedback )
+    feedback->endStep();
   if ( mergedPath )
     *mergedPath = merged;
   return StepResult();

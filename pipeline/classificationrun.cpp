@@ -1,27 +1,32 @@
 #include "classificationrun.h"
 
+#include <limits>
+
+#include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
-#include <QFileInfo>
 #include <QObject>
 #include <QTemporaryDir>
 
-#include "companionpath.h"
-#include "progresssink.h"
+#include <cpl_error.h>
+#include <gdal_priv.h>
+
+#include "bandmerger.h"
+#include "bytegeotiff.h"
+#include "flattreemodel.h"
+#include "gdalerror.h"
+#include "outputtransaction.h"
+#include "rasterpredictor.h"
 #include "rastersmoother.h"
+#include "removedirectory.h"
+#include "runfeedback.h"
+#include "trainingpoints.h"
+#include "trainingsampler.h"
+#include "trainingsamples.h"
+#include "treemodel.h"
 
 namespace
 {
-  //! Compares paths as the file system would resolve them, existing or not.
-  QString normalizedPath( const QString &path )
-  {
-    const QFileInfo info( path );
-    const QString canonical = info.canonicalFilePath();
-    if ( !canonical.isEmpty() )
-      return canonical;
-    const QString dir = QFileInfo( info.absolutePath() ).canonicalFilePath();
-    return QDir::cleanPath( ( dir.isEmpty() ? info.absolutePath() : dir ) + QStringLiteral( "/" ) + info.fileName() );
-  }
-
   //! Removes the run's working directory however the run ends.
   class WorkDirGuard
   {
@@ -40,100 +45,301 @@ namespace
     private:
       QTemporaryDir *mDir = nullptr;
   };
-  //! Reads the grid of \a inputPath and classifies it; the stacked raster's directory must outlive this.
-  StepResult classify( const QString &inputPath, const RunRequest &request, const QStringList &inputs, ProgressSink &sink, RunOutcome &outcome )
-  {
-    if ( !outcome.rasterInfo.open( inputPath ) )
-      return StepResult::failure( outcome.rasterInfo.lastError() + QStringLiteral( "\n" ) + QObject::tr( "Please check that the raster exists and is readable." ) );
 
-    ClassifyOptions options;
-    options.inputPath = inputPath;
-    options.outputPath = request.outputPath;
-    options.presenceLayers = request.presenceLayers;
-    options.absenceLayers = request.absenceLayers;
-    options.algorithm = request.algorithm;
-    options.discreteLabels = request.discreteLabels;
-    options.savePoints = request.savePoints;
-    options.protectedPaths = inputs;
-    options.transformContext = request.transformContext;
-    return classifyRaster( outcome.rasterInfo, options, sink, &outcome.summary );
-  }
+  /**
+   * One run, stage by stage: each stage writes its files under the transaction's temporary
+   * names and hands on what the next stage needs.
+   */
+  class Run
+  {
+    public:
+      Run( const RunRequest &request, const RunPlan &plan, OutputTransaction &transaction, RunFeedback &feedback, RunOutcome &outcome )
+        : mRequest( request )
+        , mPlan( plan )
+        , mTransaction( transaction )
+        , mFeedback( feedback )
+        , mOutcome( outcome )
+      {}
+
+      StepResult perform()
+      {
+        // An output that cannot be written is told before any work is done.
+        QString error;
+        mOutputTemp = mTransaction.stage( mPlan.output().path, &error );
+        if ( mOutputTemp.isEmpty() )
+          return outputFailure( error );
+
+        if ( mRequest.rasters.size() == 1 )
+          return classify( mRequest.rasters.first().path );
+
+        // A private directory of this run's own, removed however the run ends.
+        QTemporaryDir workDir( QDir::tempPath() + QStringLiteral( "/arboluxXXXXXX" ) );
+        workDir.setAutoRemove( false );
+        const WorkDirGuard guard( &workDir );
+        if ( !workDir.isValid() )
+          return StepResult::failure(
+            QObject::tr( "Can't create temporary directory in %1: %2" ).arg( QDir::toNativeSeparators( QDir::tempPath() ), workDir.errorString() ) );
+        beginStage( RunStage::Stacking );
+        const QString utility = mRequest.mergeUtility.isEmpty() ? mergeUtilityName() : mRequest.mergeUtility;
+        QString stacked;
+        const StepResult merged = mergeBands( mRequest.rasters, workDir.path(), utility, &mFeedback, &stacked );
+        if ( !merged.ok() )
+          return merged;
+        return classify( stacked );
+      }
+
+    private:
+      void beginStage( RunStage stage ) { mFeedback.beginStage( stage, mPlan.stageStart( stage ), mPlan.stageEnd( stage ) ); }
+
+      //! Classifies \a inputPath; a stacked raster's directory must outlive this.
+      StepResult classify( const QString &inputPath )
+      {
+        RasterFileInfo &info = mOutcome.rasterInfo;
+        GDALDatasetUniquePtr input = info.openDataset( inputPath );
+        if ( !input )
+          return StepResult::failure( info.lastError() + QStringLiteral( "\n" ) + QObject::tr( "Please check that the raster exists and is readable." ) );
+        qDebug() << "input raster opened";
+        qDebug() << "Band count" << info.bandCount();
+        if ( info.bandCount() < 1 )
+          return StepResult::failure( QObject::tr( "The input raster %1 has no band. Select a raster with bands and run again." ).arg( inputPath ) );
+
+        TrainingSamples samples( info.bandCount() );
+        StepResult result = sample( input.get(), samples );
+        if ( !result.ok() )
+          return result;
+
+        FlatTreeModel model;
+        result = train( samples, model );
+        if ( !result.ok() )
+          return result;
+        samples = TrainingSamples();
+
+        QString output;
+        result = predict( input.get(), model, &output );
+        if ( !result.ok() )
+          return result;
+        input.reset();
+
+        if ( mRequest.generalize )
+          return smooth( output );
+        return StepResult();
+      }
+
+      StepResult sample( GDALDataset *input, TrainingSamples &samples )
+      {
+        beginStage( RunStage::Sampling );
+        mFeedback.startStep( QStringLiteral( "Collect train data" ) );
+        const RasterFileInfo &info = mOutcome.rasterInfo;
+        TrainingSampler sampler( info, input, mRequest.transformContext, &mFeedback );
+        long long features = 0;
+        for ( const QList<VectorSource> *layers : { &mRequest.presenceLayers, &mRequest.absenceLayers } )
+        {
+          for ( const VectorSource &layer : *layers )
+            features += std::max( 0LL, layer.featureCount );
+        }
+        sampler.setFeatureTotal( features );
+        if ( !sampler.collectTrainData( samples, mRequest.presenceLayers, 1 ) ||
+             !sampler.collectTrainData( samples, mRequest.absenceLayers, 0, static_cast<int>( mRequest.presenceLayers.size() ) ) )
+          return StepResult::canceled();
+        mFeedback.endStep();
+
+        const long long total = samples.count();
+        const long long presence = samples.countOf( 1 );
+        const long long absence = total - presence;
+        qDebug() << "Feature count" << total;
+        mOutcome.summary.presenceSamples = presence;
+        mOutcome.summary.absenceSamples = absence;
+        mOutcome.summary.outsideRaster = sampler.stats().outsideRaster;
+
+        const QString overlapHint = QObject::tr( "Check that the layers overlap the raster and hold features." );
+        if ( total <= 0 )
+          return StepResult::failure( QObject::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( overlapHint ) );
+        if ( presence <= 0 )
+          return StepResult::failure(
+            QObject::tr( "No training samples were collected for presence. The presence layers may not overlap the raster. %1" ).arg( overlapHint ) );
+        if ( absence <= 0 )
+          return StepResult::failure(
+            QObject::tr( "No training samples were collected for absence. The absence layers may not overlap the raster. %1" ).arg( overlapHint ) );
+        if ( total > std::numeric_limits<int>::max() )
+          return StepResult::failure( QObject::tr( "There are too many training samples (%1). Use smaller presence and absence layers." ).arg( total ) );
+
+        if ( mRequest.savePoints )
+          savePoints( samples );
+        return mFeedback.isCanceled() ? StepResult::canceled() : StepResult();
+      }
+
+      //! Writes the training points; a failure is a notice and the run goes on without them.
+      void savePoints( const TrainingSamples &samples )
+      {
+        const RunPlan::Product points = mPlan.points();
+        QString error;
+        QString tempShp;
+        for ( const QString &part : points.files )
+        {
+          const QString temp = mTransaction.stage( part, &error );
+          if ( temp.isEmpty() )
+            break;
+          if ( tempShp.isEmpty() )
+            tempShp = temp;
+        }
+        if ( error.isEmpty() && writeTrainingPoints( samples, mOutcome.rasterInfo, tempShp, mRequest.transformContext, &error ) )
+        {
+          mOutcome.pointsPath = points.path;
+          return;
+        }
+        for ( const QString &part : points.files )
+          mTransaction.discard( part );
+        mFeedback.pushWarning( QStringLiteral( "Save error" ), QObject::tr( "Export to vector file failed.\nError: %1" ).arg( error ) );
+      }
+
+      StepResult train( const TrainingSamples &samples, FlatTreeModel &flat )
+      {
+        beginStage( RunStage::Training );
+        if ( mFeedback.isCanceled() )
+          return StepResult::canceled();
+        const bool isTree = mRequest.algorithm == ClassifierAlgorithm::DecisionTree;
+        const bool discrete = isTree && mRequest.discreteLabels;
+        const int bands = samples.bandCount();
+        if ( discrete )
+        {
+          for ( long long r = 0; r < samples.count(); ++r )
+          {
+            const float *sample = samples.values( r );
+            for ( int j = 0; j < bands; ++j )
+            {
+              if ( cvRound( sample[j] ) != sample[j] )
+              {
+                return StepResult::failure(
+                  QObject::tr( "The training samples hold band values that are not whole numbers, which cannot be used as discrete class labels. "
+                               "Uncheck \"Output values are discrete class labels\" and run again." ) );
+              }
+            }
+          }
+        }
+
+        cv::Ptr<cv::ml::DTrees> model = trainTreeModel( samples.valueMatrix(), samples.responseMatrix(), mRequest.algorithm, discrete );
+        if ( mFeedback.isCanceled() )
+          return StepResult::canceled();
+        // The forest's mean is taken as sum / n: OpenCV 4's float 1/n turns a unanimous 1.0 of 41 or
+        // 47 trees into 0.99999994, which truncates to 0.
+        flat.setExactMean( true );
+        QString buildError;
+        if ( !flat.build( *model, &buildError ) || flat.varCount() != bands )
+          return StepResult::failure( QObject::tr( "The trained model cannot be used for prediction (%1). Try the other algorithm." ).arg( buildError ) );
+
+        if ( isTree )
+        {
+          const QString treePath = mPlan.tree().path;
+          QString error;
+          const QString temp = mTransaction.stage( treePath, &error );
+          if ( !temp.isEmpty() && saveTree( *model, temp, &error ) )
+          {
+            mOutcome.treePath = treePath;
+          }
+          else
+          {
+            mTransaction.discard( treePath );
+            mFeedback.pushWarning( QStringLiteral( "Arbolux" ),
+                                   QObject::tr( "The tree could not be saved to %1; the classification goes on.\nError: %2" ).arg( treePath, error ) );
+          }
+        }
+        return mFeedback.isCanceled() ? StepResult::canceled() : StepResult();
+      }
+
+      StepResult predict( GDALDataset *input, const FlatTreeModel &model, QString *written )
+      {
+        beginStage( RunStage::Prediction );
+        const QString outputPath = mPlan.output().path;
+        const QString temp = mOutputTemp;
+        QString error;
+        GDALDatasetUniquePtr output = createByteGeoTiff( temp, mOutcome.rasterInfo, &error );
+        if ( !output )
+          return outputFailure( error );
+        qDebug() << "output raster created";
+
+        mFeedback.startStep( QStringLiteral( "Classification" ) );
+        RasterPredictor predictor( input, output.get(), model, &mFeedback );
+        const StepResult predicted = predictor.run();
+        if ( !predicted.ok() )
+          return predicted;
+        mFeedback.endStep();
+
+        // Closing the output completes the file; a failure there is a failed run.
+        CPLErrorReset();
+        output.reset();
+        if ( CPLGetLastErrorType() >= CE_Failure )
+          return StepResult::failure(
+            QObject::tr( "Completing the output raster %1 failed. Check the free space of its folder.\nError: %2" ).arg( outputPath, lastGdalError() ) );
+        *written = temp;
+        return StepResult();
+      }
+
+      StepResult smooth( const QString &classified )
+      {
+        beginStage( RunStage::Smoothing );
+        const QString smoothedPath = mPlan.smoothed().path;
+        QString error;
+        const QString temp = mTransaction.stage( smoothedPath, &error );
+        if ( temp.isEmpty() )
+          return StepResult::failure(
+            QCoreApplication::translate( "ClassifierDialog", "Cannot create the smoothed raster %1: %2" ).arg( smoothedPath, error ) );
+        mFeedback.startStep( QString() );
+        const StepResult smoothed =
+          smoothRaster( { classified, temp, mPlan.output().path, smoothedPath }, mOutcome.rasterInfo, mRequest.kernelSize, &mFeedback );
+        if ( !smoothed.ok() )
+          return smoothed;
+        mFeedback.endStep();
+        return StepResult();
+      }
+
+      StepResult outputFailure( const QString &reason ) const
+      {
+        return StepResult::failure( QObject::tr( "The output raster %1 cannot be created. Choose a folder you can write to and a valid file name.\nError: %2" )
+                                      .arg( mPlan.output().path, reason ) );
+      }
+
+      QString mOutputTemp;
+      const RunRequest &mRequest;
+      const RunPlan &mPlan;
+      OutputTransaction &mTransaction;
+      RunFeedback &mFeedback;
+      RunOutcome &mOutcome;
+  };
 } // namespace
 
-QStringList filesWrittenBy( const RunRequest &request )
-{
-  QStringList files { request.outputPath };
-  if ( request.algorithm == ClassifierAlgorithm::DecisionTree )
-    files << companionPath( request.outputPath, QStringLiteral( "_tree.yaml" ) );
-  if ( request.savePoints )
-  {
-    for ( const char *ext : { ".shp", ".shx", ".dbf", ".prj", ".cpg" } )
-      files << companionPath( request.outputPath, QStringLiteral( "_train_points" ) + QLatin1String( ext ) );
-  }
-  if ( request.generalize )
-    files << smoothedPath( request.outputPath );
-  return files;
-}
-
-RunOutcome runClassification( const RunRequest &request, ProgressSink &sink )
+RunOutcome runClassification( const RunRequest &request, RunFeedback &feedback )
 {
   RunOutcome outcome;
-  outcome.outputPath = request.outputPath;
-
-  if ( request.rasters.isEmpty() || request.outputPath.isEmpty() )
-  {
-    outcome.result = StepResult::failure( QObject::tr( "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again." ) );
-    return outcome;
-  }
-
-  QStringList inputs;
-  for ( const RasterSource &raster : request.rasters )
-    inputs << normalizedPath( raster.path );
-  for ( const QString &file : filesWrittenBy( request ) )
-  {
-    if ( inputs.contains( normalizedPath( file ) ) )
-    {
-      outcome.result = StepResult::failure( QObject::tr( "The run would write %1, which is one of the input rasters. Please choose another output file." ).arg( QDir::toNativeSeparators( file ) ) );
-      return outcome;
-    }
-  }
-
-  const bool stacked = request.rasters.size() > 1;
-  sink.startTotal( stacked ? 7 : 5 );
-
-  if ( stacked )
-  {
-    // A private directory of this run's own, removed however the run ends.
-    QTemporaryDir workDir( QDir::tempPath() + QStringLiteral( "/arboluxXXXXXX" ) );
-    workDir.setAutoRemove( false );
-    const WorkDirGuard guard( &workDir );
-    if ( !workDir.isValid() )
-    {
-      outcome.result = StepResult::failure( QObject::tr( "Can't create temporary directory in %1: %2" ).arg( QDir::toNativeSeparators( QDir::tempPath() ), workDir.errorString() ) );
-      return outcome;
-    }
-    const QString utility = request.mergeUtility.isEmpty() ? mergeUtilityName() : request.mergeUtility;
-    QString inputPath;
-    outcome.result = mergeBands( request.rasters, workDir.path(), utility, sink, &inputPath );
-    if ( !outcome.result.ok() )
-      return outcome;
-    outcome.result = classify( inputPath, request, inputs, sink, outcome );
-  }
-  else
-  {
-    outcome.result = classify( request.rasters.first().path, request, inputs, sink, outcome );
-  }
+  outcome.plan = RunPlan( request );
+  outcome.result = outcome.plan.check();
   if ( !outcome.result.ok() )
     return outcome;
 
-  if ( request.generalize )
+  // Temporaries of an earlier run on the same output that was killed before it could clean up.
+  OutputTransaction::removeLeftovers( outcome.plan.files() );
+  OutputTransaction transaction;
+  outcome.result = Run( request, outcome.plan, transaction, feedback, outcome ).perform();
+  if ( outcome.result.ok() && feedback.isCanceled() )
+    outcome.result = StepResult::canceled();
+  if ( outcome.result.ok() )
   {
-    outcome.result = smoothRaster( request.outputPath, outcome.rasterInfo, request.kernelSize );
-    if ( !outcome.result.ok() )
-      return outcome;
-    outcome.smoothedPath = smoothedPath( request.outputPath );
+    feedback.beginStage( RunStage::Saving, outcome.plan.stageStart( RunStage::Saving ), 1 );
+    outcome.result = transaction.commit();
+  }
+  if ( !outcome.result.ok() )
+  {
+    transaction.rollback();
+    if ( outcome.result.isCanceled() )
+      outcome.result =
+        StepResult::canceled( QObject::tr( "The classification was cancelled while %1. No file was written." ).arg( runStageActivity( feedback.stage() ) ) );
+    outcome.treePath.clear();
+    outcome.pointsPath.clear();
+    return outcome;
   }
 
-  sink.finishTotal();
+  outcome.outputPath = outcome.plan.output().path;
+  if ( request.generalize )
+    outcome.smoothedPath = outcome.plan.smoothed().path;
+  feedback.finish();
   return outcome;
 }

@@ -1,36 +1,24 @@
 #ifndef CLASSIFICATIONRUN_H
 #define CLASSIFICATIONRUN_H
 
-#include <QList>
 #include <QString>
+#include <QStringList>
 
-#include <qgscoordinatetransformcontext.h>
-
-#include "bandmerger.h"
-#include "rasterclassifier.h"
 #include "rasterfileinfo.h"
+#include "runplan.h"
+#include "runrequest.h"
 #include "stepresult.h"
 
-class ProgressSink;
-class QgsVectorLayer;
+class RunFeedback;
 
 /**
- * Everything one classification run needs, as plain values. The dialog fills it from its
- * widgets; the command line from its options.
+ * What a run took, for summaries.
  */
-struct RunRequest
+struct RunSummary
 {
-    QList<RasterSource> rasters;              //!< rasters to classify, in selection order; several are stacked
-    QList<QgsVectorLayer *> presenceLayers;   //!< sampled with class 1
-    QList<QgsVectorLayer *> absenceLayers;    //!< sampled with class 0
-    QString outputPath;                       //!< output GeoTIFF
-    ClassifierAlgorithm algorithm = ClassifierAlgorithm::DecisionTree;
-    bool discreteLabels = true;
-    bool savePoints = false;
-    bool generalize = false;
-    int kernelSize = 3;
-    QString mergeUtility;                     //!< program that stacks band files; mergeUtilityName() when empty
-    QgsCoordinateTransformContext transformContext;
+    long long presenceSamples = 0;
+    long long absenceSamples = 0;
+    long long outsideRaster = 0; //!< points and pixel centres inside the layers but outside the raster
 };
 
 /**
@@ -38,26 +26,28 @@ struct RunRequest
  */
 struct RunOutcome
 {
-    StepResult result;        //!< success, or the first failure's message
-    QString outputPath;       //!< classified GeoTIFF (written on success)
-    QString smoothedPath;     //!< smoothed GeoTIFF, empty when generalisation was off
+    StepResult result;         //!< success, the first failure's message, or the cancel and its stage
+    RunPlan plan;              //!< what the run set out to write
+    QString outputPath;        //!< classified GeoTIFF (written on success)
+    QString smoothedPath;      //!< smoothed GeoTIFF, empty when generalisation was off
+    QString treePath;          //!< "_tree.yaml" written, empty when none
+    QString pointsPath;        //!< "_train_points.shp" written, empty when none
     RasterFileInfo rasterInfo; //!< grid of the raster that was classified
-    ClassifySummary summary;  //!< samples taken and companion files written
+    RunSummary summary;
 };
 
 /**
- * Returns the files a run of \a request would write: the output, its tree, training points
- * (with the shapefile's side files) and smoothed companions, as far as the request asks for them.
+ * Runs one classification: plans it, stacks several rasters into a private temporary directory
+ * (removed at every exit), samples the presence and absence layers, trains the model, predicts
+ * the output, smooths it when asked, and puts every file in place at once at the end (see
+ * OutputTransaction). A run that fails or is cancelled leaves the previous files as they were;
+ * warnings that do not stop it (a training points file or a tree that cannot be saved) go to
+ * \a feedback, which also carries the progress and the cancel.
+ *
+ * Returns the first failure's message, or a cancel naming the stage. What the libraries throw
+ * (out of memory, an OpenCV error) reaches the caller, after every file of the run is removed
+ * and every thread is joined; describeRunException() words it.
  */
-QStringList filesWrittenBy( const RunRequest &request );
-
-/**
- * Runs one classification: stacks several rasters into a private temporary directory (removed
- * at every exit), reads the grid, trains and predicts, and smooths the result when asked.
- * The total bar gets range 0..5 for one raster and 0..7 for several and ends as "Done: %p%"
- * after a successful run. Stops at the first failing step and returns its message; refuses,
- * before writing anything, a request that would write over one of its input rasters.
- */
-RunOutcome runClassification( const RunRequest &request, ProgressSink &sink );
+RunOutcome runClassification( const RunRequest &request, RunFeedback &feedback );
 
 #endif // CLASSIFICATIONRUN_H

@@ -8,3 +8,12 @@ QString companionPath( const QString &outputPath, const QString &suffix )
   const QFileInfo info( outputPath );
   return info.absoluteDir().absolutePath() + QStringLiteral( "/" ) + info.baseName() + suffix;
 }
+
+QStringList shapefileParts( const QString &shpPath )
+{
+  const QString stem = shpPath.left( shpPath.size() - 4 );
+  QStringList parts;
+  for ( const char *extension : { ".shp", ".shx", ".dbf", ".prj", ".cpg" } )
+    parts << stem + QLatin1String( extension );
+  return parts;
+}

@@ -2,6 +2,7 @@
 #define COMPANIONPATH_H
 
 #include <QString>
+#include <QStringList>
 
 /**
  * Returns the path of a file that belongs to \a outputPath: the absolute path of its directory,
@@ -10,5 +11,11 @@
  * companionPath( "/data/out/my.result.tif", "_tree.yaml" ) gives "/data/out/my_tree.yaml".
  */
 QString companionPath( const QString &outputPath, const QString &suffix );
+
+/**
+ * Returns the files of the shapefile \a shpPath: the ".shp" itself and the side files a writer
+ * makes beside it (".shx", ".dbf", ".prj", ".cpg"), in that order.
+ */
+QStringList shapefileParts( const QString &shpPath );
 
 #endif // COMPANIONPATH_H

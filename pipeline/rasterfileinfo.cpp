@@ -7,6 +7,8 @@
 #include <cpl_error.h>
 #include <gdal_priv.h>
 
+#include "gdalerror.h"
+
 RasterFileInfo::RasterFileInfo()
 {
   // An identity grid, so that an unopened description converts coordinates harmlessly.
@@ -23,6 +25,11 @@ RasterFileInfo::RasterFileInfo( const QString &path )
 
 bool RasterFileInfo::open( const QString &path )
 {
+  return static_cast<bool>( openDataset( path ) );
+}
+
+GDALDatasetUniquePtr RasterFileInfo::openDataset( const QString &path )
+{
   GDALAllRegister();
   CPLErrorReset();
   GDALDatasetUniquePtr dataset;
@@ -33,24 +40,26 @@ bool RasterFileInfo::open( const QString &path )
   if ( !dataset )
   {
     mValid = false;
-    const QString reason = QString::fromUtf8( CPLGetLastErrorMsg() );
-    mLastError = QObject::tr( "Cannot open raster %1%2" ).arg( path, reason.isEmpty() ? QString() : QStringLiteral( ": " ) + reason );
-    return false;
+    mLastError = QObject::tr( "Cannot open raster %1: %2" ).arg( path, lastGdalError() );
+    return nullptr;
   }
+  describe( *dataset );
+  return dataset;
+}
 
-  mWidth = dataset->GetRasterXSize();
-  mHeight = dataset->GetRasterYSize();
-  mBandCount = dataset->GetRasterCount();
+void RasterFileInfo::describe( GDALDataset &dataset )
+{
+  mWidth = dataset.GetRasterXSize();
+  mHeight = dataset.GetRasterYSize();
+  mBandCount = dataset.GetRasterCount();
   // A file without a geotransform gets GDAL's default (0, 1, 0, 0, 0, 1).
-  dataset->GetGeoTransform( mGeoTransform );
-  mProjection = QString::fromUtf8( dataset->GetProjectionRef() );
+  dataset.GetGeoTransform( mGeoTransform );
+  mProjection = QString::fromUtf8( dataset.GetProjectionRef() );
   mPixelSize = mGeoTransform[1];
-  dataset.reset();
 
   computeInvGeoTransform();
   mValid = true;
   mLastError.clear();
-  return true;
 }
 
 void RasterFileInfo::computeInvGeoTransform()

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <gdal_priv.h>
+
 /**
  * Describes the grid of one raster file: size, band count, geotransform and its inverse,
  * pixel size and projection. It is read through GDAL in one step and owns no GDAL handle,
@@ -23,6 +25,13 @@ class RasterFileInfo
      * the previous grid values are kept; returns false in that case.
      */
     bool open( const QString &path );
+
+    /**
+     * Opens the raster at \a path read-only, describes it as open() does and returns the dataset,
+     * so that the file is opened once for its description and its pixels. Returns null, with the
+     * reason in lastError(), when GDAL cannot open it.
+     */
+    GDALDatasetUniquePtr openDataset( const QString &path );
 
     //! Returns true when the last open() succeeded.
     bool isValid() const { return mValid; }
@@ -68,6 +77,7 @@ class RasterFileInfo
     QString projection() const { return mProjection; }
 
   private:
+    void describe( GDALDataset &dataset );
     void computeInvGeoTransform();
 
     double mGeoTransform[6];

@@ -1,12 +1,8 @@
 #include "rastersmoother.h"
 
-#include "companionpath.h"
-
 #include <algorithm>
-#include <functional>
 #include <new>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include <QCoreApplication>
@@ -18,6 +14,12 @@
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include "bytegeotiff.h"
+#include "companionpath.h"
+#include "gdalerror.h"
+#include "runfeedback.h"
+#include "threadgroup.h"
 
 namespace
 {
@@ -35,12 +37,6 @@ namespace
   QString tr( const char *text )
   {
     return QCoreApplication::translate( "ClassifierDialog", text );
-  }
-
-  QString gdalReason()
-  {
-    const QString reason = QString::fromUtf8( CPLGetLastErrorMsg() ).trimmed();
-    return reason.isEmpty() ? tr( "no reason given" ) : reason;
   }
 
   //! One band of rows: its core rows and the context rows around them that the window reaches.
@@ -71,12 +67,6 @@ namespace
     }
   }
 
-  //! Removes the partly written output after a failure; the dataset must be closed already.
-  void removeOutput( const QString &path )
-  {
-    CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
-    VSIUnlink( path.toUtf8().constData() );
-  }
 } // namespace
 
 QString smoothedPath( const QString &classifiedPath )
@@ -84,23 +74,19 @@ QString smoothedPath( const QString &classifiedPath )
   return companionPath( classifiedPath, QStringLiteral( "_smooth.tif" ) );
 }
 
-StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &info, int kernelSize )
+StepResult smoothRaster( const SmoothingFiles &files, const RasterFileInfo &info, int kernelSize, RunFeedback *feedback, int stripRows )
 {
-  return smoothRaster( classifiedPath, info, kernelSize, 0 );
-}
-
-StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &info, int kernelSize, int stripRows )
-{
+  const QString classifiedPath = files.inputName.isEmpty() ? files.input : files.inputName;
+  const QString outPath = files.outputName.isEmpty() ? files.output : files.outputName;
   if ( kernelSize < 1 || kernelSize > MAX_KERNEL_SIZE )
     return StepResult::failure( tr( "The kernel size %1 cannot be used; choose an odd size from 1 to %2." ).arg( kernelSize ).arg( MAX_KERNEL_SIZE ) );
   // The median filter takes odd sizes only; an even one (e.g. from an old setting) is widened.
   const int k = kernelSize % 2 == 0 ? kernelSize + 1 : kernelSize;
-  const QString outPath = smoothedPath( classifiedPath );
 
   CPLErrorReset();
-  GDALDatasetUniquePtr input( GDALDataset::Open( classifiedPath.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR ) );
+  GDALDatasetUniquePtr input( GDALDataset::Open( files.input.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR ) );
   if ( !input )
-    return StepResult::failure( tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, gdalReason() ) );
+    return StepResult::failure( tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, lastGdalError() ) );
   if ( input->GetRasterCount() < 1 )
     return StepResult::failure( tr( "The classified raster %1 has no band." ).arg( classifiedPath ) );
 
@@ -114,25 +100,10 @@ StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &in
                                   .arg( static_cast<int>( info.width() ) )
                                   .arg( static_cast<int>( info.height() ) ) );
 
-  // Creating the output would first delete whatever it names, so it must not name the input.
-  const QFileInfo inFile( classifiedPath );
-  const QFileInfo outFile( outPath );
-  if ( outFile.exists() && outFile.canonicalFilePath() == inFile.canonicalFilePath() )
-    return StepResult::failure( tr( "The smoothed raster %1 would replace the classified raster %2." ).arg( outPath, classifiedPath ) );
-
-  GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GTiff" );
-  if ( !driver )
-    return StepResult::failure( tr( "Cannot write the smoothed raster: the GDAL driver \"GTiff\" is not available." ) );
-
-  CPLErrorReset();
-  GDALDatasetUniquePtr output( driver->Create( outPath.toUtf8().constData(), width, height, 1, GDT_Byte, nullptr ) );
+  QString createError;
+  GDALDatasetUniquePtr output = createByteGeoTiff( files.output, info, &createError );
   if ( !output )
-    return StepResult::failure( tr( "Cannot create the smoothed raster %1: %2" ).arg( outPath, gdalReason() ) );
-
-  double geoTransform[6];
-  info.getGeoTransform( geoTransform );
-  output->SetGeoTransform( geoTransform );
-  output->SetProjection( info.projection().toUtf8().constData() );
+    return StepResult::failure( tr( "Cannot create the smoothed raster %1: %2" ).arg( outPath, createError ) );
 
   GDALRasterBand *inBand = input->GetRasterBand( 1 );
   GDALRasterBand *outBand = output->GetRasterBand( 1 );
@@ -161,7 +132,7 @@ StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &in
         s.result.create( s.source.rows, width, CV_8UC1 );
         if ( inBand->RasterIO( GF_Read, 0, s.contextFirst, width, s.source.rows, s.source.data, width, s.source.rows, GDT_Byte, 0, 0, nullptr ) != CE_None )
         {
-          failure = tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, gdalReason() );
+          failure = tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, lastGdalError() );
           break;
         }
         // GDAL's block cache would otherwise keep every row read and written, up to its own limit.
@@ -171,13 +142,27 @@ StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &in
         break;
 
       // Threads made per batch hand their malloc arenas on to the next batch's threads, so the
-      // memory held stays that of the strips in flight.
-      std::vector<std::thread> workers;
-      for ( int i = 1; i < used; ++i )
-        workers.emplace_back( filterStrip, std::ref( strips[static_cast<size_t>( i )] ), k );
-      filterStrip( strips[0], k );
-      for ( std::thread &worker : workers )
-        worker.join();
+      // memory held stays that of the strips in flight. A strip that gets no thread of its own
+      // (the system has none to give) is filtered here.
+      {
+        ThreadGroup workers;
+        std::vector<int> here { 0 };
+        for ( int i = 1; i < used; ++i )
+        {
+          Strip &strip = strips[static_cast<size_t>( i )];
+          try
+          {
+            workers.start( [&strip, k] { filterStrip( strip, k ); } );
+          }
+          catch ( const std::system_error & )
+          {
+            here.push_back( i );
+          }
+        }
+        for ( const int i : here )
+          filterStrip( strips[static_cast<size_t>( i )], k );
+        workers.join();
+      }
 
       for ( int i = 0; i < used && failure.isEmpty(); ++i )
       {
@@ -187,7 +172,13 @@ StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &in
         else if ( outBand->RasterIO( GF_Write, 0, s.first, width, s.count, s.result.ptr( s.first - s.contextFirst ), width, s.count, GDT_Byte, 0, 0,
                                      nullptr ) != CE_None ||
                   outBand->FlushCache() != CE_None )
-          failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, gdalReason() );
+          failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, lastGdalError() );
+      }
+      if ( feedback )
+      {
+        feedback->setStepProgress( static_cast<double>( std::min( height, batchFirst + rows * inFlight ) ) / height );
+        if ( feedback->isCanceled() && failure.isEmpty() )
+          return StepResult::canceled();
       }
     }
   }
@@ -207,11 +198,8 @@ StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &in
   CPLErrorReset();
   output.reset();
   if ( failure.isEmpty() && CPLGetLastErrorType() >= CE_Failure )
-    failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, gdalReason() );
+    failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, lastGdalError() );
   if ( !failure.isEmpty() )
-  {
-    removeOutput( outPath );
     return StepResult::failure( failure );
-  }
   return StepResult();
 }

@@ -6,23 +6,35 @@
 #include "rasterfileinfo.h"
 #include "stepresult.h"
 
+class RunFeedback;
+
 //! Returns the smoothed companion of \a classifiedPath: its directory, base name and "_smooth.tif".
 QString smoothedPath( const QString &classifiedPath );
 
 /**
- * Writes the k x k median filter of the classified raster at \a classifiedPath to its
- * "_smooth.tif" companion, a one-band Byte GeoTIFF with the grid of \a info. An even
- * \a kernelSize is rounded up to the next odd size. The classified raster is never modified.
- * Returns a failure with the reason, and leaves no file, when the input cannot be read, its size
- * differs from the grid, the kernel size is outside 1 .. 255, the output would replace the input, or the
- * output cannot be created or written.
+ * The files of one smoothing: the classified raster read, the smoothed raster written, and the
+ * names messages give them (the files a run writes under temporary names are known to the user
+ * by their final names).
  */
-StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &info, int kernelSize );
+struct SmoothingFiles
+{
+    QString input;
+    QString output;
+    QString inputName;  //!< empty: input
+    QString outputName; //!< empty: output
+};
 
 /**
- * As smoothRaster() above, filtering \a stripRows rows at a time (0 chooses a height from the
- * raster's width). The result does not depend on the strip height.
+ * Writes the k x k median filter of the classified raster \a files.input to \a files.output, a
+ * one-band Byte GeoTIFF with the grid of \a info, \a stripRows rows at a time (0 chooses a height
+ * from the raster's width; the result does not depend on it). An even \a kernelSize is rounded up
+ * to the next odd size. The classified raster is never modified.
+ *
+ * Progress and cancel go through \a feedback (may be null), once per batch of strips. Returns a
+ * failure with the reason when the input cannot be read, its size differs from the grid, the
+ * kernel size is outside 1 .. 255, or the output cannot be created or written; the output may
+ * then be partly written, and the caller's transaction removes it.
  */
-StepResult smoothRaster( const QString &classifiedPath, const RasterFileInfo &info, int kernelSize, int stripRows );
+StepResult smoothRaster( const SmoothingFiles &files, const RasterFileInfo &info, int kernelSize, RunFeedback *feedback = nullptr, int stripRows = 0 );
 
 #endif // RASTERSMOOTHER_H

@@ -4,8 +4,8 @@
 #include <QString>
 
 /**
- * Outcome of one step of a classification run: success, or failure with a message that
- * tells the user what went wrong and what to do.
+ * Outcome of one step of a classification run: success, failure with a message that tells
+ * the user what went wrong and what to do, or cancellation at the user's request.
  */
 class StepResult
 {
@@ -22,14 +22,26 @@ class StepResult
       return r;
     }
 
+    //! Creates the result of a step that stopped because the run was cancelled.
+    static StepResult canceled( const QString &message = QString() )
+    {
+      StepResult r = failure( message );
+      r.mCanceled = true;
+      return r;
+    }
+
     //! Returns true when the step succeeded.
     bool ok() const { return mOk; }
+
+    //! Returns true when the step stopped because the run was cancelled.
+    bool isCanceled() const { return mCanceled; }
 
     //! Returns the failure's message; empty on success.
     QString message() const { return mMessage; }
 
   private:
     bool mOk = true;
+    bool mCanceled = false;
     QString mMessage;
 };
 

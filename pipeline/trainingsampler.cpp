@@ -18,11 +18,11 @@
 #include <qgsgeometryengine.h>
 #include <qgslinestring.h>
 #include <qgspoint.h>
-#include <qgsvectordataprovider.h>
-#include <qgsvectorlayer.h>
 #include <qgswkbtypes.h>
 
-#include "progresssink.h"
+#include "runfeedback.h"
+#include "trainingsamples.h"
+#include "vectorsource.h"
 
 namespace
 {
@@ -163,11 +163,11 @@ namespace
   }
 } // namespace
 
-TrainingSampler::TrainingSampler( const RasterFileInfo &info, GDALDataset *dataset, ProgressSink *sink, const QgsCoordinateTransformContext &context )
+TrainingSampler::TrainingSampler( const RasterFileInfo &info, GDALDataset *dataset, const QgsCoordinateTransformContext &context, RunFeedback *feedback )
   : mInfo( info )
   , mDataset( dataset )
-  , mSink( sink )
   , mContext( context )
+  , mFeedback( feedback )
 {
   if ( !info.projection().isEmpty() )
     mRasterCrs = QgsCoordinateReferenceSystem::fromWkt( info.projection() );
@@ -202,47 +202,22 @@ void TrainingSampler::openDirectReader()
     mReader = mDirect.get();
 }
 
-std::unique_ptr<QgsVectorLayer> TrainingSampler::createTrainLayer() const
+bool TrainingSampler::collectTrainData( TrainingSamples &samples, const QList<VectorSource> &layers, int classValue, int firstLayerIndex )
 {
-  auto layer = std::make_unique<QgsVectorLayer>( QStringLiteral( "Point" ), QStringLiteral( "train_points" ), QStringLiteral( "memory" ),
-                                                 QgsVectorLayer::LayerOptions( true ) );
-  if ( mRasterCrs.isValid() )
-    layer->setCrs( mRasterCrs );
-
-  QList<QgsField> fields;
-  for ( int b = 1; b <= mInfo.bandCount(); ++b )
-    fields << QgsField( QStringLiteral( "Band_%1" ).arg( b ), QVariant::Double, QString(), 0, 0, QString() );
-  fields << QgsField( QStringLiteral( "Class" ), QVariant::Int, QString(), 0, 0, QString() );
-  layer->dataProvider()->addAttributes( fields );
-  layer->updateFields();
-  return layer;
-}
-
-void TrainingSampler::collectTrainData( QgsVectorLayer *trainLayer, const QList<QgsVectorLayer *> &layers, int classValue )
-{
-  for ( QgsVectorLayer *layer : layers )
+  for ( int i = 0; i < layers.size(); ++i )
   {
-    const QgsWkbTypes::GeometryType family = layer ? QgsWkbTypes::geometryType( layer->wkbType() ) : QgsWkbTypes::NullGeometry;
-    switch ( family )
+    const VectorSource &layer = layers.at( i );
+    const bool sampled = layer.features && ( layer.geometryType == QgsWkbTypes::PointGeometry || layer.geometryType == QgsWkbTypes::LineGeometry ||
+                                             layer.geometryType == QgsWkbTypes::PolygonGeometry );
+    if ( !sampled )
     {
-      case QgsWkbTypes::PointGeometry:
-        collectPointSamples( layer, trainLayer, classValue );
-        break;
-      case QgsWkbTypes::LineGeometry:
-      {
-        std::unique_ptr<QgsVectorLayer> buffer = createBufferLayer( layer );
-        collectPolygonSamples( buffer.get(), trainLayer, classValue );
-        break;
-      }
-      case QgsWkbTypes::PolygonGeometry:
-        collectPolygonSamples( layer, trainLayer, classValue );
-        break;
-      case QgsWkbTypes::UnknownGeometry:
-      case QgsWkbTypes::NullGeometry:
-        ++mStats.skippedLayers;
-        break;
+      ++mStats.skippedLayers;
+      continue;
     }
+    if ( !collectLayer( layer, classValue, firstLayerIndex + i, samples ) )
+      return false;
   }
+  return true;
 }
 
 QgsCoordinateTransform TrainingSampler::transformFrom( const QgsCoordinateReferenceSystem &layerCrs ) const
@@ -283,50 +258,29 @@ void TrainingSampler::toPixel( double x, double y, double &col, double &row ) co
   }
 }
 
-bool TrainingSampler::addSample( int col, int row, double x, double y, const QgsFields &fields, int classValue, std::vector<float> &buffer,
-                                 QgsFeatureList &features )
+bool TrainingSampler::readPixel( int col, int row, std::vector<float> &buffer )
 {
   if ( mReader->RasterIO( GF_Read, col, row, 1, 1, buffer.data(), 1, 1, GDT_Float32, mInfo.bandCount(), nullptr, 0, 0, 0, nullptr ) != CE_None )
   {
     ++mStats.readErrors;
     return false;
   }
-  appendSample( x, y, buffer.data(), fields, classValue, features );
   return true;
 }
 
-void TrainingSampler::appendSample( double x, double y, const float *values, const QgsFields &fields, int classValue, QgsFeatureList &features ) const
+bool TrainingSampler::featureDone()
 {
-  // Values already of the fields' types, and no null attributes made first only to be replaced.
-  const int bands = mInfo.bandCount();
-  QgsAttributes attributes;
-  attributes.reserve( bands + 1 );
-  for ( int b = 0; b < bands; ++b )
-    attributes.append( QVariant( static_cast<double>( values[b] ) ) );
-  attributes.append( QVariant( classValue ) );
-
-  QgsFeature feature( 0 );
-  feature.setFields( fields, false );
-  feature.setAttributes( attributes );
-  feature.setGeometry( QgsGeometry( new QgsPoint( x, y ) ) );
-  features.append( feature );
+  ++mFeaturesDone;
+  if ( mFeedback )
+  {
+    if ( mFeatureTotal > 0 )
+      mFeedback->setStepProgress( static_cast<double>( mFeaturesDone ) / static_cast<double>( mFeatureTotal ) );
+    return !mFeedback->isCanceled();
+  }
+  return true;
 }
 
-void TrainingSampler::commit( QgsVectorLayer *trainLayer, QgsFeatureList &features )
-{
-  // The provider sets each feature's id; the list is handed over unshared so that costs no copy.
-  if ( trainLayer->dataProvider()->addFeatures( features ) )
-    mStats.samples += features.size();
-  else
-    qWarning() << "Failed to add training samples:" << trainLayer->dataProvider()->lastError();
-  trainLayer->updateExtents();
-  trainLayer->startEditing();
-  trainLayer->commitChanges();
-  features.clear();
-}
-
-void TrainingSampler::samplePolygon( const QgsGeometry &geometry, const QgsFields &fields, int classValue, std::vector<float> &buffer,
-                                     QgsFeatureList &features )
+void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples )
 {
   // Rings in pixel space; curves are segmentised once so that parity and engine see the same rings.
   QgsGeometry g = geometry;
@@ -502,119 +456,100 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, const QgsField
         const int row = cells[k] / 2;
         if ( ( cells[k] & 1 ) && !inside( col, row ) )
           continue;
-        double x = 0;
-        double y = 0;
-        mInfo.pixelToMap( col + 0.5, row + 0.5, &x, &y );
         if ( stripRead )
         {
           const size_t offset = ( static_cast<size_t>( row - rowMin ) * static_cast<size_t>( stripWidth ) + static_cast<size_t>( col - stripCol ) ) * bands;
-          appendSample( x, y, buffer.data() + offset, fields, classValue, features );
+          samples.append( col, row, buffer.data() + offset );
         }
-        else
+        else if ( readPixel( col, row, buffer ) )
         {
-          addSample( col, row, x, y, fields, classValue, buffer, features );
+          samples.append( col, row, buffer.data() );
         }
       }
     }
   }
 }
 
-template <typename SampleGeometry> void TrainingSampler::collectSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, bool keepAlivePerFeature, SampleGeometry &&sampleGeometry )
+void TrainingSampler::samplePoints( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples )
 {
-  if ( !source || !trainLayer || !mDataset || mInfo.bandCount() <= 0 )
-    return;
+  for ( auto part = geometry.constParts(); part.hasNext(); )
+  {
+    const QgsPoint *point = qgsgeometry_cast<const QgsPoint *>( part.next() );
+    if ( !point || point->isEmpty() )
+      continue;
+    double c = 0;
+    double r = 0;
+    toPixel( point->x(), point->y(), c, r );
+    // The pixel that contains the point.
+    c = std::floor( c );
+    r = std::floor( r );
+    if ( !( c >= 0 && c < mRasterWidth && r >= 0 && r < mRasterHeight ) )
+    {
+      ++mStats.outsideRaster;
+      continue;
+    }
+    if ( readPixel( static_cast<int>( c ), static_cast<int>( r ), buffer ) )
+      samples.appendAt( static_cast<int>( c ), static_cast<int>( r ), point->x(), point->y(), buffer.data() );
+  }
+}
 
-  const QgsCoordinateTransform transform = transformFrom( source->crs() );
-  const QgsFields fields = trainLayer->fields();
+bool TrainingSampler::collectLayer( const VectorSource &source, int classValue, int layerIndex, TrainingSamples &samples )
+{
+  if ( !mDataset || mInfo.bandCount() <= 0 )
+    return true;
+
+  const long long before = samples.count();
+  const QgsCoordinateTransform transform = transformFrom( source.crs );
   std::vector<float> buffer( static_cast<size_t>( mInfo.bandCount() ), 0.0f );
-  QgsFeatureList features;
 
-  QgsFeatureIterator it = source->getFeatures( QgsFeatureRequest().setNoAttributes() );
+  QgsFeatureIterator it = source.features->getFeatures( QgsFeatureRequest().setNoAttributes() );
   QgsFeature feature;
-  while ( it.nextFeature( feature ) )
+  bool canceled = false;
+  while ( !canceled && it.nextFeature( feature ) )
   {
     QgsGeometry geometry = feature.geometry();
     if ( !geometry.isEmpty() && toRasterCrs( geometry, transform ) )
-      sampleGeometry( geometry, fields, buffer, features );
-    if ( keepAlivePerFeature && mSink )
-      mSink->keepAlive();
-  }
-  commit( trainLayer, features );
-}
-
-void TrainingSampler::collectPolygonSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, int classValue )
-{
-  collectSamples( source, trainLayer, true, [this, classValue]( const QgsGeometry &geometry, const QgsFields &fields, std::vector<float> &buffer, QgsFeatureList &features ) {
-    if ( QgsWkbTypes::geometryType( geometry.wkbType() ) == QgsWkbTypes::PolygonGeometry )
-      samplePolygon( geometry, fields, classValue, buffer, features );
-  } );
-}
-
-void TrainingSampler::collectPointSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, int classValue )
-{
-  collectSamples( source, trainLayer, false, [this, classValue]( const QgsGeometry &geometry, const QgsFields &fields, std::vector<float> &buffer, QgsFeatureList &features ) {
-    for ( auto part = geometry.constParts(); part.hasNext(); )
     {
-      const QgsPoint *point = qgsgeometry_cast<const QgsPoint *>( part.next() );
-      if ( !point || point->isEmpty() )
-        continue;
-      double c = 0;
-      double r = 0;
-      toPixel( point->x(), point->y(), c, r );
-      // The pixel that contains the point.
-      c = std::floor( c );
-      r = std::floor( r );
-      if ( !( c >= 0 && c < mRasterWidth && r >= 0 && r < mRasterHeight ) )
+      samples.beginFeature( layerIndex, feature.id(), classValue );
+      switch ( source.geometryType )
       {
-        ++mStats.outsideRaster;
-        continue;
+        case QgsWkbTypes::PointGeometry:
+          samplePoints( geometry, buffer, samples );
+          break;
+        case QgsWkbTypes::LineGeometry:
+          // Each part is widened and sampled on its own, in order.
+          for ( auto part = geometry.constParts(); part.hasNext(); )
+          {
+            const QgsGeometry widened = widenLine( *part.next() );
+            if ( !widened.isEmpty() && QgsWkbTypes::geometryType( widened.wkbType() ) == QgsWkbTypes::PolygonGeometry )
+              samplePolygon( widened, buffer, samples );
+          }
+          break;
+        case QgsWkbTypes::PolygonGeometry:
+          if ( QgsWkbTypes::geometryType( geometry.wkbType() ) == QgsWkbTypes::PolygonGeometry )
+            samplePolygon( geometry, buffer, samples );
+          break;
+        case QgsWkbTypes::UnknownGeometry:
+        case QgsWkbTypes::NullGeometry:
+          break;
       }
-      addSample( static_cast<int>( c ), static_cast<int>( r ), point->x(), point->y(), fields, classValue, buffer, features );
     }
-  } );
+    canceled = !featureDone();
+  }
+  mStats.samples += samples.count() - before;
+  return !canceled;
 }
 
-std::unique_ptr<QgsVectorLayer> TrainingSampler::createBufferLayer( QgsVectorLayer *lineLayer ) const
+QgsGeometry TrainingSampler::widenLine( const QgsAbstractGeometry &line ) const
 {
-  auto layer = std::make_unique<QgsVectorLayer>( QStringLiteral( "Polygon" ), QStringLiteral( "buffer" ), QStringLiteral( "memory" ),
-                                                 QgsVectorLayer::LayerOptions( true ) );
-  if ( mRasterCrs.isValid() )
-    layer->setCrs( mRasterCrs );
-  if ( !lineLayer )
-    return layer;
-
   // Half the length of one column step: the pixel width, whatever the grid's orientation.
   double gt[6];
   mInfo.getGeoTransform( gt );
   const double distance = std::hypot( gt[1], gt[4] ) / 2;
-
-  const QgsCoordinateTransform transform = transformFrom( lineLayer->crs() );
-  QgsFeatureList features;
-  QgsFeatureIterator it = lineLayer->getFeatures( QgsFeatureRequest().setNoAttributes() );
-  QgsFeature feature;
-  while ( it.nextFeature( feature ) )
-  {
-    QgsGeometry geometry = feature.geometry();
-    if ( geometry.isEmpty() )
-      continue;
-    if ( !toRasterCrs( geometry, transform ) )
-      continue;
-    for ( auto part = geometry.constParts(); part.hasNext(); )
-    {
-      const QgsAbstractGeometry *line = part.next();
-      QgsGeometry widened = QgsGeometry( line->clone() ).buffer( distance, 5 );
-      if ( widened.isEmpty() )
-        continue;
-      widened.get()->dropZValue();
-      widened.get()->dropMValue();
-      QgsFeature polygon( layer->fields(), 0 );
-      polygon.setGeometry( widened );
-      features << polygon;
-    }
-  }
-  layer->dataProvider()->addFeatures( features );
-  layer->updateExtents();
-  layer->startEditing();
-  layer->commitChanges();
-  return layer;
+  QgsGeometry widened = QgsGeometry( line.clone() ).buffer( distance, 5 );
+  if ( widened.isEmpty() )
+    return QgsGeometry();
+  widened.get()->dropZValue();
+  widened.get()->dropMValue();
+  return widened;
 }

@@ -10,66 +10,62 @@
 #include <qgscoordinatereferencesystem.h>
 #include <qgscoordinatetransform.h>
 #include <qgscoordinatetransformcontext.h>
-#include <qgsfeature.h>
+#include <qgsgeometry.h>
 
 #include "rasterfileinfo.h"
 
-class ProgressSink;
-class QgsVectorLayer;
+class RunFeedback;
+class TrainingSamples;
+struct VectorSource;
 
 /**
  * Counts of what one sampler took and left out.
  */
 struct SamplingStats
 {
-    long long samples = 0; //!< samples added to the training layer
+    long long samples = 0; //!< samples taken
     long long outsideRaster =
       0; //!< points, and pixel centres inside polygons, dropped because they lie outside the raster (centres over 100000 pixels beyond it are not counted)
-    long long skippedLayers = 0;   //!< layers that contributed nothing because of their geometry type (or a missing layer)
+    long long skippedLayers = 0;   //!< layers that contributed nothing because of their geometry type (or no features to read)
     long long readErrors = 0;      //!< samples dropped because the raster could not be read there
     long long transformErrors = 0; //!< features dropped because they could not be transformed into the raster's CRS
 };
 
 /**
- * Turns presence and absence vector layers into training samples: one point feature per pixel
- * centre inside a polygon (lines are widened by half a pixel first) and one per point, each with
- * the values of all bands of the input raster and a class value.
+ * Turns presence and absence layers into training samples: one sample per pixel centre inside a
+ * polygon (lines are widened by half a pixel first) and one per point, each with the values of
+ * all bands of the input raster, appended to a TrainingSamples.
  */
 class TrainingSampler
 {
   public:
     /**
      * Creates a sampler on \a dataset (opened read-only by the caller and kept open while the
-     * sampler is used), whose grid \a info describes. \a sink gets keepAlive() calls while
-     * polygons are sampled; it may be null. Layers whose CRS differs from the raster's are
-     * transformed with \a context. A read-only GeoTIFF is opened a second time, for reads of
-     * just the sampled pixels; when that fails, \a dataset is read instead.
+     * sampler is used), whose grid \a info describes. Layers whose CRS differs from the raster's
+     * are transformed with \a context. Progress and cancel go through \a feedback (may be null),
+     * once per feature. A read-only GeoTIFF is opened a second time, for reads of just the sampled
+     * pixels; when that fails, \a dataset is read instead.
      */
-    TrainingSampler( const RasterFileInfo &info, GDALDataset *dataset, ProgressSink *sink, const QgsCoordinateTransformContext &context );
+    TrainingSampler( const RasterFileInfo &info, GDALDataset *dataset, const QgsCoordinateTransformContext &context, RunFeedback *feedback = nullptr );
 
     /**
-     * Creates the empty in-memory point layer "train_points" with fields "Band_1".."Band_N"
-     * (double) and "Class" (int), in the raster's CRS. The caller owns it.
+     * Says how many features the coming collectTrainData() calls read in all, so that progress
+     * runs over all of them; without it no progress is reported (cancel is still checked).
      */
-    std::unique_ptr<QgsVectorLayer> createTrainLayer() const;
+    void setFeatureTotal( long long features ) { mFeatureTotal = features; }
 
     /**
-     * Samples every layer of \a layers, in order, into \a trainLayer with class \a classValue.
-     * Null layers and layers without geometry contribute nothing.
+     * Samples every layer of \a layers, in order, into \a samples with class \a classValue;
+     * layer i is recorded as source layer \a firstLayerIndex + i. Layers without features or
+     * without geometry contribute nothing. Returns false when the run was cancelled.
      */
-    void collectTrainData( QgsVectorLayer *trainLayer, const QList<QgsVectorLayer *> &layers, int classValue );
-
-    //! Adds one sample per pixel centre inside the polygons of \a source.
-    void collectPolygonSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, int classValue );
-
-    //! Adds one sample per point of \a source, at the point's own position.
-    void collectPointSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, int classValue );
+    bool collectTrainData( TrainingSamples &samples, const QList<VectorSource> &layers, int classValue, int firstLayerIndex = 0 );
 
     /**
-     * Returns a new in-memory polygon layer "buffer" holding the lines of \a lineLayer buffered
-     * by half the pixel size (5 segments), in the raster's CRS. The caller owns it.
+     * Returns \a line widened into a polygon by half the pixel size (5 segments per quarter
+     * circle), without Z or M; empty when buffering fails.
      */
-    std::unique_ptr<QgsVectorLayer> createBufferLayer( QgsVectorLayer *lineLayer ) const;
+    QgsGeometry widenLine( const QgsAbstractGeometry &line ) const;
 
     //! Returns what the sampler has taken and dropped so far.
     SamplingStats stats() const { return mStats; }
@@ -87,24 +83,20 @@ class TrainingSampler
     //! Converts a map point to continuous pixel coordinates, without rounding.
     void toPixel( double x, double y, double &col, double &row ) const;
 
-    //! Samples one polygonal geometry (raster CRS) into \a features.
-    void samplePolygon( const QgsGeometry &geometry, const QgsFields &fields, int classValue, std::vector<float> &buffer, QgsFeatureList &features );
+    //! Samples one polygonal geometry (raster CRS) into \a samples.
+    void samplePolygon( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples );
 
-    //! Reads pixel (\a col, \a row) and appends a sample at (\a x, \a y); false (and counted) when the read fails.
-    bool addSample( int col, int row, double x, double y, const QgsFields &fields, int classValue, std::vector<float> &buffer, QgsFeatureList &features );
+    //! Samples the points of one geometry (raster CRS) into \a samples, at their own positions.
+    void samplePoints( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples );
 
-    //! Appends a sample at (\a x, \a y) with the band values \a values.
-    void appendSample( double x, double y, const float *values, const QgsFields &fields, int classValue, QgsFeatureList &features ) const;
+    //! Reads pixel (\a col, \a row) into \a buffer; false (and counted) when the read fails.
+    bool readPixel( int col, int row, std::vector<float> &buffer );
 
-    //! Hands \a features to \a trainLayer in one call, commits them and empties \a features.
-    void commit( QgsVectorLayer *trainLayer, QgsFeatureList &features );
+    //! Samples the features of \a source, one by one, in the raster's CRS; false when cancelled.
+    bool collectLayer( const VectorSource &source, int classValue, int layerIndex, TrainingSamples &samples );
 
-    /**
-     * Reads the geometries of \a source, in the raster's CRS, hands each to \a sampleGeometry
-     * with the training layer's fields, a reused band buffer and the list of new samples, and
-     * commits the list to \a trainLayer. Lets events through once per feature when asked.
-     */
-    template <typename SampleGeometry> void collectSamples( QgsVectorLayer *source, QgsVectorLayer *trainLayer, bool keepAlivePerFeature, SampleGeometry &&sampleGeometry );
+    //! Counts a feature done and reports the progress; false when the run was cancelled.
+    bool featureDone();
 
     QgsCoordinateReferenceSystem mRasterCrs;
     int mRasterWidth = 0;
@@ -113,9 +105,11 @@ class TrainingSampler
     GDALDataset *mDataset = nullptr;
     GDALDatasetUniquePtr mDirect;   // the same file opened for reads that bypass the block cache; null when not possible
     GDALDataset *mReader = nullptr; // mDirect when open, else mDataset
-    ProgressSink *mSink = nullptr;
     QgsCoordinateTransformContext mContext;
-    mutable SamplingStats mStats; // also counted by the const createBufferLayer()
+    RunFeedback *mFeedback = nullptr;
+    long long mFeatureTotal = -1;
+    long long mFeaturesDone = 0;
+    mutable SamplingStats mStats;
 };
 
 #endif // TRAININGSAMPLER_H

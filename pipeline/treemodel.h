@@ -5,7 +5,7 @@
 
 #include <opencv2/ml.hpp>
 
-#include "rasterclassifier.h"
+#include "classifieralgorithm.h"
 
 /**
  * Trains the model of a run on \a samples (one CV_32F row per sample, one column per band) and

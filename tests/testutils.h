@@ -3,6 +3,7 @@
 
 // Shared fixtures: a real QgsApplication, small rasters written by GDAL, memory layers.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -22,24 +23,24 @@
 #include <qgsvectorlayer.h>
 
 #include "headlessplatform.h"
-#include "progresssink.h"
+#include "runfeedback.h"
 
 //! Runs a Qt Test object inside a real QgsApplication with its providers loaded, after \a choosePlatform.
-#define ARBOLUX_TEST_MAIN_WITH( TestObject, choosePlatform ) \
-  int main( int argc, char *argv[] ) \
-  { \
-    choosePlatform(); \
-    QgsApplication app( argc, argv, true ); \
-    QgsApplication::initQgis(); \
-    GDALAllRegister(); \
-    int rc = 0; \
-    { \
-      TestObject tc; \
-      rc = QTest::qExec( &tc, argc, argv ); \
-    } \
-    QgsProject::instance()->clear(); \
-    QgsApplication::exitQgis(); \
-    return rc; \
+#define ARBOLUX_TEST_MAIN_WITH( TestObject, choosePlatform )                                                                                                   \
+  int main( int argc, char *argv[] )                                                                                                                           \
+  {                                                                                                                                                            \
+    choosePlatform();                                                                                                                                          \
+    QgsApplication app( argc, argv, true );                                                                                                                    \
+    QgsApplication::initQgis();                                                                                                                                \
+    GDALAllRegister();                                                                                                                                         \
+    int rc = 0;                                                                                                                                                \
+    {                                                                                                                                                          \
+      TestObject tc;                                                                                                                                           \
+      rc = QTest::qExec( &tc, argc, argv );                                                                                                                    \
+    }                                                                                                                                                          \
+    QgsProject::instance()->clear();                                                                                                                           \
+    QgsApplication::exitQgis();                                                                                                                                \
+    return rc;                                                                                                                                                 \
   }
 
 /**
@@ -63,28 +64,38 @@ namespace testutils
 
 namespace testutils
 {
-  //! A progress sink that records every call, one line each, and the notices given.
-  class RecordingSink : public ProgressSink
+  /**
+   * A run's feedback that records what a user would see: the step labels in the order they
+   * appeared, the stages, the warnings, and how many reports there were. onReport, when set,
+   * runs at every report (to cancel at a chosen moment, say).
+   */
+  class RecordingFeedback : public RunFeedback
   {
     public:
-      void startStep( const QString &format, int maximum ) override { calls << QStringLiteral( "startStep %1 %2" ).arg( format ).arg( maximum ); }
-      void advanceStep() override { calls << QStringLiteral( "advanceStep" ); }
-      void resetStep() override { calls << QStringLiteral( "resetStep" ); }
-      void startTotal( int maximum ) override { calls << QStringLiteral( "startTotal %1" ).arg( maximum ); }
-      void advanceTotal() override { calls << QStringLiteral( "advanceTotal" ); }
-      void finishTotal() override { calls << QStringLiteral( "finishTotal" ); }
-      void keepAlive() override { calls << QStringLiteral( "keepAlive" ); }
-      void notice( const QString &title, const QString &message ) override
+      RecordingFeedback()
       {
-        calls << QStringLiteral( "notice" );
-        notices << qMakePair( title, message );
+        QObject::connect( this, &RunFeedback::progressChanged, [this] {
+          ++reports;
+          const QString label = stepLabel();
+          if ( !label.isEmpty() && ( labels.isEmpty() || labels.last() != label ) )
+            labels << label;
+          if ( stages.isEmpty() || stages.last() != stage() )
+            stages << stage();
+          maxStepReports = std::max( maxStepReports, ++reportsInStep[label] );
+          if ( onReport )
+            onReport( *this );
+        } );
+        QObject::connect( this, &RunFeedback::warningPushed,
+                          [this]( const QString &title, const QString &message ) { notices << qMakePair( title, message ); } );
       }
 
-      //! Returns how many recorded calls equal \a call.
-      int count( const QString &call ) const { return calls.count( call ); }
-
-      QStringList calls;
+      int reports = 0;
+      QStringList labels;
+      QList<RunStage> stages;
       QList<QPair<QString, QString>> notices;
+      QMap<QString, int> reportsInStep;
+      int maxStepReports = 0;
+      std::function<void( RecordingFeedback & )> onReport;
   };
 
   //! The WKT of an EPSG code.

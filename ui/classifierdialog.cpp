@@ -1,7 +1,6 @@
 #include "classifierdialog.h"
 
 #include <exception>
-#include <new>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -12,7 +11,6 @@
 #include <QSettings>
 
 #include <gdal.h>
-#include <opencv2/core.hpp>
 
 #include <qgsmaplayer.h>
 #include <qgsproject.h>
@@ -23,6 +21,8 @@
 #include "layerlookup.h"
 #include "layerselectordialog.h"
 #include "outputname.h"
+#include "runerror.h"
+#include "runfeedback.h"
 
 namespace
 {
@@ -300,25 +300,11 @@ void ClassifierDialog::doClassification()
   {
     runClassification();
   }
-  catch ( const cv::Exception &e )
-  {
-    qWarning().noquote() << "Classification failed in OpenCV:" << e.what();
-    showWarning( tr( "Arbolux" ), tr( "The classification failed in OpenCV: %1" ).arg( QString::fromStdString( e.what() ) ) );
-  }
-  catch ( const std::bad_alloc & )
-  {
-    qWarning() << "Classification ran out of memory";
-    showWarning( tr( "Arbolux" ), tr( "There is not enough memory for this classification. Please try a smaller raster or fewer training features." ) );
-  }
-  catch ( const std::exception &e )
-  {
-    qWarning().noquote() << "Classification failed:" << e.what();
-    showWarning( tr( "Arbolux" ), tr( "The classification failed: %1" ).arg( QString::fromLocal8Bit( e.what() ) ) );
-  }
   catch ( ... )
   {
-    qWarning() << "Classification failed with an unknown error";
-    showWarning( tr( "Arbolux" ), tr( "The classification failed with an unknown error." ) );
+    const QString message = describeRunException( std::current_exception() );
+    qWarning().noquote() << "Classification failed:" << message;
+    showWarning( tr( "Arbolux" ), message );
   }
 
   mRunning = false;
@@ -393,49 +379,20 @@ void ClassifierDialog::on_buttonBox_rejected()
   reject();
 }
 
-void ClassifierDialog::startStep( const QString &format, int maximum )
+void ClassifierDialog::showProgress( const RunFeedback &feedback )
 {
-  stepProgress->setValue( 0 );
-  stepProgress->setFormat( format );
-  stepProgress->setRange( 0, maximum );
-}
-
-void ClassifierDialog::advanceStep()
-{
-  stepProgress->setValue( stepProgress->value() + 1 );
-  QCoreApplication::processEvents();
-}
-
-void ClassifierDialog::resetStep()
-{
-  stepProgress->setFormat( QStringLiteral( "%p%" ) );
+  const QString label = feedback.stepLabel();
+  stepProgress->setFormat( label.isEmpty() ? QStringLiteral( "%p%" ) : label + QStringLiteral( ": %p%" ) );
   stepProgress->setRange( 0, 100 );
-  stepProgress->setValue( 0 );
+  stepProgress->setValue( static_cast<int>( feedback.stepFraction() * 100 ) );
+  totalProgress->setFormat( feedback.isFinished() ? tr( "Done: %p%" ) : QStringLiteral( "%p%" ) );
+  totalProgress->setRange( 0, 100 );
+  totalProgress->setValue( static_cast<int>( feedback.runFraction() * 100 + 1e-9 ) );
 }
 
-void ClassifierDialog::startTotal( int maximum )
+void ClassifierDialog::reject()
 {
-  totalProgress->setFormat( QStringLiteral( "%p%" ) );
-  totalProgress->setValue( 0 );
-  totalProgress->setRange( 0, maximum );
-}
-
-void ClassifierDialog::advanceTotal()
-{
-  totalProgress->setValue( totalProgress->value() + 1 );
-}
-
-void ClassifierDialog::finishTotal()
-{
-  totalProgress->setFormat( tr( "Done: %p%" ) );
-}
-
-void ClassifierDialog::keepAlive()
-{
-  QCoreApplication::processEvents();
-}
-
-void ClassifierDialog::notice( const QString &title, const QString &message )
-{
-  showWarning( title, message );
+  if ( mFeedback )
+    mFeedback->cancel();
+  QDialog::reject();
 }

@@ -7,12 +7,12 @@
 #include <QString>
 #include <QStringList>
 
-#include "progresssink.h"
 #include "rasterfileinfo.h"
 #include "ui_classifierdialog.h"
 
 class QgisInterface;
 class QgsRasterLayer;
+class RunFeedback;
 
 /**
  * The window in which the user sets up a classification and starts runs.
@@ -20,10 +20,10 @@ class QgsRasterLayer;
  * On construction it builds its form, restores the last options from the settings store
  * (organisation "Ostrevia", application "Arbolux"), lists the project's vector layers in the
  * presence and absence combo boxes and its GDAL raster layers in the raster list, and connects
- * its controls. OK starts a run and leaves the dialog open; Close rejects it. The dialog is the
- * run's progress sink: its two bars show the stage under way and the stages done.
+ * its controls. OK starts a run and leaves the dialog open; Close rejects it, and cancels a run
+ * under way. Its two bars show the run's feedback: the step under way and the whole run.
  */
-class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase, public ProgressSink
+class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
 {
     Q_OBJECT
 
@@ -86,29 +86,14 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase, public
     //! Returns true while a classification run is under way.
     bool isRunning() const { return mRunning; }
 
-    //! Starts a stage on stepProgress: value 0, \a format, range 0 .. \a maximum.
-    void startStep( const QString &format, int maximum ) override;
+    /**
+     * Shows \a feedback on the bars: stepProgress with the step's label ("Classification: %p%",
+     * "%p%" between steps), totalProgress with the whole run ("%p%", "Done: %p%" once finished).
+     */
+    void showProgress( const RunFeedback &feedback );
 
-    //! Advances stepProgress by one and lets pending events be processed.
-    void advanceStep() override;
-
-    //! Puts stepProgress back to format "%p%", range 0..100 and value 0.
-    void resetStep() override;
-
-    //! Prepares totalProgress: format "%p%", value 0, range 0 .. \a maximum.
-    void startTotal( int maximum ) override;
-
-    //! Advances totalProgress by one.
-    void advanceTotal() override;
-
-    //! Sets the format of totalProgress to "Done: %p%".
-    void finishTotal() override;
-
-    //! Lets pending events be processed.
-    void keepAlive() override;
-
-    //! Shows a warning titled \a title through the warning handler; the run goes on afterwards.
-    void notice( const QString &title, const QString &message ) override;
+    //! Closes the dialog; a run under way is cancelled and removes what it wrote.
+    void reject() override;
 
   private slots:
     void selectLayers();
@@ -155,6 +140,7 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase, public
     SaveFileNameAsker mSaveFileNameAsker;
     WarningHandler mWarningHandler;
     bool mRunning = false;
+    RunFeedback *mFeedback = nullptr; //!< the feedback of the run under way
     RasterFileInfo mRasterInfo;
 };
 

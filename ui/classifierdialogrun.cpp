@@ -1,6 +1,7 @@
 // The dialog's side of a classification run: read the widgets into a plain request, hand it to
 // the widget-free run, show what went wrong, and show the results in the project.
 
+#include <QCoreApplication>
 #include <QDebug>
 
 #include <qgsproject.h>
@@ -12,6 +13,7 @@
 #include "layerlookup.h"
 #include "rasterstyle.h"
 #include "resultlayer.h"
+#include "runfeedback.h"
 
 namespace
 {
@@ -19,7 +21,7 @@ namespace
    * Resolves the layer ids the user picked to the project's vector layers; the name of the first
    * layer that is gone is reported. Names may repeat, ids do not.
    */
-  bool resolveVectorLayers( const QStringList &ids, const QStringList &names, QList<QgsVectorLayer *> *layers, QString *missing )
+  bool resolveVectorLayers( const QStringList &ids, const QStringList &names, QList<VectorSource> *layers, QString *missing )
   {
     for ( int i = 0; i < ids.size(); ++i )
     {
@@ -29,7 +31,7 @@ namespace
         *missing = names.value( i );
         return false;
       }
-      *layers << layer;
+      *layers << VectorSource::fromLayer( layer );
     }
     return true;
   }
@@ -74,11 +76,33 @@ void ClassifierDialog::runClassification()
   request.kernelSize = spnKernelSize->value();
   request.transformContext = QgsProject::instance()->transformContext();
 
+  // The run reports on this thread: the bars follow it, and events flow at each report, so the
+  // window repaints and Close can cancel.
+  RunFeedback feedback;
+  connect( &feedback, &RunFeedback::progressChanged, this, [this, &feedback] {
+    showProgress( feedback );
+    QCoreApplication::processEvents();
+  } );
+  connect( &feedback, &RunFeedback::warningPushed, this, &ClassifierDialog::showWarning );
+  mFeedback = &feedback;
+  showProgress( feedback );
+  struct Forget
+  {
+      RunFeedback *&feedback;
+      ~Forget() { feedback = nullptr; }
+  } forget { mFeedback };
+
   // Whatever the libraries throw is caught by doClassification, the slot that calls this.
-  const RunOutcome outcome = ::runClassification( request, *this );
+  const RunOutcome outcome = ::runClassification( request, feedback );
   if ( outcome.rasterInfo.isValid() )
     mRasterInfo = outcome.rasterInfo;
 
+  if ( outcome.result.isCanceled() )
+  {
+    // The user asked for it: no warning, nothing was written.
+    qDebug().noquote() << "Arbolux:" << outcome.result.message();
+    return;
+  }
   if ( !outcome.result.ok() )
   {
     qWarning() << "Arbolux:" << outcome.result.message();

@@ -13,6 +13,7 @@ import hashlib
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -217,6 +218,54 @@ class SampleRun(RasterChecks, unittest.TestCase):
         self.assertEqual(self.proc.stdout, "")
 
 
+def points_digest(path):
+    """SHA-256 of every training point in file order: position, band values and class, exactly."""
+    source = ogr.Open(path)
+    layer = source.GetLayer(0)
+    lines = []
+    for feature in layer:
+        point = feature.GetGeometryRef()
+        values = " ".join(repr(feature.GetField(i)) for i in range(feature.GetFieldCount() - 1))
+        lines.append("%r %r | %s | %d" % (point.GetX(), point.GetY(), values, feature.GetField("Class")))
+    return hashlib.sha256("\n".join(lines).encode()).hexdigest()
+
+
+class SameAsBefore(unittest.TestCase):
+    """The sample data gives the files the sampler gave when it collected its samples in a QGIS memory
+    layer (recorded from that version): the same samples in the same order, hence the same training
+    matrix, tree and rasters. The .dbf is compared by its records, as its header holds the day."""
+
+    # (name, options, output base, {file suffix: md5}, points digest)
+    CASES = [
+        ("polygons, tree, smoothing", ["--presence", "water.shp", "--absence", "land.gpkg|layername=land", "--algorithm", "dtree",
+                                       "--discrete", "--smooth", "3"], "l7_water",
+         {".tif": "48e0cd8237fc3d3b90f7d5bbbde35330", "_smooth.tif": "3d38278c998a0ff83d2e65026a7fd630",
+          "_tree.yaml": "e81ba163173fc87c8e50a6f2af532956", "_train_points.shp": "334342301c94363cb029016e62b948c4",
+          "_train_points.shx": "18aa8d136404fc86b1f0fcfe8556686a"},
+         "bc323a0b334c531d2534d63c9463d12f61dd900716a8edc96d5d7f30d5040f61"),
+        ("points keep their own positions, forest", ["--presence", "water_points.shp", "--absence", "land.gpkg|layername=land",
+                                                     "--algorithm", "rtrees"], "pts",
+         {".tif": "aee8ed68bc8d1def58ece2f60d5cafdc", "_train_points.shp": "32ce3a34e0f7b055b90ad1dede75792f",
+          "_train_points.shx": "37c5140859c1f4666ce1ff121082626e"},
+         "32d60d0816bb422d0f65e308fe341f91ffd48f0df0d381c78be78ca27e0f5d64"),
+    ]
+
+    def test_cases(self):
+        for name, options, base, digests, points in self.CASES:
+            with self.subTest(name):
+                box = Sandbox()
+                try:
+                    arguments = ["--raster", scene(), "--output", os.path.join(box.out, base + ".tif"), "--save-points", "--quiet"]
+                    arguments += [sample(o) if o.startswith(("water", "land")) else o for o in options]
+                    proc = box.run(arguments)
+                    self.assertEqual(proc.returncode, 0, proc.stderr)
+                    for suffix, digest in digests.items():
+                        self.assertEqual(md5(os.path.join(box.out, base + suffix)), digest, base + suffix)
+                    self.assertEqual(points_digest(os.path.join(box.out, base + "_train_points.shp")), points)
+                finally:
+                    box.remove()
+
+
 class Variants(RasterChecks, unittest.TestCase):
     """Other option sets: the files each writes and the result it gives."""
 
@@ -414,6 +463,42 @@ class Temporaries(unittest.TestCase):
         for name, rasters, absence, code in cases:
             with self.subTest(name):
                 self.assertEqual(self.leftovers(rasters, absence, code), [])
+
+
+class Cancel(unittest.TestCase):
+    """Ctrl+C or a termination request during a run: it stops, removes what it wrote, and exits with
+    128 + the signal's number, leaving the previous files as they were."""
+
+    def test_signals(self):
+        for name, number, code in (("interrupt", signal.SIGINT, 130), ("terminate", signal.SIGTERM, 143)):
+            with self.subTest(name):
+                box = Sandbox()
+                try:
+                    # The scene at eight times its resolution: a run that takes a while.
+                    big = os.path.join(box.root, "big.tif")
+                    source = gdal.Open(scene())
+                    gdal.Translate(big, source, width=source.RasterXSize * 8, height=source.RasterYSize * 8)
+                    output = os.path.join(box.out, "r.tif")
+                    arguments = ["--raster", big, "--presence", water(), "--absence", land(), "--output", output,
+                                 "--save-points", "--smooth", "3"]
+                    self.assertEqual(box.run(arguments + ["--quiet"]).returncode, 0)
+                    before = {entry: md5(os.path.join(box.out, entry)) for entry in listing(box.out)}
+                    proc = subprocess.Popen([BINARY] + arguments + ["--verbose"], env=box.environment(), cwd=box.root,
+                                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True)
+                    seen = []
+                    for line in proc.stderr:
+                        seen.append(line)
+                        if line.startswith("input raster opened"):
+                            proc.send_signal(number)
+                            break
+                    rest = proc.communicate(timeout=240)[1]
+                    stderr = "".join(seen) + rest
+                    self.assertEqual(proc.returncode, code, stderr)
+                    self.assertRegex(stderr, r"(?m)^arbolux-classify: The classification was cancelled while ")
+                    self.assertEqual({entry: md5(os.path.join(box.out, entry)) for entry in listing(box.out)}, before)
+                    self.assertEqual(listing(box.tmp), [])
+                finally:
+                    box.remove()
 
 
 class Headless(unittest.TestCase):

@@ -314,7 +314,8 @@ def check_drawn(layer, what):
 def check_finished(result, stacked):
     e2e.check(not result["warnings"], "the run showed no warning (%s)" % [w["text"] for w in result["warnings"]])
     e2e.check(result["total"] == "Done: 100%", 'totalProgress reads "Done: 100%%" (%r)' % result["total"])
-    e2e.check(result["total_max"] == (7 if stacked else 5), "totalProgress counted %d stages" % result["total_max"])
+    # The bar shows the share of the whole run, stacking included when there was any.
+    e2e.check(result["total_max"] == 100, "totalProgress runs over the whole run (maximum %d)" % result["total_max"])
     e2e.check(result["ok_enabled"], "OK is enabled again after the run")
 
 

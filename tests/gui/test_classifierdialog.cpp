@@ -29,6 +29,7 @@
 
 #include "classifierdialog.h"
 #include "layerselectordialog.h"
+#include "runfeedback.h"
 #include "testutils.h"
 
 namespace
@@ -147,7 +148,8 @@ class TestClassifierDialog : public QObject
     void selectLayersAcceptNone();
     void layersFromSelectorPassTheCheck();
 
-    void progressSink();
+    void progressBars();
+    void closeCancelsTheRun();
     void everyControlHasATooltip();
 
     void runUsesPickedLayersAndTypedFile();
@@ -1167,47 +1169,81 @@ void TestClassifierDialog::layersFromSelectorPassTheCheck()
   QVERIFY( warnings[0].text.startsWith( QLatin1String( "There are no input raster(s) selected" ) ) );
 }
 
-void TestClassifierDialog::progressSink()
+void TestClassifierDialog::progressBars()
 {
+  auto dialog = newDialog( nullptr );
+  RunFeedback feedback;
+
+  feedback.beginStage( RunStage::Stacking, 0, 0.4 );
+  feedback.startStep( QStringLiteral( "Preparing r" ), 0, 0.5 );
+  feedback.setStepProgress( 0.5 );
+  dialog->showProgress( feedback );
+  QCOMPARE( dialog->stepProgress->format(), QStringLiteral( "Preparing r: %p%" ) );
+  QCOMPARE( dialog->stepProgress->text(), QStringLiteral( "Preparing r: 50%" ) );
+  QCOMPARE( dialog->totalProgress->format(), QStringLiteral( "%p%" ) );
+  QCOMPARE( dialog->totalProgress->text(), QStringLiteral( "10%" ) );
+
+  // Between steps the step bar is empty and unlabelled.
+  feedback.endStep();
+  dialog->showProgress( feedback );
+  QCOMPARE( dialog->stepProgress->format(), QStringLiteral( "%p%" ) );
+  QCOMPARE( dialog->stepProgress->value(), 0 );
+  QCOMPARE( dialog->totalProgress->text(), QStringLiteral( "20%" ) );
+
+  for ( const QString &label : { QStringLiteral( "Merge bands" ), QStringLiteral( "Collect train data" ), QStringLiteral( "Classification" ) } )
+  {
+    feedback.startStep( label );
+    feedback.setStepProgress( 0.25 );
+    dialog->showProgress( feedback );
+    QCOMPARE( dialog->stepProgress->text(), label + QStringLiteral( ": 25%" ) );
+  }
+
+  feedback.finish();
+  dialog->showProgress( feedback );
+  QCOMPARE( dialog->totalProgress->text(), QStringLiteral( "Done: 100%" ) );
+  QCOMPARE( dialog->stepProgress->format(), QStringLiteral( "%p%" ) );
+}
+
+void TestClassifierDialog::closeCancelsTheRun()
+{
+  const QString raster = addGdalRaster( QStringLiteral( "r" ) );
+  QVERIFY( !raster.isEmpty() );
+  for ( const auto &side :
+        { qMakePair( QStringLiteral( "p" ), QStringLiteral( "POLYGON((500000 3999970, 500020 3999970, 500020 4000000, 500000 4000000, 500000 3999970))" ) ),
+          qMakePair( QStringLiteral( "a" ), QStringLiteral( "POLYGON((500020 3999970, 500040 3999970, 500040 4000000, 500020 4000000, 500020 3999970))" ) ) } )
+  {
+    auto layer = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), side.first, { side.second } );
+    QVERIFY( QgsProject::instance()->addMapLayer( layer.release(), true ) );
+  }
+
   QList<Warning> warnings;
   auto dialog = newDialog( &warnings );
-  ProgressSink &sink = *dialog;
+  dialog->show();
+  dialog->cmbPresenceLayer->setCurrentIndex( dialog->cmbPresenceLayer->findText( QStringLiteral( "p" ) ) );
+  dialog->cmbAbsenceLayer->setCurrentIndex( dialog->cmbAbsenceLayer->findText( QStringLiteral( "a" ) ) );
+  dialog->rastersList->item( 0 )->setSelected( true );
+  dialog->generalizeCheckBox->setChecked( true );
+  dialog->savePointLayersCheckBox->setChecked( true );
+  const QString folder = mDir->filePath( QStringLiteral( "cancelled" ) );
+  QVERIFY( QDir().mkpath( folder ) );
+  dialog->setSaveFileNameAsker( [folder]( QWidget *, const QString &, const QString &, const QString & ) { return folder + QStringLiteral( "/c.tif" ); } );
+  dialog->btnOutputFile->click();
 
-  sink.startStep( QStringLiteral( "Preparing r: %p%" ), 4 );
-  QCOMPARE( dialog->stepProgress->value(), 0 );
-  QCOMPARE( dialog->stepProgress->format(), QStringLiteral( "Preparing r: %p%" ) );
-  QCOMPARE( dialog->stepProgress->maximum(), 4 );
-  sink.advanceStep();
-  sink.advanceStep();
-  QCOMPARE( dialog->stepProgress->value(), 2 );
-  QCOMPARE( dialog->stepProgress->text(), QStringLiteral( "Preparing r: 50%" ) );
-  sink.resetStep();
-  QCOMPARE( dialog->stepProgress->format(), QStringLiteral( "%p%" ) );
-  QCOMPARE( dialog->stepProgress->minimum(), 0 );
-  QCOMPARE( dialog->stepProgress->maximum(), 100 );
-  QCOMPARE( dialog->stepProgress->value(), 0 );
+  // The user closes the dialog as soon as the run lets events through.
+  bool closedWhileRunning = false;
+  QTimer::singleShot( 0, [&] {
+    closedWhileRunning = dialog->isRunning();
+    dialog->buttonBox->button( QDialogButtonBox::Close )->click();
+  } );
+  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
 
-  dialog->totalProgress->setFormat( QStringLiteral( "Done: %p%" ) );
-  dialog->totalProgress->setValue( 40 );
-  sink.startTotal( 7 );
-  QCOMPARE( dialog->totalProgress->format(), QStringLiteral( "%p%" ) );
-  QCOMPARE( dialog->totalProgress->value(), 0 );
-  QCOMPARE( dialog->totalProgress->maximum(), 7 );
-  for ( int i = 0; i < 7; ++i )
-    sink.advanceTotal();
-  QCOMPARE( dialog->totalProgress->value(), 7 );
-  sink.finishTotal();
-  QCOMPARE( dialog->totalProgress->text(), QStringLiteral( "Done: 100%" ) );
-
-  bool delivered = false;
-  QTimer::singleShot( 0, [&] { delivered = true; } );
-  sink.keepAlive();
-  QVERIFY( delivered );
-
-  sink.notice( QStringLiteral( "Save error" ), QStringLiteral( "Cannot write" ) );
-  QCOMPARE( warnings.size(), 1 );
-  QCOMPARE( warnings[0].title, QStringLiteral( "Save error" ) );
-  QCOMPARE( warnings[0].text, QStringLiteral( "Cannot write" ) );
+  QVERIFY( closedWhileRunning );
+  QVERIFY( !dialog->isVisible() );
+  QVERIFY( !dialog->isRunning() );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.isEmpty() ? QString() : warnings.first().text ) );
+  QCOMPARE( QDir( folder ).entryList( QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden ), QStringList() );
+  QVERIFY( !dialog->totalProgress->text().startsWith( QLatin1String( "Done" ) ) );
+  QCOMPARE( QgsProject::instance()->mapLayersByName( QStringLiteral( "c" ) ).size(), 0 );
 }
 
 void TestClassifierDialog::everyControlHasATooltip()

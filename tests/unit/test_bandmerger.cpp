@@ -44,6 +44,7 @@ class TestBandMerger : public QObject
     void initTestCase();
     void stacksBandsInOrder();
     void reportsProgress();
+    void cancelStopsTheChild();
     void staleFilesNotMerged();
     void threeDigitNumbers();
     void failures_data();
@@ -81,9 +82,8 @@ void TestBandMerger::stacksBandsInOrder()
   const QList<RasterSource> sources = writeSources( mSourceDir.path() );
   QCOMPARE( sources.size(), 2 );
 
-  NullProgressSink sink;
   QString merged;
-  const StepResult result = mergeBands( sources, workDir.path(), QStringLiteral( "gdal_merge.py" ), sink, &merged );
+  const StepResult result = mergeBands( sources, workDir.path(), QStringLiteral( "gdal_merge.py" ), nullptr, &merged );
   QVERIFY2( result.ok(), qPrintable( result.message() ) );
   QCOMPARE( merged, QDir( workDir.path() ).absoluteFilePath( QStringLiteral( "output.img" ) ) );
 
@@ -120,20 +120,46 @@ void TestBandMerger::reportsProgress()
 {
   QTemporaryDir workDir;
   const QList<RasterSource> sources = writeSources( mSourceDir.path() );
-  testutils::RecordingSink sink;
+  testutils::RecordingFeedback feedback;
+  QList<double> runFractions;
+  feedback.onReport = [&runFractions]( testutils::RecordingFeedback &f ) { runFractions << f.runFraction(); };
+  feedback.beginStage( RunStage::Stacking, 0, 1 );
   QString merged;
-  const StepResult result = mergeBands( sources, workDir.path(), QStringLiteral( "gdal_merge.py" ), sink, &merged );
+  const StepResult result = mergeBands( sources, workDir.path(), QStringLiteral( "gdal_merge.py" ), &feedback, &merged );
   QVERIFY2( result.ok(), qPrintable( result.message() ) );
 
-  const QStringList before {
-    "advanceTotal", "startStep Preparing dem: %p% 1", "advanceStep", "startStep Preparing landsat: %p% 3", "advanceStep", "advanceStep", "advanceStep", "startStep Merge bands: %p% 20", "advanceTotal",
+  QCOMPARE( feedback.labels, QStringList( { "Preparing dem", "Preparing landsat", "Merge bands" } ) );
+  // The stage fills up band file by band file, then with the merge; the step ends with no label.
+  QCOMPARE( runFractions.last(), 1.0 );
+  QVERIFY( std::is_sorted( runFractions.begin(), runFractions.end() ) );
+  QVERIFY( feedback.stepLabel().isEmpty() );
+}
+
+void TestBandMerger::cancelStopsTheChild()
+{
+  QTemporaryDir workDir;
+  const QList<RasterSource> sources = writeSources( mSourceDir.path() );
+  // A merge utility that would take a minute: the cancel kills it.
+  QTemporaryDir scriptDir;
+  const QString slow = QDir( scriptDir.path() ).filePath( QStringLiteral( "slow_merge.sh" ) );
+  {
+    QFile script( slow );
+    QVERIFY( script.open( QIODevice::WriteOnly ) );
+    script.write( "#!/bin/sh\necho started\nexec sleep 60\n" );
+  }
+  QVERIFY( QFile( slow ).setPermissions( QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner ) );
+  testutils::RecordingFeedback feedback;
+  feedback.onReport = []( testutils::RecordingFeedback &f ) {
+    if ( f.stepLabel() == QLatin1String( "Merge bands" ) )
+      f.cancel();
   };
-  QCOMPARE( sink.calls.mid( 0, before.size() ), before );
-  QCOMPARE( sink.calls.last(), QStringLiteral( "resetStep" ) );
-  // The merge prints its progress on standard output: at least one notice, and only notices.
-  const QStringList notices = sink.calls.mid( before.size(), sink.calls.size() - before.size() - 1 );
-  QVERIFY( !notices.isEmpty() );
-  QCOMPARE( notices.count( QStringLiteral( "advanceStep" ) ), notices.size() );
+  QElapsedTimer timer;
+  timer.start();
+  QString merged;
+  const StepResult result = mergeBands( sources, workDir.path(), slow, &feedback, &merged );
+  QVERIFY( result.isCanceled() );
+  QVERIFY( merged.isEmpty() );
+  QVERIFY2( timer.elapsed() < 30000, qPrintable( QString::number( timer.elapsed() ) ) );
 }
 
 void TestBandMerger::staleFilesNotMerged()
@@ -153,9 +179,8 @@ void TestBandMerger::staleFilesNotMerged()
     stale->SetGeoTransform( const_cast<double *>( GEO_TRANSFORM ) );
   }
 
-  NullProgressSink sink;
   QString merged;
-  const StepResult result = mergeBands( sources, workDir.path(), QStringLiteral( "gdal_merge.py" ), sink, &merged );
+  const StepResult result = mergeBands( sources, workDir.path(), QStringLiteral( "gdal_merge.py" ), nullptr, &merged );
   QVERIFY2( result.ok(), qPrintable( result.message() ) );
   QCOMPARE( bandCountOf( merged ), 4 );
   QCOMPARE( testutils::readBand( merged, 1 ), expectedBand( demValue, 1 ) );
@@ -171,10 +196,9 @@ void TestBandMerger::threeDigitNumbers()
   QVERIFY( testutils::writeRaster( dem, 2, 2, 1, GEO_TRANSFORM, QString(), []( int, int, int ) { return 200.0; } ) );
   QVERIFY( testutils::writeRaster( many, 2, 2, 100, GEO_TRANSFORM, QString(), []( int band, int, int ) { return band; } ) );
 
-  NullProgressSink sink;
   QString merged;
   const StepResult result =
-    mergeBands( { { QStringLiteral( "dem" ), dem }, { QStringLiteral( "many" ), many } }, workDir.path(), QStringLiteral( "gdal_merge.py" ), sink, &merged );
+    mergeBands( { { QStringLiteral( "dem" ), dem }, { QStringLiteral( "many" ), many } }, workDir.path(), QStringLiteral( "gdal_merge.py" ), nullptr, &merged );
   QVERIFY2( result.ok(), qPrintable( result.message() ) );
 
   // Numbering runs across the rasters: dem is raster_01, band 100 of many is raster_101.
@@ -204,24 +228,27 @@ void TestBandMerger::failures_data()
   QTest::addColumn<QString>( "utility" );
   QTest::addColumn<Fault>( "fault" );
   QTest::addColumn<QStringList>( "expectedTexts" );
-  QTest::addColumn<int>( "totalAdvances" );
+  QTest::addColumn<QString>( "lastStep" );
   QTest::addColumn<QString>( "absentText" );
 
-  QTest::newRow( "merge utility missing" ) << "no_such_gdal_merge" << Fault::None << QStringList { "\"no_such_gdal_merge\" could not be started" } << 2
-                                           << QString();
+  QTest::newRow( "merge utility missing" ) << "no_such_gdal_merge" << Fault::None << QStringList { "\"no_such_gdal_merge\" could not be started" }
+                                           << "Merge bands" << QString();
   QTest::newRow( "merge exits non-zero" ) << "gdal_translate" << Fault::None
-                                          << QStringList { "\"gdal_translate\" exited with code 1", "Unknown option name '-separate'" } << 2 << QString();
-  QTest::newRow( "merge writes nothing" ) << "true" << Fault::None << QStringList { "\"true\" finished without writing", "output.img" } << 2 << QString();
-  QTest::newRow( "merge crashes" ) << "crash.sh" << Fault::CrashingMerge << QStringList { "crash.sh\" crashed", "about to fail", "early line 30" } << 2
+                                          << QStringList { "\"gdal_translate\" exited with code 1", "Unknown option name '-separate'" } << "Merge bands"
+                                          << QString();
+  QTest::newRow( "merge writes nothing" ) << "true" << Fault::None << QStringList { "\"true\" finished without writing", "output.img" } << "Merge bands"
+                                          << QString();
+  QTest::newRow( "merge crashes" ) << "crash.sh" << Fault::CrashingMerge << QStringList { "crash.sh\" crashed", "about to fail", "early line 30" }
+                                   << "Merge bands"
                                    << "early line 01";
-  QTest::newRow( "source GDAL cannot open" ) << "gdal_merge.py" << Fault::UnopenableSource << QStringList { "Cannot open raster landsat", "landsat.tif" } << 1
-                                             << QString();
+  QTest::newRow( "source GDAL cannot open" ) << "gdal_merge.py" << Fault::UnopenableSource << QStringList { "Cannot open raster landsat", "landsat.tif" }
+                                             << QString() << QString();
   QTest::newRow( "extraction fails on a corrupt source" )
     << "gdal_merge.py" << Fault::TruncatedSource << QStringList { "band 1 of raster landsat", "\"gdal_translate\" exited with code 1", "TIFFReadEncodedStrip" }
-    << 1 << QString();
+    << "Preparing landsat" << QString();
   QTest::newRow( "band file cannot be written" ) << "gdal_merge.py" << Fault::BandFileBlocked
-                                                 << QStringList { "band 1 of raster landsat", "\"gdal_translate\" exited with code 1", "raster_02.tif" } << 1
-                                                 << QString();
+                                                 << QStringList { "band 1 of raster landsat", "\"gdal_translate\" exited with code 1", "raster_02.tif" }
+                                                 << "Preparing landsat" << QString();
 }
 
 void TestBandMerger::failures()
@@ -229,7 +256,7 @@ void TestBandMerger::failures()
   QFETCH( QString, utility );
   QFETCH( Fault, fault );
   QFETCH( QStringList, expectedTexts );
-  QFETCH( int, totalAdvances );
+  QFETCH( QString, lastStep );
   QFETCH( QString, absentText );
 
   QTemporaryDir sourceDir;
@@ -273,9 +300,9 @@ void TestBandMerger::failures()
     }
   }
 
-  testutils::RecordingSink sink;
+  testutils::RecordingFeedback feedback;
   QString merged = QStringLiteral( "untouched" );
-  const StepResult result = mergeBands( sources, workDir.path(), utility, sink, &merged );
+  const StepResult result = mergeBands( sources, workDir.path(), utility, &feedback, &merged );
   QVERIFY( !result.ok() );
   for ( const QString &text : expectedTexts )
     QVERIFY2( result.message().contains( text ), qPrintable( QStringLiteral( "'%1' not in: %2" ).arg( text, result.message() ) ) );
@@ -283,8 +310,10 @@ void TestBandMerger::failures()
   if ( !absentText.isEmpty() )
     QVERIFY2( !result.message().contains( absentText ), qPrintable( result.message() ) );
   QCOMPARE( merged, QStringLiteral( "untouched" ) );
-  QCOMPARE( sink.calls.count( QStringLiteral( "advanceTotal" ) ), totalAdvances );
-  QVERIFY( !sink.calls.contains( QStringLiteral( "resetStep" ) ) );
+  // The step that failed is the last one shown, and it is not ended; an unreadable source stops
+  // the merge before any step.
+  QCOMPARE( feedback.labels.isEmpty() ? QString() : feedback.labels.last(), lastStep );
+  QCOMPARE( feedback.stepLabel(), lastStep );
 }
 
 void TestBandMerger::emptyInput_data()
@@ -308,13 +337,13 @@ void TestBandMerger::emptyInput()
   const QString workPath = withWorkDir ? workDir.path() : QDir( workDir.path() ).filePath( QStringLiteral( "missing" ) );
   const QList<RasterSource> sources = withSources ? writeSources( sourceDir.path() ) : QList<RasterSource>();
 
-  testutils::RecordingSink sink;
+  testutils::RecordingFeedback feedback;
   QString merged;
-  const StepResult result = mergeBands( sources, workPath, QStringLiteral( "gdal_merge.py" ), sink, &merged );
+  const StepResult result = mergeBands( sources, workPath, QStringLiteral( "gdal_merge.py" ), &feedback, &merged );
   QVERIFY( !result.ok() );
   QVERIFY2( result.message().contains( expectedText ), qPrintable( result.message() ) );
   QVERIFY( merged.isEmpty() );
-  QVERIFY( sink.calls.isEmpty() );
+  QCOMPARE( feedback.reports, 0 );
   QVERIFY( !QFileInfo::exists( workPath ) || QDir( workPath ).isEmpty() );
 }
 

@@ -1,6 +1,19 @@
+// Tests of the whole run: its plan, its files written as a whole or not at all, its cancel.
+
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 
+#include <ogrsf_frmts.h>
+
 #include "classificationrun.h"
+#include "outputtransaction.h"
+#include "runfeedback.h"
+#include "runplan.h"
 #include "testutils.h"
 
 namespace
@@ -21,11 +34,65 @@ namespace
     return QCryptographicHash::hash( file.readAll(), QCryptographicHash::Sha256 );
   }
 
+  //! Every entry of \a dir with the checksum of its content (links as links).
+  QMap<QString, QByteArray> folderState( const QString &dir )
+  {
+    QMap<QString, QByteArray> state;
+    for ( const QFileInfo &entry : QDir( dir ).entryInfoList( QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System ) )
+      state[entry.fileName()] = entry.isSymLink() ? "link to " + entry.symLinkTarget().toUtf8()
+                                : entry.isDir()   ? QByteArray( "folder" )
+                                                  : checksum( entry.absoluteFilePath() );
+    return state;
+  }
+
   QStringList workDirs()
   {
     return QDir( QDir::tempPath() ).entryList( { QStringLiteral( "arbolux*" ) }, QDir::Dirs | QDir::NoDotAndDotDot );
   }
+
+  //! Writes a one-layer vector file of \a driver holding the polygon \a wkt in EPSG:32633.
+  bool writePolygonFile( const QString &path, const char *driver, const QString &wkt )
+  {
+    GDALDriver *d = GetGDALDriverManager()->GetDriverByName( driver );
+    GDALDatasetUniquePtr ds( d ? d->Create( path.toUtf8().constData(), 0, 0, 0, GDT_Unknown, nullptr ) : nullptr );
+    if ( !ds )
+      return false;
+    OGRSpatialReference srs;
+    srs.importFromEPSG( 32633 );
+    OGRLayer *layer = ds->CreateLayer( "shapes", &srs, wkbPolygon, nullptr );
+    OGRFeature feature( layer->GetLayerDefn() );
+    OGRGeometry *geometry = nullptr;
+    if ( OGRGeometryFactory::createFromWkt( wkt.toUtf8().constData(), nullptr, &geometry ) != OGRERR_NONE )
+      return false;
+    feature.SetGeometryDirectly( geometry );
+    return layer->CreateFeature( &feature ) == OGRERR_NONE;
+  }
+
+  //! Lowers the largest file the process may write while it lives; writes beyond it fail.
+  class FileSizeLimit
+  {
+    public:
+      explicit FileSizeLimit( rlim_t bytes )
+      {
+        mHandler = std::signal( SIGXFSZ, SIG_IGN );
+        getrlimit( RLIMIT_FSIZE, &mPrevious );
+        rlimit limit = mPrevious;
+        limit.rlim_cur = bytes;
+        setrlimit( RLIMIT_FSIZE, &limit );
+      }
+      ~FileSizeLimit()
+      {
+        setrlimit( RLIMIT_FSIZE, &mPrevious );
+        std::signal( SIGXFSZ, mHandler );
+      }
+
+    private:
+      rlimit mPrevious {};
+      void ( *mHandler )( int ) = nullptr;
+  };
 } // namespace
+
+Q_DECLARE_METATYPE( RunStage )
 
 class TestClassificationRun : public QObject
 {
@@ -36,10 +103,17 @@ class TestClassificationRun : public QObject
     void init();
     void oneRaster();
     void severalRastersAreStacked();
+    void plan_data();
+    void plan();
     void refusesToWriteOverAnInput_data();
     void refusesToWriteOverAnInput();
     void failuresEndTheRun_data();
     void failuresEndTheRun();
+    void failedRunLeavesPreviousFiles_data();
+    void failedRunLeavesPreviousFiles();
+    void linkedCompanionReplacedAsLink();
+    void leftoversOfKilledRunsRemoved();
+    void exceptionRollsBack();
 
   private:
     RunRequest request( const QStringList &rasters, const QString &output ) const;
@@ -54,18 +128,15 @@ class TestClassificationRun : public QObject
 
 void TestClassificationRun::initTestCase()
 {
-  // A temporary directory of this test's own, so that other programs' files don't count.
-  const QString tmp = mDir.filePath( QStringLiteral( "tmp" ) );
-  QVERIFY( QDir().mkpath( tmp ) );
-  qputenv( "TMPDIR", tmp.toLocal8Bit() );
-  QCOMPARE( QDir::tempPath(), tmp );
   const QString wkt = testutils::wktForEpsg( 32633 );
   mScene = mDir.filePath( QStringLiteral( "scene.tif" ) );
   mExtraBand = mDir.filePath( QStringLiteral( "extra.tif" ) );
   QVERIFY( testutils::writeRaster( mScene, 40, 20, 3, sGeoTransform, wkt, sceneValue ) );
   QVERIFY( testutils::writeRaster( mExtraBand, 40, 20, 1, sGeoTransform, wkt, []( int, int col, int ) { return col < 20 ? 5.0 : 250.0; } ) );
-  mPresence = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "presence" ), { QStringLiteral( "POLYGON((2 2, 18 2, 18 18, 2 18, 2 2))" ) } );
-  mAbsence = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "absence" ), { QStringLiteral( "POLYGON((22 2, 38 2, 38 18, 22 18, 22 2))" ) } );
+  mPresence = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "presence" ),
+                                      { QStringLiteral( "POLYGON((2 2, 18 2, 18 18, 2 18, 2 2))" ) } );
+  mAbsence = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "absence" ),
+                                     { QStringLiteral( "POLYGON((22 2, 38 2, 38 18, 22 18, 22 2))" ) } );
 }
 
 void TestClassificationRun::init()
@@ -80,8 +151,8 @@ RunRequest TestClassificationRun::request( const QStringList &rasters, const QSt
   RunRequest r;
   for ( const QString &path : rasters )
     r.rasters << RasterSource { QFileInfo( path ).baseName(), path };
-  r.presenceLayers << mPresence.get();
-  r.absenceLayers << mAbsence.get();
+  r.presenceLayers << VectorSource::fromLayer( mPresence.get() );
+  r.absenceLayers << VectorSource::fromLayer( mAbsence.get() );
   r.outputPath = output;
   r.transformContext = QgsProject::instance()->transformContext();
   return r;
@@ -92,19 +163,20 @@ void TestClassificationRun::oneRaster()
   RunRequest r = request( { mScene }, mOut + QStringLiteral( "/area.final.tif" ) );
   r.generalize = true;
   r.kernelSize = 3;
-  testutils::RecordingSink sink;
+  testutils::RecordingFeedback feedback;
   const QStringList dirsBefore = workDirs();
 
-  const RunOutcome outcome = runClassification( r, sink );
+  const RunOutcome outcome = runClassification( r, feedback );
 
   QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
-  QCOMPARE( sink.calls.first(), QStringLiteral( "startTotal 5" ) );
-  QCOMPARE( sink.count( QStringLiteral( "advanceTotal" ) ), 5 );
-  QCOMPARE( sink.calls.last(), QStringLiteral( "finishTotal" ) );
+  QVERIFY( feedback.isFinished() );
+  QCOMPARE( feedback.runFraction(), 1.0 );
+  QCOMPARE( feedback.stages, ( QList<RunStage> { RunStage::Sampling, RunStage::Training, RunStage::Prediction, RunStage::Smoothing, RunStage::Saving } ) );
   QCOMPARE( workDirs(), dirsBefore );
   QCOMPARE( outcome.smoothedPath, mOut + QStringLiteral( "/area_smooth.tif" ) );
   QVERIFY( QFileInfo::exists( mOut + QStringLiteral( "/area_tree.yaml" ) ) );
   QCOMPARE( outcome.rasterInfo.bandCount(), 3 );
+  QCOMPARE( QDir( mOut ).entryList( QDir::Files ), QStringList( { "area.final.tif", "area_smooth.tif", "area_tree.yaml" } ) );
 
   for ( const QString &path : { outcome.outputPath, outcome.smoothedPath } )
   {
@@ -122,15 +194,14 @@ void TestClassificationRun::severalRastersAreStacked()
 {
   RunRequest r = request( { mScene, mExtraBand }, mOut + QStringLiteral( "/stacked.tif" ) );
   r.algorithm = ClassifierAlgorithm::RandomForest;
-  testutils::RecordingSink sink;
+  testutils::RecordingFeedback feedback;
   const QStringList dirsBefore = workDirs();
 
-  const RunOutcome outcome = runClassification( r, sink );
+  const RunOutcome outcome = runClassification( r, feedback );
 
   QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
-  QCOMPARE( sink.calls.first(), QStringLiteral( "startTotal 7" ) );
-  QCOMPARE( sink.count( QStringLiteral( "advanceTotal" ) ), 7 );
-  QCOMPARE( sink.calls.last(), QStringLiteral( "finishTotal" ) );
+  QVERIFY( feedback.isFinished() );
+  QCOMPARE( feedback.labels, QStringList( { "Preparing scene", "Preparing extra", "Merge bands", "Collect train data", "Classification" } ) );
   QCOMPARE( outcome.rasterInfo.bandCount(), 4 );
   // The stacked raster lived in a directory of the run's own, gone once the run is over.
   QCOMPARE( workDirs(), dirsBefore );
@@ -140,6 +211,103 @@ void TestClassificationRun::severalRastersAreStacked()
   QCOMPARE( values[10 * 40 + 36], 0.0 );
 }
 
+void TestClassificationRun::plan_data()
+{
+  QTest::addColumn<QString>( "setup" );
+  QTest::addColumn<QString>( "output" );
+  QTest::addColumn<bool>( "forest" );
+  QTest::addColumn<bool>( "points" );
+  QTest::addColumn<bool>( "smooth" );
+  QTest::addColumn<QStringList>( "written" ); // names in the output folder; empty when refused
+  QTest::addColumn<QString>( "refusal" );
+
+  const QStringList shapefile { "r_train_points.shp", "r_train_points.shx", "r_train_points.dbf", "r_train_points.prj", "r_train_points.cpg" };
+  QTest::newRow( "tree" ) << ""
+                          << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml" } << "";
+  QTest::newRow( "forest, points, smoothing" ) << ""
+                                               << "r.tif" << true << true << true << QStringList { "r.tif" } + shapefile + QStringList { "r_smooth.tif" } << "";
+  QTest::newRow( "base name up to the first dot" ) << ""
+                                                   << "my.result.tif" << false << false << true
+                                                   << QStringList { "my.result.tif", "my_tree.yaml", "my_smooth.tif" } << "";
+  QTest::newRow( "output is a link to the raster" ) << "output links to raster"
+                                                    << "r.tif" << false << false << false << QStringList() << "one of the input rasters";
+  QTest::newRow( "output is a link elsewhere" ) << "output links elsewhere"
+                                                << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml" } << "";
+  QTest::newRow( "tree is a link to the raster" ) << "tree links to raster"
+                                                  << "r.tif" << false << false << false << QStringList() << "one of the input rasters";
+  QTest::newRow( "output is a vector input's file" ) << "presence gpkg"
+                                                     << "areas.gpkg" << true << false << false << QStringList()
+                                                     << "belongs to one of the presence or absence layers";
+  QTest::newRow( "points companion is an input" ) << "presence is old points"
+                                                  << "r.tif" << true << true << false << QStringList() << "belongs to one of the presence or absence layers";
+  QTest::newRow( "points side file is an input, through another spelling" ) << "presence is old points"
+                                                                            << "./r.tif" << true << true << false << QStringList() << "r_train_points.shp";
+}
+
+void TestClassificationRun::plan()
+{
+  QFETCH( QString, setup );
+  QFETCH( QString, output );
+  QFETCH( bool, forest );
+  QFETCH( bool, points );
+  QFETCH( bool, smooth );
+  QFETCH( QStringList, written );
+  QFETCH( QString, refusal );
+
+  const QString raster = mOut + QStringLiteral( "/scene.tif" );
+  QVERIFY( QFile::copy( mScene, raster ) );
+  RunRequest r = request( { raster }, mOut + QStringLiteral( "/" ) + output );
+  r.algorithm = forest ? ClassifierAlgorithm::RandomForest : ClassifierAlgorithm::DecisionTree;
+  r.savePoints = points;
+  r.generalize = smooth;
+
+  std::unique_ptr<QgsVectorLayer> layer;
+  if ( setup == QLatin1String( "output links to raster" ) )
+    QVERIFY( QFile::link( raster, mOut + QStringLiteral( "/r.tif" ) ) );
+  else if ( setup == QLatin1String( "output links elsewhere" ) )
+    QVERIFY( QFile::link( mDir.filePath( QStringLiteral( "nowhere.tif" ) ), mOut + QStringLiteral( "/r.tif" ) ) );
+  else if ( setup == QLatin1String( "tree links to raster" ) )
+    QVERIFY( QFile::link( raster, mOut + QStringLiteral( "/r_tree.yaml" ) ) );
+  else if ( setup == QLatin1String( "presence gpkg" ) || setup == QLatin1String( "presence is old points" ) )
+  {
+    const bool gpkg = setup == QLatin1String( "presence gpkg" );
+    const QString file = mOut + ( gpkg ? QStringLiteral( "/areas.gpkg" ) : QStringLiteral( "/r_train_points.shp" ) );
+    QVERIFY( writePolygonFile( file, gpkg ? "GPKG" : "ESRI Shapefile", QStringLiteral( "POLYGON((2 2, 18 2, 18 18, 2 18, 2 2))" ) ) );
+    layer = std::make_unique<QgsVectorLayer>( file, QStringLiteral( "presence" ), QStringLiteral( "ogr" ) );
+    QVERIFY( layer->isValid() );
+    r.presenceLayers = { VectorSource::fromLayer( layer.get() ) };
+    QVERIFY( !r.presenceLayers.first().files.isEmpty() );
+  }
+
+  const RunPlan plan( r );
+  QVERIFY( plan.protectedFiles().contains( canonicalPath( raster ) ) );
+  QStringList planned;
+  for ( const QString &file : plan.files() )
+    planned << QFileInfo( file ).fileName();
+  const QMap<QString, QByteArray> before = folderState( mOut );
+
+  RunFeedback feedback;
+  const RunOutcome outcome = runClassification( r, feedback );
+  if ( refusal.isEmpty() )
+  {
+    QVERIFY2( plan.check().ok(), qPrintable( plan.check().message() ) );
+    QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+    QCOMPARE( planned, written );
+    // What the plan lists is what the run wrote (a shapefile writer may leave out its ".cpg").
+    for ( const QString &name : written )
+      QVERIFY2( QFileInfo( mOut + QStringLiteral( "/" ) + name ).isFile() || name.endsWith( QLatin1String( ".cpg" ) ), qPrintable( name ) );
+    QVERIFY( !QFileInfo( mOut + QStringLiteral( "/r.tif" ) ).isSymLink() );
+  }
+  else
+  {
+    QVERIFY( !plan.check().ok() );
+    QVERIFY2( plan.check().message().contains( refusal ), qPrintable( plan.check().message() ) );
+    QCOMPARE( outcome.result.message(), plan.check().message() );
+    QCOMPARE( feedback.runFraction(), 0.0 );
+    QCOMPARE( folderState( mOut ), before );
+  }
+}
+
 void TestClassificationRun::refusesToWriteOverAnInput_data()
 {
   QTest::addColumn<QString>( "inputName" );
@@ -147,9 +315,12 @@ void TestClassificationRun::refusesToWriteOverAnInput_data()
   QTest::addColumn<bool>( "stacked" );
   QTest::addColumn<bool>( "generalize" );
 
-  QTest::newRow( "output is the raster" ) << "scene.tif" << "scene.tif" << false << false;
-  QTest::newRow( "output is the second of two rasters" ) << "scene.tif" << "second.tif" << true << false;
-  QTest::newRow( "smoothed companion is the raster" ) << "scene_smooth.tif" << "scene.v2.tif" << false << true;
+  QTest::newRow( "output is the raster" ) << "scene.tif"
+                                          << "scene.tif" << false << false;
+  QTest::newRow( "output is the second of two rasters" ) << "scene.tif"
+                                                         << "second.tif" << true << false;
+  QTest::newRow( "smoothed companion is the raster" ) << "scene_smooth.tif"
+                                                      << "scene.v2.tif" << false << true;
 }
 
 void TestClassificationRun::refusesToWriteOverAnInput()
@@ -174,12 +345,12 @@ void TestClassificationRun::refusesToWriteOverAnInput()
   // Reached through a path that names the same file differently.
   RunRequest r = request( rasters, mOut + QStringLiteral( "/./" ) + outputName );
   r.generalize = generalize;
-  testutils::RecordingSink sink;
-  const RunOutcome outcome = runClassification( r, sink );
+  testutils::RecordingFeedback feedback;
+  const RunOutcome outcome = runClassification( r, feedback );
 
   QVERIFY( !outcome.result.ok() );
   QVERIFY2( outcome.result.message().contains( QStringLiteral( "input rasters" ) ), qPrintable( outcome.result.message() ) );
-  QVERIFY( sink.calls.isEmpty() );
+  QCOMPARE( feedback.reports, 0 );
   for ( const QString &path : rasters )
     QCOMPARE( checksum( path ), before.value( path ) );
   const QStringList left = QDir( mOut ).entryList( QDir::Files );
@@ -191,9 +362,14 @@ void TestClassificationRun::failuresEndTheRun_data()
   QTest::addColumn<QString>( "failure" );
   QTest::addColumn<QString>( "expected" );
 
-  QTest::newRow( "missing raster" ) << "missing" << "missing.tif";
-  QTest::newRow( "merge utility missing" ) << "utility" << "no_such_merge_utility";
-  QTest::newRow( "no raster" ) << "none" << "There are no input raster(s) selected";
+  QTest::newRow( "missing raster" ) << "missing"
+                                    << "missing.tif";
+  QTest::newRow( "merge utility missing" ) << "utility"
+                                           << "no_such_merge_utility";
+  QTest::newRow( "no raster" ) << "none"
+                               << "There are no input raster(s) selected";
+  QTest::newRow( "smoothed companion is a folder" ) << "smoothed folder"
+                                                    << "Cannot create the smoothed raster";
 }
 
 void TestClassificationRun::failuresEndTheRun()
@@ -206,22 +382,190 @@ void TestClassificationRun::failuresEndTheRun()
     rasters << mOut + QStringLiteral( "/missing.tif" );
   else if ( failure == QLatin1String( "utility" ) )
     rasters << mScene << mExtraBand;
+  else if ( failure == QLatin1String( "smoothed folder" ) )
+    rasters << mScene;
   RunRequest r = request( rasters, mOut + QStringLiteral( "/result.tif" ) );
   r.mergeUtility = QStringLiteral( "no_such_merge_utility" );
-  testutils::RecordingSink sink;
+  if ( failure == QLatin1String( "smoothed folder" ) )
+  {
+    r.generalize = true;
+    QVERIFY( QDir( mOut ).mkdir( QStringLiteral( "result_smooth.tif" ) ) );
+  }
+  testutils::RecordingFeedback feedback;
   const QStringList dirsBefore = workDirs();
 
   RunOutcome outcome;
   {
     CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
-    outcome = runClassification( r, sink );
+    outcome = runClassification( r, feedback );
+  }
+
+  QVERIFY( !outcome.result.ok() );
+  QVERIFY( !outcome.result.isCanceled() );
+  QVERIFY2( outcome.result.message().contains( expected ), qPrintable( outcome.result.message() ) );
+  QVERIFY( !feedback.isFinished() );
+  QVERIFY( QDir( mOut ).entryList( QDir::Files ).isEmpty() );
+  QCOMPARE( workDirs(), dirsBefore );
+}
+
+void TestClassificationRun::failedRunLeavesPreviousFiles_data()
+{
+  QTest::addColumn<QString>( "fault" );
+  QTest::addColumn<RunStage>( "cancelAt" ); // RunStage::None: the fault, not a cancel
+  QTest::addColumn<QString>( "expected" );
+
+  QTest::newRow( "band unreadable mid-prediction" ) << "truncated raster" << RunStage::None << "Reading rows";
+  QTest::newRow( "write fails (file size limit)" ) << "file size limit" << RunStage::None << "output raster";
+  QTest::newRow( "no samples" ) << "no samples" << RunStage::None << "No training samples";
+  QTest::newRow( "cancel while stacking" ) << "stacked" << RunStage::Stacking << "cancelled while stacking the rasters";
+  QTest::newRow( "cancel while sampling" ) << "" << RunStage::Sampling << "cancelled while collecting the training data";
+  QTest::newRow( "cancel while training" ) << "" << RunStage::Training << "cancelled while training the model";
+  QTest::newRow( "cancel while predicting" ) << "" << RunStage::Prediction << "cancelled while classifying the raster";
+  QTest::newRow( "cancel while smoothing" ) << "" << RunStage::Smoothing << "cancelled while generalising the result";
+}
+
+void TestClassificationRun::failedRunLeavesPreviousFiles()
+{
+  QFETCH( QString, fault );
+  QFETCH( RunStage, cancelAt );
+  QFETCH( QString, expected );
+
+  // A larger scene, so that prediction reads several blocks and the output outgrows the limit.
+  const int width = 1000;
+  const int height = 1000;
+  const QString scene = mOut + QStringLiteral( "/big.tif" );
+  QVERIFY( testutils::writeRaster( scene, width, height, 2, sGeoTransform, testutils::wktForEpsg( 32633 ), sceneValue ) );
+  const QString results = mOut + QStringLiteral( "/results" );
+  QVERIFY( QDir().mkpath( results ) );
+  RunRequest r = request( { scene }, results + QStringLiteral( "/r.tif" ) );
+  r.savePoints = true;
+  r.generalize = true;
+
+  // The previous run's files.
+  {
+    RunFeedback feedback;
+    const RunOutcome first = runClassification( r, feedback );
+    QVERIFY2( first.result.ok(), qPrintable( first.result.message() ) );
+  }
+  const QMap<QString, QByteArray> before = folderState( results );
+  QVERIFY( before.contains( QStringLiteral( "r.tif" ) ) && before.contains( QStringLiteral( "r_tree.yaml" ) ) &&
+           before.contains( QStringLiteral( "r_train_points.shp" ) ) && before.contains( QStringLiteral( "r_smooth.tif" ) ) );
+
+  std::unique_ptr<QgsVectorLayer> outside;
+  if ( fault == QLatin1String( "truncated raster" ) )
+  {
+    // The header and the first rows survive: sampling (rows 2 to 18) works, prediction fails further down.
+    QFile file( scene );
+    QVERIFY( file.resize( file.size() * 6 / 10 ) );
+  }
+  else if ( fault == QLatin1String( "no samples" ) )
+  {
+    outside = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "far" ),
+                                      { QStringLiteral( "POLYGON((5000 5000, 5010 5000, 5010 5010, 5000 5000))" ) } );
+    r.absenceLayers = { VectorSource::fromLayer( outside.get() ) };
+  }
+  else if ( fault == QLatin1String( "stacked" ) )
+  {
+    const QString extra = mOut + QStringLiteral( "/extra.tif" );
+    QVERIFY( testutils::writeRaster( extra, width, height, 1, sGeoTransform, testutils::wktForEpsg( 32633 ), sceneValue ) );
+    r.rasters << RasterSource { QStringLiteral( "extra" ), extra };
+  }
+
+  testutils::RecordingFeedback feedback;
+  if ( cancelAt != RunStage::None )
+  {
+    feedback.onReport = [cancelAt]( testutils::RecordingFeedback &f ) {
+      if ( f.stage() == cancelAt )
+        f.cancel();
+    };
+  }
+  RunOutcome outcome;
+  {
+    CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
+    std::unique_ptr<FileSizeLimit> limit;
+    if ( fault == QLatin1String( "file size limit" ) )
+      limit = std::make_unique<FileSizeLimit>( 200000 );
+    outcome = runClassification( r, feedback );
   }
 
   QVERIFY( !outcome.result.ok() );
   QVERIFY2( outcome.result.message().contains( expected ), qPrintable( outcome.result.message() ) );
-  QVERIFY( !sink.calls.contains( QStringLiteral( "finishTotal" ) ) );
-  QVERIFY( QDir( mOut ).entryList( QDir::Files ).isEmpty() );
-  QCOMPARE( workDirs(), dirsBefore );
+  QCOMPARE( outcome.result.isCanceled(), cancelAt != RunStage::None );
+  QVERIFY( !feedback.isFinished() );
+  if ( cancelAt != RunStage::None )
+    QCOMPARE( feedback.stages.last(), cancelAt );
+  // The previous output, tree, points and smoothed result are byte for byte as they were; nothing new.
+  QCOMPARE( folderState( results ), before );
+}
+
+void TestClassificationRun::linkedCompanionReplacedAsLink()
+{
+  const QString elsewhere = mOut + QStringLiteral( "/kept.yaml" );
+  {
+    QFile file( elsewhere );
+    QVERIFY( file.open( QIODevice::WriteOnly ) );
+    file.write( "not a tree\n" );
+  }
+  QVERIFY( QFile::link( elsewhere, mOut + QStringLiteral( "/r_tree.yaml" ) ) );
+  RunFeedback feedback;
+  const RunOutcome outcome = runClassification( request( { mScene }, mOut + QStringLiteral( "/r.tif" ) ), feedback );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  QCOMPARE( checksum( elsewhere ), QCryptographicHash::hash( "not a tree\n", QCryptographicHash::Sha256 ) );
+  const QFileInfo tree( mOut + QStringLiteral( "/r_tree.yaml" ) );
+  QVERIFY( !tree.isSymLink() );
+  QVERIFY( tree.isFile() && tree.size() > 100 );
+}
+
+void TestClassificationRun::leftoversOfKilledRunsRemoved()
+{
+  // Temporaries as a killed run leaves them: of a process that is gone, of this output and another.
+  pid_t gone = fork();
+  if ( gone == 0 )
+    _exit( 0 );
+  QVERIFY( gone > 0 );
+  waitpid( gone, nullptr, 0 );
+  const QString dead = OutputTransaction::prefix() + QString::number( gone ) + QStringLiteral( "-0badf00d-" );
+  const QString alive = OutputTransaction::prefix() + QString::number( getppid() ) + QStringLiteral( "-0badf00d-" );
+  const QStringList left { dead + "r.tif", dead + "r_train_points.dbf", dead + "r.tif.aux.xml", dead + "other.tif", alive + "r.tif" };
+  for ( const QString &name : left )
+  {
+    QFile file( mOut + QStringLiteral( "/" ) + name );
+    QVERIFY( file.open( QIODevice::WriteOnly ) );
+  }
+  RunRequest r = request( { mScene }, mOut + QStringLiteral( "/r.tif" ) );
+  r.savePoints = true;
+  RunFeedback feedback;
+  QVERIFY( runClassification( r, feedback ).result.ok() );
+
+  QStringList remaining = QDir( mOut ).entryList( { OutputTransaction::prefix() + QStringLiteral( "*" ) }, QDir::Files );
+  remaining.sort();
+  QStringList expected { alive + "r.tif", dead + "other.tif" };
+  expected.sort();
+  QCOMPARE( remaining, expected );
+}
+
+void TestClassificationRun::exceptionRollsBack()
+{
+  // An exception from inside the run (here from the feedback, as any library call might throw)
+  // reaches the caller after the run's files are gone.
+  RunRequest r = request( { mScene }, mOut + QStringLiteral( "/r.tif" ) );
+  r.generalize = true;
+  testutils::RecordingFeedback feedback;
+  feedback.onReport = []( testutils::RecordingFeedback &f ) {
+    if ( f.stage() == RunStage::Smoothing )
+      throw std::runtime_error( "thrown while smoothing" );
+  };
+  bool thrown = false;
+  try
+  {
+    runClassification( r, feedback );
+  }
+  catch ( const std::runtime_error & )
+  {
+    thrown = true;
+  }
+  QVERIFY( thrown );
+  QCOMPARE( QDir( mOut ).entryList( QDir::Files | QDir::Hidden ), QStringList() );
 }
 
 ARBOLUX_TEST_MAIN( TestClassificationRun )

@@ -1,7 +1,16 @@
+#include "outputtransaction.h"
 #include "rastersmoother.h"
 #include "testutils.h"
 
+#include <atomic>
+#include <chrono>
 #include <random>
+#include <system_error>
+#include <thread>
+
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -55,6 +64,22 @@ namespace
     return !a.empty() && a.size() == b.size() && a.type() == b.type() && cv::countNonZero( a != b ) == 0;
   }
 
+  /**
+   * Smooths \a path into its "_smooth.tif" companion as a run does: written under a temporary
+   * name and put in place only when the smoothing succeeded.
+   */
+  StepResult smoothCompanion( const QString &path, const RasterFileInfo &info, int kernelSize, int stripRows = 0, RunFeedback *feedback = nullptr )
+  {
+    OutputTransaction transaction;
+    const QString out = smoothedPath( path );
+    QString error;
+    const QString temp = transaction.stage( out, &error );
+    if ( temp.isEmpty() )
+      return StepResult::failure( error );
+    const StepResult result = smoothRaster( { path, temp, path, out }, info, kernelSize, feedback, stripRows );
+    return result.ok() ? transaction.commit() : result;
+  }
+
   QByteArray fileHash( const QString &path )
   {
     QFile file( path );
@@ -82,7 +107,8 @@ class TestRasterSmoother : public QObject
     void existingFileReplaced_data();
     void existingFileReplaced();
     void inputUnchanged();
-    void refusesToReplaceInput();
+    void linkedCompanionReplacedAsLink();
+    void secondStripThreadCannotStart();
     void failures_data();
     void failures();
 
@@ -98,7 +124,7 @@ QString TestRasterSmoother::smoothOf( const cv::Mat &image, int kernelSize, int 
   const QString path = mDir.filePath( QStringLiteral( "case%1.tif" ).arg( ++mCounter ) );
   if ( !writeImage( path, image ) )
     return QString();
-  const StepResult result = smoothRaster( path, RasterFileInfo( path ), kernelSize, stripRows );
+  const StepResult result = smoothCompanion( path, RasterFileInfo( path ), kernelSize, stripRows );
   if ( !result.ok() )
   {
     qWarning() << result.message();
@@ -134,7 +160,7 @@ void TestRasterSmoother::relativePathWritesInCurrentDirectory()
   QVERIFY( QDir::setCurrent( dir.path() ) );
   const cv::Mat image = randomImage( 6, 5, 7 );
   QVERIFY( writeImage( QStringLiteral( "result.tif" ), image ) );
-  const StepResult result = smoothRaster( QStringLiteral( "result.tif" ), RasterFileInfo( QStringLiteral( "result.tif" ) ), 3 );
+  const StepResult result = smoothCompanion( QStringLiteral( "result.tif" ), RasterFileInfo( QStringLiteral( "result.tif" ) ), 3 );
   QVERIFY( QDir::setCurrent( previous ) );
   QVERIFY2( result.ok(), qPrintable( result.message() ) );
   cv::Mat expected;
@@ -202,7 +228,7 @@ void TestRasterSmoother::gridCarriedOver()
   const QString wkt = testutils::wktForEpsg( 3035 );
   const QString path = mDir.filePath( QStringLiteral( "grid.tif" ) );
   QVERIFY( writeImage( path, randomImage( 17, 29, 3, 1 ), gt, wkt ) );
-  const StepResult result = smoothRaster( path, RasterFileInfo( path ), 3 );
+  const StepResult result = smoothCompanion( path, RasterFileInfo( path ), 3 );
   QVERIFY2( result.ok(), qPrintable( result.message() ) );
 
   GDALDatasetUniquePtr ds( GDALDataset::Open( smoothedPath( path ).toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
@@ -292,7 +318,7 @@ void TestRasterSmoother::existingFileReplaced()
     file.write( QByteArray( 100000, 'x' ) );
   }
 
-  const StepResult result = smoothRaster( path, RasterFileInfo( path ), 3 );
+  const StepResult result = smoothCompanion( path, RasterFileInfo( path ), 3 );
   QVERIFY2( result.ok(), qPrintable( result.message() ) );
   cv::Mat expected;
   cv::medianBlur( image, expected, 3 );
@@ -308,7 +334,7 @@ void TestRasterSmoother::inputUnchanged()
   const QDateTime modified = QFileInfo( path ).lastModified();
   QVERIFY( !before.isEmpty() );
 
-  const StepResult result = smoothRaster( path, RasterFileInfo( path ), 5, 8 );
+  const StepResult result = smoothCompanion( path, RasterFileInfo( path ), 5, 8 );
   QVERIFY2( result.ok(), qPrintable( result.message() ) );
   QCOMPARE( fileHash( path ), before );
   QCOMPARE( QFileInfo( path ).lastModified(), modified );
@@ -316,20 +342,111 @@ void TestRasterSmoother::inputUnchanged()
   QVERIFY( !QFileInfo::exists( path + QStringLiteral( ".aux.xml" ) ) );
 }
 
-void TestRasterSmoother::refusesToReplaceInput()
+void TestRasterSmoother::linkedCompanionReplacedAsLink()
 {
-  // The smoothed path is a link to the classified raster: writing it would overwrite the input.
+  // The smoothed path is a link to the classified raster: the link is replaced, never written through.
   QTemporaryDir dir;
   const QString path = dir.filePath( QStringLiteral( "area.tif" ) );
-  QVERIFY( writeImage( path, randomImage( 12, 12, 6 ) ) );
+  const cv::Mat image = randomImage( 12, 12, 6 );
+  QVERIFY( writeImage( path, image ) );
   const QByteArray before = fileHash( path );
   QVERIFY( QFile::link( path, smoothedPath( path ) ) );
 
-  const StepResult result = smoothRaster( path, RasterFileInfo( path ), 3 );
-  QVERIFY( !result.ok() );
-  QVERIFY( result.message().contains( path ) );
+  const StepResult result = smoothCompanion( path, RasterFileInfo( path ), 3 );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
   QCOMPARE( fileHash( path ), before );
-  QVERIFY( QFileInfo( smoothedPath( path ) ).isSymLink() );
+  QVERIFY( !QFileInfo( smoothedPath( path ) ).isSymLink() );
+  cv::Mat expected;
+  cv::medianBlur( image, expected, 3 );
+  QVERIFY( sameImage( readImage( smoothedPath( path ) ), expected ) );
+}
+
+void TestRasterSmoother::secondStripThreadCannotStart()
+{
+#if defined( __SANITIZE_ADDRESS__ )
+  QSKIP( "AddressSanitizer reserves more address space than the limit this test sets" );
+#else
+  // With the address space capped so that the first strip thread gets a stack and the second does
+  // not, the smoother must neither end the process nor fail: the strip without a thread is
+  // filtered on the calling thread.
+  const cv::Mat image = randomImage( 64, 40, 11 );
+  const QString path = mDir.filePath( QStringLiteral( "threads.tif" ) );
+  QVERIFY( writeImage( path, image ) );
+  const RasterFileInfo info( path );
+  OutputTransaction transaction;
+  QString error;
+  const QString temp = transaction.stage( smoothedPath( path ), &error );
+  QVERIFY( !temp.isEmpty() );
+
+  const int threads = cv::getNumThreads();
+  cv::setNumThreads( 4 );
+  QFile statm( QStringLiteral( "/proc/self/statm" ) );
+  QVERIFY( statm.open( QIODevice::ReadOnly ) );
+  const qint64 pages = statm.readAll().split( ' ' ).value( 0 ).toLongLong();
+  QVERIFY( pages > 0 );
+  rlimit previous {};
+  QCOMPARE( getrlimit( RLIMIT_AS, &previous ), 0 );
+  rlimit capped = previous;
+  // Room for one more thread stack (and a half), not for two.
+  pthread_attr_t attributes;
+  size_t stack = 0;
+  QCOMPARE( pthread_getattr_default_np( &attributes ), 0 );
+  QCOMPARE( pthread_attr_getstacksize( &attributes, &stack ), 0 );
+  pthread_attr_destroy( &attributes );
+  capped.rlim_cur = static_cast<rlim_t>( pages ) * static_cast<rlim_t>( sysconf( _SC_PAGESIZE ) ) + stack + stack / 2;
+  QCOMPARE( setrlimit( RLIMIT_AS, &capped ), 0 );
+  // Threads that wait until they are let go, started until no more can start; then one is let
+  // go, so that exactly one thread can start again (on the stack it leaves) and a second cannot.
+  constexpr int MOST = 4096;
+  std::unique_ptr<std::atomic<bool>[]> go( new std::atomic<bool>[MOST] );
+  for ( int i = 0; i < MOST; ++i )
+    go[i] = false;
+  std::vector<std::thread> waiting;
+  bool exhausted = false;
+  try
+  {
+    for ( int i = 0; i < MOST; ++i )
+    {
+      std::atomic<bool> *mine = &go[i];
+      waiting.emplace_back( [mine] {
+        while ( !*mine )
+          std::this_thread::sleep_for( std::chrono::milliseconds( 1 ) );
+      } );
+    }
+  }
+  catch ( const std::system_error & )
+  {
+    exhausted = true;
+  }
+  const bool secondFailed = exhausted && !waiting.empty();
+  if ( secondFailed )
+  {
+    go[waiting.size() - 1] = true;
+    waiting.back().join();
+    waiting.pop_back();
+  }
+  StepResult result;
+  try
+  {
+    result = smoothRaster( { path, temp, QString(), QString() }, info, 3, nullptr, 8 );
+  }
+  catch ( ... )
+  {
+    result = StepResult::failure( QStringLiteral( "threw" ) );
+  }
+  for ( size_t i = 0; i < waiting.size(); ++i )
+    go[i] = true;
+  for ( std::thread &thread : waiting )
+    thread.join();
+  setrlimit( RLIMIT_AS, &previous );
+  cv::setNumThreads( threads );
+
+  QVERIFY( secondFailed );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  cv::Mat expected;
+  cv::medianBlur( image, expected, 3 );
+  QVERIFY( sameImage( readImage( temp ), expected ) );
+#endif
 }
 
 void TestRasterSmoother::failures_data()
@@ -341,7 +458,7 @@ void TestRasterSmoother::failures_data()
   QTest::newRow( "missing input" ) << "missing" << 3 << "Cannot read the classified raster";
   QTest::newRow( "unreadable input" ) << "text" << 3 << "not recognized as a supported file format";
   QTest::newRow( "size differs from grid" ) << "mismatch" << 3 << "but the grid it should have is 8 x 5 pixels";
-  QTest::newRow( "directory at output path" ) << "directory" << 3 << "Cannot create the smoothed raster";
+  QTest::newRow( "directory at output path" ) << "directory" << 3 << "is a folder";
   QTest::newRow( "output name too long" ) << "longname" << 3 << "Cannot create the smoothed raster";
   QTest::newRow( "kernel below 1" ) << "plain" << 0 << "kernel size 0 cannot be used";
   QTest::newRow( "kernel above 255" ) << "plain" << 257 << "kernel size 257 cannot be used";
@@ -387,7 +504,7 @@ void TestRasterSmoother::failures()
   StepResult result;
   {
     CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
-    result = smoothRaster( path, info, kernelSize );
+    result = smoothCompanion( path, info, kernelSize );
   }
   QVERIFY( !result.ok() );
   QVERIFY2( result.message().contains( expectedText ), qPrintable( result.message() ) );

@@ -5,10 +5,12 @@
 #include <qgscoordinatetransform.h>
 #include <qgsfeatureiterator.h>
 
-#include "progresssink.h"
 #include "rasterfileinfo.h"
 #include "testutils.h"
+#include "trainingpoints.h"
 #include "trainingsampler.h"
+#include "trainingsamples.h"
+#include "vectorsource.h"
 
 using GeoTransform = QList<double>;
 Q_DECLARE_METATYPE( GeoTransform )
@@ -32,7 +34,7 @@ namespace
     return r;
   }
 
-  //! Each sample as "x y | band values | class", in layer order.
+  //! Each sample as "x y | band values | class", in the order of the training points layer built from them.
   QStringList samples( QgsVectorLayer *trainLayer )
   {
     QStringList result;
@@ -50,16 +52,24 @@ namespace
     return result;
   }
 
-  //! Samples \a layers from the raster at \a path into a fresh training layer.
+  QList<VectorSource> sources( const QList<QgsVectorLayer *> &layers )
+  {
+    QList<VectorSource> result;
+    for ( QgsVectorLayer *layer : layers )
+      result << VectorSource::fromLayer( layer );
+    return result;
+  }
+
+  //! Samples \a layers from the raster at \a path, as the training points they give.
   QStringList sampleLayers( const QString &path, const QList<QgsVectorLayer *> &layers, SamplingStats *stats = nullptr, int classValue = 1 )
   {
     Raster raster = openRaster( path );
-    TrainingSampler sampler( raster.info, raster.dataset.get(), nullptr, QgsProject::instance()->transformContext() );
-    std::unique_ptr<QgsVectorLayer> trainLayer = sampler.createTrainLayer();
-    sampler.collectTrainData( trainLayer.get(), layers, classValue );
+    TrainingSampler sampler( raster.info, raster.dataset.get(), QgsProject::instance()->transformContext() );
+    TrainingSamples collected( raster.info.bandCount() );
+    sampler.collectTrainData( collected, sources( layers ), classValue );
     if ( stats )
       *stats = sampler.stats();
-    return samples( trainLayer.get() );
+    return samples( createTrainLayer( collected, raster.info ).get() );
   }
 
   //! The sample expected at the centre of pixel (col, row) of a raster written with colRowValues.
@@ -110,13 +120,6 @@ namespace
     return true;
   }
 
-  //! Records keepAlive calls.
-  class CountingSink : public NullProgressSink
-  {
-    public:
-      void keepAlive() override { ++keepAlives; }
-      int keepAlives = 0;
-  };
 } // namespace
 
 class TestTrainingSampler : public QObject
@@ -142,7 +145,9 @@ class TestTrainingSampler : public QObject
     void sameAsContainsOnAnyGrid();
     void byteValueAndAbsenceClass();
     void layersWithoutGeometryContributeNothing();
-    void keepAlivePerPolygonAndLayerOrder();
+    void progressPerFeatureAndLayerOrder();
+    void cancelStopsWithinAFeature();
+    void samplesKeepTheirSources();
     void failedReadsAreDroppedAndCounted();
     void untransformableFeaturesAreDroppedAndCounted();
     void polygonFarLargerThanRaster();
@@ -172,8 +177,7 @@ void TestTrainingSampler::trainLayerFields()
   const QString wkt = testutils::wktForEpsg( 32633 );
   QVERIFY( testutils::writeRaster( path, 2, 2, 12, NORTH_UP.toVector().constData(), wkt, []( int b, int, int ) { return b; } ) );
   Raster raster = openRaster( path );
-  TrainingSampler sampler( raster.info, raster.dataset.get(), nullptr, QgsCoordinateTransformContext() );
-  std::unique_ptr<QgsVectorLayer> layer = sampler.createTrainLayer();
+  std::unique_ptr<QgsVectorLayer> layer = createTrainLayer( TrainingSamples( raster.info.bandCount() ), raster.info );
 
   QVERIFY( layer->isValid() );
   QCOMPARE( layer->name(), QStringLiteral( "train_points" ) );
@@ -281,22 +285,18 @@ void TestTrainingSampler::bufferDistance()
   const QString path = mDir.filePath( QStringLiteral( "buffer_%1.tif" ).arg( QTest::currentDataTag() ) );
   QVERIFY( testutils::writeRaster( path, 10, 10, 1, gt.toVector().constData(), QString(), []( int, int, int ) { return 1; } ) );
   Raster raster = openRaster( path );
-  TrainingSampler sampler( raster.info, raster.dataset.get(), nullptr, QgsCoordinateTransformContext() );
+  TrainingSampler sampler( raster.info, raster.dataset.get(), QgsCoordinateTransformContext() );
 
-  auto lines = testutils::memoryLayer( QStringLiteral( "LineString" ), QStringLiteral( "lines" ), { "LINESTRING(100 200, 200 200)" } );
-  std::unique_ptr<QgsVectorLayer> buffer = sampler.createBufferLayer( lines.get() );
-  QCOMPARE( buffer->name(), QStringLiteral( "buffer" ) );
-  QCOMPARE( buffer->wkbType(), QgsWkbTypes::Polygon );
-  QCOMPARE( buffer->featureCount(), 1LL );
-
-  QgsFeature f;
-  QVERIFY( buffer->getFeatures().nextFeature( f ) );
-  const QgsRectangle box = f.geometry().boundingBox();
+  const QgsGeometry line = QgsGeometry::fromWkt( QStringLiteral( "LINESTRING Z(100 200 5, 200 200 5)" ) );
+  const QgsGeometry widened = sampler.widenLine( *line.constGet() );
+  QCOMPARE( widened.wkbType(), QgsWkbTypes::Polygon );
+  const QgsGeometry &f = widened;
+  const QgsRectangle box = f.boundingBox();
   QVERIFY( std::fabs( box.yMinimum() - 185.0 ) < 1e-9 );
   QVERIFY( std::fabs( box.yMaximum() - 215.0 ) < 1e-9 );
   QVERIFY( std::fabs( box.xMinimum() - 85.0 ) < 1e-9 );
   // Five segments per quarter circle: 2 x (2 x 5 + 1) + 1 closing vertex.
-  QCOMPARE( f.geometry().constGet()->nCoordinates(), 23 );
+  QCOMPARE( f.constGet()->nCoordinates(), 23 );
 }
 
 void TestTrainingSampler::lineSamplesHalfPixel()
@@ -484,12 +484,15 @@ void TestTrainingSampler::byteValueAndAbsenceClass()
   QVERIFY( testutils::writeRaster( path, 2, 2, 1, NORTH_UP.toVector().constData(), QString(), []( int, int, int ) { return 200; } ) );
   Raster raster = openRaster( path );
   QCOMPARE( raster.dataset->GetRasterBand( 1 )->GetRasterDataType(), GDT_Byte );
-  TrainingSampler sampler( raster.info, raster.dataset.get(), nullptr, QgsCoordinateTransformContext() );
-  std::unique_ptr<QgsVectorLayer> trainLayer = sampler.createTrainLayer();
+  TrainingSampler sampler( raster.info, raster.dataset.get(), QgsCoordinateTransformContext() );
   auto presence = testutils::memoryLayer( QStringLiteral( "Point" ), QStringLiteral( "presence" ), { "POINT(105 195)" } );
   auto absence = testutils::memoryLayer( QStringLiteral( "Point" ), QStringLiteral( "absence" ), { "POINT(115 185)" } );
-  sampler.collectTrainData( trainLayer.get(), { presence.get() }, 1 );
-  sampler.collectTrainData( trainLayer.get(), { absence.get() }, 0 );
+  TrainingSamples collected( raster.info.bandCount() );
+  sampler.collectTrainData( collected, sources( { presence.get() } ), 1 );
+  sampler.collectTrainData( collected, sources( { absence.get() } ), 0 );
+  QCOMPARE( collected.countOf( 1 ), 1LL );
+  QCOMPARE( collected.countOf( 0 ), 1LL );
+  std::unique_ptr<QgsVectorLayer> trainLayer = createTrainLayer( collected, raster.info );
 
   QCOMPARE( trainLayer->dataProvider()->featureCount(), 2LL );
   QgsFeatureIterator it = trainLayer->dataProvider()->getFeatures();
@@ -515,25 +518,96 @@ void TestTrainingSampler::layersWithoutGeometryContributeNothing()
 
   SamplingStats stats;
   QCOMPARE( sampleLayers( northUpRaster(), { table.get(), nullptr }, &stats ), QStringList() );
+  // A layer that cannot be read is skipped the same way.
   QCOMPARE( stats.skippedLayers, 2LL );
   QCOMPARE( stats.samples, 0LL );
 }
 
-void TestTrainingSampler::keepAlivePerPolygonAndLayerOrder()
+void TestTrainingSampler::progressPerFeatureAndLayerOrder()
 {
   auto first = testutils::memoryLayer(
     QStringLiteral( "Polygon" ), QStringLiteral( "first" ),
     { "POLYGON((130 160, 140 160, 140 170, 130 170, 130 160))", "POLYGON((0 0, 1 0, 1 1, 0 0))", "POLYGON((100 190, 110 190, 110 200, 100 200, 100 190))" } );
   auto second = testutils::memoryLayer( QStringLiteral( "Point" ), QStringLiteral( "second" ), { "POINT(125 175)" } );
   Raster raster = openRaster( northUpRaster() );
-  CountingSink sink;
-  TrainingSampler sampler( raster.info, raster.dataset.get(), &sink, QgsCoordinateTransformContext() );
-  std::unique_ptr<QgsVectorLayer> trainLayer = sampler.createTrainLayer();
-  sampler.collectTrainData( trainLayer.get(), { first.get(), second.get() }, 1 );
+  testutils::RecordingFeedback feedback;
+  QList<double> seen;
+  feedback.onReport = [&seen]( testutils::RecordingFeedback &f ) { seen << f.stepFraction(); };
+  feedback.startStep( QStringLiteral( "Collect train data" ) );
+  TrainingSampler sampler( raster.info, raster.dataset.get(), QgsCoordinateTransformContext(), &feedback );
+  sampler.setFeatureTotal( 4 );
+  TrainingSamples collected( raster.info.bandCount() );
+  QVERIFY( sampler.collectTrainData( collected, sources( { first.get(), second.get() } ), 1 ) );
 
-  QCOMPARE( sink.keepAlives, 3 );
-  QCOMPARE( samples( trainLayer.get() ), ( QStringList { expectedAt( NORTH_UP, 3, 3 ), expectedAt( NORTH_UP, 0, 0 ), "125.000000 175.000000 | 2 2 | 1" } ) );
+  // One report per feature, the last at the end.
+  QCOMPARE( seen, ( QList<double> { 0, 0.25, 0.5, 0.75, 1.0 } ) );
+  QCOMPARE( samples( createTrainLayer( collected, raster.info ).get() ),
+            ( QStringList { expectedAt( NORTH_UP, 3, 3 ), expectedAt( NORTH_UP, 0, 0 ), "125.000000 175.000000 | 2 2 | 1" } ) );
   QCOMPARE( sampler.stats().samples, 3LL );
+}
+
+void TestTrainingSampler::cancelStopsWithinAFeature()
+{
+  QStringList wkts;
+  for ( int i = 0; i < 4; ++i )
+    wkts << QStringLiteral( "POLYGON((100 180, 120 180, 120 200, 100 200, 100 180))" );
+  auto layer = testutils::memoryLayer( QStringLiteral( "Polygon" ), QStringLiteral( "p" ), wkts );
+  Raster raster = openRaster( northUpRaster() );
+  RunFeedback feedback;
+  TrainingSampler sampler( raster.info, raster.dataset.get(), QgsCoordinateTransformContext(), &feedback );
+  sampler.setFeatureTotal( 4 );
+  // Cancelled once the first feature is done: the sampler stops before the second.
+  QObject::connect( &feedback, &RunFeedback::progressChanged, [&feedback] {
+    if ( feedback.stepFraction() > 0 )
+      feedback.cancel();
+  } );
+  TrainingSamples collected( raster.info.bandCount() );
+  QVERIFY( !sampler.collectTrainData( collected, sources( { layer.get(), layer.get() } ), 1 ) );
+  QCOMPARE( collected.count(), 4LL );
+}
+
+void TestTrainingSampler::samplesKeepTheirSources()
+{
+  // What cross-validation needs of each sample: its feature, layer, pixel, class and own position.
+  auto polygons =
+    testutils::memoryLayer( QStringLiteral( "Polygon" ), QStringLiteral( "p" ),
+                            { "POLYGON((100 180, 120 180, 120 200, 100 200, 100 180))", "POLYGON((130 160, 140 160, 140 170, 130 170, 130 160))" } );
+  auto points = testutils::memoryLayer( QStringLiteral( "Point" ), QStringLiteral( "q" ), { "POINT(112 188)" } );
+  Raster raster = openRaster( northUpRaster() );
+  TrainingSampler sampler( raster.info, raster.dataset.get(), QgsCoordinateTransformContext() );
+  TrainingSamples collected( raster.info.bandCount() );
+  sampler.collectTrainData( collected, sources( { polygons.get() } ), 1 );
+  sampler.collectTrainData( collected, sources( { points.get() } ), 0, 1 );
+  QCOMPARE( collected.count(), 6LL );
+
+  QStringList got;
+  for ( long long i = 0; i < collected.count(); ++i )
+  {
+    double x = 0;
+    double y = 0;
+    const bool own = collected.ownPosition( i, &x, &y );
+    got << QStringLiteral( "layer %1 feature %2 class %3 pixel %4,%5 values %6,%7%8" )
+             .arg( collected.layerIndex( i ) )
+             .arg( collected.featureId( i ) )
+             .arg( collected.classValue( i ) )
+             .arg( collected.column( i ) )
+             .arg( collected.row( i ) )
+             .arg( collected.values( i )[0] )
+             .arg( collected.values( i )[1] )
+             .arg( own ? QStringLiteral( " at %1 %2" ).arg( x ).arg( y ) : QString() );
+  }
+  QCOMPARE( got, ( QStringList { "layer 0 feature 1 class 1 pixel 0,0 values 0,0", "layer 0 feature 1 class 1 pixel 0,1 values 0,1",
+                                 "layer 0 feature 1 class 1 pixel 1,0 values 1,0", "layer 0 feature 1 class 1 pixel 1,1 values 1,1",
+                                 "layer 0 feature 2 class 1 pixel 3,3 values 3,3", "layer 1 feature 1 class 0 pixel 1,1 values 1,1 at 112 188" } ) );
+
+  // The training matrix is the values as they are, the responses the classes.
+  const cv::Mat values = collected.valueMatrix();
+  const cv::Mat responses = collected.responseMatrix();
+  QCOMPARE( values.rows, 6 );
+  QCOMPARE( values.cols, 2 );
+  QCOMPARE( values.ptr<float>( 4 ), collected.values( 4 ) );
+  QCOMPARE( responses.at<float>( 4 ), 1.0f );
+  QCOMPARE( responses.at<float>( 5 ), 0.0f );
 }
 
 void TestTrainingSampler::failedReadsAreDroppedAndCounted()
@@ -544,15 +618,15 @@ void TestTrainingSampler::failedReadsAreDroppedAndCounted()
   RasterFileInfo info( threeBands );
   GDALDatasetUniquePtr dataset( GDALDataset::Open( northUpRaster().toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
   QCOMPARE( dataset->GetRasterCount(), 2 );
-  TrainingSampler sampler( info, dataset.get(), nullptr, QgsCoordinateTransformContext() );
-  std::unique_ptr<QgsVectorLayer> trainLayer = sampler.createTrainLayer();
+  TrainingSampler sampler( info, dataset.get(), QgsCoordinateTransformContext() );
   auto polygon = testutils::memoryLayer( QStringLiteral( "Polygon" ), QStringLiteral( "p" ), { "POLYGON((100 180, 120 180, 120 200, 100 200, 100 180))" } );
   auto point = testutils::memoryLayer( QStringLiteral( "Point" ), QStringLiteral( "q" ), { "POINT(112 188)" } );
+  TrainingSamples collected( info.bandCount() );
   {
     CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
-    sampler.collectTrainData( trainLayer.get(), { polygon.get(), point.get() }, 1 );
+    sampler.collectTrainData( collected, sources( { polygon.get(), point.get() } ), 1 );
   }
-  QCOMPARE( trainLayer->featureCount(), 0LL );
+  QCOMPARE( collected.count(), 0LL );
   QCOMPARE( sampler.stats().readErrors, 5LL );
   QCOMPARE( sampler.stats().samples, 0LL );
 }
@@ -602,11 +676,11 @@ void TestTrainingSampler::readOnlyAndUpdateHandlesAgree()
     raster.dataset.reset( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | ( access == GA_Update ? GDAL_OF_UPDATE : GDAL_OF_READONLY ) ) );
     QVERIFY( raster.dataset );
     QCOMPARE( raster.dataset->GetAccess(), access );
-    TrainingSampler sampler( raster.info, raster.dataset.get(), nullptr, QgsCoordinateTransformContext() );
-    std::unique_ptr<QgsVectorLayer> trainLayer = sampler.createTrainLayer();
-    sampler.collectTrainData( trainLayer.get(), { polygons.get(), points.get() }, 1 );
+    TrainingSampler sampler( raster.info, raster.dataset.get(), QgsCoordinateTransformContext() );
+    TrainingSamples collected( raster.info.bandCount() );
+    sampler.collectTrainData( collected, sources( { polygons.get(), points.get() } ), 1 );
     QCOMPARE( sampler.stats().readErrors, 0LL );
-    results << samples( trainLayer.get() );
+    results << samples( createTrainLayer( collected, raster.info ).get() );
   }
   QVERIFY( results[0].size() > 60 * 40 + 3 );
   QCOMPARE( results[0], results[1] );

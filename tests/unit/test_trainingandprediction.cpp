@@ -8,16 +8,19 @@
 
 #include <qgsfeatureiterator.h>
 
-#include "progresssink.h"
-#include "rasterclassifier.h"
+#include "classificationrun.h"
+#include "outputtransaction.h"
 #include "rasterfileinfo.h"
+#include "runfeedback.h"
 #include "testutils.h"
 
 namespace
 {
   const double GT[6] = { 500000, 10, 0, 5000000, 0, -10 };
 
-  using testutils::RecordingSink;
+  using testutils::RecordingFeedback;
+
+  // Training and prediction, driven through whole runs on one raster.
 
   QStringList sDebugLines;
   void recordDebug( QtMsgType type, const QMessageLogContext &, const QString &message )
@@ -57,7 +60,7 @@ namespace
 
 Q_DECLARE_METATYPE( ClassifierAlgorithm )
 
-class TestRasterClassifier : public QObject
+class TestTrainingAndPrediction : public QObject
 {
     Q_OBJECT
 
@@ -78,7 +81,7 @@ class TestRasterClassifier : public QObject
   private:
     QString makeRaster( const QString &name, int width, int height, int bands, GDALDataType type = GDT_Byte, double offset = 0 );
     QString makeNoisyRaster( const QString &name, int width, int height, GDALDataType type );
-    ClassifyOptions options( const QString &input, const QString &output );
+    RunRequest options( const QString &input, const QString &output );
 
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<QgsVectorLayer> mPresence;
@@ -86,7 +89,7 @@ class TestRasterClassifier : public QObject
     std::unique_ptr<QgsVectorLayer> mOutside;
 };
 
-void TestRasterClassifier::init()
+void TestTrainingAndPrediction::init()
 {
   mDir = std::make_unique<QTemporaryDir>();
   // 10 x 10 presence pixels on the left, 12 x 10 absence pixels on the right.
@@ -95,7 +98,7 @@ void TestRasterClassifier::init()
   mOutside = polygonLayer( QStringLiteral( "outside" ), QStringLiteral( "POLYGON((0 0, 100 0, 100 100, 0 100, 0 0))" ) );
 }
 
-QString TestRasterClassifier::makeRaster( const QString &name, int width, int height, int bands, GDALDataType type, double offset )
+QString TestTrainingAndPrediction::makeRaster( const QString &name, int width, int height, int bands, GDALDataType type, double offset )
 {
   const QString path = mDir->filePath( name );
   const bool written = testutils::writeRaster(
@@ -105,7 +108,7 @@ QString TestRasterClassifier::makeRaster( const QString &name, int width, int he
 }
 
 //! Whole values over 0..255 whose classes overlap, so that the model grows many splits.
-QString TestRasterClassifier::makeNoisyRaster( const QString &name, int width, int height, GDALDataType type )
+QString TestTrainingAndPrediction::makeNoisyRaster( const QString &name, int width, int height, GDALDataType type )
 {
   const QString path = mDir->filePath( name );
   const bool written = testutils::writeRaster(
@@ -119,19 +122,18 @@ QString TestRasterClassifier::makeNoisyRaster( const QString &name, int width, i
   return written ? path : QString();
 }
 
-ClassifyOptions TestRasterClassifier::options( const QString &input, const QString &output )
+RunRequest TestTrainingAndPrediction::options( const QString &input, const QString &output )
 {
-  ClassifyOptions o;
-  o.inputPath = input;
+  RunRequest o;
+  o.rasters << RasterSource { QStringLiteral( "input" ), input };
   o.outputPath = output;
-  o.presenceLayers << mPresence.get();
-  o.absenceLayers << mAbsence.get();
-  o.protectedPaths << input;
+  o.presenceLayers << VectorSource::fromLayer( mPresence.get() );
+  o.absenceLayers << VectorSource::fromLayer( mAbsence.get() );
   o.transformContext = QgsProject::instance()->transformContext();
   return o;
 }
 
-void TestRasterClassifier::classifies_data()
+void TestTrainingAndPrediction::classifies_data()
 {
   QTest::addColumn<ClassifierAlgorithm>( "algorithm" );
   QTest::addColumn<bool>( "discrete" );
@@ -145,7 +147,7 @@ void TestRasterClassifier::classifies_data()
   QTest::newRow( "forest ignores discrete labels" ) << ClassifierAlgorithm::RandomForest << true << static_cast<int>( GDT_Float32 ) << 0.5;
 }
 
-void TestRasterClassifier::classifies()
+void TestTrainingAndPrediction::classifies()
 {
   QFETCH( ClassifierAlgorithm, algorithm );
   QFETCH( bool, discrete );
@@ -159,16 +161,15 @@ void TestRasterClassifier::classifies()
   QVERIFY( !input.isEmpty() );
   const QString output = mDir->filePath( QStringLiteral( "result.tif" ) );
 
-  ClassifyOptions o = options( input, output );
+  RunRequest o = options( input, output );
   o.algorithm = algorithm;
   o.discreteLabels = discrete;
-  RecordingSink sink;
-  ClassifySummary summary;
-  const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink, &summary );
-  QVERIFY2( result.ok(), qPrintable( result.message() ) );
-  QCOMPARE( summary.presenceSamples, 100LL );
-  QCOMPARE( summary.absenceSamples, 120LL );
-  QVERIFY( sink.notices.isEmpty() );
+  RecordingFeedback feedback;
+  const RunOutcome outcome = runClassification( o, feedback );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  QCOMPARE( outcome.summary.presenceSamples, 100LL );
+  QCOMPARE( outcome.summary.absenceSamples, 120LL );
+  QVERIFY( feedback.notices.isEmpty() );
 
   GDALDatasetUniquePtr ds( GDALDataset::Open( output.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
   QVERIFY( ds );
@@ -204,24 +205,24 @@ void TestRasterClassifier::classifies()
 
   const QString treePath = mDir->filePath( QStringLiteral( "result_tree.yaml" ) );
   QCOMPARE( exists( treePath ), algorithm == ClassifierAlgorithm::DecisionTree );
-  QCOMPARE( summary.treePath, algorithm == ClassifierAlgorithm::DecisionTree ? treePath : QString() );
+  QCOMPARE( outcome.treePath, algorithm == ClassifierAlgorithm::DecisionTree ? treePath : QString() );
   QVERIFY( !exists( mDir->filePath( QStringLiteral( "result_train_points.shp" ) ) ) );
-  QVERIFY( summary.pointsPath.isEmpty() );
+  QVERIFY( outcome.pointsPath.isEmpty() );
 }
 
-void TestRasterClassifier::treeLoadsBackWithSamePredictions()
+void TestTrainingAndPrediction::treeLoadsBackWithSamePredictions()
 {
   const int width = 40;
   const int height = 30;
   const QString input = makeRaster( QStringLiteral( "small.tif" ), width, height, 3 );
   const QString output = mDir->filePath( QStringLiteral( "small_out.tif" ) );
-  ClassifyOptions o = options( input, output );
-  o.presenceLayers = { polygonLayer( QStringLiteral( "p" ), pixelBox( 1, 1, 12, 12 ) ).release() };
-  o.absenceLayers = { polygonLayer( QStringLiteral( "a" ), pixelBox( 24, 2, 36, 14 ) ).release() };
-  const std::unique_ptr<QgsVectorLayer> presence( o.presenceLayers.at( 0 ) );
-  const std::unique_ptr<QgsVectorLayer> absence( o.absenceLayers.at( 0 ) );
-  NullProgressSink sink;
-  const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink );
+  RunRequest o = options( input, output );
+  const std::unique_ptr<QgsVectorLayer> presence = polygonLayer( QStringLiteral( "p" ), pixelBox( 1, 1, 12, 12 ) );
+  const std::unique_ptr<QgsVectorLayer> absence = polygonLayer( QStringLiteral( "a" ), pixelBox( 24, 2, 36, 14 ) );
+  o.presenceLayers = { VectorSource::fromLayer( presence.get() ) };
+  o.absenceLayers = { VectorSource::fromLayer( absence.get() ) };
+  RunFeedback feedback;
+  const StepResult result = runClassification( o, feedback ).result;
   QVERIFY2( result.ok(), qPrintable( result.message() ) );
 
   const QString treePath = mDir->filePath( QStringLiteral( "small_out_tree.yaml" ) );
@@ -255,38 +256,36 @@ void TestRasterClassifier::treeLoadsBackWithSamePredictions()
   }
 }
 
-void TestRasterClassifier::companionNamesUseBaseName()
+void TestTrainingAndPrediction::companionNamesUseBaseName()
 {
   const QString input = makeRaster( QStringLiteral( "in.tif" ), 200, 40, 2 );
   const QString output = mDir->filePath( QStringLiteral( "my.result.tif" ) );
-  ClassifyOptions o = options( input, output );
+  RunRequest o = options( input, output );
   o.savePoints = true;
-  NullProgressSink sink;
-  ClassifySummary summary;
-  const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink, &summary );
-  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  RunFeedback feedback;
+  const RunOutcome outcome = runClassification( o, feedback );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
   QVERIFY( exists( output ) );
-  QCOMPARE( summary.treePath, mDir->filePath( QStringLiteral( "my_tree.yaml" ) ) );
-  QCOMPARE( summary.pointsPath, mDir->filePath( QStringLiteral( "my_train_points.shp" ) ) );
-  QVERIFY( exists( summary.treePath ) );
-  QVERIFY( exists( summary.pointsPath ) );
+  QCOMPARE( outcome.treePath, mDir->filePath( QStringLiteral( "my_tree.yaml" ) ) );
+  QCOMPARE( outcome.pointsPath, mDir->filePath( QStringLiteral( "my_train_points.shp" ) ) );
+  QVERIFY( exists( outcome.treePath ) );
+  QVERIFY( exists( outcome.pointsPath ) );
   QVERIFY( !exists( mDir->filePath( QStringLiteral( "my.result_tree.yaml" ) ) ) );
 }
 
-void TestRasterClassifier::pointsHoldTheTrainingSamples()
+void TestTrainingAndPrediction::pointsHoldTheTrainingSamples()
 {
   const int width = 200;
   const QString input = makeRaster( QStringLiteral( "pts.tif" ), width, 40, 3 );
   const QString output = mDir->filePath( QStringLiteral( "pts_out.tif" ) );
-  ClassifyOptions o = options( input, output );
+  RunRequest o = options( input, output );
   o.savePoints = true;
   o.algorithm = ClassifierAlgorithm::RandomForest;
-  NullProgressSink sink;
-  ClassifySummary summary;
-  const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink, &summary );
-  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  RunFeedback feedback;
+  const RunOutcome outcome = runClassification( o, feedback );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
 
-  QgsVectorLayer points( summary.pointsPath, QStringLiteral( "points" ), QStringLiteral( "ogr" ) );
+  QgsVectorLayer points( outcome.pointsPath, QStringLiteral( "points" ), QStringLiteral( "ogr" ) );
   QVERIFY( points.isValid() );
   QCOMPARE( points.featureCount(), 220LL );
   QCOMPARE( points.fields().names(),
@@ -315,43 +314,44 @@ void TestRasterClassifier::pointsHoldTheTrainingSamples()
   QVERIFY( !exists( mDir->filePath( QStringLiteral( "pts_out_tree.yaml" ) ) ) );
 }
 
-void TestRasterClassifier::saveErrorGoesOn()
+void TestTrainingAndPrediction::saveErrorGoesOn()
 {
   const QString input = makeRaster( QStringLiteral( "se.tif" ), 200, 40, 2 );
   const QString output = mDir->filePath( QStringLiteral( "se_out.tif" ) );
   // A folder where the shapefile's table should go: the writer cannot create it, even as root.
   QVERIFY( QDir( mDir->path() ).mkdir( QStringLiteral( "se_out_train_points.dbf" ) ) );
-  ClassifyOptions o = options( input, output );
+  RunRequest o = options( input, output );
   o.savePoints = true;
-  RecordingSink sink;
-  ClassifySummary summary;
-  const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink, &summary );
-  QVERIFY2( result.ok(), qPrintable( result.message() ) );
-  QCOMPARE( sink.notices.size(), 1 );
-  QCOMPARE( sink.notices.at( 0 ).first, QStringLiteral( "Save error" ) );
-  QVERIFY2( sink.notices.at( 0 ).second.startsWith( QStringLiteral( "Export to vector file failed.\nError: " ) ), qPrintable( sink.notices.at( 0 ).second ) );
-  QVERIFY( sink.notices.at( 0 ).second.size() > QStringLiteral( "Export to vector file failed.\nError: " ).size() );
-  QVERIFY( summary.pointsPath.isEmpty() );
+  RecordingFeedback feedback;
+  const RunOutcome outcome = runClassification( o, feedback );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  QCOMPARE( feedback.notices.size(), 1 );
+  QCOMPARE( feedback.notices.at( 0 ).first, QStringLiteral( "Save error" ) );
+  QVERIFY2( feedback.notices.at( 0 ).second.startsWith( QStringLiteral( "Export to vector file failed.\nError: " ) ),
+            qPrintable( feedback.notices.at( 0 ).second ) );
+  QVERIFY( feedback.notices.at( 0 ).second.size() > QStringLiteral( "Export to vector file failed.\nError: " ).size() );
+  QVERIFY( outcome.pointsPath.isEmpty() );
   QVERIFY( QFileInfo( mDir->filePath( QStringLiteral( "se_out_train_points.dbf" ) ) ).isDir() );
   QVERIFY( !exists( mDir->filePath( QStringLiteral( "se_out_train_points.shp" ) ) ) );
   QVERIFY( !exists( mDir->filePath( QStringLiteral( "se_out_train_points.shx" ) ) ) );
 
   // The run went on after the notice and produced the full result.
-  QVERIFY( sink.calls.indexOf( QStringLiteral( "notice" ) ) < sink.calls.indexOf( QStringLiteral( "startStep Classification: %p% 40" ) ) );
+  QVERIFY( feedback.isFinished() );
   const std::vector<double> values = testutils::readBand( output );
   QCOMPARE( static_cast<int>( values.size() ), 200 * 40 );
   QCOMPARE( values[5], 1.0 );
   QCOMPARE( values[195], 0.0 );
   QVERIFY( exists( mDir->filePath( QStringLiteral( "se_out_tree.yaml" ) ) ) );
+  QCOMPARE( QDir( mDir->path() ).entryList( { OutputTransaction::prefix() + QStringLiteral( "*" ) }, QDir::Files ), QStringList() );
 }
 
-void TestRasterClassifier::failures_data()
+void TestTrainingAndPrediction::failures_data()
 {
   QTest::addColumn<QString>( "kind" );
   QTest::addColumn<QString>( "expected" );
 
   QTest::newRow( "input cannot be opened" ) << "missing input"
-                                            << "cannot be opened";
+                                            << "Cannot open raster";
   QTest::newRow( "output folder missing" ) << "missing folder"
                                            << "cannot be created";
   QTest::newRow( "output under a file" ) << "under file"
@@ -367,16 +367,16 @@ void TestRasterClassifier::failures_data()
   QTest::newRow( "fractions outside the training areas" ) << "fractions elsewhere"
                                                           << "Uncheck \"Output values are discrete class labels\"";
   QTest::newRow( "output is the input" ) << "output is input"
-                                         << "which is an input raster";
-  QTest::newRow( "output is another input through another spelling" ) << "output is protected"
-                                                                      << "which is an input raster";
-  QTest::newRow( "tree file is an input" ) << "tree is protected"
-                                           << "which is an input raster";
-  QTest::newRow( "shapefile part is an input" ) << "points are protected"
-                                                << "which is an input raster";
+                                         << "which is one of the input rasters";
+  QTest::newRow( "output is a layer's file through another spelling" ) << "output is protected"
+                                                                       << "belongs to one of the presence or absence layers";
+  QTest::newRow( "tree file is a layer's file" ) << "tree is protected"
+                                                 << "belongs to one of the presence or absence layers";
+  QTest::newRow( "shapefile part is a layer's file" ) << "points are protected"
+                                                      << "belongs to one of the presence or absence layers";
 }
 
-void TestRasterClassifier::failures()
+void TestTrainingAndPrediction::failures()
 {
   QFETCH( QString, kind );
   QFETCH( QString, expected );
@@ -393,38 +393,38 @@ void TestRasterClassifier::failures()
   }
   const QString other = makeRaster( QStringLiteral( "other.tif" ), 20, 10, 1 );
   QString output = mDir->filePath( QStringLiteral( "fout.tif" ) );
-  ClassifyOptions o = options( input, output );
+  RunRequest o = options( input, output );
   o.savePoints = true;
 
   if ( kind == QLatin1String( "missing input" ) )
-    o.inputPath = mDir->filePath( QStringLiteral( "nothing.tif" ) );
+    o.rasters = { RasterSource { QStringLiteral( "nothing" ), mDir->filePath( QStringLiteral( "nothing.tif" ) ) } };
   else if ( kind == QLatin1String( "missing folder" ) )
     o.outputPath = mDir->filePath( QStringLiteral( "no/such/folder/fout.tif" ) );
   else if ( kind == QLatin1String( "under file" ) )
     o.outputPath = mDir->filePath( QStringLiteral( "other.tif/fout.tif" ) );
   else if ( kind == QLatin1String( "no samples" ) )
-    o.presenceLayers = o.absenceLayers = { mOutside.get() };
+    o.presenceLayers = o.absenceLayers = { VectorSource::fromLayer( mOutside.get() ) };
   else if ( kind == QLatin1String( "no presence" ) )
-    o.presenceLayers = { mOutside.get() };
+    o.presenceLayers = { VectorSource::fromLayer( mOutside.get() ) };
   else if ( kind == QLatin1String( "no absence" ) )
-    o.absenceLayers = { mOutside.get(), nullptr };
+    o.absenceLayers = { VectorSource::fromLayer( mOutside.get() ), VectorSource::fromLayer( nullptr ) };
   else if ( kind == QLatin1String( "output is input" ) )
     o.outputPath = input;
   else if ( kind == QLatin1String( "output is protected" ) )
   {
-    o.protectedPaths << other;
+    o.presenceLayers[0].files << other;
     o.outputPath = mDir->path() + QStringLiteral( "/./sub/../other.tif" );
     QVERIFY( QDir( mDir->path() ).mkdir( QStringLiteral( "sub" ) ) );
   }
   else if ( kind == QLatin1String( "tree is protected" ) )
   {
     QVERIFY( QFile::copy( other, mDir->filePath( QStringLiteral( "fout_tree.yaml" ) ) ) );
-    o.protectedPaths << mDir->filePath( QStringLiteral( "fout_tree.yaml" ) );
+    o.presenceLayers[0].files << mDir->filePath( QStringLiteral( "fout_tree.yaml" ) );
   }
   else if ( kind == QLatin1String( "points are protected" ) )
   {
     QVERIFY( QFile::copy( other, mDir->filePath( QStringLiteral( "fout_train_points.dbf" ) ) ) );
-    o.protectedPaths << mDir->filePath( QStringLiteral( "fout_train_points.dbf" ) );
+    o.absenceLayers[0].files << mDir->filePath( QStringLiteral( "fout_train_points.dbf" ) );
   }
 
   QMap<QString, QByteArray> before;
@@ -435,15 +435,19 @@ void TestRasterClassifier::failures()
     before[name] = f.readAll();
   }
 
-  RecordingSink sink;
-  ClassifySummary summary;
-  const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink, &summary );
+  RecordingFeedback feedback;
+  RunOutcome outcome;
+  {
+    CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
+    outcome = runClassification( o, feedback );
+  }
+  const StepResult result = outcome.result;
   QVERIFY( !result.ok() );
   QVERIFY2( result.message().contains( expected ), qPrintable( result.message() ) );
-  QVERIFY( summary.treePath.isEmpty() && summary.pointsPath.isEmpty() );
-  if ( expected == QLatin1String( "cannot be created" ) || expected == QLatin1String( "cannot be opened" ) )
-    QVERIFY2( result.message().contains( QStringLiteral( "\nError: " ) ) && !result.message().endsWith( QStringLiteral( "Error: " ) ),
-              qPrintable( result.message() ) );
+  QVERIFY( outcome.treePath.isEmpty() && outcome.pointsPath.isEmpty() );
+  QVERIFY( !feedback.isFinished() );
+  if ( expected == QLatin1String( "cannot be created" ) || expected == QLatin1String( "Cannot open raster" ) )
+    QVERIFY2( result.message().contains( QStringLiteral( ": " ) ) && !result.message().endsWith( QStringLiteral( ": " ) ), qPrintable( result.message() ) );
 
   // Nothing new, nothing changed.
   const QStringList after = QDir( mDir->path() ).entryList( QDir::Files );
@@ -456,40 +460,27 @@ void TestRasterClassifier::failures()
   }
 }
 
-void TestRasterClassifier::progressAndDebugLines()
+void TestTrainingAndPrediction::progressAndDebugLines()
 {
   const QString input = makeRaster( QStringLiteral( "p.tif" ), 200, 100, 3 );
   const QString output = mDir->filePath( QStringLiteral( "p_out.tif" ) );
-  RecordingSink sink;
+  RecordingFeedback feedback;
+  QList<double> runFractions;
+  feedback.onReport = [&runFractions]( RecordingFeedback &f ) { runFractions << f.runFraction(); };
   sDebugLines.clear();
   const QtMessageHandler previous = qInstallMessageHandler( recordDebug );
-  const StepResult result = classifyRaster( RasterFileInfo( input ), options( input, output ), sink );
+  const RunOutcome outcome = runClassification( options( input, output ), feedback );
   qInstallMessageHandler( previous );
-  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
 
-  QCOMPARE( sink.calls.count( QStringLiteral( "advanceTotal" ) ), 5 );
-  QCOMPARE( sink.calls.count( QStringLiteral( "advanceStep" ) ), 220 + 100 );
-
-  // Up to the first advanceTotal: nothing but the opening; sampling may keep the window alive.
-  QCOMPARE( sink.calls.first(), QStringLiteral( "advanceTotal" ) );
-  const int collect = sink.calls.indexOf( QStringLiteral( "startStep Collect train data: %p% 220" ) );
-  QVERIFY( collect > 0 );
-  for ( int i = 1; i < collect; ++i )
-    QCOMPARE( sink.calls.at( i ), QStringLiteral( "keepAlive" ) );
-  QCOMPARE( sink.calls.at( collect + 1 ), QStringLiteral( "advanceTotal" ) );
-  int i = collect + 2;
-  for ( int r = 0; r < 220; ++r, i += 2 )
-  {
-    QCOMPARE( sink.calls.at( i ), QStringLiteral( "advanceStep" ) );
-    QCOMPARE( sink.calls.at( i + 1 ), QStringLiteral( "keepAlive" ) );
-  }
-  const QStringList tail = sink.calls.mid( i );
-  QStringList expectedTail { QStringLiteral( "resetStep" ), QStringLiteral( "advanceTotal" ), QStringLiteral( "startStep Classification: %p% 100" ),
-                             QStringLiteral( "advanceTotal" ) };
-  for ( int row = 0; row < 100; ++row )
-    expectedTail << QStringLiteral( "advanceStep" );
-  expectedTail << QStringLiteral( "advanceTotal" ) << QStringLiteral( "resetStep" );
-  QCOMPARE( tail, expectedTail );
+  // The steps the user sees, in order, the stages behind them, and the whole run moving forward to the end.
+  QCOMPARE( feedback.labels, QStringList( { QStringLiteral( "Collect train data" ), QStringLiteral( "Classification" ) } ) );
+  QCOMPARE( feedback.stages, ( QList<RunStage> { RunStage::Sampling, RunStage::Training, RunStage::Prediction, RunStage::Saving } ) );
+  QVERIFY( std::is_sorted( runFractions.begin(), runFractions.end() ) );
+  QCOMPARE( runFractions.last(), 1.0 );
+  QVERIFY( feedback.isFinished() );
+  // A few hundred reports a step at most, not one per sample or row.
+  QVERIFY2( feedback.maxStepReports <= 400, qPrintable( QString::number( feedback.maxStepReports ) ) );
 
   QStringList lines;
   for ( const QString &line : std::as_const( sDebugLines ) )
@@ -502,7 +493,7 @@ void TestRasterClassifier::progressAndDebugLines()
                                   QStringLiteral( "output raster created" ) } ) );
 }
 
-void TestRasterClassifier::byteRasterSameAsFloatRaster_data()
+void TestTrainingAndPrediction::byteRasterSameAsFloatRaster_data()
 {
   QTest::addColumn<ClassifierAlgorithm>( "algorithm" );
   QTest::addColumn<bool>( "discrete" );
@@ -511,7 +502,7 @@ void TestRasterClassifier::byteRasterSameAsFloatRaster_data()
   QTest::newRow( "forest" ) << ClassifierAlgorithm::RandomForest << false;
 }
 
-void TestRasterClassifier::byteRasterSameAsFloatRaster()
+void TestTrainingAndPrediction::byteRasterSameAsFloatRaster()
 {
   QFETCH( ClassifierAlgorithm, algorithm );
   QFETCH( bool, discrete );
@@ -531,15 +522,15 @@ void TestRasterClassifier::byteRasterSameAsFloatRaster()
   for ( int i = 0; i < 2; ++i )
   {
     const QString input = i == 0 ? bytes : floats;
-    ClassifyOptions o = options( input, mDir->filePath( i == 0 ? QStringLiteral( "from_byte.tif" ) : QStringLiteral( "from_float.tif" ) ) );
-    o.presenceLayers = { presence.get() };
-    o.absenceLayers = { absence.get() };
+    RunRequest o = options( input, mDir->filePath( i == 0 ? QStringLiteral( "from_byte.tif" ) : QStringLiteral( "from_float.tif" ) ) );
+    o.presenceLayers = { VectorSource::fromLayer( presence.get() ) };
+    o.absenceLayers = { VectorSource::fromLayer( absence.get() ) };
     o.algorithm = algorithm;
     o.discreteLabels = discrete;
-    NullProgressSink sink;
+    RunFeedback feedback;
     // The forest draws its bootstrap samples from OpenCV's generator: the same seed, the same forest.
     cv::theRNG() = cv::RNG( 12345 );
-    const StepResult result = classifyRaster( RasterFileInfo( input ), o, sink );
+    const StepResult result = runClassification( o, feedback ).result;
     QVERIFY2( result.ok(), qPrintable( result.message() ) );
     outputs[i] = testutils::readBand( o.outputPath );
     QCOMPARE( static_cast<int>( outputs[i].size() ), width * height );
@@ -556,5 +547,5 @@ void TestRasterClassifier::byteRasterSameAsFloatRaster()
   QVERIFY( mixedLeft[0] > 0 && mixedLeft[1] > 0 );
 }
 
-ARBOLUX_TEST_MAIN( TestRasterClassifier )
-#include "test_rasterclassifier.moc"
+ARBOLUX_TEST_MAIN( TestTrainingAndPrediction )
+#include "test_trainingandprediction.moc"

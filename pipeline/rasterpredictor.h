@@ -1,0 +1,47 @@
+#ifndef RASTERPREDICTOR_H
+#define RASTERPREDICTOR_H
+
+#include <gdal_priv.h>
+
+#include "stepresult.h"
+
+class FlatTreeModel;
+class RunFeedback;
+
+/**
+ * Predicts every pixel of a raster into a one-band 8-bit raster, block by block: one thread
+ * reads blocks of rows ahead, the calling thread spreads each block over all cores, another
+ * thread writes finished blocks behind. The few blocks in flight bound the memory, whatever the
+ * raster's height. Each output byte is the model's value truncated toward zero, its low eight
+ * bits (0 for a value that is not finite).
+ */
+class RasterPredictor
+{
+  public:
+    /**
+     * Predicts \a input (all its bands, in order, as the model's variables) into band 1 of
+     * \a output, which has the same size. Both datasets must stay open while run() works.
+     * Progress and cancel go through \a feedback (may be null), on the calling thread.
+     */
+    RasterPredictor( GDALDataset *input, GDALDataset *output, const FlatTreeModel &model, RunFeedback *feedback );
+
+    //! Makes blocks of about \a pixels pixels (at least one row); about 256k by default.
+    void setBlockPixels( int pixels ) { mBlockPixels = pixels; }
+
+    /**
+     * Predicts the whole raster. Returns a failure naming the rows when a block cannot be read or
+     * written, or when a categorical split meets a value that is not a whole number; returns a
+     * cancelled result within a block of the cancel. Throws, once every thread has ended, what
+     * a reading or writing thread threw.
+     */
+    StepResult run();
+
+  private:
+    GDALDataset *mInput = nullptr;
+    GDALDataset *mOutput = nullptr;
+    const FlatTreeModel &mModel;
+    RunFeedback *mFeedback = nullptr;
+    int mBlockPixels = 262144;
+};
+
+#endif // RASTERPREDICTOR_H

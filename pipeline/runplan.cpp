@@ -1,0 +1,161 @@
+#include "runplan.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QObject>
+
+#include "companionpath.h"
+#include "runrequest.h"
+
+namespace
+{
+  // Rough shares of a run's time, stage by stage.
+  double stageWeight( RunStage stage )
+  {
+    switch ( stage )
+    {
+      case RunStage::Stacking:
+        return 2;
+      case RunStage::Sampling:
+        return 1;
+      case RunStage::Training:
+        return 1;
+      case RunStage::Prediction:
+        return 3;
+      case RunStage::Smoothing:
+        return 1;
+      case RunStage::Saving:
+        return 0.1;
+      case RunStage::None:
+        break;
+    }
+    return 0;
+  }
+} // namespace
+
+QString canonicalPath( const QString &path )
+{
+  const QFileInfo info( path );
+  const QString canonical = info.canonicalFilePath();
+  if ( !canonical.isEmpty() )
+    return canonical;
+  const QString dir = QFileInfo( info.absolutePath() ).canonicalFilePath();
+  return QDir::cleanPath( ( dir.isEmpty() ? info.absolutePath() : dir ) + QStringLiteral( "/" ) + info.fileName() );
+}
+
+RunPlan::RunPlan( const RunRequest &request )
+{
+  if ( request.rasters.isEmpty() || request.outputPath.isEmpty() )
+  {
+    mCheck = StepResult::failure(
+      QObject::tr( "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again." ) );
+    return;
+  }
+
+  mOutput = { request.outputPath, { request.outputPath } };
+  if ( request.algorithm == ClassifierAlgorithm::DecisionTree )
+  {
+    const QString tree = companionPath( request.outputPath, QStringLiteral( "_tree.yaml" ) );
+    mTree = { tree, { tree } };
+  }
+  if ( request.savePoints )
+  {
+    const QString points = companionPath( request.outputPath, QStringLiteral( "_train_points.shp" ) );
+    mPoints = { points, shapefileParts( points ) };
+  }
+  if ( request.generalize )
+  {
+    const QString smoothed = companionPath( request.outputPath, QStringLiteral( "_smooth.tif" ) );
+    mSmoothed = { smoothed, { smoothed } };
+  }
+
+  QStringList rasters;
+  for ( const RasterSource &raster : request.rasters )
+    rasters << canonicalPath( raster.path );
+  QStringList layerFiles;
+  for ( const QList<VectorSource> *layers : { &request.presenceLayers, &request.absenceLayers } )
+  {
+    for ( const VectorSource &layer : *layers )
+    {
+      for ( const QString &file : layer.files )
+        layerFiles << canonicalPath( file );
+    }
+  }
+  mProtected = rasters + layerFiles;
+
+  for ( const QString &file : files() )
+  {
+    const QString written = canonicalPath( file );
+    if ( rasters.contains( written ) )
+    {
+      mCheck = StepResult::failure( QObject::tr( "The run would write %1, which is one of the input rasters. Please choose another output file." )
+                                      .arg( QDir::toNativeSeparators( file ) ) );
+      return;
+    }
+    if ( layerFiles.contains( written ) )
+    {
+      mCheck =
+        StepResult::failure( QObject::tr( "The run would write %1, which belongs to one of the presence or absence layers. Please choose another output file." )
+                               .arg( QDir::toNativeSeparators( file ) ) );
+      return;
+    }
+  }
+
+  QList<RunStage> run;
+  if ( request.rasters.size() > 1 )
+    run << RunStage::Stacking;
+  run << RunStage::Sampling << RunStage::Training << RunStage::Prediction;
+  if ( request.generalize )
+    run << RunStage::Smoothing;
+  run << RunStage::Saving;
+  double total = 0;
+  for ( const RunStage stage : std::as_const( run ) )
+    total += stageWeight( stage );
+  double start = 0;
+  for ( const RunStage stage : std::as_const( run ) )
+  {
+    const double end = start + stageWeight( stage ) / total;
+    mStages << Stage { stage, start, end };
+    start = end;
+  }
+  mStages.last().end = 1;
+}
+
+QStringList RunPlan::files() const
+{
+  QStringList all;
+  for ( const Product *product : { &mOutput, &mTree, &mPoints, &mSmoothed } )
+    all << product->files;
+  return all;
+}
+
+QList<RunStage> RunPlan::stages() const
+{
+  QList<RunStage> stages;
+  for ( const Stage &stage : mStages )
+    stages << stage.stage;
+  return stages;
+}
+
+double RunPlan::stageStart( RunStage stage ) const
+{
+  double last = 0;
+  for ( const Stage &s : mStages )
+  {
+    if ( s.stage == stage )
+      return s.start;
+    if ( static_cast<int>( s.stage ) < static_cast<int>( stage ) )
+      last = s.end;
+  }
+  return last;
+}
+
+double RunPlan::stageEnd( RunStage stage ) const
+{
+  for ( const Stage &s : mStages )
+  {
+    if ( s.stage == stage )
+      return s.end;
+  }
+  return stageStart( stage );
+}

@@ -1,0 +1,92 @@
+#ifndef RUNPLAN_H
+#define RUNPLAN_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "runstage.h"
+#include "stepresult.h"
+
+struct RunRequest;
+
+/**
+ * What a run will do, computed once from its request before anything is written: every file it
+ * writes, every file it must never touch, and its stages with their shares of the whole run.
+ *
+ * The plan is the one place that refuses a run that would write one of its inputs: an output or
+ * companion that resolves, links followed, to a raster or to a file behind a presence or absence
+ * layer.
+ */
+class RunPlan
+{
+  public:
+    //! What one product of the run is and where it goes.
+    struct Product
+    {
+        QString path;      //!< the file the user knows it by ("NAME.tif", "NAME_train_points.shp", ...)
+        QStringList files; //!< every file it consists of (a shapefile's side files too)
+    };
+
+    RunPlan() = default;
+
+    //! Plans a run of \a request.
+    explicit RunPlan( const RunRequest &request );
+
+    /**
+     * Returns success when the run may go on; otherwise the message for the user: no raster or no
+     * output chosen, or a file the run would write is one of its inputs.
+     */
+    StepResult check() const { return mCheck; }
+
+    //! Returns the output GeoTIFF.
+    Product output() const { return mOutput; }
+
+    //! Returns the decision tree's "_tree.yaml"; an empty path when the run saves no tree.
+    Product tree() const { return mTree; }
+
+    //! Returns the "_train_points.shp" shapefile; an empty path when the points are not saved.
+    Product points() const { return mPoints; }
+
+    //! Returns the "_smooth.tif" companion; an empty path when the result is not generalised.
+    Product smoothed() const { return mSmoothed; }
+
+    //! Returns every file the run writes, products in the order above, each with its side files.
+    QStringList files() const;
+
+    //! Returns the files the run must never write, as canonical paths.
+    QStringList protectedFiles() const { return mProtected; }
+
+    //! Returns the stages the run goes through, in order.
+    QList<RunStage> stages() const;
+
+    //! Returns where \a stage starts in the whole run, a fraction; stages not run take no share.
+    double stageStart( RunStage stage ) const;
+
+    //! Returns where \a stage ends in the whole run.
+    double stageEnd( RunStage stage ) const;
+
+  private:
+    struct Stage
+    {
+        RunStage stage;
+        double start;
+        double end;
+    };
+
+    StepResult mCheck;
+    Product mOutput;
+    Product mTree;
+    Product mPoints;
+    Product mSmoothed;
+    QStringList mProtected;
+    QList<Stage> mStages;
+};
+
+/**
+ * Returns the path a file is known by: its canonical path (links followed) when it exists,
+ * otherwise the canonical path of its folder and its name, or the clean absolute path.
+ */
+QString canonicalPath( const QString &path );
+
+#endif // RUNPLAN_H

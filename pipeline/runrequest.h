@@ -1,0 +1,33 @@
+#ifndef RUNREQUEST_H
+#define RUNREQUEST_H
+
+#include <QList>
+#include <QString>
+
+#include <qgscoordinatetransformcontext.h>
+
+#include "classifieralgorithm.h"
+#include "rastersource.h"
+#include "vectorsource.h"
+
+/**
+ * Everything one classification run needs, as plain values prepared on the caller's thread:
+ * the dialog fills it from its widgets and the project's layers, the command line from its
+ * options. Nothing in it refers to a live layer, so the run may go on in any thread.
+ */
+struct RunRequest
+{
+    QList<RasterSource> rasters;        //!< rasters to classify, in selection order; several are stacked
+    QList<VectorSource> presenceLayers; //!< sampled with class 1
+    QList<VectorSource> absenceLayers;  //!< sampled with class 0
+    QString outputPath;                 //!< output GeoTIFF; also the base of the companion names
+    ClassifierAlgorithm algorithm = ClassifierAlgorithm::DecisionTree;
+    bool discreteLabels = true; //!< decision tree only: all variables categorical
+    bool savePoints = false;    //!< also write the training points as "_train_points.shp"
+    bool generalize = false;    //!< also write the median-filtered "_smooth.tif"
+    int kernelSize = 3;
+    QString mergeUtility; //!< program that stacks band files; mergeUtilityName() when empty
+    QgsCoordinateTransformContext transformContext;
+};
+
+#endif // RUNREQUEST_H

@@ -1,0 +1,37 @@
+#ifndef VECTORSOURCE_H
+#define VECTORSOURCE_H
+
+#include <memory>
+
+#include <QString>
+#include <QStringList>
+
+#include <qgscoordinatereferencesystem.h>
+#include <qgsfeaturerequest.h>
+#include <qgswkbtypes.h>
+
+class QgsVectorLayer;
+
+/**
+ * A presence or absence layer as plain values, prepared on the thread that owns the layer: its
+ * name, CRS, geometry family and feature count, the files behind it (which a run must never
+ * write), and a feature source to read its features from on any thread, independent of the
+ * layer once made.
+ */
+struct VectorSource
+{
+    QString name;
+    QgsCoordinateReferenceSystem crs;
+    QgsWkbTypes::GeometryType geometryType = QgsWkbTypes::NullGeometry;
+    long long featureCount = -1;                        //!< -1 when the provider cannot tell
+    QStringList files;                                  //!< files the layer reads: a shapefile with its side files, a GeoPackage, ...
+    std::shared_ptr<QgsAbstractFeatureSource> features; //!< null for a layer that could not be read
+
+    /**
+     * Takes a snapshot of \a layer (its provider's features and any edits not yet saved). Must be
+     * called on the layer's thread; a null or invalid layer gives a source without features.
+     */
+    static VectorSource fromLayer( QgsVectorLayer *layer );
+};
+
+#endif // VECTORSOURCE_H

@@ -1,0 +1,190 @@
+// Tests of the block-by-block prediction: cancel within a block, and what its reading and writing
+// threads throw reaching the caller as what it is.
+
+#include <stdexcept>
+
+#include <opencv2/ml.hpp>
+
+#include "flattreemodel.h"
+#include "rasterfileinfo.h"
+#include "rasterpredictor.h"
+#include "runerror.h"
+#include "runfeedback.h"
+#include "testutils.h"
+#include "treemodel.h"
+
+namespace
+{
+  const double GT[6] = { 0, 1, 0, 0, 0, -1 };
+
+  //! A tree that says 1 for band value 10 and 0 for 200.
+  FlatTreeModel tenIsPresence()
+  {
+    cv::Mat samples( 40, 1, CV_32F );
+    cv::Mat responses( 40, 1, CV_32F );
+    for ( int i = 0; i < 40; ++i )
+    {
+      samples.at<float>( i ) = i < 20 ? 10.f : 200.f;
+      responses.at<float>( i ) = i < 20 ? 1.f : 0.f;
+    }
+    const cv::Ptr<cv::ml::DTrees> tree = trainTreeModel( samples, responses, ClassifierAlgorithm::DecisionTree, false );
+    FlatTreeModel model;
+    model.build( *tree );
+    return model;
+  }
+
+  //! One band of \a width x \a height bytes whose reads (or writes) throw \a what.
+  class ThrowingBand : public GDALRasterBand
+  {
+    public:
+      ThrowingBand( GDALDataset *dataset, int width, int height, const char *what )
+        : mWhat( what )
+      {
+        poDS = dataset;
+        nBand = 1;
+        eDataType = GDT_Byte;
+        nRasterXSize = width;
+        nRasterYSize = height;
+        nBlockXSize = width;
+        nBlockYSize = 1;
+      }
+
+    protected:
+      CPLErr IReadBlock( int, int, void * ) override { throw std::runtime_error( mWhat ); }
+      CPLErr IWriteBlock( int, int, void * ) override { throw std::runtime_error( mWhat ); }
+      CPLErr IRasterIO( GDALRWFlag, int, int, int, int, void *, int, int, GDALDataType, GSpacing, GSpacing, GDALRasterIOExtraArg * ) override
+      {
+        throw std::runtime_error( mWhat );
+      }
+
+    private:
+      const char *mWhat;
+  };
+
+  class ThrowingDataset : public GDALDataset
+  {
+    public:
+      ThrowingDataset( int width, int height, const char *what, GDALAccess access = GA_ReadOnly )
+      {
+        nRasterXSize = width;
+        nRasterYSize = height;
+        eAccess = access;
+        SetBand( 1, new ThrowingBand( this, width, height, what ) );
+      }
+
+    protected:
+      CPLErr IRasterIO( GDALRWFlag, int, int, int, int, void *, int, int, GDALDataType, int, int *, GSpacing, GSpacing, GSpacing,
+                        GDALRasterIOExtraArg * ) override
+      {
+        throw std::runtime_error( "the disk controller is on fire" );
+      }
+  };
+
+  GDALDatasetUniquePtr memRaster( int width, int height, double value )
+  {
+    GDALDriver *mem = GetGDALDriverManager()->GetDriverByName( "MEM" );
+    GDALDatasetUniquePtr ds( mem->Create( "", width, height, 1, GDT_Byte, nullptr ) );
+    ds->GetRasterBand( 1 )->Fill( value );
+    return ds;
+  }
+
+  int rowsOfOnes( GDALDataset *ds )
+  {
+    const int width = ds->GetRasterXSize();
+    std::vector<unsigned char> row( static_cast<size_t>( width ) );
+    int rows = 0;
+    for ( int y = 0; y < ds->GetRasterYSize(); ++y )
+    {
+      if ( ds->GetRasterBand( 1 )->RasterIO( GF_Read, 0, y, width, 1, row.data(), width, 1, GDT_Byte, 0, 0, nullptr ) != CE_None )
+        return -1;
+      rows += row[0] == 1 ? 1 : 0;
+    }
+    return rows;
+  }
+} // namespace
+
+class TestRasterPredictor : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void predictsEveryBlock();
+    void cancelEndsWithinOneBlock();
+    void threadExceptionReachesTheCaller_data();
+    void threadExceptionReachesTheCaller();
+};
+
+void TestRasterPredictor::predictsEveryBlock()
+{
+  const FlatTreeModel model = tenIsPresence();
+  GDALDatasetUniquePtr input = memRaster( 50, 100, 10 );
+  GDALDatasetUniquePtr output = memRaster( 50, 100, 0 );
+  RunFeedback feedback;
+  RasterPredictor predictor( input.get(), output.get(), model, &feedback );
+  predictor.setBlockPixels( 50 * 7 );
+  const StepResult result = predictor.run();
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  QCOMPARE( rowsOfOnes( output.get() ), 100 );
+  QCOMPARE( feedback.stepFraction(), 1.0 );
+}
+
+void TestRasterPredictor::cancelEndsWithinOneBlock()
+{
+  const FlatTreeModel model = tenIsPresence();
+  const int blockRows = 10;
+  GDALDatasetUniquePtr input = memRaster( 50, 1000, 10 );
+  GDALDatasetUniquePtr output = memRaster( 50, 1000, 0 );
+  RunFeedback feedback;
+  int rowsAtCancel = -1;
+  QObject::connect( &feedback, &RunFeedback::progressChanged, [&] {
+    if ( feedback.stepFraction() > 0 && rowsAtCancel < 0 )
+    {
+      rowsAtCancel = static_cast<int>( feedback.stepFraction() * 1000 + 0.5 );
+      feedback.cancel();
+    }
+  } );
+  RasterPredictor predictor( input.get(), output.get(), model, &feedback );
+  predictor.setBlockPixels( 50 * blockRows );
+  const StepResult result = predictor.run();
+  QVERIFY( result.isCanceled() );
+  QVERIFY( rowsAtCancel > 0 );
+  // After the cancel at most the block being predicted and the one being written still go out.
+  const int written = rowsOfOnes( output.get() );
+  QVERIFY2( written <= rowsAtCancel + 2 * blockRows, qPrintable( QStringLiteral( "%1 rows written, %2 at the cancel" ).arg( written ).arg( rowsAtCancel ) ) );
+  QVERIFY( written < 1000 );
+}
+
+void TestRasterPredictor::threadExceptionReachesTheCaller_data()
+{
+  QTest::addColumn<bool>( "reader" );
+  QTest::addColumn<QString>( "expected" );
+  QTest::newRow( "reading thread" ) << true << "The classification failed: the disk controller is on fire";
+  QTest::newRow( "writing thread" ) << false << "The classification failed: no such block";
+}
+
+void TestRasterPredictor::threadExceptionReachesTheCaller()
+{
+  QFETCH( bool, reader );
+  QFETCH( QString, expected );
+  const FlatTreeModel model = tenIsPresence();
+  GDALDatasetUniquePtr good = memRaster( 50, 100, reader ? 0 : 10 );
+  // A dataset open for update is written through its band, one read-only read through itself.
+  ThrowingDataset failing( 50, 100, "no such block", reader ? GA_ReadOnly : GA_Update );
+  RasterPredictor predictor( reader ? static_cast<GDALDataset *>( &failing ) : good.get(), reader ? good.get() : static_cast<GDALDataset *>( &failing ), model,
+                             nullptr );
+  std::exception_ptr error;
+  try
+  {
+    predictor.run();
+  }
+  catch ( ... )
+  {
+    error = std::current_exception();
+  }
+  QVERIFY( error );
+  // What it is, not "not enough memory".
+  QCOMPARE( describeRunException( error ), expected );
+}
+
+ARBOLUX_TEST_MAIN( TestRasterPredictor )
+#include "test_rasterpredictor.moc"
