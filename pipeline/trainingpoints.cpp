@@ -33,9 +33,12 @@ std::unique_ptr<QgsVectorLayer> createTrainLayer( const TrainingSamples &samples
   if ( samples.count() == 0 )
     return layer;
 
+  // Handed over in batches: the provider copies what it is given, so a list of every sample at
+  // once would be held twice.
+  constexpr int BATCH = 10000;
   const QgsFields fields = layer->fields();
   QgsFeatureList features;
-  features.reserve( static_cast<int>( samples.count() ) );
+  features.reserve( BATCH );
   for ( long long i = 0; i < samples.count(); ++i )
   {
     double x = 0;
@@ -54,8 +57,12 @@ std::unique_ptr<QgsVectorLayer> createTrainLayer( const TrainingSamples &samples
     feature.setAttributes( attributes );
     feature.setGeometry( QgsGeometry( new QgsPoint( x, y ) ) );
     features.append( feature );
+    if ( features.size() == BATCH || i + 1 == samples.count() )
+    {
+      layer->dataProvider()->addFeatures( features );
+      features.clear();
+    }
   }
-  layer->dataProvider()->addFeatures( features );
   layer->updateExtents();
   return layer;
 }
