@@ -52,10 +52,7 @@ namespace
     protected:
       CPLErr IReadBlock( int, int, void * ) override { throw std::runtime_error( mWhat ); }
       CPLErr IWriteBlock( int, int, void * ) override { throw std::runtime_error( mWhat ); }
-      CPLErr IRasterIO( GDALRWFlag, int, int, int, int, void *, int, int, GDALDataType, GSpacing, GSpacing, GDALRasterIOExtraArg * ) override
-      {
-        throw std::runtime_error( mWhat );
-      }
+      CPLErr IRasterIO( GDALRWFlag, int, int, int, int, void *, int, int, GDALDataType, GSpacing, GSpacing, GDALRasterIOExtraArg * ) override;
 
     private:
       const char *mWhat;
@@ -72,6 +69,12 @@ namespace
         SetBand( 1, new ThrowingBand( this, width, height, what ) );
       }
 
+      void unlockForThrow()
+      {
+        if ( eAccess == GA_Update )
+          LeaveReadWrite();
+      }
+
     protected:
       CPLErr IRasterIO( GDALRWFlag, int, int, int, int, void *, int, int, GDALDataType, int, int *, GSpacing, GSpacing, GSpacing,
                         GDALRasterIOExtraArg * ) override
@@ -79,6 +82,14 @@ namespace
         throw std::runtime_error( "the disk controller is on fire" );
       }
   };
+
+  CPLErr ThrowingBand::IRasterIO( GDALRWFlag, int, int, int, int, void *, int, int, GDALDataType, GSpacing, GSpacing, GDALRasterIOExtraArg * )
+  {
+    // GDAL holds a dataset open for update locked while it writes; what leaves by an exception
+    // gives the lock back first, as GDAL's own return would.
+    static_cast<ThrowingDataset *>( poDS )->unlockForThrow();
+    throw std::runtime_error( mWhat );
+  }
 
   GDALDatasetUniquePtr memRaster( int width, int height, double value )
   {
