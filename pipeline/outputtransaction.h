@@ -40,6 +40,12 @@ class OutputTransaction
     QString stage( const QString &finalPath, QString *error );
 
     /**
+     * Has commit() remove \a finalPath, a file the run makes stale (say, a model of the other kind
+     * at the same base name). Returns false, with the reason in \a error, as stage() does.
+     */
+    bool removeOnCommit( const QString &finalPath, QString *error ) { return !stage( finalPath, error ).isEmpty(); }
+
+    /**
      * Drops what was staged for \a finalPath: its temporary goes, and commit() leaves the final
      * file as it was (for a companion that could not be written and that the run goes on without).
      */
