@@ -102,6 +102,12 @@ namespace
         qDebug() << "Band count" << info.bandCount();
         if ( info.bandCount() < 1 )
           return StepResult::failure( QObject::tr( "The input raster %1 has no band. Select a raster with bands and run again." ).arg( inputPath ) );
+        if ( mRequest.algorithm == ClassifierAlgorithm::RandomForest && mRequest.parameters.forestSplitVars > info.bandCount() )
+          return StepResult::failure(
+            QObject::tr(
+              "The random forest's variables per split (%1) exceed the raster's %2 bands. Use at most %2, or 0 for the square root of the band count." )
+              .arg( mRequest.parameters.forestSplitVars )
+              .arg( info.bandCount() ) );
 
         TrainingSamples samples( info.bandCount() );
         StepResult result = sample( input.get(), samples );
@@ -198,26 +204,10 @@ namespace
         if ( mFeedback.isCanceled() )
           return StepResult::canceled();
         const bool isTree = mRequest.algorithm == ClassifierAlgorithm::DecisionTree;
-        const bool discrete = isTree && mRequest.discreteLabels;
         const int bands = samples.bandCount();
-        if ( discrete )
-        {
-          for ( long long r = 0; r < samples.count(); ++r )
-          {
-            const float *sample = samples.values( r );
-            for ( int j = 0; j < bands; ++j )
-            {
-              if ( cvRound( sample[j] ) != sample[j] )
-              {
-                return StepResult::failure(
-                  QObject::tr( "The training samples hold band values that are not whole numbers, which cannot be used as discrete class labels. "
-                               "Uncheck \"Output values are discrete class labels\" and run again." ) );
-              }
-            }
-          }
-        }
-
-        cv::Ptr<cv::ml::DTrees> model = trainTreeModel( samples.valueMatrix(), samples.responseMatrix(), mRequest.algorithm, discrete );
+        // The labels are the whole numbers 0 and 1, and the bands are ordered variables, so any
+        // band values train, fractions included.
+        cv::Ptr<cv::ml::DTrees> model = trainModel( samples, {}, mRequest.algorithm, mRequest.discreteLabels, mRequest.parameters );
         if ( mFeedback.isCanceled() )
           return StepResult::canceled();
         // The forest's mean is taken as sum / n: OpenCV 4's float 1/n turns a unanimous 1.0 of 41 or

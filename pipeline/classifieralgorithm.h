@@ -5,7 +5,7 @@
 enum class ClassifierAlgorithm
 {
   DecisionTree, //!< one OpenCV decision tree, saved as "_tree.yaml"
-  RandomForest, //!< an OpenCV random forest (a regression forest)
+  RandomForest, //!< an OpenCV random forest of classification trees, saved as "_forest.yaml"
 };
 
 #endif // CLASSIFIERALGORITHM_H

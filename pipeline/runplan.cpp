@@ -52,6 +52,10 @@ RunPlan::RunPlan( const RunRequest &request )
     return;
   }
 
+  mCheck = request.parameters.check();
+  if ( !mCheck.ok() )
+    return;
+
   mOutput = { request.outputPath, { request.outputPath } };
   if ( request.algorithm == ClassifierAlgorithm::DecisionTree )
   {

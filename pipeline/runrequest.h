@@ -7,6 +7,7 @@
 #include <qgscoordinatetransformcontext.h>
 
 #include "classifieralgorithm.h"
+#include "modelparameters.h"
 #include "rastersource.h"
 #include "vectorsource.h"
 
@@ -22,7 +23,8 @@ struct RunRequest
     QList<VectorSource> absenceLayers;  //!< sampled with class 0
     QString outputPath;                 //!< output GeoTIFF; also the base of the companion names
     ClassifierAlgorithm algorithm = ClassifierAlgorithm::DecisionTree;
-    bool discreteLabels = true; //!< decision tree only: all variables categorical
+    bool discreteLabels = true; //!< decision tree only: the output values are class labels (a classification tree)
+    ModelParameters parameters; //!< depth, node size, trees, variables per split and seed of the models
     bool savePoints = false;    //!< also write the training points as "_train_points.shp"
     bool generalize = false;    //!< also write the median-filtered "_smooth.tif"
     int kernelSize = 3;

@@ -2,40 +2,79 @@
 
 #include <QFileInfo>
 
-cv::Ptr<cv::ml::DTrees> trainTreeModel( const cv::Mat &samples, const cv::Mat &responses, ClassifierAlgorithm algorithm, bool discreteLabels )
+#include "trainingsamples.h"
+
+namespace
 {
-  if ( algorithm == ClassifierAlgorithm::RandomForest )
+  //! The bands ordered; the response categorical for a classifier, ordered otherwise.
+  cv::Mat variableTypes( int bands, bool classifier )
   {
-    cv::Ptr<cv::ml::RTrees> forest = cv::ml::RTrees::create();
-    forest->train( cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses ) );
-    return forest;
+    cv::Mat types( bands + 1, 1, CV_8U, cv::Scalar::all( cv::ml::VAR_ORDERED ) );
+    if ( classifier )
+      types.at<uchar>( bands ) = cv::ml::VAR_CATEGORICAL;
+    return types;
   }
+} // namespace
 
-  cv::Ptr<cv::ml::DTrees> tree = cv::ml::DTrees::create();
-  tree->setMaxDepth( 8 );
-  tree->setMinSampleCount( 10 );
-  tree->setRegressionAccuracy( 0 );
-  tree->setMaxCategories( 10 );
-  // OpenCV 4 implements neither cross-validation pruning nor surrogate splits: more than one fold
-  // throws (the default of 10 crashes in train), and surrogates throw in training.
-  tree->setCVFolds( 0 );
-  tree->setUseSurrogates( false );
-  tree->setUse1SERule( false );
-  tree->setTruncatePrunedTree( false );
-  tree->setPriors( cv::Mat() );
-
-  cv::Ptr<cv::ml::TrainData> data;
-  if ( discreteLabels )
+cv::Ptr<cv::ml::DTrees> trainModel( const cv::Mat &samples, const cv::Mat &responses, ClassifierAlgorithm algorithm, bool discreteLabels,
+                                    const ModelParameters &parameters )
+{
+  const bool forest = algorithm == ClassifierAlgorithm::RandomForest;
+  cv::Ptr<cv::ml::DTrees> model;
+  if ( forest )
   {
-    const cv::Mat varTypes( samples.cols + 1, 1, CV_8U, cv::Scalar::all( cv::ml::VAR_CATEGORICAL ) );
-    data = cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses, cv::noArray(), cv::noArray(), cv::noArray(), varTypes );
+    cv::Ptr<cv::ml::RTrees> rtrees = cv::ml::RTrees::create();
+    rtrees->setMaxDepth( parameters.forestMaxDepth );
+    rtrees->setMinSampleCount( parameters.forestMinSamples );
+    rtrees->setActiveVarCount( parameters.forestSplitVars );
+    // OpenCV's default also stops once the out-of-bag error falls below 0.1, which on easy
+    // scenes happens after the first tree: the forest grows all its trees instead.
+    rtrees->setTermCriteria( cv::TermCriteria( cv::TermCriteria::MAX_ITER, parameters.forestTrees, 0 ) );
+    // Also what gives the out-of-bag error; both are kept with the forest.
+    rtrees->setCalculateVarImportance( true );
+    model = rtrees;
   }
   else
   {
-    data = cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses );
+    model = cv::ml::DTrees::create();
+    model->setMaxDepth( parameters.treeMaxDepth );
+    model->setMinSampleCount( parameters.treeMinSamples );
+    model->setRegressionAccuracy( 0 );
+    model->setMaxCategories( 10 );
+    // OpenCV 4 implements neither cross-validation pruning nor surrogate splits: more than one
+    // fold throws (the default of 10 crashes in train), and surrogates throw in training.
+    model->setCVFolds( 0 );
+    model->setUseSurrogates( false );
+    model->setUse1SERule( false );
+    model->setTruncatePrunedTree( false );
+    model->setPriors( cv::Mat() );
   }
-  tree->train( data );
-  return tree;
+
+  const cv::Mat types = variableTypes( samples.cols, forest || discreteLabels );
+  const cv::Ptr<cv::ml::TrainData> data =
+    cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses, cv::noArray(), cv::noArray(), cv::noArray(), types );
+  cv::theRNG() = cv::RNG( static_cast<uint64_t>( parameters.seed ) );
+  model->train( data );
+  return model;
+}
+
+cv::Ptr<cv::ml::DTrees> trainModel( const TrainingSamples &samples, const std::vector<long long> &subset, ClassifierAlgorithm algorithm, bool discreteLabels,
+                                    const ModelParameters &parameters )
+{
+  if ( subset.empty() )
+    return trainModel( samples.valueMatrix(), samples.responseMatrix(), algorithm, discreteLabels, parameters );
+
+  const int bands = samples.bandCount();
+  cv::Mat values( static_cast<int>( subset.size() ), bands, CV_32F );
+  cv::Mat responses( static_cast<int>( subset.size() ), 1, CV_32F );
+  for ( size_t i = 0; i < subset.size(); ++i )
+  {
+    const long long s = subset[i];
+    CV_Assert( s >= 0 && s < samples.count() );
+    std::copy( samples.values( s ), samples.values( s ) + bands, values.ptr<float>( static_cast<int>( i ) ) );
+    responses.at<float>( static_cast<int>( i ) ) = static_cast<float>( samples.classValue( s ) );
+  }
+  return trainModel( values, responses, algorithm, discreteLabels, parameters );
 }
 
 bool saveTree( const cv::ml::DTrees &tree, const QString &path, QString *error )

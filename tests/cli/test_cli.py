@@ -233,19 +233,21 @@ def points_digest(path):
 class SameAsBefore(unittest.TestCase):
     """The sample data gives the files the sampler gave when it collected its samples in a QGIS memory
     layer (recorded from that version): the same samples in the same order, hence the same training
-    matrix, tree and rasters. The .dbf is compared by its records, as its header holds the day."""
+    matrix. The model files and rasters are those of the models with ordered bands and a seeded
+    forest of 50 trees (recorded when they came). The .dbf is compared by its records, as its
+    header holds the day."""
 
     # (name, options, output base, {file suffix: md5}, points digest)
     CASES = [
         ("polygons, tree, smoothing", ["--presence", "water.shp", "--absence", "land.gpkg|layername=land", "--algorithm", "dtree",
                                        "--discrete", "--smooth", "3"], "l7_water",
-         {".tif": "48e0cd8237fc3d3b90f7d5bbbde35330", "_smooth.tif": "3d38278c998a0ff83d2e65026a7fd630",
-          "_tree.yaml": "e81ba163173fc87c8e50a6f2af532956", "_train_points.shp": "334342301c94363cb029016e62b948c4",
+         {".tif": "af576b3412bae4a8634a8ab2a8b2edce", "_smooth.tif": "7b2d900eb2b0b02c94a7bc41459290af",
+          "_tree.yaml": "90fac8b85f4008b3ee2d4f3115aad6f6", "_train_points.shp": "334342301c94363cb029016e62b948c4",
           "_train_points.shx": "18aa8d136404fc86b1f0fcfe8556686a"},
          "bc323a0b334c531d2534d63c9463d12f61dd900716a8edc96d5d7f30d5040f61"),
         ("points keep their own positions, forest", ["--presence", "water_points.shp", "--absence", "land.gpkg|layername=land",
                                                      "--algorithm", "rtrees"], "pts",
-         {".tif": "aee8ed68bc8d1def58ece2f60d5cafdc", "_train_points.shp": "32ce3a34e0f7b055b90ad1dede75792f",
+         {".tif": "b6da2818b7bdc2107ed1801cc21d50d8", "_train_points.shp": "32ce3a34e0f7b055b90ad1dede75792f",
           "_train_points.shx": "37c5140859c1f4666ce1ff121082626e"},
          "32d60d0816bb422d0f65e308fe341f91ffd48f0df0d381c78be78ca27e0f5d64"),
     ]

@@ -27,7 +27,7 @@ namespace
       samples.at<float>( i ) = i < 20 ? 10.f : 200.f;
       responses.at<float>( i ) = i < 20 ? 1.f : 0.f;
     }
-    const cv::Ptr<cv::ml::DTrees> tree = trainTreeModel( samples, responses, ClassifierAlgorithm::DecisionTree, false );
+    const cv::Ptr<cv::ml::DTrees> tree = trainModel( samples, responses, ClassifierAlgorithm::DecisionTree, false );
     FlatTreeModel model;
     model.build( *tree );
     return model;

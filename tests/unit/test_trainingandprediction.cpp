@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include <QFile>
 #include <QFileInfo>
@@ -68,6 +69,8 @@ class TestTrainingAndPrediction : public QObject
     void init();
     void classifies_data();
     void classifies();
+    void valuesUnseenInTrainingClassified_data();
+    void valuesUnseenInTrainingClassified();
     void treeLoadsBackWithSamePredictions();
     void companionNamesUseBaseName();
     void pointsHoldTheTrainingSamples();
@@ -77,6 +80,7 @@ class TestTrainingAndPrediction : public QObject
     void progressAndDebugLines();
     void byteRasterSameAsFloatRaster_data();
     void byteRasterSameAsFloatRaster();
+    void forestRunsIdentical();
 
   private:
     QString makeRaster( const QString &name, int width, int height, int bands, GDALDataType type = GDT_Byte, double offset = 0 );
@@ -141,6 +145,7 @@ void TestTrainingAndPrediction::classifies_data()
   QTest::addColumn<double>( "offset" );
 
   QTest::newRow( "tree, discrete labels" ) << ClassifierAlgorithm::DecisionTree << true << static_cast<int>( GDT_Byte ) << 0.0;
+  QTest::newRow( "tree, discrete labels on fractions" ) << ClassifierAlgorithm::DecisionTree << true << static_cast<int>( GDT_Float32 ) << 0.5;
   QTest::newRow( "tree, regression" ) << ClassifierAlgorithm::DecisionTree << false << static_cast<int>( GDT_Byte ) << 0.0;
   QTest::newRow( "tree, regression on fractions" ) << ClassifierAlgorithm::DecisionTree << false << static_cast<int>( GDT_Float32 ) << 0.5;
   QTest::newRow( "forest" ) << ClassifierAlgorithm::RandomForest << false << static_cast<int>( GDT_Byte ) << 0.0;
@@ -208,6 +213,58 @@ void TestTrainingAndPrediction::classifies()
   QCOMPARE( outcome.treePath, algorithm == ClassifierAlgorithm::DecisionTree ? treePath : QString() );
   QVERIFY( !exists( mDir->filePath( QStringLiteral( "result_train_points.shp" ) ) ) );
   QVERIFY( outcome.pointsPath.isEmpty() );
+}
+
+void TestTrainingAndPrediction::valuesUnseenInTrainingClassified_data()
+{
+  QTest::addColumn<ClassifierAlgorithm>( "algorithm" );
+  QTest::newRow( "default tree" ) << ClassifierAlgorithm::DecisionTree;
+  QTest::newRow( "forest" ) << ClassifierAlgorithm::RandomForest;
+}
+
+void TestTrainingAndPrediction::valuesUnseenInTrainingClassified()
+{
+  QFETCH( ClassifierAlgorithm, algorithm );
+
+  // Trained on band values 10..20 (absence, rows 0..7 of columns 0..10) and 200..210 (presence,
+  // rows 8..19); the rest of the raster holds 5..25 and 190..220, mostly values training never
+  // saw. Bands taken as categories sent those down the larger class's side.
+  const int width = 64;
+  const int height = 20;
+  const QString input = mDir->filePath( QStringLiteral( "unseen.tif" ) );
+  const auto value = []( int b, int x, int y ) -> double {
+    if ( x <= 10 )
+      return y < 8 ? 10 + ( x + b ) % 11 : 200 + ( x + y + b ) % 11;
+    if ( x < 32 )
+      return 5 + ( x + y + b ) % 21;
+    return 190 + ( x + y + b ) % 31;
+  };
+  QVERIFY( testutils::writeRaster( input, width, height, 2, GT, testutils::wktForEpsg( 32633 ), value, GDT_Int16 ) );
+  const std::unique_ptr<QgsVectorLayer> absence = polygonLayer( QStringLiteral( "a" ), pixelBox( 0, 0, 10, 7 ) );
+  const std::unique_ptr<QgsVectorLayer> presence = polygonLayer( QStringLiteral( "p" ), pixelBox( 0, 8, 10, 19 ) );
+  RunRequest o = options( input, mDir->filePath( QStringLiteral( "unseen_out.tif" ) ) );
+  o.presenceLayers = { VectorSource::fromLayer( presence.get() ) };
+  o.absenceLayers = { VectorSource::fromLayer( absence.get() ) };
+  o.algorithm = algorithm;
+  RunFeedback feedback;
+  const RunOutcome outcome = runClassification( o, feedback );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  QCOMPARE( outcome.summary.presenceSamples, 132LL );
+  QCOMPARE( outcome.summary.absenceSamples, 88LL );
+
+  const std::vector<double> out = testutils::readBand( o.outputPath );
+  QCOMPARE( static_cast<int>( out.size() ), width * height );
+  QStringList wrong;
+  for ( int y = 0; y < height; ++y )
+  {
+    for ( int x = 0; x < width; ++x )
+    {
+      const double expected = value( 0, x, y ) >= 190 ? 1 : 0;
+      if ( out[static_cast<size_t>( y * width + x )] != expected )
+        wrong << QStringLiteral( "(%1, %2) = %3" ).arg( x ).arg( y ).arg( value( 0, x, y ) );
+    }
+  }
+  QVERIFY2( wrong.isEmpty(), qPrintable( wrong.join( QStringLiteral( ", " ) ) ) );
 }
 
 void TestTrainingAndPrediction::treeLoadsBackWithSamePredictions()
@@ -362,10 +419,10 @@ void TestTrainingAndPrediction::failures_data()
                                          << "for presence. The presence layers may not overlap the raster";
   QTest::newRow( "no absence samples" ) << "no absence"
                                         << "for absence. The absence layers may not overlap the raster";
-  QTest::newRow( "fractions with discrete labels" ) << "fractions"
-                                                    << "Uncheck \"Output values are discrete class labels\"";
-  QTest::newRow( "fractions outside the training areas" ) << "fractions elsewhere"
-                                                          << "Uncheck \"Output values are discrete class labels\"";
+  QTest::newRow( "parameter out of range, before the raster is read" ) << "bad parameter"
+                                                                       << "The value 0 for the random forest's number of trees is out of range: use 1 to 1000.";
+  QTest::newRow( "more variables per split than bands" ) << "split vars"
+                                                         << "The random forest's variables per split (3) exceed the raster's 2 bands.";
   QTest::newRow( "output is the input" ) << "output is input"
                                          << "which is one of the input rasters";
   QTest::newRow( "output is a layer's file through another spelling" ) << "output is protected"
@@ -381,22 +438,23 @@ void TestTrainingAndPrediction::failures()
   QFETCH( QString, kind );
   QFETCH( QString, expected );
 
-  const bool fractions = kind == QLatin1String( "fractions" );
-  QString input = makeRaster( QStringLiteral( "fin.tif" ), 200, 40, 2, fractions ? GDT_Float32 : GDT_Byte, fractions ? 0.5 : 0 );
-  if ( kind == QLatin1String( "fractions elsewhere" ) )
-  {
-    // Whole numbers wherever samples are taken; one fraction in the last pixel, met only by prediction.
-    input = mDir->filePath( QStringLiteral( "fin.tif" ) );
-    QVERIFY( testutils::writeRaster(
-      input, 200, 40, 2, GT, testutils::wktForEpsg( 32633 ), []( int b, int x, int y ) { return pixelValue( 200, b, x, y, x == 199 && y == 39 ? 0.5 : 0 ); },
-      GDT_Float32 ) );
-  }
+  const QString input = makeRaster( QStringLiteral( "fin.tif" ), 200, 40, 2 );
   const QString other = makeRaster( QStringLiteral( "other.tif" ), 20, 10, 1 );
   QString output = mDir->filePath( QStringLiteral( "fout.tif" ) );
   RunRequest o = options( input, output );
   o.savePoints = true;
 
-  if ( kind == QLatin1String( "missing input" ) )
+  if ( kind == QLatin1String( "bad parameter" ) )
+  {
+    o.rasters = { RasterSource { QStringLiteral( "nothing" ), mDir->filePath( QStringLiteral( "nothing.tif" ) ) } };
+    o.parameters.forestTrees = 0;
+  }
+  else if ( kind == QLatin1String( "split vars" ) )
+  {
+    o.algorithm = ClassifierAlgorithm::RandomForest;
+    o.parameters.forestSplitVars = 3;
+  }
+  else if ( kind == QLatin1String( "missing input" ) )
     o.rasters = { RasterSource { QStringLiteral( "nothing" ), mDir->filePath( QStringLiteral( "nothing.tif" ) ) } };
   else if ( kind == QLatin1String( "missing folder" ) )
     o.outputPath = mDir->filePath( QStringLiteral( "no/such/folder/fout.tif" ) );
@@ -528,8 +586,8 @@ void TestTrainingAndPrediction::byteRasterSameAsFloatRaster()
     o.algorithm = algorithm;
     o.discreteLabels = discrete;
     RunFeedback feedback;
-    // The forest draws its bootstrap samples from OpenCV's generator: the same seed, the same forest.
-    cv::theRNG() = cv::RNG( 12345 );
+    // The run seeds the forest's generator itself, whatever state the thread's generator is in.
+    cv::theRNG().next();
     const StepResult result = runClassification( o, feedback ).result;
     QVERIFY2( result.ok(), qPrintable( result.message() ) );
     outputs[i] = testutils::readBand( o.outputPath );
@@ -537,14 +595,53 @@ void TestTrainingAndPrediction::byteRasterSameAsFloatRaster()
   }
   QVERIFY( outputs[0] == outputs[1] );
 
-  // Noisy classes: both values appear on each side, so the comparison covers many paths.
-  int mixedLeft[2] = { 0, 0 };
-  for ( int y = 0; y < height; ++y )
-  {
-    for ( int x = 0; x < width / 2; ++x )
-      ++mixedLeft[outputs[0][static_cast<size_t>( y * width + x )] != 0 ? 1 : 0];
-  }
-  QVERIFY( mixedLeft[0] > 0 && mixedLeft[1] > 0 );
+  // Overlapping classes: both values appear, so the comparison covers many paths.
+  const long long ones = std::count( outputs[0].begin(), outputs[0].end(), 1.0 );
+  QVERIFY( ones > 0 && ones < width * height );
+}
+
+void TestTrainingAndPrediction::forestRunsIdentical()
+{
+  // Overlapping classes, so that forests grown from other draws differ.
+  const int width = 120;
+  const int height = 90;
+  std::vector<float> noise( static_cast<size_t>( 3 * width * height ) );
+  cv::RNG rng( 3 );
+  for ( float &v : noise )
+    v = rng.uniform( -60.f, 60.f );
+  const QString input = mDir->filePath( QStringLiteral( "seeded.tif" ) );
+  QVERIFY( testutils::writeRaster(
+    input, width, height, 3, GT, testutils::wktForEpsg( 32633 ),
+    [&]( int b, int x, int y ) { return ( x < width / 2 ? 140.0 : 115.0 ) + noise[static_cast<size_t>( ( ( b - 1 ) * height + y ) * width + x )]; },
+    GDT_Float32 ) );
+  const std::unique_ptr<QgsVectorLayer> presence = polygonLayer( QStringLiteral( "p" ), pixelBox( 2, 2, 55, 85 ) );
+  const std::unique_ptr<QgsVectorLayer> absence = polygonLayer( QStringLiteral( "a" ), pixelBox( 64, 2, 117, 85 ) );
+  const auto run = [&]( const QString &name, int seed ) {
+    RunRequest o = options( input, mDir->filePath( name ) );
+    o.presenceLayers = { VectorSource::fromLayer( presence.get() ) };
+    o.absenceLayers = { VectorSource::fromLayer( absence.get() ) };
+    o.algorithm = ClassifierAlgorithm::RandomForest;
+    // A few trees: the map of fifty hardly depends on their draws.
+    o.parameters.forestTrees = 5;
+    o.parameters.seed = seed;
+    RunFeedback feedback;
+    const StepResult result = runClassification( o, feedback ).result;
+    if ( !result.ok() )
+      return QByteArray();
+    QFile file( o.outputPath );
+    return file.open( QIODevice::ReadOnly ) ? file.readAll() : QByteArray();
+  };
+
+  const QByteArray first = run( QStringLiteral( "first.tif" ), 0 );
+  QVERIFY( !first.isEmpty() );
+  cv::theRNG().next();
+  QCOMPARE( run( QStringLiteral( "second.tif" ), 0 ), first );
+  QByteArray inThread;
+  std::thread( [&] { inThread = run( QStringLiteral( "third.tif" ), 0 ); } ).join();
+  QCOMPARE( inThread, first );
+  const QByteArray other = run( QStringLiteral( "other.tif" ), 7 );
+  QVERIFY( !other.isEmpty() );
+  QVERIFY( other != first );
 }
 
 ARBOLUX_TEST_MAIN( TestTrainingAndPrediction )
