@@ -85,6 +85,46 @@ namespace
     return layer;
   }
 
+  /**
+   * Joins the four values after each "--window" into one "--window=XOFF YOFF XSIZE YSIZE", so that
+   * the parser takes them as the option's value; a "--window" with fewer values is left as it is.
+   */
+  QStringList joinWindowValues( const QStringList &arguments )
+  {
+    QStringList joined;
+    for ( int i = 0; i < arguments.size(); ++i )
+    {
+      if ( arguments[i] == QLatin1String( "--window" ) && i + 4 < arguments.size() )
+      {
+        joined << QStringLiteral( "--window=" ) + arguments.mid( i + 1, 4 ).join( QLatin1Char( ' ' ) );
+        i += 4;
+      }
+      else
+      {
+        joined << arguments[i];
+      }
+    }
+    return joined;
+  }
+
+  //! Reads "XOFF YOFF XSIZE YSIZE" into \a window; false when they are not four whole numbers, offsets >= 0 and sizes >= 1.
+  bool parseWindow( const QString &text, RasterWindow *window )
+  {
+    const QStringList parts = text.split( QLatin1Char( ' ' ), Qt::SkipEmptyParts );
+    if ( parts.size() != 4 )
+      return false;
+    int values[4];
+    for ( int i = 0; i < 4; ++i )
+    {
+      bool ok = false;
+      values[i] = parts[i].toInt( &ok );
+      if ( !ok )
+        return false;
+    }
+    *window = { values[0], values[1], values[2], values[3] };
+    return window->xOffset >= 0 && window->yOffset >= 0 && window->width >= 1 && window->height >= 1;
+  }
+
   bool openLayers( const QStringList &uris, std::vector<std::unique_ptr<QgsVectorLayer>> &owned, QList<VectorSource> &layers )
   {
     for ( const QString &uri : uris )
@@ -137,10 +177,15 @@ int main( int argc, char *argv[] )
   const QCommandLineOption savePointsOption( QStringLiteral( "save-points" ), QObject::tr( "Save the training points as \"_train_points.shp\"." ) );
   const QCommandLineOption quietOption( QStringLiteral( "quiet" ), QObject::tr( "Print no progress and no summary." ) );
   const QCommandLineOption verboseOption( QStringLiteral( "verbose" ), QObject::tr( "Also print the run's diagnostic lines." ) );
+  const QCommandLineOption windowOption(
+    QStringLiteral( "window" ),
+    QObject::tr( "Classify (and smooth) only this window of the raster: column and row of its top-left pixel, its width and height. The output is "
+                 "georeferenced to the window; windows put together give the whole raster's files." ),
+    QStringLiteral( "XOFF YOFF XSIZE YSIZE" ) );
   parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, smoothOption,
-                       savePointsOption, quietOption, verboseOption } );
+                       windowOption, savePointsOption, quietOption, verboseOption } );
   // Parsed by hand rather than with process(), which exits without cleaning up after QGIS.
-  if ( !parser.parse( QCoreApplication::arguments() ) )
+  if ( !parser.parse( joinWindowValues( QCoreApplication::arguments() ) ) )
   {
     printError( parser.errorText() );
     return EXIT_USAGE;
@@ -192,6 +237,23 @@ int main( int argc, char *argv[] )
     }
   }
 
+  RasterWindow window;
+  if ( parser.isSet( windowOption ) && !parseWindow( parser.value( windowOption ), &window ) )
+  {
+    printError( QObject::tr( "--window takes four whole numbers: XOFF YOFF (0 or more) XSIZE YSIZE (1 or more)." ) );
+    return EXIT_USAGE;
+  }
+  if ( !window.isEmpty() && rasters.size() > 1 )
+  {
+    printError( QObject::tr( "--window takes one --raster. Stack the rasters into one first (for example with gdalbuildvrt -separate)." ) );
+    return EXIT_USAGE;
+  }
+  if ( !parser.positionalArguments().isEmpty() )
+  {
+    printError( QObject::tr( "Unexpected argument \"%1\"." ).arg( parser.positionalArguments().first() ) );
+    return EXIT_USAGE;
+  }
+
   // From here on Ctrl+C or a termination request cancels the run (also one not started yet).
   RunFeedback feedback;
   sFeedback = &feedback;
@@ -232,6 +294,7 @@ int main( int argc, char *argv[] )
       request.generalize = kernelSize > 0;
       request.kernelSize = kernelSize > 0 ? kernelSize : 3;
       request.transformContext = QgsProject::instance()->transformContext();
+      request.window = window;
 
       TerminalProgress progress( stderr, quiet, feedback );
       QElapsedTimer timer;

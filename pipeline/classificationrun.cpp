@@ -69,8 +69,10 @@ namespace
         if ( mOutputTemp.isEmpty() )
           return outputFailure( error );
 
-        if ( mRequest.rasters.size() == 1 )
-          return classify( mRequest.rasters.first().path );
+        // Smoothing a window needs the classes of the context around it, kept in the work folder.
+        const bool stacks = mRequest.rasters.size() > 1;
+        if ( !stacks && !needsContext() )
+          return classify( mRequest.rasters.first().path, QString() );
 
         // A private directory of this run's own, removed however the run ends.
         QTemporaryDir workDir( QDir::tempPath() + QStringLiteral( "/arboluxXXXXXX" ) );
@@ -79,20 +81,38 @@ namespace
         if ( !workDir.isValid() )
           return StepResult::failure(
             QObject::tr( "Can't create temporary directory in %1: %2" ).arg( QDir::toNativeSeparators( QDir::tempPath() ), workDir.errorString() ) );
+        if ( !stacks )
+          return classify( mRequest.rasters.first().path, workDir.path() );
         beginStage( RunStage::Stacking );
         const QString utility = mRequest.mergeUtility.isEmpty() ? mergeUtilityName() : mRequest.mergeUtility;
         QString stacked;
         const StepResult merged = mergeBands( mRequest.rasters, workDir.path(), utility, &mFeedback, &stacked );
         if ( !merged.ok() )
           return merged;
-        return classify( stacked );
+        return classify( stacked, workDir.path() );
       }
 
     private:
       void beginStage( RunStage stage ) { mFeedback.beginStage( stage, mPlan.stageStart( stage ), mPlan.stageEnd( stage ) ); }
 
-      //! Classifies \a inputPath; a stacked raster's directory must outlive this.
-      StepResult classify( const QString &inputPath )
+      //! Returns how far the median filter reaches beyond a pixel; 0 without smoothing.
+      int smoothingMargin() const
+      {
+        if ( !mRequest.generalize )
+          return 0;
+        // The smoother widens an even size to the next odd one.
+        const int k = mRequest.kernelSize % 2 == 0 ? mRequest.kernelSize + 1 : mRequest.kernelSize;
+        return std::max( 0, ( k - 1 ) / 2 );
+      }
+
+      //! Returns true when the run classifies a window and smooths it, so that it needs classes around the window.
+      bool needsContext() const { return !mRequest.window.isEmpty() && smoothingMargin() > 0; }
+
+      /**
+       * Classifies \a inputPath; a stacked raster's directory must outlive this. \a workDir, when
+       * given, takes the classes of a window's context.
+       */
+      StepResult classify( const QString &inputPath, const QString &workDir )
       {
         RasterFileInfo &info = mOutcome.rasterInfo;
         GDALDatasetUniquePtr input = info.openDataset( inputPath );
@@ -108,6 +128,16 @@ namespace
               "The random forest's variables per split (%1) exceed the raster's %2 bands. Use at most %2, or 0 for the square root of the band count." )
               .arg( mRequest.parameters.forestSplitVars )
               .arg( info.bandCount() ) );
+        const int width = static_cast<int>( info.width() );
+        const int height = static_cast<int>( info.height() );
+        mWindow = mRequest.window.isEmpty() ? RasterWindow::whole( width, height ) : mRequest.window;
+        if ( !mWindow.fitsIn( width, height ) )
+          return StepResult::failure( QObject::tr( "The window %1 (column, row, width, height) does not lie inside the raster %2, which is %3 x %4 pixels. "
+                                                   "Choose a window inside the raster." )
+                                        .arg( mWindow.toString(), inputPath )
+                                        .arg( width )
+                                        .arg( height ) );
+        mWindowGrid = mRequest.window.isEmpty() ? info : info.window( mWindow );
 
         TrainingSamples samples( info.bandCount() );
         StepResult result = sample( input.get(), samples );
@@ -121,7 +151,7 @@ namespace
         samples = TrainingSamples();
 
         QString output;
-        result = predict( input.get(), model, &output );
+        result = predict( input.get(), model, workDir, &output );
         if ( !result.ok() )
           return result;
         input.reset();
@@ -236,19 +266,50 @@ namespace
         return mFeedback.isCanceled() ? StepResult::canceled() : StepResult();
       }
 
-      StepResult predict( GDALDataset *input, const FlatTreeModel &model, QString *written )
+      /**
+       * Predicts the window into the output. When a smoothed window needs classes around it, the
+       * window and its context are predicted into \a workDir and the window is cut out of them.
+       * \a classified is then the file the smoothing reads.
+       */
+      StepResult predict( GDALDataset *input, const FlatTreeModel &model, const QString &workDir, QString *classified )
       {
         beginStage( RunStage::Prediction );
-        const QString outputPath = mPlan.output().path;
-        const QString temp = mOutputTemp;
+        const RasterFileInfo &info = mOutcome.rasterInfo;
+        const RasterWindow context = mWindow.grown( smoothingMargin(), static_cast<int>( info.width() ), static_cast<int>( info.height() ) );
+        if ( !needsContext() || context == mWindow )
+        {
+          const StepResult predicted = predictWindow( input, model, mWindow, mWindowGrid, mOutputTemp, mPlan.output().path );
+          if ( predicted.ok() )
+            *classified = mOutputTemp;
+          return predicted;
+        }
+
+        const QString contextPath = QDir( workDir ).filePath( QStringLiteral( "context.tif" ) );
+        StepResult predicted = predictWindow( input, model, context, info.window( context ), contextPath, mPlan.output().path );
+        if ( !predicted.ok() )
+          return predicted;
+        // A kernel of 1 copies: the output is the window's part of its context, pixel for pixel.
+        mSmoothedWindow = mWindow.within( context );
+        predicted = smoothRasterWindow( { contextPath, mOutputTemp, mPlan.output().path, mPlan.output().path }, mWindowGrid, mSmoothedWindow, 1 );
+        if ( !predicted.ok() )
+          return predicted;
+        *classified = contextPath;
+        return StepResult();
+      }
+
+      //! Predicts \a window of \a input into a new raster \a path on \a grid; \a name is the file the user knows.
+      StepResult predictWindow( GDALDataset *input, const FlatTreeModel &model, const RasterWindow &window, const RasterFileInfo &grid, const QString &path,
+                                const QString &name )
+      {
         QString error;
-        GDALDatasetUniquePtr output = createByteGeoTiff( temp, mOutcome.rasterInfo, &error );
+        GDALDatasetUniquePtr output = createByteGeoTiff( path, grid, &error );
         if ( !output )
           return outputFailure( error );
         qDebug() << "output raster created";
 
         mFeedback.startStep( QStringLiteral( "Classification" ) );
         RasterPredictor predictor( input, output.get(), model, &mFeedback );
+        predictor.setWindow( window );
         const StepResult predicted = predictor.run();
         if ( !predicted.ok() )
           return predicted;
@@ -259,8 +320,7 @@ namespace
         output.reset();
         if ( CPLGetLastErrorType() >= CE_Failure )
           return StepResult::failure(
-            QObject::tr( "Completing the output raster %1 failed. Check the free space of its folder.\nError: %2" ).arg( outputPath, lastGdalError() ) );
-        *written = temp;
+            QObject::tr( "Completing the output raster %1 failed. Check the free space of its folder.\nError: %2" ).arg( name, lastGdalError() ) );
         return StepResult();
       }
 
@@ -274,8 +334,9 @@ namespace
           return StepResult::failure(
             QCoreApplication::translate( "ClassifierDialog", "Cannot create the smoothed raster %1: %2" ).arg( smoothedPath, error ) );
         mFeedback.startStep( QString() );
-        const StepResult smoothed =
-          smoothRaster( { classified, temp, mPlan.output().path, smoothedPath }, mOutcome.rasterInfo, mRequest.kernelSize, &mFeedback );
+        const SmoothingFiles files { classified, temp, mPlan.output().path, smoothedPath };
+        const StepResult smoothed = mSmoothedWindow.isEmpty() ? smoothRaster( files, mWindowGrid, mRequest.kernelSize, &mFeedback )
+                                                              : smoothRasterWindow( files, mWindowGrid, mSmoothedWindow, mRequest.kernelSize, &mFeedback );
         if ( !smoothed.ok() )
           return smoothed;
         mFeedback.endStep();
@@ -289,6 +350,9 @@ namespace
       }
 
       QString mOutputTemp;
+      RasterWindow mWindow;         //!< the part of the raster classified
+      RasterFileInfo mWindowGrid;   //!< its grid, the output's
+      RasterWindow mSmoothedWindow; //!< the window in the raster the smoothing reads; empty: all of it
       const RunRequest &mRequest;
       const RunPlan &mPlan;
       OutputTransaction &mTransaction;

@@ -8,6 +8,7 @@
 #include <gdal_priv.h>
 
 #include "gdalerror.h"
+#include "rasterwindow.h"
 
 RasterFileInfo::RasterFileInfo()
 {
@@ -60,6 +61,19 @@ void RasterFileInfo::describe( GDALDataset &dataset )
   computeInvGeoTransform();
   mValid = true;
   mLastError.clear();
+}
+
+RasterFileInfo RasterFileInfo::window( const RasterWindow &window ) const
+{
+  RasterFileInfo grid( *this );
+  grid.mWidth = window.width;
+  grid.mHeight = window.height;
+  // As gdal_translate -srcwin moves the origin, so that tiles and the whole raster share one grid.
+  const double *g = mGeoTransform;
+  grid.mGeoTransform[0] = g[0] + ( window.xOffset * g[1] + window.yOffset * g[2] );
+  grid.mGeoTransform[3] = g[3] + ( window.xOffset * g[4] + window.yOffset * g[5] );
+  grid.computeInvGeoTransform();
+  return grid;
 }
 
 void RasterFileInfo::computeInvGeoTransform()

@@ -5,6 +5,8 @@
 
 #include <gdal_priv.h>
 
+struct RasterWindow;
+
 /**
  * Describes the grid of one raster file: size, band count, geotransform and its inverse,
  * pixel size and projection. It is read through GDAL in one step and owns no GDAL handle,
@@ -32,6 +34,13 @@ class RasterFileInfo
      * reason in lastError(), when GDAL cannot open it.
      */
     GDALDatasetUniquePtr openDataset( const QString &path );
+
+    /**
+     * Returns the grid of \a window of this grid: the window's size, the geotransform moved to
+     * the window's top-left corner, the same projection and band count. The window is taken as
+     * given; the caller checks that it lies inside the grid.
+     */
+    RasterFileInfo window( const RasterWindow &window ) const;
 
     //! Returns true when the last open() succeeded.
     bool isValid() const { return mValid; }

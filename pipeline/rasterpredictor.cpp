@@ -50,13 +50,15 @@ namespace
   class PredictionRun
   {
     public:
-      PredictionRun( GDALDataset *input, GDALDataset *output, const FlatTreeModel &model, RunFeedback *feedback, int blockPixels )
+      PredictionRun( GDALDataset *input, GDALDataset *output, const FlatTreeModel &model, RunFeedback *feedback, const RasterWindow &window, int blockPixels )
         : mInput( input )
         , mOutput( output )
         , mModel( model )
         , mFeedback( feedback )
-        , mWidth( input->GetRasterXSize() )
-        , mHeight( input->GetRasterYSize() )
+        , mXOffset( window.xOffset )
+        , mYOffset( window.yOffset )
+        , mWidth( window.width )
+        , mHeight( window.height )
         , mBands( input->GetRasterCount() )
       {
         // 8-bit imagery is read as it is stored and walked through the model's byte tables: no
@@ -156,13 +158,13 @@ namespace
           block->rows = std::min( mBlockRows, mHeight - row );
           CPLErrorReset();
           void *buffer = mByteInput ? static_cast<void *>( block->raw.data() ) : static_cast<void *>( block->values.data() );
-          const CPLErr err = mInput->RasterIO( GF_Read, 0, row, mWidth, block->rows, buffer, mWidth, block->rows, mByteInput ? GDT_Byte : GDT_Float32, mBands,
+          const CPLErr err = mInput->RasterIO( GF_Read, mXOffset, mYOffset + row, mWidth, block->rows, buffer, mWidth, block->rows, mByteInput ? GDT_Byte : GDT_Float32, mBands,
                                                nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * mWidth, valueSize, nullptr );
           if ( err != CE_None )
           {
             fail( QObject::tr( "Reading rows %1 to %2 of the input raster failed. Check that the file is complete and readable.\nError: %3" )
-                    .arg( row )
-                    .arg( row + block->rows - 1 )
+                    .arg( mYOffset + row )
+                    .arg( mYOffset + row + block->rows - 1 )
                     .arg( lastGdalError() ) );
             break;
           }
@@ -243,6 +245,8 @@ namespace
       GDALDataset *mOutput;
       const FlatTreeModel &mModel;
       RunFeedback *mFeedback;
+      int mXOffset;
+      int mYOffset;
       int mWidth;
       int mHeight;
       int mBands;
@@ -269,6 +273,7 @@ RasterPredictor::RasterPredictor( GDALDataset *input, GDALDataset *output, const
 
 StepResult RasterPredictor::run()
 {
-  PredictionRun run( mInput, mOutput, mModel, mFeedback, mBlockPixels );
+  const RasterWindow window = mWindow.isEmpty() ? RasterWindow::whole( mInput->GetRasterXSize(), mInput->GetRasterYSize() ) : mWindow;
+  PredictionRun run( mInput, mOutput, mModel, mFeedback, window, mBlockPixels );
   return run.run();
 }

@@ -3,6 +3,7 @@
 
 #include <gdal_priv.h>
 
+#include "rasterwindow.h"
 #include "stepresult.h"
 
 class FlatTreeModel;
@@ -20,10 +21,16 @@ class RasterPredictor
   public:
     /**
      * Predicts \a input (all its bands, in order, as the model's variables) into band 1 of
-     * \a output, which has the same size. Both datasets must stay open while run() works.
+     * \a output, which has the same size (or the size of the window, see setWindow()). Both datasets must stay open while run() works.
      * Progress and cancel go through \a feedback (may be null), on the calling thread.
      */
     RasterPredictor( GDALDataset *input, GDALDataset *output, const FlatTreeModel &model, RunFeedback *feedback );
+
+    /**
+     * Predicts only \a window of the input (which must lie inside it) into an output of the
+     * window's size; an empty window, the default, is the whole input.
+     */
+    void setWindow( const RasterWindow &window ) { mWindow = window; }
 
     //! Makes blocks of about \a pixels pixels (at least one row); about 256k by default.
     void setBlockPixels( int pixels ) { mBlockPixels = pixels; }
@@ -41,6 +48,7 @@ class RasterPredictor
     GDALDataset *mOutput = nullptr;
     const FlatTreeModel &mModel;
     RunFeedback *mFeedback = nullptr;
+    RasterWindow mWindow;
     int mBlockPixels = 262144;
 };
 

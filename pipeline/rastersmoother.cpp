@@ -74,132 +74,175 @@ QString smoothedPath( const QString &classifiedPath )
   return companionPath( classifiedPath, QStringLiteral( "_smooth.tif" ) );
 }
 
-StepResult smoothRaster( const SmoothingFiles &files, const RasterFileInfo &info, int kernelSize, RunFeedback *feedback, int stripRows )
+namespace
 {
-  const QString classifiedPath = files.inputName.isEmpty() ? files.input : files.inputName;
-  const QString outPath = files.outputName.isEmpty() ? files.output : files.outputName;
-  if ( kernelSize < 1 || kernelSize > MAX_KERNEL_SIZE )
-    return StepResult::failure( tr( "The kernel size %1 cannot be used; choose an odd size from 1 to %2." ).arg( kernelSize ).arg( MAX_KERNEL_SIZE ) );
-  // The median filter takes odd sizes only; an even one (e.g. from an old setting) is widened.
-  const int k = kernelSize % 2 == 0 ? kernelSize + 1 : kernelSize;
-
-  CPLErrorReset();
-  GDALDatasetUniquePtr input( GDALDataset::Open( files.input.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR ) );
-  if ( !input )
-    return StepResult::failure( tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, lastGdalError() ) );
-  if ( input->GetRasterCount() < 1 )
-    return StepResult::failure( tr( "The classified raster %1 has no band." ).arg( classifiedPath ) );
-
-  const int width = input->GetRasterXSize();
-  const int height = input->GetRasterYSize();
-  if ( !info.isValid() || width != static_cast<int>( info.width() ) || height != static_cast<int>( info.height() ) )
-    return StepResult::failure( tr( "The classified raster %1 is %2 x %3 pixels, but the grid it should have is %4 x %5 pixels." )
-                                  .arg( classifiedPath )
-                                  .arg( width )
-                                  .arg( height )
-                                  .arg( static_cast<int>( info.width() ) )
-                                  .arg( static_cast<int>( info.height() ) ) );
-
-  QString createError;
-  GDALDatasetUniquePtr output = createByteGeoTiff( files.output, info, &createError );
-  if ( !output )
-    return StepResult::failure( tr( "Cannot create the smoothed raster %1: %2" ).arg( outPath, createError ) );
-
-  GDALRasterBand *inBand = input->GetRasterBand( 1 );
-  GDALRasterBand *outBand = output->GetRasterBand( 1 );
-
-  const int margin = ( k - 1 ) / 2;
-  const int rows = stripRows > 0 ? stripRows : std::max( { STRIP_BYTES / std::max( width, 1 ), MIN_ROWS_PER_REACH * 2 * margin, MIN_STRIP_ROWS } );
-  const int inFlight = std::clamp( cv::getNumThreads(), 1, MAX_STRIPS_IN_FLIGHT );
-  std::vector<Strip> strips( static_cast<size_t>( inFlight ) );
-
-  QString failure;
-  try
+  /**
+   * Smooths \a window of \a input (an empty window: all of it, which must then have the size of
+   * \a grid) into a new raster of the window's size on \a grid.
+   */
+  StepResult smoothWindow( const SmoothingFiles &files, const RasterFileInfo &grid, RasterWindow window, int kernelSize, RunFeedback *feedback,
+                           int stripRows )
   {
-    for ( int batchFirst = 0; batchFirst < height && failure.isEmpty(); batchFirst += rows * inFlight )
+    const QString classifiedPath = files.inputName.isEmpty() ? files.input : files.inputName;
+    const QString outPath = files.outputName.isEmpty() ? files.output : files.outputName;
+    if ( kernelSize < 1 || kernelSize > MAX_KERNEL_SIZE )
+      return StepResult::failure( tr( "The kernel size %1 cannot be used; choose an odd size from 1 to %2." ).arg( kernelSize ).arg( MAX_KERNEL_SIZE ) );
+    // The median filter takes odd sizes only; an even one (e.g. from an old setting) is widened.
+    const int k = kernelSize % 2 == 0 ? kernelSize + 1 : kernelSize;
+
+    CPLErrorReset();
+    GDALDatasetUniquePtr input( GDALDataset::Open( files.input.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR ) );
+    if ( !input )
+      return StepResult::failure( tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, lastGdalError() ) );
+    if ( input->GetRasterCount() < 1 )
+      return StepResult::failure( tr( "The classified raster %1 has no band." ).arg( classifiedPath ) );
+
+    const int inputWidth = input->GetRasterXSize();
+    const int inputHeight = input->GetRasterYSize();
+    if ( window.isEmpty() )
     {
-      int used = 0;
-      for ( ; used < inFlight && batchFirst + used * rows < height; ++used )
+      if ( !grid.isValid() || inputWidth != static_cast<int>( grid.width() ) || inputHeight != static_cast<int>( grid.height() ) )
+        return StepResult::failure( tr( "The classified raster %1 is %2 x %3 pixels, but the grid it should have is %4 x %5 pixels." )
+                                      .arg( classifiedPath )
+                                      .arg( inputWidth )
+                                      .arg( inputHeight )
+                                      .arg( static_cast<int>( grid.width() ) )
+                                      .arg( static_cast<int>( grid.height() ) ) );
+      window = RasterWindow::whole( inputWidth, inputHeight );
+    }
+    else if ( !window.fitsIn( inputWidth, inputHeight ) || !grid.isValid() || window.width != static_cast<int>( grid.width() ) ||
+              window.height != static_cast<int>( grid.height() ) )
+    {
+      return StepResult::failure( tr( "The window %1 does not fit the classified raster %2 (%3 x %4 pixels) or its grid (%5 x %6 pixels)." )
+                                    .arg( window.toString(), classifiedPath )
+                                    .arg( inputWidth )
+                                    .arg( inputHeight )
+                                    .arg( static_cast<int>( grid.width() ) )
+                                    .arg( static_cast<int>( grid.height() ) ) );
+    }
+
+    QString createError;
+    GDALDatasetUniquePtr output = createByteGeoTiff( files.output, grid, &createError );
+    if ( !output )
+      return StepResult::failure( tr( "Cannot create the smoothed raster %1: %2" ).arg( outPath, createError ) );
+
+    GDALRasterBand *inBand = input->GetRasterBand( 1 );
+    GDALRasterBand *outBand = output->GetRasterBand( 1 );
+
+    // Columns of context: at the raster's left and right edges the strip simply ends, and
+    // medianBlur replicates the edge column as it does for the whole image.
+    const int margin = ( k - 1 ) / 2;
+    const RasterWindow columns = window.grown( margin, inputWidth, inputHeight );
+    const int sourceWidth = columns.width;
+    const int height = window.height;
+    const int rows =
+      stripRows > 0 ? stripRows : std::max( { STRIP_BYTES / std::max( sourceWidth, 1 ), MIN_ROWS_PER_REACH * 2 * margin, MIN_STRIP_ROWS } );
+    const int inFlight = std::clamp( cv::getNumThreads(), 1, MAX_STRIPS_IN_FLIGHT );
+    std::vector<Strip> strips( static_cast<size_t>( inFlight ) );
+
+    QString failure;
+    try
+    {
+      for ( int batchFirst = 0; batchFirst < height && failure.isEmpty(); batchFirst += rows * inFlight )
       {
-        Strip &s = strips[static_cast<size_t>( used )];
-        s.first = batchFirst + used * rows;
-        s.count = std::min( rows, height - s.first );
-        // At the raster's top and bottom the strip simply ends; medianBlur then replicates the
-        // first or last row exactly as it does for the whole image.
-        s.contextFirst = std::max( 0, s.first - margin );
-        const int contextEnd = std::min( height, s.first + s.count + margin );
-        s.source.create( contextEnd - s.contextFirst, width, CV_8UC1 );
-        s.result.create( s.source.rows, width, CV_8UC1 );
-        if ( inBand->RasterIO( GF_Read, 0, s.contextFirst, width, s.source.rows, s.source.data, width, s.source.rows, GDT_Byte, 0, 0, nullptr ) != CE_None )
+        int used = 0;
+        for ( ; used < inFlight && batchFirst + used * rows < height; ++used )
         {
-          failure = tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, lastGdalError() );
+          Strip &s = strips[static_cast<size_t>( used )];
+          s.first = batchFirst + used * rows;
+          s.count = std::min( rows, height - s.first );
+          // At the raster's top and bottom the strip simply ends; medianBlur then replicates the
+          // first or last row exactly as it does for the whole image.
+          s.contextFirst = std::max( 0, window.yOffset + s.first - margin );
+          const int contextEnd = std::min( inputHeight, window.yOffset + s.first + s.count + margin );
+          s.source.create( contextEnd - s.contextFirst, sourceWidth, CV_8UC1 );
+          s.result.create( s.source.rows, sourceWidth, CV_8UC1 );
+          if ( inBand->RasterIO( GF_Read, columns.xOffset, s.contextFirst, sourceWidth, s.source.rows, s.source.data, sourceWidth, s.source.rows, GDT_Byte,
+                                 0, 0, nullptr ) != CE_None )
+          {
+            failure = tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, lastGdalError() );
+            break;
+          }
+          // GDAL's block cache would otherwise keep every row read and written, up to its own limit.
+          inBand->FlushCache();
+        }
+        if ( !failure.isEmpty() )
           break;
-        }
-        // GDAL's block cache would otherwise keep every row read and written, up to its own limit.
-        inBand->FlushCache();
-      }
-      if ( !failure.isEmpty() )
-        break;
 
-      // Threads made per batch hand their malloc arenas on to the next batch's threads, so the
-      // memory held stays that of the strips in flight. A strip that gets no thread of its own
-      // (the system has none to give) is filtered here.
-      {
-        ThreadGroup workers;
-        std::vector<int> here { 0 };
-        for ( int i = 1; i < used; ++i )
+        // Threads made per batch hand their malloc arenas on to the next batch's threads, so the
+        // memory held stays that of the strips in flight. A strip that gets no thread of its own
+        // (the system has none to give) is filtered here.
         {
-          Strip &strip = strips[static_cast<size_t>( i )];
-          try
+          ThreadGroup workers;
+          std::vector<int> here { 0 };
+          for ( int i = 1; i < used; ++i )
           {
-            workers.start( [&strip, k] { filterStrip( strip, k ); } );
+            Strip &strip = strips[static_cast<size_t>( i )];
+            try
+            {
+              workers.start( [&strip, k] { filterStrip( strip, k ); } );
+            }
+            catch ( const std::system_error & )
+            {
+              here.push_back( i );
+            }
           }
-          catch ( const std::system_error & )
-          {
-            here.push_back( i );
-          }
+          for ( const int i : here )
+            filterStrip( strips[static_cast<size_t>( i )], k );
+          workers.join();
         }
-        for ( const int i : here )
-          filterStrip( strips[static_cast<size_t>( i )], k );
-        workers.join();
-      }
 
-      for ( int i = 0; i < used && failure.isEmpty(); ++i )
-      {
-        Strip &s = strips[static_cast<size_t>( i )];
-        if ( !s.error.isEmpty() )
-          failure = tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, s.error );
-        else if ( outBand->RasterIO( GF_Write, 0, s.first, width, s.count, s.result.ptr( s.first - s.contextFirst ), width, s.count, GDT_Byte, 0, 0,
-                                     nullptr ) != CE_None ||
-                  outBand->FlushCache() != CE_None )
-          failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, lastGdalError() );
-      }
-      if ( feedback )
-      {
-        feedback->setStepProgress( static_cast<double>( std::min( height, batchFirst + rows * inFlight ) ) / height );
-        if ( feedback->isCanceled() && failure.isEmpty() )
-          return StepResult::canceled();
+        for ( int i = 0; i < used && failure.isEmpty(); ++i )
+        {
+          Strip &s = strips[static_cast<size_t>( i )];
+          const uchar *first = s.result.ptr( window.yOffset + s.first - s.contextFirst ) + ( window.xOffset - columns.xOffset );
+          if ( !s.error.isEmpty() )
+            failure = tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, s.error );
+          else if ( outBand->RasterIO( GF_Write, 0, s.first, window.width, s.count, const_cast<uchar *>( first ), window.width, s.count, GDT_Byte, 1,
+                                       static_cast<GSpacing>( s.result.step ), nullptr ) != CE_None ||
+                    outBand->FlushCache() != CE_None )
+            failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, lastGdalError() );
+        }
+        if ( feedback )
+        {
+          feedback->setStepProgress( static_cast<double>( std::min( height, batchFirst + rows * inFlight ) ) / height );
+          if ( feedback->isCanceled() && failure.isEmpty() )
+            return StepResult::canceled();
+        }
       }
     }
-  }
-  catch ( const cv::Exception &e )
-  {
-    failure = tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, QString::fromStdString( e.what() ) );
-  }
-  catch ( const std::bad_alloc & )
-  {
-    failure = tr( "Cannot smooth the classified raster %1: not enough memory." ).arg( classifiedPath );
-  }
-  catch ( const std::system_error &e )
-  {
-    failure = tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, QString::fromLocal8Bit( e.what() ) );
-  }
+    catch ( const cv::Exception &e )
+    {
+      failure = tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, QString::fromStdString( e.what() ) );
+    }
+    catch ( const std::bad_alloc & )
+    {
+      failure = tr( "Cannot smooth the classified raster %1: not enough memory." ).arg( classifiedPath );
+    }
+    catch ( const std::system_error &e )
+    {
+      failure = tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, QString::fromLocal8Bit( e.what() ) );
+    }
 
-  CPLErrorReset();
-  output.reset();
-  if ( failure.isEmpty() && CPLGetLastErrorType() >= CE_Failure )
-    failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, lastGdalError() );
-  if ( !failure.isEmpty() )
-    return StepResult::failure( failure );
-  return StepResult();
+    CPLErrorReset();
+    output.reset();
+    if ( failure.isEmpty() && CPLGetLastErrorType() >= CE_Failure )
+      failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, lastGdalError() );
+    if ( !failure.isEmpty() )
+      return StepResult::failure( failure );
+    return StepResult();
+  }
+} // namespace
+
+StepResult smoothRaster( const SmoothingFiles &files, const RasterFileInfo &info, int kernelSize, RunFeedback *feedback, int stripRows )
+{
+  return smoothWindow( files, info, RasterWindow(), kernelSize, feedback, stripRows );
+}
+
+StepResult smoothRasterWindow( const SmoothingFiles &files, const RasterFileInfo &windowGrid, const RasterWindow &window, int kernelSize,
+                               RunFeedback *feedback, int stripRows )
+{
+  if ( window.isEmpty() )
+    return StepResult::failure( tr( "The window %1 holds no pixel." ).arg( window.toString() ) );
+  return smoothWindow( files, windowGrid, window, kernelSize, feedback, stripRows );
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "rasterfileinfo.h"
+#include "rasterwindow.h"
 #include "stepresult.h"
 
 class RunFeedback;
@@ -36,5 +37,18 @@ struct SmoothingFiles
  * then be partly written, and the caller's transaction removes it.
  */
 StepResult smoothRaster( const SmoothingFiles &files, const RasterFileInfo &info, int kernelSize, RunFeedback *feedback = nullptr, int stripRows = 0 );
+
+/**
+ * Writes the k x k median filter of \a window of the classified raster \a files.input to
+ * \a files.output, a one-band Byte GeoTIFF of the window's size on the grid \a windowGrid. The
+ * filter reads up to (k - 1) / 2 rows and columns of context around the window, so that the
+ * window's pixels get the values the whole raster's filter gives them; put together, the windows
+ * of a raster are its smoothRaster(). With \a kernelSize 1 this copies the window.
+ *
+ * Fails as smoothRaster() does, and when the window does not lie inside the classified raster or
+ * \a windowGrid is not of the window's size.
+ */
+StepResult smoothRasterWindow( const SmoothingFiles &files, const RasterFileInfo &windowGrid, const RasterWindow &window, int kernelSize,
+                               RunFeedback *feedback = nullptr, int stripRows = 0 );
 
 #endif // RASTERSMOOTHER_H

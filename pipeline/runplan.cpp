@@ -55,6 +55,12 @@ RunPlan::RunPlan( const RunRequest &request )
   mCheck = request.parameters.check();
   if ( !mCheck.ok() )
     return;
+  if ( !request.window.isEmpty() && request.rasters.size() > 1 )
+  {
+    mCheck = StepResult::failure( QObject::tr( "A window run classifies one raster. Stack the rasters into one first (for example into a virtual raster "
+                                               "with gdalbuildvrt -separate) and give that one." ) );
+    return;
+  }
 
   mOutput = { request.outputPath, { request.outputPath } };
   if ( request.algorithm == ClassifierAlgorithm::DecisionTree )

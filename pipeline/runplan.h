@@ -35,7 +35,8 @@ class RunPlan
 
     /**
      * Returns success when the run may go on; otherwise the message for the user: no raster or no
-     * output chosen, or a file the run would write is one of its inputs.
+     * output chosen, a window run of several rasters, or a file the run would write is one of its
+     * inputs.
      */
     StepResult check() const { return mCheck; }
 

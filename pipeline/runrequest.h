@@ -9,6 +9,7 @@
 #include "classifieralgorithm.h"
 #include "modelparameters.h"
 #include "rastersource.h"
+#include "rasterwindow.h"
 #include "vectorsource.h"
 
 /**
@@ -28,6 +29,8 @@ struct RunRequest
     bool savePoints = false;    //!< also write the training points as "_train_points.shp"
     bool generalize = false;    //!< also write the median-filtered "_smooth.tif"
     int kernelSize = 3;
+    //! Classifies only this window of the raster (one raster only); empty: the whole raster
+    RasterWindow window;
     QString mergeUtility; //!< program that stacks band files; mergeUtilityName() when empty
     QgsCoordinateTransformContext transformContext;
 };
