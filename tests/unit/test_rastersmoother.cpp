@@ -104,6 +104,10 @@ class TestRasterSmoother : public QObject
     void gridCarriedOver();
     void stripsEqualWholeImage_data();
     void stripsEqualWholeImage();
+    void windowsEqualWholeImage_data();
+    void windowsEqualWholeImage();
+    void windowOutsideRasterRefused_data();
+    void windowOutsideRasterRefused();
     void existingFileReplaced_data();
     void existingFileReplaced();
     void inputUnchanged();
@@ -290,6 +294,94 @@ void TestRasterSmoother::stripsEqualWholeImage()
   const QString out = smoothOf( image, kernelSize, stripRows );
   QVERIFY( !out.isEmpty() );
   QVERIFY( sameImage( readImage( out ), expected ) );
+}
+
+void TestRasterSmoother::windowsEqualWholeImage_data()
+{
+  QTest::addColumn<int>( "kernelSize" );
+  QTest::addColumn<int>( "tileCols" );
+  QTest::addColumn<int>( "tileRows" );
+  QTest::addColumn<int>( "stripRows" );
+
+  // Tiles that do not divide the raster, tiles thinner than the window's reach, strips within
+  // tiles, and a single tile as large as the raster.
+  for ( int k : { 1, 3, 5, 11 } )
+  {
+    QTest::newRow( qPrintable( QStringLiteral( "k%1 tiles 17x13" ).arg( k ) ) ) << k << 17 << 13 << 0;
+    QTest::newRow( qPrintable( QStringLiteral( "k%1 tiles 17x13 strip 4" ).arg( k ) ) ) << k << 17 << 13 << 4;
+    QTest::newRow( qPrintable( QStringLiteral( "k%1 tiles 3x2" ).arg( k ) ) ) << k << 3 << 2 << 0;
+  }
+  QTest::newRow( "k7 one tile" ) << 7 << 61 << 47 << 0;
+  QTest::newRow( "k255 tiles 20x30" ) << 255 << 20 << 30 << 16;
+}
+
+void TestRasterSmoother::windowsEqualWholeImage()
+{
+  QFETCH( int, kernelSize );
+  QFETCH( int, tileCols );
+  QFETCH( int, tileRows );
+  QFETCH( int, stripRows );
+
+  const cv::Mat image = randomImage( 47, 61, static_cast<unsigned>( kernelSize * 31 + tileCols ), 3 );
+  const QString path = mDir.filePath( QStringLiteral( "case%1.tif" ).arg( ++mCounter ) );
+  QVERIFY( writeImage( path, image ) );
+  const RasterFileInfo info( path );
+  cv::Mat expected;
+  cv::medianBlur( image, expected, kernelSize );
+
+  for ( int y = 0; y < image.rows; y += tileRows )
+  {
+    for ( int x = 0; x < image.cols; x += tileCols )
+    {
+      const RasterWindow window { x, y, std::min( tileCols, image.cols - x ), std::min( tileRows, image.rows - y ) };
+      const QString tile = mDir.filePath( QStringLiteral( "case%1_tile_%2_%3.tif" ).arg( mCounter ).arg( x ).arg( y ) );
+      const StepResult result = smoothRasterWindow( { path, tile }, info.window( window ), window, kernelSize, nullptr, stripRows );
+      QVERIFY2( result.ok(), qPrintable( result.message() ) );
+      const cv::Mat part = readImage( tile );
+      QVERIFY2( sameImage( part, expected( cv::Rect( window.xOffset, window.yOffset, window.width, window.height ) ) ),
+                qPrintable( window.toString() ) );
+
+      // Georeferenced to the window: its top-left corner is the whole raster's pixel corner.
+      GDALDatasetUniquePtr ds( GDALDataset::Open( tile.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+      double gt[6];
+      QCOMPARE( ds->GetGeoTransform( gt ), CE_None );
+      QCOMPARE( gt[0], GEO_TRANSFORM[0] + x * GEO_TRANSFORM[1] );
+      QCOMPARE( gt[3], GEO_TRANSFORM[3] + y * GEO_TRANSFORM[5] );
+      QCOMPARE( gt[1], GEO_TRANSFORM[1] );
+      QCOMPARE( gt[5], GEO_TRANSFORM[5] );
+      QCOMPARE( QString::fromUtf8( ds->GetProjectionRef() ), info.projection() );
+    }
+  }
+}
+
+void TestRasterSmoother::windowOutsideRasterRefused_data()
+{
+  QTest::addColumn<int>( "x" );
+  QTest::addColumn<int>( "y" );
+  QTest::addColumn<int>( "width" );
+  QTest::addColumn<int>( "height" );
+
+  QTest::newRow( "past the right edge" ) << 15 << 0 << 6 << 5;
+  QTest::newRow( "past the bottom" ) << 0 << 8 << 5 << 5;
+  QTest::newRow( "negative offset" ) << -1 << 0 << 5 << 5;
+  QTest::newRow( "no pixel" ) << 3 << 3 << 0 << 5;
+}
+
+void TestRasterSmoother::windowOutsideRasterRefused()
+{
+  QFETCH( int, x );
+  QFETCH( int, y );
+  QFETCH( int, width );
+  QFETCH( int, height );
+
+  const QString path = mDir.filePath( QStringLiteral( "case%1.tif" ).arg( ++mCounter ) );
+  QVERIFY( writeImage( path, randomImage( 12, 20, 5, 1 ) ) );
+  const RasterWindow window { x, y, width, height };
+  const QString tile = mDir.filePath( QStringLiteral( "case%1_tile.tif" ).arg( mCounter ) );
+  const StepResult result = smoothRasterWindow( { path, tile }, RasterFileInfo( path ).window( window ), window, 3 );
+  QVERIFY( !result.ok() );
+  QVERIFY2( result.message().contains( window.toString() ), qPrintable( result.message() ) );
+  QVERIFY( !QFileInfo::exists( tile ) );
 }
 
 void TestRasterSmoother::existingFileReplaced_data()

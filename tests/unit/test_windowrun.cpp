@@ -1,0 +1,217 @@
+// Tests of window runs: tiles of a raster classified and smoothed one by one, put together, are
+// byte for byte the files of one run over the whole raster.
+
+#include <cmath>
+
+#include "classificationrun.h"
+#include "runfeedback.h"
+#include "testutils.h"
+
+namespace
+{
+  const double sGeoTransform[6] = { 300000, 30, 0, 5000000, 0, -30 };
+  constexpr int WIDTH = 97;
+  constexpr int HEIGHT = 83;
+
+  //! Blobs of low and high values with noise, so that the map has ragged edges the median filter changes.
+  double sceneValue( int band, int col, int row )
+  {
+    const unsigned hash = static_cast<unsigned>( col * 73856093 ) ^ static_cast<unsigned>( row * 19349663 ) ^ static_cast<unsigned>( band * 83492791 );
+    const double noise = static_cast<double>( hash % 97 ) - 48;
+    return std::round( 120 + 70 * std::sin( col / 9.0 ) * std::cos( row / 7.0 ) + noise + band );
+  }
+
+  //! Reads band 1 of \a path as bytes, with its size and geotransform; false when it cannot be read.
+  bool readTile( const QString &path, std::vector<unsigned char> *values, int *width, int *height, double *geoTransform )
+  {
+    GDALDatasetUniquePtr ds( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+    if ( !ds )
+      return false;
+    *width = ds->GetRasterXSize();
+    *height = ds->GetRasterYSize();
+    values->resize( static_cast<size_t>( *width ) * static_cast<size_t>( *height ) );
+    ds->GetGeoTransform( geoTransform );
+    return ds->GetRasterBand( 1 )->RasterIO( GF_Read, 0, 0, *width, *height, values->data(), *width, *height, GDT_Byte, 0, 0, nullptr ) == CE_None;
+  }
+} // namespace
+
+Q_DECLARE_METATYPE( RasterWindow )
+Q_DECLARE_METATYPE( ClassifierAlgorithm )
+
+class TestWindowRun : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void tilesEqualWholeRun_data();
+    void tilesEqualWholeRun();
+    void windowOutsideRasterRefused_data();
+    void windowOutsideRasterRefused();
+    void severalRastersRefused();
+
+  private:
+    RunRequest request( const QString &output, int kernelSize, ClassifierAlgorithm algorithm ) const;
+
+    QTemporaryDir mDir;
+    QString mScene;
+    std::unique_ptr<QgsVectorLayer> mPresence;
+    std::unique_ptr<QgsVectorLayer> mAbsence;
+};
+
+void TestWindowRun::initTestCase()
+{
+  mScene = mDir.filePath( QStringLiteral( "scene.tif" ) );
+  QVERIFY( testutils::writeRaster( mScene, WIDTH, HEIGHT, 3, sGeoTransform, testutils::wktForEpsg( 32633 ), sceneValue ) );
+  // Presence over a high blob, absence over a low one (sin( col / 9 ) cos( row / 7 ) near +1 and -1).
+  mPresence = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "presence" ),
+                                      { QStringLiteral( "POLYGON((300300 4999970, 300600 4999970, 300600 4999700, 300300 4999700, 300300 4999970))" ) } );
+  mAbsence = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "absence" ),
+                                     { QStringLiteral( "POLYGON((301100 4999970, 301400 4999970, 301400 4999700, 301100 4999700, 301100 4999970))" ) } );
+}
+
+RunRequest TestWindowRun::request( const QString &output, int kernelSize, ClassifierAlgorithm algorithm ) const
+{
+  RunRequest r;
+  r.rasters << RasterSource { QStringLiteral( "scene" ), mScene };
+  r.presenceLayers << VectorSource::fromLayer( mPresence.get() );
+  r.absenceLayers << VectorSource::fromLayer( mAbsence.get() );
+  r.outputPath = output;
+  r.algorithm = algorithm;
+  r.discreteLabels = false;
+  r.generalize = kernelSize > 0;
+  r.kernelSize = kernelSize > 0 ? kernelSize : 3;
+  r.transformContext = QgsProject::instance()->transformContext();
+  return r;
+}
+
+void TestWindowRun::tilesEqualWholeRun_data()
+{
+  QTest::addColumn<int>( "kernelSize" );
+  QTest::addColumn<int>( "tileCols" );
+  QTest::addColumn<int>( "tileRows" );
+  QTest::addColumn<ClassifierAlgorithm>( "algorithm" );
+
+  // Tile sizes that do not divide the raster; tiles thinner than the filter's reach.
+  QTest::newRow( "no smoothing" ) << 0 << 31 << 29 << ClassifierAlgorithm::DecisionTree;
+  QTest::newRow( "k3" ) << 3 << 31 << 29 << ClassifierAlgorithm::DecisionTree;
+  QTest::newRow( "k7" ) << 7 << 40 << 17 << ClassifierAlgorithm::DecisionTree;
+  QTest::newRow( "k11 thin tiles" ) << 11 << 97 << 4 << ClassifierAlgorithm::DecisionTree;
+  QTest::newRow( "k5 square tiles" ) << 5 << 50 << 50 << ClassifierAlgorithm::DecisionTree;
+  QTest::newRow( "k1 one tile" ) << 1 << WIDTH << HEIGHT << ClassifierAlgorithm::DecisionTree;
+}
+
+void TestWindowRun::tilesEqualWholeRun()
+{
+  QFETCH( int, kernelSize );
+  QFETCH( int, tileCols );
+  QFETCH( int, tileRows );
+  QFETCH( ClassifierAlgorithm, algorithm );
+
+  static int run = 0;
+  const QString folder = mDir.filePath( QStringLiteral( "run%1" ).arg( ++run ) );
+  QVERIFY( QDir().mkpath( folder + QStringLiteral( "/tiles" ) ) );
+  const QStringList dirsBefore = QDir( QDir::tempPath() ).entryList( QDir::Dirs | QDir::NoDotAndDotDot );
+
+  RunFeedback wholeFeedback;
+  const RunOutcome whole = runClassification( request( folder + QStringLiteral( "/whole.tif" ), kernelSize, algorithm ), wholeFeedback );
+  QVERIFY2( whole.result.ok(), qPrintable( whole.result.message() ) );
+
+  QStringList products = { QString() };
+  if ( kernelSize > 0 )
+    products << QStringLiteral( "_smooth" );
+  for ( const QString &suffix : products )
+  {
+    std::vector<unsigned char> expected;
+    int width = 0;
+    int height = 0;
+    double gt[6];
+    QVERIFY( readTile( folder + QStringLiteral( "/whole%1.tif" ).arg( suffix ), &expected, &width, &height, gt ) );
+    QCOMPARE( width, WIDTH );
+    QCOMPARE( height, HEIGHT );
+    if ( suffix.isEmpty() )
+    {
+      // The scene must give both classes, or the comparison would prove little.
+      const long long ones = std::count( expected.begin(), expected.end(), 1 );
+      QVERIFY( ones > 500 && ones < WIDTH * HEIGHT - 500 );
+    }
+  }
+
+  std::vector<unsigned char> put[2];
+  for ( std::vector<unsigned char> &values : put )
+    values.assign( static_cast<size_t>( WIDTH * HEIGHT ), 77 );
+  for ( int y = 0; y < HEIGHT; y += tileRows )
+  {
+    for ( int x = 0; x < WIDTH; x += tileCols )
+    {
+      RunRequest r = request( folder + QStringLiteral( "/tiles/x%1_y%2.tif" ).arg( x ).arg( y ), kernelSize, algorithm );
+      r.window = { x, y, std::min( tileCols, WIDTH - x ), std::min( tileRows, HEIGHT - y ) };
+      RunFeedback feedback;
+      const RunOutcome tile = runClassification( r, feedback );
+      QVERIFY2( tile.result.ok(), qPrintable( tile.result.message() ) );
+      for ( int p = 0; p < products.size(); ++p )
+      {
+        std::vector<unsigned char> values;
+        int width = 0;
+        int height = 0;
+        double gt[6];
+        QVERIFY( readTile( folder + QStringLiteral( "/tiles/x%1_y%2%3.tif" ).arg( x ).arg( y ).arg( products[p] ), &values, &width, &height, gt ) );
+        QCOMPARE( width, r.window.width );
+        QCOMPARE( height, r.window.height );
+        QCOMPARE( gt[0], sGeoTransform[0] + x * sGeoTransform[1] );
+        QCOMPARE( gt[3], sGeoTransform[3] + y * sGeoTransform[5] );
+        for ( int row = 0; row < height; ++row )
+          std::copy_n( values.begin() + row * width, width, put[p].begin() + ( y + row ) * WIDTH + x );
+      }
+    }
+  }
+
+  for ( int p = 0; p < products.size(); ++p )
+  {
+    std::vector<unsigned char> expected;
+    int width = 0;
+    int height = 0;
+    double gt[6];
+    QVERIFY( readTile( folder + QStringLiteral( "/whole%1.tif" ).arg( products[p] ), &expected, &width, &height, gt ) );
+    QVERIFY2( put[p] == expected, qPrintable( QStringLiteral( "tiles of whole%1.tif differ" ).arg( products[p] ) ) );
+  }
+  // Smoothing a window's context goes through the work folder, which goes with the run.
+  QCOMPARE( QDir( QDir::tempPath() ).entryList( QDir::Dirs | QDir::NoDotAndDotDot ), dirsBefore );
+}
+
+void TestWindowRun::windowOutsideRasterRefused_data()
+{
+  QTest::addColumn<RasterWindow>( "window" );
+  QTest::newRow( "past the right edge" ) << RasterWindow { 90, 0, 8, 10 };
+  QTest::newRow( "past the bottom" ) << RasterWindow { 0, 80, 10, 4 };
+  QTest::newRow( "beyond the raster" ) << RasterWindow { 200, 200, 10, 10 };
+}
+
+void TestWindowRun::windowOutsideRasterRefused()
+{
+  QFETCH( RasterWindow, window );
+  static int run = 0;
+  const QString folder = mDir.filePath( QStringLiteral( "outside%1" ).arg( ++run ) );
+  QVERIFY( QDir().mkpath( folder ) );
+  RunRequest r = request( folder + QStringLiteral( "/tile.tif" ), 3, ClassifierAlgorithm::DecisionTree );
+  r.window = window;
+  RunFeedback feedback;
+  const RunOutcome outcome = runClassification( r, feedback );
+  QVERIFY( !outcome.result.ok() );
+  QVERIFY2( outcome.result.message().contains( window.toString() ) && outcome.result.message().contains( QStringLiteral( "97 x 83" ) ),
+            qPrintable( outcome.result.message() ) );
+  QCOMPARE( QDir( folder ).entryList( QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden ), QStringList() );
+}
+
+void TestWindowRun::severalRastersRefused()
+{
+  RunRequest r = request( mDir.filePath( QStringLiteral( "stacked_tile.tif" ) ), 0, ClassifierAlgorithm::DecisionTree );
+  r.rasters << r.rasters.first();
+  r.window = { 0, 0, 10, 10 };
+  const RunPlan plan( r );
+  QVERIFY( !plan.check().ok() );
+  QVERIFY2( plan.check().message().contains( QStringLiteral( "gdalbuildvrt -separate" ) ), qPrintable( plan.check().message() ) );
+}
+
+ARBOLUX_TEST_MAIN( TestWindowRun )
+#include "test_windowrun.moc"
