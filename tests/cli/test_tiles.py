@@ -1,0 +1,341 @@
+#!/usr/bin/python3
+"""Window runs of arbolux-classify and the Dask driver scripts/arbolux-dask on a generated raster.
+
+    test_tiles.py --binary PATH --driver PATH [unittest arguments]
+
+Tiles put together must equal one run over the whole raster byte for byte: window runs by hand,
+the driver on a local cluster, on a scheduler of its own, with a worker killed mid-run, after an
+interruption, and with a tile that fails every time. Everything is written below the test's own
+TMPDIR and removed at the end.
+"""
+
+import argparse
+import glob
+import json
+import os
+import shutil
+import signal
+import socket
+import stat
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import numpy as np
+from osgeo import gdal, ogr, osr
+
+gdal.UseExceptions()
+ogr.UseExceptions()
+
+BINARY = None
+DRIVER = None
+FIXTURE = None
+
+WIDTH, HEIGHT = 230, 190
+GEOTRANSFORM = (430000.0, 20.0, 0.0, 6200000.0, 0.0, -20.0)
+KERNEL = 5
+DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
+
+
+def environment():
+    return {name: value for name, value in os.environ.items() if name not in DISPLAY_VARIABLES}
+
+
+def read(path):
+    ds = gdal.Open(path)
+    return ds.ReadAsArray(), ds.GetGeoTransform(), ds.GetProjection()
+
+
+class Fixture:
+    """A 3-band scene of noisy blobs, a presence and an absence layer, and the whole-raster run."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix="arbolux-tiles-")
+        self.scene = os.path.join(self.root, "scene.tif")
+        rows, cols = np.mgrid[0:HEIGHT, 0:WIDTH]
+        rng = np.random.default_rng(7)
+        ds = gdal.GetDriverByName("GTiff").Create(self.scene, WIDTH, HEIGHT, 3, gdal.GDT_Byte)
+        ds.SetGeoTransform(GEOTRANSFORM)
+        srs = osr.SpatialReference()
+        srs.ImportFromEPSG(32633)
+        ds.SetProjection(srs.ExportToWkt())
+        for band in range(1, 4):
+            blobs = 120 + 70 * np.sin(cols / 11.0) * np.cos(rows / 9.0) + rng.integers(-45, 46, (HEIGHT, WIDTH)) + band
+            ds.GetRasterBand(band).WriteArray(np.clip(np.round(blobs), 0, 255).astype(np.uint8))
+        ds = None
+        # Over a high blob (sin near 1, cos near 1) and a low one (cos near -1).
+        self.presence = self.polygon("presence", 11 * 1.2, 11 * 2.0, 0, 9 * 0.5)
+        self.absence = self.polygon("absence", 11 * 1.2, 11 * 2.0, 9 * 2.8, 9 * 3.4)
+
+        self.whole = os.path.join(self.root, "whole", "whole.tif")
+        os.makedirs(os.path.dirname(self.whole))
+        done = subprocess.run([BINARY] + self.training() + ["--raster", self.scene, "--output", self.whole, "--smooth", str(KERNEL),
+                                                            "--quiet"], env=environment(), capture_output=True, text=True)
+        if done.returncode != 0:
+            raise RuntimeError("whole-raster run failed: " + done.stderr)
+        self.classes, self.geotransform, self.projection = read(self.whole)
+        self.smoothed = read(os.path.join(self.root, "whole", "whole_smooth.tif"))[0]
+
+    def polygon(self, name, col0, col1, row0, row1):
+        path = os.path.join(self.root, name + ".gpkg")
+        ds = ogr.GetDriverByName("GPKG").CreateDataSource(path)
+        srs = osr.SpatialReference()
+        srs.ImportFromEPSG(32633)
+        layer = ds.CreateLayer(name, srs, ogr.wkbPolygon)
+        x0, x1 = GEOTRANSFORM[0] + col0 * 20, GEOTRANSFORM[0] + col1 * 20
+        y0, y1 = GEOTRANSFORM[3] - row0 * 20, GEOTRANSFORM[3] - row1 * 20
+        feature = ogr.Feature(layer.GetLayerDefn())
+        feature.SetGeometry(ogr.CreateGeometryFromWkt(
+            "POLYGON((%f %f, %f %f, %f %f, %f %f, %f %f))" % (x0, y0, x1, y0, x1, y1, x0, y1, x0, y0)))
+        layer.CreateFeature(feature)
+        ds = None
+        return path
+
+    def training(self):
+        return ["--presence", self.presence, "--absence", self.absence, "--no-discrete"]
+
+    def remove(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+class Case(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="case-", dir=FIXTURE.root)
+
+    def classify(self, *arguments):
+        return subprocess.run([BINARY] + list(arguments), env=environment(), capture_output=True, text=True, timeout=120)
+
+    def driver(self, *arguments, classify=None, wait=True):
+        command = [DRIVER, "--raster", FIXTURE.scene] + FIXTURE.training() + ["--classify", classify or BINARY] + list(arguments)
+        if not wait:
+            return subprocess.Popen(command, env=environment(), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        return subprocess.run(command, env=environment(), capture_output=True, text=True, timeout=240)
+
+    def assertMosaicEqualsWhole(self, mosaic, smoothed=True):
+        classes, geotransform, projection = read(mosaic)
+        self.assertEqual(geotransform, FIXTURE.geotransform)
+        self.assertEqual(projection, FIXTURE.projection)
+        self.assertTrue(np.array_equal(classes, FIXTURE.classes), "%s differs from the whole-raster run" % mosaic)
+        if smoothed:
+            stem = mosaic.rsplit(".", 1)
+            smooth, _, _ = read(stem[0] + "_smooth." + stem[1])
+            self.assertTrue(np.array_equal(smooth, FIXTURE.smoothed), "the smoothed mosaic differs from the whole-raster run")
+
+    def assertNoPartialFiles(self, folder):
+        left = [p for p in glob.glob(os.path.join(folder, "**"), recursive=True) if "arbolux-partial-" in os.path.basename(p)]
+        self.assertEqual(left, [])
+
+    def fault_wrapper(self, script):
+        """arbolux-classify behind a shell script that injects \a script's fault first."""
+        path = os.path.join(self.dir, "classify-with-fault.sh")
+        with open(path, "w") as f:
+            f.write("#!/bin/sh\n" + script + "\nexec '%s' \"$@\"\n" % BINARY)
+        os.chmod(path, stat.S_IRWXU)
+        return path
+
+
+class WindowRuns(Case):
+    def test_windows_put_together_equal_the_whole_run(self):
+        # Tiles of 100 x 70 do not divide 230 x 190; the smoothing reads context across their edges.
+        classes = np.full((HEIGHT, WIDTH), 77, np.uint8)
+        smoothed = np.full((HEIGHT, WIDTH), 77, np.uint8)
+        for y in range(0, HEIGHT, 70):
+            for x in range(0, WIDTH, 100):
+                w, h = min(100, WIDTH - x), min(70, HEIGHT - y)
+                out = os.path.join(self.dir, "tile_%d_%d.tif" % (x, y))
+                done = self.classify(*FIXTURE.training(), "--raster", FIXTURE.scene, "--window", str(x), str(y), str(w), str(h),
+                                     "--output", out, "--smooth", str(KERNEL), "--quiet")
+                self.assertEqual(done.returncode, 0, done.stderr)
+                tile, geotransform, projection = read(out)
+                self.assertEqual(tile.shape, (h, w))
+                self.assertEqual(geotransform[0], GEOTRANSFORM[0] + x * GEOTRANSFORM[1])
+                self.assertEqual(geotransform[3], GEOTRANSFORM[3] + y * GEOTRANSFORM[5])
+                self.assertEqual(projection, FIXTURE.projection)
+                classes[y:y + h, x:x + w] = tile
+                smoothed[y:y + h, x:x + w] = read(os.path.join(self.dir, "tile_%d_%d_smooth.tif" % (x, y)))[0]
+        self.assertTrue(np.array_equal(classes, FIXTURE.classes))
+        self.assertTrue(np.array_equal(smoothed, FIXTURE.smoothed))
+        # The smoothing must have changed something, or the context would go untested.
+        self.assertFalse(np.array_equal(FIXTURE.classes, FIXTURE.smoothed))
+
+    def test_bad_windows(self):
+        out = os.path.join(self.dir, "tile.tif")
+        cases = [
+            (["--window", "1", "2", "3"], 2, "--window takes four whole numbers"),
+            (["--window", "a", "b", "c", "d"], 2, "--window takes four whole numbers"),
+            (["--window", "0", "0", "0", "5"], 2, "--window takes four whole numbers"),
+            (["--window", "-1", "0", "5", "5"], 2, "--window takes four whole numbers"),
+            (["--window", "200", "0", "31", "10"], 1, "does not lie inside the raster"),
+            (["--window", "0", "0", "10", "10", "--raster", FIXTURE.scene], 2, "--window takes one --raster"),
+        ]
+        for extra, rc, text in cases:
+            with self.subTest(extra=" ".join(extra)):
+                done = self.classify(*FIXTURE.training(), "--raster", FIXTURE.scene, "--output", out, "--smooth", "3", *extra)
+                self.assertEqual(done.returncode, rc, done.stderr)
+                self.assertIn(text, done.stderr)
+                self.assertEqual(os.listdir(self.dir), [])
+
+
+class Driver(Case):
+    def test_local_cluster_gives_the_whole_run(self):
+        mosaic = os.path.join(self.dir, "mosaic.vrt")
+        done = self.driver("--output", mosaic, "--smooth", str(KERNEL), "--tile-size", "64x48", "--workers", "3", "--cog")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertMosaicEqualsWhole(mosaic)
+        self.assertMosaicEqualsWhole(os.path.join(self.dir, "mosaic.tif"))
+        self.assertEqual(gdal.Info(os.path.join(self.dir, "mosaic.tif"), format="json")["metadata"]["IMAGE_STRUCTURE"]["LAYOUT"], "COG")
+        self.assertEqual(len(glob.glob(os.path.join(self.dir, "mosaic_tiles", "x*_y*[0-9].tif"))), 4 * 4)
+        self.assertIn("16/16 tiles done", done.stderr)
+        self.assertNoPartialFiles(self.dir)
+
+    def test_existing_scheduler(self):
+        port = free_port()
+        address = "tcp://127.0.0.1:%d" % port
+        space = os.path.join(self.dir, "dask")
+        os.makedirs(space)
+        scheduler = subprocess.Popen(["dask-scheduler", "--host", "127.0.0.1", "--port", str(port), "--no-dashboard"],
+                                     cwd=space, env=environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        workers = [subprocess.Popen(["dask-worker", address, "--nthreads", "1", "--no-dashboard", "--local-directory", space],
+                                    cwd=space, env=environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                   for _ in range(2)]
+        try:
+            mosaic = os.path.join(self.dir, "mosaic.vrt")
+            done = self.driver("--output", mosaic, "--smooth", str(KERNEL), "--tile-size", "120", "--scheduler", address)
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assertMosaicEqualsWhole(mosaic)
+        finally:
+            for process in workers + [scheduler]:
+                process.terminate()
+            for process in workers + [scheduler]:
+                try:
+                    process.wait(20)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    def test_unreachable_scheduler(self):
+        address = "tcp://127.0.0.1:%d" % free_port()
+        mosaic = os.path.join(self.dir, "mosaic.vrt")
+        done = self.driver("--output", mosaic, "--scheduler", address, "--connect-timeout", "2")
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertIn("cannot reach the Dask scheduler at " + address, done.stderr)
+        self.assertNotIn("Traceback", done.stderr)
+        self.assertFalse(os.path.exists(mosaic))
+
+    def test_killed_worker_tile_is_run_again(self):
+        # The first try of the top-left tile kills the worker that runs it (its parent), as a
+        # machine going down would; the cluster runs the tile again on a worker that lives.
+        log = os.path.join(self.dir, "runs.log")
+        marker = os.path.join(self.dir, "killed-once")
+        wrapper = self.fault_wrapper(
+            'case "$*" in *x0_y0.tif*) echo "$PPID" >> %s; if [ ! -e %s ]; then touch %s; kill -9 "$PPID"; sleep 5; fi;; esac'
+            % (log, marker, marker))
+        mosaic = os.path.join(self.dir, "mosaic.vrt")
+        done = self.driver("--output", mosaic, "--smooth", str(KERNEL), "--tile-size", "80", "--workers", "3", classify=wrapper)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertMosaicEqualsWhole(mosaic)
+        with open(log) as f:
+            workers = f.read().split()
+        self.assertEqual(len(workers), 2, "the tile ran on %s" % workers)
+        self.assertNotEqual(workers[0], workers[1])
+        self.assertNoPartialFiles(self.dir)
+
+    def test_tile_failing_every_try_then_resume(self):
+        mosaic = os.path.join(self.dir, "mosaic.vrt")
+        tiles = os.path.join(self.dir, "mosaic_tiles")
+        # A folder where one tile's file goes: that tile cannot be written, however often it is tried.
+        blocked = os.path.join(tiles, "x80_y80.tif")
+        os.makedirs(blocked)
+        done = self.driver("--output", mosaic, "--smooth", str(KERNEL), "--tile-size", "80", "--workers", "2")
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertIn("tile x80 y80 (80 x 80 pixels) failed 3 times", done.stderr)
+        self.assertIn("x80_y80.tif", done.stderr.split("failed 3 times", 1)[1])
+        self.assertIn("8 of 9 tiles are finished and kept", done.stderr)
+        self.assertIn("no mosaic was written", done.stderr)
+        self.assertFalse(os.path.exists(mosaic))
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "mosaic_smooth.vrt")))
+        finished = {p: os.stat(p).st_mtime_ns for p in glob.glob(os.path.join(tiles, "x*_y*.tif")) if os.path.isfile(p)}
+        self.assertEqual(len(finished), 8 * 2)
+
+        os.rmdir(blocked)
+        done = self.driver("--output", mosaic, "--smooth", str(KERNEL), "--tile-size", "80", "--workers", "2")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("8 of 9 tiles are already finished", done.stderr)
+        self.assertMosaicEqualsWhole(mosaic)
+        # The finished tiles were not made again.
+        self.assertEqual({p: os.stat(p).st_mtime_ns for p in finished}, finished)
+        self.assertNoPartialFiles(self.dir)
+
+    def test_interrupted_run_resumes(self):
+        # Every tile takes a moment, so that the interruption comes with tiles finished and others running.
+        wrapper = self.fault_wrapper("sleep 0.3")
+        mosaic = os.path.join(self.dir, "mosaic.vrt")
+        tiles = os.path.join(self.dir, "mosaic_tiles")
+        arguments = ["--output", mosaic, "--smooth", str(KERNEL), "--tile-size", "40", "--workers", "2"]
+        run = self.driver(*arguments, classify=wrapper, wait=False)
+        deadline = time.time() + 120
+        while time.time() < deadline and len(glob.glob(os.path.join(tiles, "x*_y*_smooth.tif"))) < 4:
+            time.sleep(0.05)
+        run.send_signal(signal.SIGINT)
+        _, stderr = run.communicate(timeout=60)
+        self.assertEqual(run.returncode, 130, stderr)
+        self.assertIn("interrupted", stderr)
+        self.assertFalse(os.path.exists(mosaic))
+        finished = len(glob.glob(os.path.join(tiles, "x*_y*_smooth.tif")))
+        self.assertLess(finished, 6 * 5)
+        # The window runs that were under way rolled back: no partial file is left once they have ended.
+        deadline = time.time() + 30
+        while time.time() < deadline and [p for p in os.listdir(tiles) if p.startswith("arbolux-partial-")]:
+            time.sleep(0.1)
+        self.assertNoPartialFiles(self.dir)
+
+        done = self.driver(*arguments)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertRegex(done.stderr, r"(\d+) of 30 tiles are already finished")
+        self.assertMosaicEqualsWhole(mosaic)
+
+    def test_other_run_in_the_same_folder_refused(self):
+        mosaic = os.path.join(self.dir, "mosaic.vrt")
+        done = self.driver("--output", mosaic, "--tile-size", "120", "--workers", "1")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertMosaicEqualsWhole(mosaic, smoothed=False)
+        done = self.driver("--output", mosaic, "--tile-size", "100", "--smooth", "3", "--workers", "1")
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertIn("holds tiles of another run (smooth, tile_size differ)", done.stderr)
+
+    def test_usage_errors(self):
+        mosaic = os.path.join(self.dir, "mosaic.vrt")
+        for extra, text in ((["--smooth", "4"], "odd number from 1 to 11"), (["--tile-size", "0"], "tile size"),
+                            (["--output", os.path.join(self.dir, "mosaic.tif")], "a .vrt file")):
+            with self.subTest(extra=extra):
+                done = self.driver("--output", mosaic, *extra)
+                self.assertEqual(done.returncode, 2, done.stderr)
+                self.assertIn(text, done.stderr)
+        self.assertEqual(os.listdir(self.dir), [])
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def main():
+    global BINARY, DRIVER, FIXTURE
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--driver", required=True)
+    args, rest = parser.parse_known_args()
+    BINARY, DRIVER = os.path.abspath(args.binary), os.path.abspath(args.driver)
+    FIXTURE = Fixture()
+    try:
+        program = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2)
+    finally:
+        FIXTURE.remove()
+    sys.exit(0 if program.result.wasSuccessful() else 1)
+
+
+if __name__ == "__main__":
+    main()
