@@ -182,8 +182,8 @@ int main( int argc, char *argv[] )
     QObject::tr( "Classify (and smooth) only this window of the raster: column and row of its top-left pixel, its width and height. The output is "
                  "georeferenced to the window; windows put together give the whole raster's files." ),
     QStringLiteral( "XOFF YOFF XSIZE YSIZE" ) );
-  parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, smoothOption,
-                       windowOption, savePointsOption, quietOption, verboseOption } );
+  parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, smoothOption, windowOption,
+                       savePointsOption, quietOption, verboseOption } );
   // Parsed by hand rather than with process(), which exits without cleaning up after QGIS.
   if ( !parser.parse( joinWindowValues( QCoreApplication::arguments() ) ) )
   {

@@ -158,8 +158,9 @@ namespace
           block->rows = std::min( mBlockRows, mHeight - row );
           CPLErrorReset();
           void *buffer = mByteInput ? static_cast<void *>( block->raw.data() ) : static_cast<void *>( block->values.data() );
-          const CPLErr err = mInput->RasterIO( GF_Read, mXOffset, mYOffset + row, mWidth, block->rows, buffer, mWidth, block->rows, mByteInput ? GDT_Byte : GDT_Float32, mBands,
-                                               nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * mWidth, valueSize, nullptr );
+          const CPLErr err =
+            mInput->RasterIO( GF_Read, mXOffset, mYOffset + row, mWidth, block->rows, buffer, mWidth, block->rows, mByteInput ? GDT_Byte : GDT_Float32, mBands,
+                              nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * mWidth, valueSize, nullptr );
           if ( err != CE_None )
           {
             fail( QObject::tr( "Reading rows %1 to %2 of the input raster failed. Check that the file is complete and readable.\nError: %3" )

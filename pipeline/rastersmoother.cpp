@@ -80,8 +80,7 @@ namespace
    * Smooths \a window of \a input (an empty window: all of it, which must then have the size of
    * \a grid) into a new raster of the window's size on \a grid.
    */
-  StepResult smoothWindow( const SmoothingFiles &files, const RasterFileInfo &grid, RasterWindow window, int kernelSize, RunFeedback *feedback,
-                           int stripRows )
+  StepResult smoothWindow( const SmoothingFiles &files, const RasterFileInfo &grid, RasterWindow window, int kernelSize, RunFeedback *feedback, int stripRows )
   {
     const QString classifiedPath = files.inputName.isEmpty() ? files.input : files.inputName;
     const QString outPath = files.outputName.isEmpty() ? files.output : files.outputName;
@@ -135,8 +134,7 @@ namespace
     const RasterWindow columns = window.grown( margin, inputWidth, inputHeight );
     const int sourceWidth = columns.width;
     const int height = window.height;
-    const int rows =
-      stripRows > 0 ? stripRows : std::max( { STRIP_BYTES / std::max( sourceWidth, 1 ), MIN_ROWS_PER_REACH * 2 * margin, MIN_STRIP_ROWS } );
+    const int rows = stripRows > 0 ? stripRows : std::max( { STRIP_BYTES / std::max( sourceWidth, 1 ), MIN_ROWS_PER_REACH * 2 * margin, MIN_STRIP_ROWS } );
     const int inFlight = std::clamp( cv::getNumThreads(), 1, MAX_STRIPS_IN_FLIGHT );
     std::vector<Strip> strips( static_cast<size_t>( inFlight ) );
 
@@ -157,8 +155,8 @@ namespace
           const int contextEnd = std::min( inputHeight, window.yOffset + s.first + s.count + margin );
           s.source.create( contextEnd - s.contextFirst, sourceWidth, CV_8UC1 );
           s.result.create( s.source.rows, sourceWidth, CV_8UC1 );
-          if ( inBand->RasterIO( GF_Read, columns.xOffset, s.contextFirst, sourceWidth, s.source.rows, s.source.data, sourceWidth, s.source.rows, GDT_Byte,
-                                 0, 0, nullptr ) != CE_None )
+          if ( inBand->RasterIO( GF_Read, columns.xOffset, s.contextFirst, sourceWidth, s.source.rows, s.source.data, sourceWidth, s.source.rows, GDT_Byte, 0,
+                                 0, nullptr ) != CE_None )
           {
             failure = tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, lastGdalError() );
             break;
@@ -239,8 +237,8 @@ StepResult smoothRaster( const SmoothingFiles &files, const RasterFileInfo &info
   return smoothWindow( files, info, RasterWindow(), kernelSize, feedback, stripRows );
 }
 
-StepResult smoothRasterWindow( const SmoothingFiles &files, const RasterFileInfo &windowGrid, const RasterWindow &window, int kernelSize,
-                               RunFeedback *feedback, int stripRows )
+StepResult smoothRasterWindow( const SmoothingFiles &files, const RasterFileInfo &windowGrid, const RasterWindow &window, int kernelSize, RunFeedback *feedback,
+                               int stripRows )
 {
   if ( window.isEmpty() )
     return StepResult::failure( tr( "The window %1 holds no pixel." ).arg( window.toString() ) );

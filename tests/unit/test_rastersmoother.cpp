@@ -338,8 +338,7 @@ void TestRasterSmoother::windowsEqualWholeImage()
       const StepResult result = smoothRasterWindow( { path, tile }, info.window( window ), window, kernelSize, nullptr, stripRows );
       QVERIFY2( result.ok(), qPrintable( result.message() ) );
       const cv::Mat part = readImage( tile );
-      QVERIFY2( sameImage( part, expected( cv::Rect( window.xOffset, window.yOffset, window.width, window.height ) ) ),
-                qPrintable( window.toString() ) );
+      QVERIFY2( sameImage( part, expected( cv::Rect( window.xOffset, window.yOffset, window.width, window.height ) ) ), qPrintable( window.toString() ) );
 
       // Georeferenced to the window: its top-left corner is the whole raster's pixel corner.
       GDALDatasetUniquePtr ds( GDALDataset::Open( tile.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
