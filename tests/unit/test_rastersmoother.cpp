@@ -335,7 +335,7 @@ void TestRasterSmoother::windowsEqualWholeImage()
     {
       const RasterWindow window { x, y, std::min( tileCols, image.cols - x ), std::min( tileRows, image.rows - y ) };
       const QString tile = mDir.filePath( QStringLiteral( "case%1_tile_%2_%3.tif" ).arg( mCounter ).arg( x ).arg( y ) );
-      const StepResult result = smoothRasterWindow( { path, tile }, info.window( window ), window, kernelSize, nullptr, stripRows );
+      const StepResult result = smoothRasterWindow( { path, tile, QString(), QString() }, info.window( window ), window, kernelSize, nullptr, stripRows );
       QVERIFY2( result.ok(), qPrintable( result.message() ) );
       const cv::Mat part = readImage( tile );
       QVERIFY2( sameImage( part, expected( cv::Rect( window.xOffset, window.yOffset, window.width, window.height ) ) ), qPrintable( window.toString() ) );
@@ -377,7 +377,7 @@ void TestRasterSmoother::windowOutsideRasterRefused()
   QVERIFY( writeImage( path, randomImage( 12, 20, 5, 1 ) ) );
   const RasterWindow window { x, y, width, height };
   const QString tile = mDir.filePath( QStringLiteral( "case%1_tile.tif" ).arg( mCounter ) );
-  const StepResult result = smoothRasterWindow( { path, tile }, RasterFileInfo( path ).window( window ), window, 3 );
+  const StepResult result = smoothRasterWindow( { path, tile, QString(), QString() }, RasterFileInfo( path ).window( window ), window, 3 );
   QVERIFY( !result.ok() );
   QVERIFY2( result.message().contains( window.toString() ), qPrintable( result.message() ) );
   QVERIFY( !QFileInfo::exists( tile ) );

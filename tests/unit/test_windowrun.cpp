@@ -97,7 +97,7 @@ void TestWindowRun::tilesEqualWholeRun_data()
   QTest::newRow( "k3" ) << 3 << 31 << 29 << ClassifierAlgorithm::DecisionTree;
   QTest::newRow( "k7" ) << 7 << 40 << 17 << ClassifierAlgorithm::DecisionTree;
   QTest::newRow( "k11 thin tiles" ) << 11 << 97 << 4 << ClassifierAlgorithm::DecisionTree;
-  QTest::newRow( "k5 square tiles" ) << 5 << 50 << 50 << ClassifierAlgorithm::DecisionTree;
+  QTest::newRow( "k5 forest" ) << 5 << 50 << 50 << ClassifierAlgorithm::RandomForest;
   QTest::newRow( "k1 one tile" ) << 1 << WIDTH << HEIGHT << ClassifierAlgorithm::DecisionTree;
 }
 
