@@ -16,7 +16,7 @@ namespace
   //! Blobs of low and high values with noise, so that the map has ragged edges the median filter changes.
   double sceneValue( int band, int col, int row )
   {
-    const unsigned hash = static_cast<unsigned>( col * 73856093 ) ^ static_cast<unsigned>( row * 19349663 ) ^ static_cast<unsigned>( band * 83492791 );
+    const unsigned hash = static_cast<unsigned>( col ) * 73856093u ^ static_cast<unsigned>( row ) * 19349663u ^ static_cast<unsigned>( band ) * 83492791u;
     const double noise = static_cast<double>( hash % 97 ) - 48;
     return std::round( 120 + 70 * std::sin( col / 9.0 ) * std::cos( row / 7.0 ) + noise + band );
   }
