@@ -2,15 +2,20 @@
 //
 //   bench_classify all <folder> [threads] [size]   generates the data (once), runs every stage in its own
 //                                                  process and prints the table
-//   bench_classify generate|floor|tree|forest <folder> [threads] [size]   one stage
+//   bench_classify generate|floor|floor-parallel|tree|forest <folder> [threads] [size]   one stage
+//   bench_classify tile <folder> 0 <height>        writes input_hHEIGHT.tif: input.tif's rows repeated or cut
 //
-// threads 0 (the default) leaves OpenCV's thread count alone; size is the raster's side (8000).
+// threads 0 (the default) leaves OpenCV's thread count alone and gives floor-parallel one reader
+// per usable core; size is the raster's side (8000).
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +28,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <cpl_conv.h>
 #include <gdal_priv.h>
 #include <opencv2/core.hpp>
 
@@ -145,6 +151,34 @@ namespace
       std::map<RunStage, Clock::time_point> starts;
   };
 
+  //! Rows per block of the floors: about the prediction's 256k pixels, at least one row.
+  int blockRows( int width )
+  {
+    return std::max( 1, 262144 / std::max( 1, width ) );
+  }
+
+  GDALDatasetUniquePtr createFloorOutput( const QString &folder, GDALDataset *input )
+  {
+    GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GTiff" );
+    GDALDatasetUniquePtr out(
+      driver->Create( ( folder + "/floor.tif" ).toUtf8().constData(), input->GetRasterXSize(), input->GetRasterYSize(), 1, GDT_Byte, nullptr ) );
+    if ( out )
+      out->SetGeoTransform( const_cast<double *>( GT ) );
+    return out;
+  }
+
+  void printFloor( const char *name, Clock::time_point start, int w, int h, unsigned checksum, int handles )
+  {
+    const double wall = seconds( start );
+    std::printf( "RESULT %s wall=%.3f predict=%.3f mpx=%.1f peak=%ld sample=0 train=0 handles=%d checksum=%u\n", name, wall, wall, double( w ) * h / 1e6,
+                 peakKiB(), handles, checksum );
+  }
+
+  /**
+   * The I/O floor: one GDAL handle reads every band of every row, as stored, in blocks of rows
+   * through GDAL's default read path (the block cache), and one Byte band is written block by
+   * block. No model: the cost of reading the raster and writing the result.
+   */
   int runFloor( const QString &folder )
   {
     const auto start = Clock::now();
@@ -154,27 +188,155 @@ namespace
     const int w = in->GetRasterXSize();
     const int h = in->GetRasterYSize();
     const int n = in->GetRasterCount();
+    GDALDatasetUniquePtr out = createFloorOutput( folder, in.get() );
+    if ( !out )
+      return 1;
+    const int rows = blockRows( w );
+    std::vector<unsigned char> values( static_cast<size_t>( w ) * rows * n );
+    std::vector<unsigned char> bytes( static_cast<size_t>( w ) * rows );
+    unsigned checksum = 0;
+    for ( int y = 0; y < h; y += rows )
+    {
+      const int count = std::min( rows, h - y );
+      if ( in->RasterIO( GF_Read, 0, y, w, count, values.data(), w, count, GDT_Byte, n, nullptr, n, static_cast<GSpacing>( n ) * w, 1, nullptr ) != CE_None )
+        return 1;
+      // One byte per pixel from the values read, so that the read is used.
+      for ( size_t i = 0; i < static_cast<size_t>( w ) * count; i += 97 )
+        bytes[i] = values[i * n];
+      checksum += bytes[0];
+      if ( out->GetRasterBand( 1 )->RasterIO( GF_Write, 0, y, w, count, bytes.data(), w, count, GDT_Byte, 0, 0, nullptr ) != CE_None )
+        return 1;
+      // Written blocks leave the cache at once, as the prediction's writer does.
+      out->GetRasterBand( 1 )->FlushCache( false );
+    }
+    out.reset();
+    printFloor( "floor", start, w, h, checksum, 1 );
+    return 0;
+  }
+
+  /**
+   * The second floor: one GDAL handle per usable core (or per thread asked for), each opened for direct reads (past the
+   * block cache, for uncompressed GeoTIFFs), reads every n-th block of rows in parallel; the
+   * blocks are written in row order by one writer, as a GeoTIFF must be written.
+   */
+  int runParallelFloor( const QString &folder, int threads )
+  {
+    const auto start = Clock::now();
+    const QByteArray path = ( folder + "/input.tif" ).toUtf8();
+    const int handles = threads > 0 ? threads : std::max( 1, usableCores() );
+    std::vector<GDALDatasetUniquePtr> inputs;
+    {
+      const CPLConfigOptionSetter directIo( "GTIFF_DIRECT_IO", "YES", false );
+      for ( int i = 0; i < handles; ++i )
+      {
+        inputs.emplace_back( GDALDataset::Open( path.constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+        if ( !inputs.back() )
+          return 1;
+      }
+    }
+    GDALDataset *first = inputs.front().get();
+    const int w = first->GetRasterXSize();
+    const int h = first->GetRasterYSize();
+    const int n = first->GetRasterCount();
+    GDALDatasetUniquePtr out = createFloorOutput( folder, first );
+    if ( !out )
+      return 1;
+    const int rows = blockRows( w );
+    const int blocks = ( h + rows - 1 ) / rows;
+    // Two blocks per reader: one being read while the other waits for the writer.
+    const int slotCount = 2 * handles;
+    std::vector<std::vector<unsigned char>> bytes( static_cast<size_t>( slotCount ), std::vector<unsigned char>( static_cast<size_t>( w ) * rows ) );
+    std::vector<int> ready( static_cast<size_t>( slotCount ), -1 );
+    std::mutex mutex;
+    std::condition_variable changed;
+    int written = 0;
+    std::atomic<bool> failed { false };
+
+    std::vector<std::thread> readers;
+    for ( int t = 0; t < handles; ++t )
+    {
+      readers.emplace_back( [&, t] {
+        std::vector<unsigned char> values( static_cast<size_t>( w ) * rows * n );
+        for ( int b = t; b < blocks && !failed; b += handles )
+        {
+          const int y = b * rows;
+          const int count = std::min( rows, h - y );
+          if ( inputs[static_cast<size_t>( t )]->RasterIO( GF_Read, 0, y, w, count, values.data(), w, count, GDT_Byte, n, nullptr, n,
+                                                           static_cast<GSpacing>( n ) * w, 1, nullptr ) != CE_None )
+            failed = true;
+          const size_t slot = static_cast<size_t>( b % slotCount );
+          std::unique_lock<std::mutex> lock( mutex );
+          changed.wait( lock, [&] { return failed || b - written < slotCount; } );
+          for ( size_t i = 0; i < static_cast<size_t>( w ) * count; i += 97 )
+            bytes[slot][i] = values[i * n];
+          ready[slot] = b;
+          changed.notify_all();
+        }
+      } );
+    }
+    unsigned checksum = 0;
+    for ( ; written < blocks && !failed; )
+    {
+      const size_t slot = static_cast<size_t>( written % slotCount );
+      {
+        std::unique_lock<std::mutex> lock( mutex );
+        changed.wait( lock, [&] { return failed || ready[slot] == written; } );
+      }
+      if ( failed )
+        break;
+      const int y = written * rows;
+      const int count = std::min( rows, h - y );
+      checksum += bytes[slot][0];
+      if ( out->GetRasterBand( 1 )->RasterIO( GF_Write, 0, y, w, count, bytes[slot].data(), w, count, GDT_Byte, 0, 0, nullptr ) != CE_None )
+        failed = true;
+      out->GetRasterBand( 1 )->FlushCache( false );
+      const std::lock_guard<std::mutex> lock( mutex );
+      ++written;
+      changed.notify_all();
+    }
+    {
+      const std::lock_guard<std::mutex> lock( mutex );
+      changed.notify_all();
+    }
+    for ( std::thread &reader : readers )
+      reader.join();
+    if ( failed )
+      return 1;
+    out.reset();
+    printFloor( "floor-parallel", start, w, h, checksum, handles );
+    return 0;
+  }
+
+  /**
+   * Writes input_hHEIGHT.tif: the bench raster's rows repeated (or cut) to \a height rows, with
+   * the same layout, for peak memory at several raster heights.
+   */
+  int runTile( const QString &folder, int height )
+  {
+    GDALDatasetUniquePtr in( GDALDataset::Open( ( folder + "/input.tif" ).toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+    if ( !in || height < 1 )
+      return 1;
+    const int w = in->GetRasterXSize();
+    const int h = in->GetRasterYSize();
+    const int n = in->GetRasterCount();
     GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GTiff" );
-    GDALDatasetUniquePtr out( driver->Create( ( folder + "/floor.tif" ).toUtf8().constData(), w, h, 1, GDT_Byte, nullptr ) );
+    GDALDatasetUniquePtr out(
+      driver->Create( ( folder + QStringLiteral( "/input_h%1.tif" ).arg( height ) ).toUtf8().constData(), w, height, n, GDT_Byte, nullptr ) );
     if ( !out )
       return 1;
     out->SetGeoTransform( const_cast<double *>( GT ) );
-    std::vector<float> values( static_cast<size_t>( w ) * static_cast<size_t>( n ) );
-    std::vector<unsigned char> bytes( static_cast<size_t>( w ) );
-    unsigned checksum = 0;
-    for ( int y = 0; y < h; ++y )
+    out->SetProjection( in->GetProjectionRef() );
+    const int rows = blockRows( w );
+    std::vector<unsigned char> values( static_cast<size_t>( w ) * rows * n );
+    const GSpacing line = static_cast<GSpacing>( n ) * w;
+    for ( int y = 0; y < height; )
     {
-      if ( in->RasterIO( GF_Read, 0, y, w, 1, values.data(), w, 1, GDT_Float32, n, nullptr, 0, 0, 0, nullptr ) != CE_None )
+      const int count = std::min( { rows, height - y, h - y % h } );
+      if ( in->RasterIO( GF_Read, 0, y % h, w, count, values.data(), w, count, GDT_Byte, n, nullptr, n, line, 1, nullptr ) != CE_None ||
+           out->RasterIO( GF_Write, 0, y, w, count, values.data(), w, count, GDT_Byte, n, nullptr, n, line, 1, nullptr ) != CE_None )
         return 1;
-      bytes[static_cast<size_t>( y % w )] = static_cast<unsigned char>( values[static_cast<size_t>( y % w )] );
-      checksum += bytes[static_cast<size_t>( y % w )];
-      if ( out->GetRasterBand( 1 )->RasterIO( GF_Write, 0, y, w, 1, bytes.data(), w, 1, GDT_Byte, 0, 0, nullptr ) != CE_None )
-        return 1;
+      y += count;
     }
-    out.reset();
-    const double wall = seconds( start );
-    std::printf( "RESULT floor wall=%.3f predict=%.3f mpx=%.1f peak=%ld sample=0 train=0 checksum=%u\n", wall, wall, double( w ) * h / 1e6, peakKiB(),
-                 checksum );
     return 0;
   }
 
@@ -234,7 +396,8 @@ namespace
         double train = 0;
     };
     QList<Row> rows;
-    for ( const QString &stage : { QStringLiteral( "generate" ), QStringLiteral( "floor" ), QStringLiteral( "tree" ), QStringLiteral( "forest" ) } )
+    for ( const QString &stage : { QStringLiteral( "generate" ), QStringLiteral( "floor" ), QStringLiteral( "floor-parallel" ), QStringLiteral( "tree" ),
+                                   QStringLiteral( "forest" ) } )
     {
       if ( stage == QLatin1String( "generate" ) && QFileInfo::exists( folder + "/input.tif" ) )
         continue;
@@ -273,7 +436,7 @@ int main( int argc, char *argv[] )
 {
   if ( argc < 3 )
   {
-    std::fprintf( stderr, "usage: %s all|generate|floor|tree|forest <folder> [threads] [size]\n", argv[0] );
+    std::fprintf( stderr, "usage: %s all|generate|floor|floor-parallel|tile|tree|forest <folder> [threads] [size]\n", argv[0] );
     return 2;
   }
   const QString mode = QString::fromLocal8Bit( argv[1] );
@@ -290,21 +453,31 @@ int main( int argc, char *argv[] )
     return runAll( QCoreApplication::applicationFilePath(), folder, threads, size );
   }
 
+  // The data and the floors need GDAL only, so that their peak memory is GDAL's and theirs.
+  if ( mode == QLatin1String( "generate" ) || mode == QLatin1String( "floor" ) || mode == QLatin1String( "floor-parallel" ) || mode == QLatin1String( "tile" ) )
+  {
+    GDALAllRegister();
+    if ( mode == QLatin1String( "generate" ) )
+    {
+      const auto start = Clock::now();
+      const bool ok = generate( folder, size.toInt() );
+      std::fprintf( stderr, "generated in %.1f s\n", seconds( start ) );
+      return ok ? 0 : 1;
+    }
+    if ( mode == QLatin1String( "floor" ) )
+      return runFloor( folder );
+    if ( mode == QLatin1String( "floor-parallel" ) )
+      return runParallelFloor( folder, threads.toInt() );
+    return runTile( folder, size.toInt() );
+  }
+
   chooseHeadlessPlatform();
   QgsApplication app( argc, argv, false );
   QgsApplication::initQgis();
   GDALAllRegister();
   qInstallMessageHandler( []( QtMsgType, const QMessageLogContext &, const QString & ) {} );
   int rc = 2;
-  if ( mode == QLatin1String( "generate" ) )
-  {
-    const auto start = Clock::now();
-    rc = generate( folder, size.toInt() ) ? 0 : 1;
-    std::fprintf( stderr, "generated in %.1f s\n", seconds( start ) );
-  }
-  else if ( mode == QLatin1String( "floor" ) )
-    rc = runFloor( folder );
-  else if ( mode == QLatin1String( "tree" ) )
+  if ( mode == QLatin1String( "tree" ) )
     rc = runModel( folder, ClassifierAlgorithm::DecisionTree, "tree", size.toInt() );
   else if ( mode == QLatin1String( "forest" ) )
     rc = runModel( folder, ClassifierAlgorithm::RandomForest, "forest", size.toInt() );

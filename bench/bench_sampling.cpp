@@ -1,9 +1,14 @@
 // Times polygon sampling on a 6-band raster: one polygon covering 1000 x 1000 pixel centres,
-// and polygons of many vertices over the same area, and prints seconds and samples per second.
+// and polygons of many vertices over the same area, and prints seconds, samples per second and
+// the memory the sampling took beyond the samples themselves (its peak resident memory above
+// what the process held before, less count x (4 x bands + 8) bytes).
 // Usage: bench_sampling [side in pixels, default 1000]
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <malloc.h>
+#include <string>
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -24,6 +29,28 @@
 namespace
 {
   constexpr int BANDS = 6;
+
+  //! Returns the line NAME of /proc/self/status in KiB; -1 when it cannot be read.
+  long statusKiB( const char *name )
+  {
+    std::ifstream status( "/proc/self/status" );
+    std::string line;
+    while ( std::getline( status, line ) )
+    {
+      if ( line.rfind( name, 0 ) == 0 )
+        return std::stol( line.substr( std::string( name ).size() ) );
+    }
+    return -1;
+  }
+
+  //! Lets the peak resident memory (VmHWM) start again from the current one.
+  bool resetPeak()
+  {
+    std::ofstream clear( "/proc/self/clear_refs" );
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>( clear );
+  }
 
   //! Writes a Byte GeoTIFF of side + 2 pixels (a one-pixel margin round the sampled square).
   bool writeRaster( const QString &path, int side )
@@ -88,13 +115,20 @@ namespace
     TrainingSamples collected( info.bandCount() );
     const QList<VectorSource> layers { VectorSource::fromLayer( source.get() ) };
 
+    // Memory freed by the cases before goes back to the system first, so that it is not counted.
+    malloc_trim( 0 );
+    const bool peakReset = resetPeak();
+    const long before = statusKiB( "VmRSS:" );
     QElapsedTimer timer;
     timer.start();
     sampler.collectTrainData( collected, layers, 1 );
     const double seconds = timer.nsecsElapsed() / 1e9;
+    const long peak = statusKiB( "VmHWM:" );
     const long long samples = sampler.stats().samples;
-    std::printf( "%-10d %-9d %-12lld %-10.3f %-14.0f %-10.1f\n", side, vertices, samples, seconds, samples / seconds,
-                 1e9 * seconds / std::max( 1LL, samples ) );
+    const double own = samples * ( 4.0 * BANDS + 8 ) / 1024.0;
+    const double beyond = peakReset && before > 0 && peak > 0 ? ( peak - before - own ) / 1024.0 : -1;
+    std::printf( "%-10d %-9d %-12lld %-10.3f %-14.0f %-10.1f %-12.1f %-10.1f\n", side, vertices, samples, seconds, samples / seconds,
+                 1e9 * seconds / std::max( 1LL, samples ), own / 1024.0, beyond );
     std::fflush( stdout );
   }
 } // namespace
@@ -108,7 +142,7 @@ int main( int argc, char *argv[] )
 
   const int side = argc > 1 ? std::max( 10, atoi( argv[1] ) ) : 1000;
   QTemporaryDir dir;
-  std::printf( "side       vertices  samples      seconds    samples/s      ns/sample\n" );
+  std::printf( "side       vertices  samples      seconds    samples/s      ns/sample  samples MiB  beyond MiB\n" );
   for ( int s : { side / 2, side } )
   {
     const QString raster = dir.filePath( QStringLiteral( "bench_%1.tif" ).arg( s ) );
