@@ -11,7 +11,7 @@ import time
 
 from osgeo import gdal, ogr
 from qgis.core import QgsApplication, QgsMapRendererSequentialJob, QgsMapSettings, QgsProject
-from qgis.PyQt.QtCore import QSize, Qt, QTimer
+from qgis.PyQt.QtCore import QEventLoop, QSize, Qt, QTimer
 from qgis.PyQt.QtGui import QColor
 from qgis.PyQt.QtWidgets import (QApplication, QCheckBox, QComboBox, QDialogButtonBox, QFileDialog,
                                  QLineEdit, QListWidget, QMessageBox, QProgressBar, QPushButton,
@@ -112,6 +112,7 @@ def drive_dialog(attempt=0):
 
         state["started"] = time.monotonic()
         child(QDialogButtonBox, "buttonBox").button(QDialogButtonBox.Ok).click()
+        wait_for_run(dialog)
         state["elapsed"] = time.monotonic() - state["started"]
         watchdog.stop()
 
@@ -121,6 +122,18 @@ def drive_dialog(attempt=0):
     except RuntimeError as error:
         return finish(1, str(error))
     QTimer.singleShot(0, report)
+
+
+def wait_for_run(dialog, limit=180.0):
+    """The run goes on in a thread of its own while QGIS stays live: wait until it has ended."""
+    loop = QEventLoop()
+    timer = QTimer()
+    deadline = time.monotonic() + limit
+    timer.timeout.connect(lambda: (not dialog.property("running") or time.monotonic() > deadline) and loop.quit())
+    timer.start(20)
+    if dialog.property("running"):
+        loop.exec_()
+    timer.stop()
 
 
 def render(layers, extent, crs, path):

@@ -18,11 +18,13 @@
 #include <qgsvectorlayer.h>
 #include <qgswkbtypes.h>
 
+#include "backgroundrun.h"
 #include "layerlookup.h"
 #include "layerselectordialog.h"
 #include "outputname.h"
 #include "runerror.h"
-#include "runfeedback.h"
+#include "runnotice.h"
+#include "runprogress.h"
 
 namespace
 {
@@ -81,7 +83,17 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
   buttonBox->button( QDialogButtonBox::Ok )
     ->setToolTip( tr( "<p>Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs. "
                       "Enabled once an output file is given.</p>" ) );
-  buttonBox->button( QDialogButtonBox::Close )->setToolTip( tr( "<p>Close the dialog. Nothing is written.</p>" ) );
+  buttonBox->button( QDialogButtonBox::Close )
+    ->setToolTip( tr( "<p>Close the dialog. During a run it first asks whether to cancel the run; a cancelled run writes nothing.</p>" ) );
+
+  // Shown only while a run is under way; it cancels the run and keeps the dialog open.
+  mCancelButton = buttonBox->addButton( tr( "Cancel" ), QDialogButtonBox::ActionRole );
+  mCancelButton->setObjectName( QStringLiteral( "btnCancelRun" ) );
+  mCancelButton->setToolTip(
+    tr( "<p>Cancel the run under way. Everything it has written so far is removed; the files of earlier runs stay as they were.</p>" ) );
+  mCancelButton->setAutoDefault( false );
+  mCancelButton->hide();
+  connect( mCancelButton, &QPushButton::clicked, this, &ClassifierDialog::cancelRun );
   // OK follows the output field from the start: nothing can be written without a file.
   enableOkButton();
 }
@@ -96,8 +108,14 @@ void ClassifierDialog::setWarningHandler( const WarningHandler &handler )
   mWarningHandler = handler;
 }
 
+void ClassifierDialog::setQuestionHandler( const QuestionHandler &handler )
+{
+  mQuestionHandler = handler;
+}
+
 void ClassifierDialog::showWarning( const QString &title, const QString &text )
 {
+  logArboluxMessage( text, Qgis::MessageLevel::Warning );
   if ( mWarningHandler )
     mWarningHandler( title, text );
   else
@@ -262,7 +280,8 @@ void ClassifierDialog::showOutputFileName()
 
 void ClassifierDialog::doClassification()
 {
-  // The run lets events through, so a second OK could arrive while one is under way.
+  // OK is disabled during a run, but a second press queued before that, or a call from code,
+  // must not start another one.
   if ( mRunning )
     return;
 
@@ -293,12 +312,14 @@ void ClassifierDialog::doClassification()
 
   showOutputFileName();
   mRunning = true;
+  mCloseAfterRun = false;
   enableOkButton();
 
-  // No exception may reach Qt's event loop; the dialog stays usable after a failed run.
+  // No exception may reach Qt's event loop; the dialog stays usable after a failed start.
+  bool started = false;
   try
   {
-    runClassification();
+    started = runClassification();
   }
   catch ( ... )
   {
@@ -306,9 +327,20 @@ void ClassifierDialog::doClassification()
     qWarning().noquote() << "Classification failed:" << message;
     showWarning( tr( "Arbolux" ), message );
   }
+  if ( !started )
+  {
+    mRunning = false;
+    enableOkButton();
+  }
+}
 
-  mRunning = false;
-  enableOkButton();
+void ClassifierDialog::cancelRun()
+{
+  if ( !mRunning || !mRun )
+    return;
+  mRun->cancel();
+  // The run stops at its next check and rolls back; finishRun() follows.
+  mCancelButton->setEnabled( false );
 }
 
 void ClassifierDialog::updateInputRasters()
@@ -379,20 +411,50 @@ void ClassifierDialog::on_buttonBox_rejected()
   reject();
 }
 
-void ClassifierDialog::showProgress( const RunFeedback &feedback )
+void ClassifierDialog::showProgress( const RunProgress &progress )
 {
-  const QString label = feedback.stepLabel();
+  const QString label = progress.stepLabel;
   stepProgress->setFormat( label.isEmpty() ? QStringLiteral( "%p%" ) : label + QStringLiteral( ": %p%" ) );
   stepProgress->setRange( 0, 100 );
-  stepProgress->setValue( static_cast<int>( feedback.stepFraction() * 100 ) );
-  totalProgress->setFormat( feedback.isFinished() ? tr( "Done: %p%" ) : QStringLiteral( "%p%" ) );
+  stepProgress->setValue( static_cast<int>( progress.stepFraction * 100 ) );
+  totalProgress->setFormat( progress.finished ? tr( "Done: %p%" ) : QStringLiteral( "%p%" ) );
   totalProgress->setRange( 0, 100 );
-  totalProgress->setValue( static_cast<int>( feedback.runFraction() * 100 + 1e-9 ) );
+  totalProgress->setValue( static_cast<int>( progress.runFraction * 100 + 1e-9 ) );
+}
+
+void ClassifierDialog::showEndOnBars( const QString &text )
+{
+  stepProgress->setFormat( text );
+  totalProgress->setFormat( text );
 }
 
 void ClassifierDialog::reject()
 {
-  if ( mFeedback )
-    mFeedback->cancel();
-  QDialog::reject();
+  if ( !mRunning )
+  {
+    QDialog::reject();
+    return;
+  }
+  // Already cancelling on the user's word: the dialog closes once the run has rolled back.
+  if ( mCloseAfterRun )
+    return;
+
+  const QString title = tr( "Arbolux" );
+  const QString question = tr( "A classification is under way. Cancel it and close the dialog?\n\n"
+                               "Cancelling removes everything this run has written; the files of earlier runs stay as they were." );
+  const bool cancel = mQuestionHandler
+                        ? mQuestionHandler( title, question )
+                        : QMessageBox::question( this, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No ) == QMessageBox::Yes;
+  if ( !cancel )
+    return;
+  // The run may have ended while the question was open; its results are then shown already.
+  if ( !mRunning )
+  {
+    QDialog::reject();
+    return;
+  }
+  mCloseAfterRun = true;
+  cancelRun();
 }
+
+ClassifierDialog::~ClassifierDialog() = default;

@@ -2,6 +2,7 @@
 #define CLASSIFIERDIALOG_H
 
 #include <functional>
+#include <memory>
 
 #include <QDialog>
 #include <QString>
@@ -10,9 +11,12 @@
 #include "rasterfileinfo.h"
 #include "ui_classifierdialog.h"
 
+class BackgroundRun;
 class QgisInterface;
+class QgsMessageBar;
 class QgsRasterLayer;
-class RunFeedback;
+class QPushButton;
+struct RunProgress;
 
 /**
  * The window in which the user sets up a classification and starts runs.
@@ -20,12 +24,16 @@ class RunFeedback;
  * On construction it builds its form, restores the last options from the settings store
  * (organisation "Ostrevia", application "Arbolux"), lists the project's vector layers in the
  * presence and absence combo boxes and its GDAL raster layers in the raster list, and connects
- * its controls. OK starts a run and leaves the dialog open; Close rejects it, and cancels a run
- * under way. Its two bars show the run's feedback: the step under way and the whole run.
+ * its controls. OK starts a run on a thread of its own and leaves the dialog open; QGIS stays
+ * live meanwhile. During a run OK is disabled and a "Cancel" button cancels it; Close, Escape and
+ * the window's close button ask whether to cancel it, and the dialog closes once the run has
+ * rolled back. Its two bars show the run's feedback: the step under way and the whole run. When a
+ * run ends its layers are added or reloaded and QGIS's message bar and log panel tell the outcome.
  */
 class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
 {
     Q_OBJECT
+    Q_PROPERTY( bool running READ isRunning )
 
   public:
     /**
@@ -36,6 +44,9 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
 
     //! Shows a warning with a title and a text and returns once the user has seen it.
     using WarningHandler = std::function<void( const QString &title, const QString &text )>;
+
+    //! Asks the user a yes-or-no question with a title and a text; returns true for yes.
+    using QuestionHandler = std::function<bool( const QString &title, const QString &text )>;
 
     /**
      * Builds the dialog with \a parent (none for a top-level window) for the host interface
@@ -55,7 +66,16 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
      */
     void setWarningHandler( const WarningHandler &handler );
 
-    //! Shows a warning titled \a title with \a text through the warning handler.
+    /**
+     * Replaces the way the user is asked whether to cancel a run on closing (QMessageBox::question
+     * with Yes and No, No the default, by default). An empty function restores the default.
+     */
+    void setQuestionHandler( const QuestionHandler &handler );
+
+    /**
+     * Shows a warning titled \a title with \a text through the warning handler, and writes it to
+     * QGIS's log panel under "Arbolux".
+     */
     void showWarning( const QString &title, const QString &text );
 
     //! Returns the names of the presence layers chosen in several-layer mode; empty otherwise.
@@ -87,13 +107,27 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     bool isRunning() const { return mRunning; }
 
     /**
-     * Shows \a feedback on the bars: stepProgress with the step's label ("Classification: %p%",
+     * Shows \a progress on the bars: stepProgress with the step's label ("Classification: %p%",
      * "%p%" between steps), totalProgress with the whole run ("%p%", "Done: %p%" once finished).
      */
-    void showProgress( const RunFeedback &feedback );
+    void showProgress( const RunProgress &progress );
 
-    //! Closes the dialog; a run under way is cancelled and removes what it wrote.
+    /**
+     * Closes the dialog. During a run it first asks whether to cancel the run: yes cancels it and
+     * the dialog closes once the run has rolled back (nothing written, no layer added); no leaves
+     * the run going and the dialog open.
+     */
     void reject() override;
+
+    //! Cancels a run under way and waits for it to roll back.
+    ~ClassifierDialog() override;
+
+  signals:
+    //! A run passed its checks and started.
+    void runStarted();
+
+    //! A run ended (succeeded, failed or was cancelled) and its results are shown.
+    void runFinished();
 
   private slots:
     void selectLayers();
@@ -108,6 +142,8 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     void on_buttonBox_rejected();
     void updateOutputFileName( const QString &text );
     void showOutputFileName();
+    void cancelRun();
+    void finishRun();
 
   private:
     //! The item a layer combo box showed before its latest change, and the one it shows now.
@@ -121,8 +157,18 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     void presetLayers();
     void enableOkButton();
 
-    // Runs one classification once the checks have passed and the options are stored.
-    void runClassification();
+    // Starts one classification once the checks have passed and the options are stored; false
+    // when it could not start (a warning was shown).
+    bool runClassification();
+
+    // Shows the end of the run on the bars: "Failed" or "Cancelled" instead of a percentage.
+    void showEndOnBars( const QString &text );
+
+    // Adds or reloads the result layers of a successful run; false when one cannot be opened.
+    bool showResults();
+
+    // QGIS's message bar, or null without a host window.
+    QgsMessageBar *messageBar() const;
 
     // Gives a result layer its shading and transparency before it is added to the project.
     void applyRasterStyle( QgsRasterLayer *layer );
@@ -139,8 +185,12 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     ComboHistory mAbsenceHistory;
     SaveFileNameAsker mSaveFileNameAsker;
     WarningHandler mWarningHandler;
+    QuestionHandler mQuestionHandler;
     bool mRunning = false;
-    RunFeedback *mFeedback = nullptr; //!< the feedback of the run under way
+    bool mCloseAfterRun = false;   //!< the user chose to cancel and close: close once the run ends
+    bool mRunAddsToCanvas = false; //!< "Add result to map canvas" as it was when the run started
+    QPushButton *mCancelButton = nullptr;
+    std::unique_ptr<BackgroundRun> mRun; //!< the run under way, or the one that just ended
     RasterFileInfo mRasterInfo;
 };
 

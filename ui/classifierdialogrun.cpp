@@ -1,19 +1,21 @@
 // The dialog's side of a classification run: read the widgets into a plain request, hand it to
-// the widget-free run, show what went wrong, and show the results in the project.
+// the widget-free run on a thread of its own, and once it ends show what went wrong, or the
+// results in the project and in QGIS's message bar.
 
-#include <QCoreApplication>
-#include <QDebug>
+#include <exception>
 
+#include <qgisinterface.h>
 #include <qgsproject.h>
 #include <qgsrasterlayer.h>
 #include <qgsvectorlayer.h>
 
-#include "classificationrun.h"
+#include "backgroundrun.h"
 #include "classifierdialog.h"
 #include "layerlookup.h"
 #include "rasterstyle.h"
 #include "resultlayer.h"
-#include "runfeedback.h"
+#include "runerror.h"
+#include "runnotice.h"
 
 namespace
 {
@@ -37,7 +39,7 @@ namespace
   }
 } // namespace
 
-void ClassifierDialog::runClassification()
+bool ClassifierDialog::runClassification()
 {
   const QString title = tr( "Arbolux" );
 
@@ -49,7 +51,7 @@ void ClassifierDialog::runClassification()
     if ( !layer )
     {
       showWarning( title, tr( "The raster layer %1 is no longer in the project. Please select the rasters again." ).arg( name ) );
-      return;
+      return false;
     }
     request.rasters << RasterSource { name, layer->source() };
   }
@@ -65,7 +67,7 @@ void ClassifierDialog::runClassification()
        !resolveVectorLayers( absenceIds, absenceNames, &request.absenceLayers, &missing ) )
   {
     showWarning( title, tr( "The vector layer %1 is no longer in the project. Please choose the presence and absence layers again." ).arg( missing ) );
-    return;
+    return false;
   }
 
   request.outputPath = mOutputFileName;
@@ -76,40 +78,65 @@ void ClassifierDialog::runClassification()
   request.kernelSize = spnKernelSize->value();
   request.transformContext = QgsProject::instance()->transformContext();
 
-  // The run reports on this thread: the bars follow it, and events flow at each report, so the
-  // window repaints and Close can cancel.
-  RunFeedback feedback;
-  connect( &feedback, &RunFeedback::progressChanged, this, [this, &feedback] {
-    showProgress( feedback );
-    QCoreApplication::processEvents();
-  } );
-  connect( &feedback, &RunFeedback::warningPushed, this, &ClassifierDialog::showWarning );
-  mFeedback = &feedback;
-  showProgress( feedback );
-  struct Forget
-  {
-      RunFeedback *&feedback;
-      ~Forget() { feedback = nullptr; }
-  } forget { mFeedback };
+  // The layers are read through snapshots taken above, so the run goes on in a thread of its
+  // own while QGIS stays live; its reports and warnings come back to this thread in order.
+  mRunAddsToCanvas = addToCanvasCheckBox->isChecked();
+  mRun = std::make_unique<BackgroundRun>( request );
+  connect( mRun.get(), &BackgroundRun::progressed, this, &ClassifierDialog::showProgress );
+  connect( &mRun->feedback(), &RunFeedback::warningPushed, this, &ClassifierDialog::showWarning, Qt::QueuedConnection );
+  connect( mRun.get(), &BackgroundRun::finished, this, &ClassifierDialog::finishRun );
+  showProgress( RunProgress() );
+  mCancelButton->setEnabled( true );
+  mCancelButton->show();
+  mRun->start();
+  emit runStarted();
+  return true;
+}
 
-  // Whatever the libraries throw is caught by doClassification, the slot that calls this.
-  const RunOutcome outcome = ::runClassification( request, feedback );
+void ClassifierDialog::finishRun()
+{
+  const RunOutcome &outcome = mRun->outcome();
+  mCancelButton->hide();
   if ( outcome.rasterInfo.isValid() )
     mRasterInfo = outcome.rasterInfo;
 
-  if ( outcome.result.isCanceled() )
+  // Whatever showing the results throws must not reach Qt's event loop.
+  try
   {
-    // The user asked for it: no warning, nothing was written.
-    qDebug().noquote() << "Arbolux:" << outcome.result.message();
-    return;
+    if ( outcome.result.isCanceled() )
+    {
+      // The user asked for it: no warning box, nothing was written.
+      showEndOnBars( tr( "Cancelled" ) );
+      RunNotice::forEnd( outcome.result.message(), true ).publish( messageBar() );
+    }
+    else if ( !outcome.result.ok() )
+    {
+      showEndOnBars( tr( "Failed" ) );
+      showWarning( tr( "Arbolux" ), outcome.result.message() );
+    }
+    else if ( showResults() )
+    {
+      RunNotice::forSuccess( outcome.outputPath, mRun->seconds() ).publish( messageBar() );
+    }
   }
-  if ( !outcome.result.ok() )
+  catch ( ... )
   {
-    qWarning() << "Arbolux:" << outcome.result.message();
-    showWarning( title, outcome.result.message() );
-    return;
+    showWarning( tr( "Arbolux" ), describeRunException( std::current_exception() ) );
   }
 
+  mRunning = false;
+  enableOkButton();
+  emit runFinished();
+  if ( mCloseAfterRun )
+  {
+    mCloseAfterRun = false;
+    QDialog::reject();
+  }
+}
+
+bool ClassifierDialog::showResults()
+{
+  const RunOutcome &outcome = mRun->outcome();
   // Layers that already show a rewritten file are reloaded whether or not new ones are to be
   // added: otherwise they would go on showing what the file held before.
   QStringList results { outcome.outputPath };
@@ -117,12 +144,19 @@ void ClassifierDialog::runClassification()
     results << outcome.smoothedPath;
   for ( const QString &path : std::as_const( results ) )
   {
-    if ( showResultLayer( path, addToCanvasCheckBox->isChecked() ) == ResultLayerAction::Failed )
+    if ( showResultLayer( path, mRunAddsToCanvas ) == ResultLayerAction::Failed )
     {
-      showWarning( title, tr( "The result %1 cannot be opened as a raster layer." ).arg( path ) );
-      return;
+      showEndOnBars( tr( "Failed" ) );
+      showWarning( tr( "Arbolux" ), tr( "The result %1 cannot be opened as a raster layer." ).arg( path ) );
+      return false;
     }
   }
+  return true;
+}
+
+QgsMessageBar *ClassifierDialog::messageBar() const
+{
+  return mIface ? mIface->messageBar() : nullptr;
 }
 
 void ClassifierDialog::applyRasterStyle( QgsRasterLayer *layer )

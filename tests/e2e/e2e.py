@@ -8,8 +8,10 @@ failed(); both clear the project and end QGIS with the matching exit code.
 import os
 import traceback
 
+import time
+
 from qgis.core import QgsApplication, QgsProject
-from qgis.PyQt.QtCore import QTimer
+from qgis.PyQt.QtCore import QEventLoop, QTimer
 from qgis.PyQt.QtWidgets import QApplication
 
 _keep = []  # Python references to objects whose signals or timers are in use
@@ -97,6 +99,34 @@ def when_modal(function, timeout_ms=20000, poll_ms=100):
         later(poll_ms, poll)
 
     later(poll_ms, poll)
+
+
+def wait_until(predicate, timeout_ms=120000, poll_ms=10):
+    """Lets QGIS's events flow until predicate() is true; returns False after timeout_ms."""
+    deadline = time.monotonic() + timeout_ms / 1000.0
+    loop = QEventLoop()
+    timer = QTimer()
+    timer.setInterval(poll_ms)
+
+    def look():
+        if predicate() or time.monotonic() > deadline:
+            loop.quit()
+
+    timer.timeout.connect(look)
+    timer.start()
+    if not predicate():
+        loop.exec_()
+    timer.stop()
+    return bool(predicate())
+
+
+def press_ok_and_wait(dialog, timeout_ms=120000):
+    """Presses the dialog's OK as a user does and waits until the run it starts has ended."""
+    from qgis.PyQt.QtWidgets import QDialogButtonBox
+
+    dialog.findChild(QDialogButtonBox, "buttonBox").button(QDialogButtonBox.Ok).click()
+    # The run goes on in a thread of its own; the dialog's "running" property tells when it ended.
+    check(wait_until(lambda: not dialog.property("running"), timeout_ms), "the run ended within %d s" % (timeout_ms // 1000))
 
 
 def main_action():

@@ -241,7 +241,7 @@ def run(case, rasters, algorithm, canvas, generalize=True, points=False, presenc
     state["workdirs"].clear()
     ok = child(QDialogButtonBox, "buttonBox").button(QDialogButtonBox.Ok)
     e2e.check(ok.isEnabled(), "OK is enabled once the output file is chosen")
-    ok.click()  # returns when the run has ended
+    e2e.press_ok_and_wait(state["dialog"])
 
     total = child(QProgressBar, "totalProgress")
     return {

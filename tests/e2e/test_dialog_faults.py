@@ -158,7 +158,7 @@ def press_ok():
     state["added"].clear()
     ok = child(QDialogButtonBox, "buttonBox").button(QDialogButtonBox.Ok)
     e2e.check(ok.isEnabled(), "OK is enabled")
-    ok.click()  # returns when the run has ended
+    e2e.press_ok_and_wait(dialog())
     e2e.check(not state["warnings"], "the run showed no warning (%s)" % state["warnings"])
 
 

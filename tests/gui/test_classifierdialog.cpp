@@ -1,5 +1,6 @@
 // Tests of the classification dialog: its form, the lists it fills from the project, its
-// settings store, its slots, the checks before a run and its progress bars.
+// settings store, its slots, the checks before a run, its progress bars, runs on their own
+// thread with their cancel and close, and what QGIS's message bar and log panel are told.
 
 #include <functional>
 #include <memory>
@@ -12,7 +13,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDesktopServices>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QTimer>
@@ -20,7 +24,11 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <qgsapplication.h>
 #include <qgsconfig.h>
+#include <qgsmessagebar.h>
+#include <qgsmessagebaritem.h>
+#include <qgsmessagelog.h>
 #include <qgsproviderregistry.h>
 
 #include <qgsrasterdataprovider.h>
@@ -28,8 +36,10 @@
 #include <qgsrasterrenderer.h>
 
 #include "classifierdialog.h"
+#include "interfacedouble.h"
 #include "layerselectordialog.h"
 #include "runfeedback.h"
+#include "runprogress.h"
 #include "testutils.h"
 
 namespace
@@ -83,6 +93,63 @@ namespace
         QCOMPARE( box->stretch( i ), 0 );
     }
   }
+
+  /**
+   * Runs \a trigger (pressing OK, say) and, when it starts a run, waits until the run has ended
+   * and its results are shown. Returns the number of runs started.
+   */
+  int runToEnd( ClassifierDialog *dialog, const std::function<void()> &trigger )
+  {
+    QSignalSpy started( dialog, &ClassifierDialog::runStarted );
+    QSignalSpy finished( dialog, &ClassifierDialog::runFinished );
+    trigger();
+    if ( !started.isEmpty() && finished.isEmpty() && !finished.wait( 120000 ) )
+      qWarning( "the run did not end within two minutes" );
+    return started.size();
+  }
+
+  //! Presses OK and waits until the run it starts, if any, has ended.
+  int pressOk( ClassifierDialog *dialog )
+  {
+    return runToEnd( dialog, [dialog] { dialog->buttonBox->button( QDialogButtonBox::Ok )->click(); } );
+  }
+
+  //! A host whose message bar is a real one, so that the dialog's entries can be looked at.
+  class MessageBarInterface : public InterfaceDouble
+  {
+    public:
+      QgsMessageBar *messageBar() override { return &bar; }
+      QgsMessageBar bar;
+  };
+
+  //! Records what reaches QGIS's log panel under "Arbolux".
+  struct LogRecorder
+  {
+      LogRecorder()
+      {
+        connection =
+          QObject::connect( QgsApplication::messageLog(), qOverload<const QString &, const QString &, Qgis::MessageLevel>( &QgsMessageLog::messageReceived ),
+                            [this]( const QString &message, const QString &tag, Qgis::MessageLevel level ) {
+                              if ( tag == QLatin1String( "Arbolux" ) )
+                                messages << qMakePair( message, level );
+                            } );
+      }
+      ~LogRecorder() { QObject::disconnect( connection ); }
+      QMetaObject::Connection connection;
+      QList<QPair<QString, Qgis::MessageLevel>> messages;
+  };
+
+  //! Receives the URLs QDesktopServices is asked to open.
+  class UrlRecorder : public QObject
+  {
+      Q_OBJECT
+    public:
+      UrlRecorder() { QDesktopServices::setUrlHandler( QStringLiteral( "file" ), this, "open" ); }
+      ~UrlRecorder() override { QDesktopServices::unsetUrlHandler( QStringLiteral( "file" ) ); }
+      QList<QUrl> urls;
+    public slots:
+      void open( const QUrl &url ) { urls << url; }
+  };
 
   //! Runs \a action on the modal dialog that the next exec() opens.
   void onNextModal( const std::function<void( QWidget * )> &action )
@@ -139,7 +206,6 @@ class TestClassifierDialog : public QObject
     void checksRastersAndOutput();
     void rejectedRunKeepsSettings();
     void passingRunStoresSettings();
-    void secondOkIgnoredDuringRun();
     void defaultWarningBox();
 
     void selectLayersModes_data();
@@ -149,7 +215,11 @@ class TestClassifierDialog : public QObject
     void layersFromSelectorPassTheCheck();
 
     void progressBars();
-    void closeCancelsTheRun();
+    void cancelButtonDuringRun();
+    void closeDuringRun_data();
+    void closeDuringRun();
+    void closeWithoutRunAsksNothing();
+    void messageBarAndLog();
     void everyControlHasATooltip();
 
     void runUsesPickedLayersAndTypedFile();
@@ -161,6 +231,7 @@ class TestClassifierDialog : public QObject
     QString addHalvesRaster( const QString &name, bool swapped = false );
     QString addPolygonLayer( const QString &name, const QString &wkt );
     std::unique_ptr<ClassifierDialog> newDialog( QList<Warning> *warnings = nullptr );
+    std::unique_ptr<ClassifierDialog> slowRunDialog( const QString &folder, QList<Warning> *warnings );
 
     std::unique_ptr<QTemporaryDir> mDir;
 };
@@ -963,7 +1034,7 @@ void TestClassifierDialog::passingRunStoresSettings()
   dialog->rastersList->item( 0 )->setSelected( true );
   dialog->setSaveFileNameAsker( [this]( QWidget *, const QString &, const QString &, const QString & ) { return mDir->filePath( QStringLiteral( "out" ) ); } );
   dialog->btnOutputFile->click();
-  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+  QCOMPARE( pressOk( dialog.get() ), 1 );
 
   {
     QSettings settings = store();
@@ -987,38 +1058,6 @@ void TestClassifierDialog::passingRunStoresSettings()
   QMetaObject::invokeMethod( next.get(), "doClassification" );
   QCOMPARE( store().value( QStringLiteral( "classificationAlg" ) ).toString(), QStringLiteral( "dtree" ) );
   QVERIFY( ClassifierDialog().rbDecisionTree->isChecked() );
-}
-
-void TestClassifierDialog::secondOkIgnoredDuringRun()
-{
-  addVectorLayer( QStringLiteral( "a" ) );
-  addVectorLayer( QStringLiteral( "b" ) );
-  QVERIFY( !addGdalRaster( QStringLiteral( "r" ) ).isEmpty() );
-
-  auto dialog = std::make_unique<ClassifierDialog>();
-  ClassifierDialog *d = dialog.get();
-  int warnings = 0;
-  bool runningInside = false;
-  bool okEnabledInside = true;
-  // The run fails on the empty layers and says so from inside the run, while events flow: a
-  // second OK pressed then must not start another run.
-  d->setWarningHandler( [&]( const QString &, const QString & ) {
-    ++warnings;
-    runningInside = d->isRunning();
-    okEnabledInside = d->buttonBox->button( QDialogButtonBox::Ok )->isEnabled();
-    QMetaObject::invokeMethod( d, "doClassification" );
-    d->buttonBox->button( QDialogButtonBox::Ok )->click();
-  } );
-  d->rastersList->item( 0 )->setSelected( true );
-  d->setSaveFileNameAsker( [this]( QWidget *, const QString &, const QString &, const QString & ) { return mDir->filePath( QStringLiteral( "again.tif" ) ); } );
-  d->btnOutputFile->click();
-  d->buttonBox->button( QDialogButtonBox::Ok )->click();
-
-  QCOMPARE( warnings, 1 );
-  QVERIFY( runningInside );
-  QVERIFY( !okEnabledInside );
-  QVERIFY( !d->isRunning() );
-  QVERIFY( d->buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
 }
 
 void TestClassifierDialog::defaultWarningBox()
@@ -1177,7 +1216,7 @@ void TestClassifierDialog::progressBars()
   feedback.beginStage( RunStage::Stacking, 0, 0.4 );
   feedback.startStep( QStringLiteral( "Preparing r" ), 0, 0.5 );
   feedback.setStepProgress( 0.5 );
-  dialog->showProgress( feedback );
+  dialog->showProgress( RunProgress::of( feedback ) );
   QCOMPARE( dialog->stepProgress->format(), QStringLiteral( "Preparing r: %p%" ) );
   QCOMPARE( dialog->stepProgress->text(), QStringLiteral( "Preparing r: 50%" ) );
   QCOMPARE( dialog->totalProgress->format(), QStringLiteral( "%p%" ) );
@@ -1185,7 +1224,7 @@ void TestClassifierDialog::progressBars()
 
   // Between steps the step bar is empty and unlabelled.
   feedback.endStep();
-  dialog->showProgress( feedback );
+  dialog->showProgress( RunProgress::of( feedback ) );
   QCOMPARE( dialog->stepProgress->format(), QStringLiteral( "%p%" ) );
   QCOMPARE( dialog->stepProgress->value(), 0 );
   QCOMPARE( dialog->totalProgress->text(), QStringLiteral( "20%" ) );
@@ -1194,56 +1233,248 @@ void TestClassifierDialog::progressBars()
   {
     feedback.startStep( label );
     feedback.setStepProgress( 0.25 );
-    dialog->showProgress( feedback );
+    dialog->showProgress( RunProgress::of( feedback ) );
     QCOMPARE( dialog->stepProgress->text(), label + QStringLiteral( ": 25%" ) );
   }
 
   feedback.finish();
-  dialog->showProgress( feedback );
+  dialog->showProgress( RunProgress::of( feedback ) );
   QCOMPARE( dialog->totalProgress->text(), QStringLiteral( "Done: 100%" ) );
   QCOMPARE( dialog->stepProgress->format(), QStringLiteral( "%p%" ) );
 }
 
-void TestClassifierDialog::closeCancelsTheRun()
+std::unique_ptr<ClassifierDialog> TestClassifierDialog::slowRunDialog( const QString &folder, QList<Warning> *warnings )
 {
-  const QString raster = addGdalRaster( QStringLiteral( "r" ) );
-  QVERIFY( !raster.isEmpty() );
-  for ( const auto &side :
-        { qMakePair( QStringLiteral( "p" ), QStringLiteral( "POLYGON((500000 3999970, 500020 3999970, 500020 4000000, 500000 4000000, 500000 3999970))" ) ),
-          qMakePair( QStringLiteral( "a" ), QStringLiteral( "POLYGON((500020 3999970, 500040 3999970, 500040 4000000, 500020 4000000, 500020 3999970))" ) ) } )
+  // Two rasters are stacked by the merge utility of the settings; this one takes a minute, so
+  // the run is certainly under way when the test acts, and a cancel must kill it.
+  const QString utility = mDir->filePath( QStringLiteral( "slow_merge.sh" ) );
+  QFile script( utility );
+  if ( !script.exists() )
   {
-    auto layer = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), side.first, { side.second } );
-    QVERIFY( QgsProject::instance()->addMapLayer( layer.release(), true ) );
+    if ( !script.open( QIODevice::WriteOnly ) )
+      return nullptr;
+    script.write( "#!/bin/sh\nexec sleep 60\n" );
+    script.close();
+    script.setPermissions( script.permissions() | QFileDevice::ExeOwner );
   }
+  store().setValue( QStringLiteral( "gdalMergeUtility" ), utility );
 
-  QList<Warning> warnings;
-  auto dialog = newDialog( &warnings );
+  const QString leftId =
+    addPolygonLayer( QStringLiteral( "left" ), QStringLiteral( "POLYGON((500010 3999990, 500090 3999990, 500090 3999910, 500010 3999910, 500010 3999990))" ) );
+  const QString rightId =
+    addPolygonLayer( QStringLiteral( "right" ), QStringLiteral( "POLYGON((500110 3999990, 500190 3999990, 500190 3999910, 500110 3999910, 500110 3999990))" ) );
+  if ( addHalvesRaster( QStringLiteral( "r1" ) ).isEmpty() || addHalvesRaster( QStringLiteral( "r2" ), true ).isEmpty() || !QDir().mkpath( folder ) )
+    return nullptr;
+
+  auto dialog = newDialog( warnings );
   dialog->show();
-  dialog->cmbPresenceLayer->setCurrentIndex( dialog->cmbPresenceLayer->findText( QStringLiteral( "p" ) ) );
-  dialog->cmbAbsenceLayer->setCurrentIndex( dialog->cmbAbsenceLayer->findText( QStringLiteral( "a" ) ) );
-  dialog->rastersList->item( 0 )->setSelected( true );
+  dialog->cmbPresenceLayer->setCurrentIndex( dialog->cmbPresenceLayer->findData( leftId ) );
+  dialog->cmbAbsenceLayer->setCurrentIndex( dialog->cmbAbsenceLayer->findData( rightId ) );
+  dialog->rastersList->selectAll();
+  dialog->addToCanvasCheckBox->setChecked( true );
   dialog->generalizeCheckBox->setChecked( true );
   dialog->savePointLayersCheckBox->setChecked( true );
-  const QString folder = mDir->filePath( QStringLiteral( "cancelled" ) );
-  QVERIFY( QDir().mkpath( folder ) );
-  dialog->setSaveFileNameAsker( [folder]( QWidget *, const QString &, const QString &, const QString & ) { return folder + QStringLiteral( "/c.tif" ); } );
-  dialog->btnOutputFile->click();
+  dialog->leOutputRaster->setText( folder + QStringLiteral( "/c.tif" ) );
+  return dialog;
+}
 
-  // The user closes the dialog as soon as the run lets events through.
-  bool closedWhileRunning = false;
-  QTimer::singleShot( 0, [&] {
-    closedWhileRunning = dialog->isRunning();
-    dialog->buttonBox->button( QDialogButtonBox::Close )->click();
-  } );
-  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+void TestClassifierDialog::cancelButtonDuringRun()
+{
+  const QString folder = mDir->filePath( QStringLiteral( "cancel-button" ) );
+  QList<Warning> warnings;
+  auto dialog = slowRunDialog( folder, &warnings );
+  QVERIFY( dialog );
+  LogRecorder log;
+  QPushButton *ok = dialog->buttonBox->button( QDialogButtonBox::Ok );
+  auto *cancel = dialog->findChild<QPushButton *>( QStringLiteral( "btnCancelRun" ) );
+  QVERIFY( cancel );
+  QCOMPARE( cancel->text(), QStringLiteral( "Cancel" ) );
+  QVERIFY( !cancel->isVisible() );
 
-  QVERIFY( closedWhileRunning );
-  QVERIFY( !dialog->isVisible() );
+  // A double-click on OK starts one run; OK stays disabled and the Cancel button shows.
+  QSignalSpy started( dialog.get(), &ClassifierDialog::runStarted );
+  QSignalSpy finished( dialog.get(), &ClassifierDialog::runFinished );
+  // What a double-click sends: press, release, double-click, release.
+  QTest::mouseClick( ok, Qt::LeftButton );
+  QTest::mouseDClick( ok, Qt::LeftButton );
+  QTest::mouseRelease( ok, Qt::LeftButton );
+  QCOMPARE( started.size(), 1 );
+  QVERIFY( dialog->isRunning() );
+  QVERIFY( !ok->isEnabled() );
+  QVERIFY( cancel->isVisible() && cancel->isEnabled() );
+  // OK pressed again from code, or a press queued before it was disabled, starts nothing either.
+  QMetaObject::invokeMethod( dialog.get(), "doClassification" );
+  ok->click();
+  QCOMPARE( started.size(), 1 );
+
+  // The run goes on while this thread is free: the bars follow it into the slow merge.
+  QTRY_COMPARE_WITH_TIMEOUT( dialog->stepProgress->format(), QStringLiteral( "Merge bands: %p%" ), 30000 );
+  QVERIFY( finished.isEmpty() );
+  cancel->click();
+  QVERIFY( finished.wait( 20000 ) );
+
+  QVERIFY( dialog->isVisible() );
   QVERIFY( !dialog->isRunning() );
-  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.isEmpty() ? QString() : warnings.first().text ) );
+  QVERIFY( ok->isEnabled() );
+  QVERIFY( !cancel->isVisible() );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  QCOMPARE( dialog->stepProgress->text(), QStringLiteral( "Cancelled" ) );
+  QCOMPARE( dialog->totalProgress->text(), QStringLiteral( "Cancelled" ) );
   QCOMPARE( QDir( folder ).entryList( QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden ), QStringList() );
-  QVERIFY( !dialog->totalProgress->text().startsWith( QLatin1String( "Done" ) ) );
-  QCOMPARE( QgsProject::instance()->mapLayersByName( QStringLiteral( "c" ) ).size(), 0 );
+  QVERIFY( QgsProject::instance()->mapLayersByName( QStringLiteral( "c" ) ).isEmpty() );
+  QCOMPARE( log.messages.size(), 1 );
+  QCOMPARE( log.messages[0].first, QStringLiteral( "The classification was cancelled while stacking the rasters. No file was written." ) );
+  QCOMPARE( log.messages[0].second, Qgis::MessageLevel::Info );
+
+  // The next run, with the usual merge utility, succeeds in the same dialog.
+  store().remove( QStringLiteral( "gdalMergeUtility" ) );
+  QCOMPARE( pressOk( dialog.get() ), 1 );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  QCOMPARE( dialog->totalProgress->text(), QStringLiteral( "Done: 100%" ) );
+  for ( const char *name : { "c.tif", "c_smooth.tif", "c_tree.yaml", "c_train_points.shp" } )
+    QVERIFY2( QFile::exists( folder + '/' + name ), name );
+  QCOMPARE( QgsProject::instance()->mapLayersByName( QStringLiteral( "c" ) ).size(), 1 );
+}
+
+void TestClassifierDialog::closeDuringRun_data()
+{
+  QTest::addColumn<QString>( "how" );
+  QTest::newRow( "Close button" ) << QStringLiteral( "button" );
+  QTest::newRow( "Escape" ) << QStringLiteral( "escape" );
+  QTest::newRow( "window's close button" ) << QStringLiteral( "window" );
+}
+
+void TestClassifierDialog::closeDuringRun()
+{
+  QFETCH( QString, how );
+  const QString folder = mDir->filePath( QStringLiteral( "close-" ) + how );
+  QList<Warning> warnings;
+  auto dialog = slowRunDialog( folder, &warnings );
+  QVERIFY( dialog );
+  // A result of an earlier run, which a cancelled run must leave as it was.
+  const QByteArray earlier( "an earlier result" );
+  {
+    QFile file( folder + QStringLiteral( "/c.tif" ) );
+    QVERIFY( file.open( QIODevice::WriteOnly ) );
+    file.write( earlier );
+  }
+  QList<Warning> questions;
+  bool answer = false;
+  dialog->setQuestionHandler( [&]( const QString &title, const QString &text ) {
+    questions.append( { title, text } );
+    return answer;
+  } );
+  const auto close = [&] {
+    if ( how == QLatin1String( "button" ) )
+      dialog->buttonBox->button( QDialogButtonBox::Close )->click();
+    else if ( how == QLatin1String( "escape" ) )
+      QTest::keyClick( dialog.get(), Qt::Key_Escape );
+    else
+      dialog->close();
+  };
+
+  QSignalSpy finished( dialog.get(), &ClassifierDialog::runFinished );
+  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+  QVERIFY( dialog->isRunning() );
+  QTRY_COMPARE_WITH_TIMEOUT( dialog->stepProgress->format(), QStringLiteral( "Merge bands: %p%" ), 30000 );
+
+  // "No": the run goes on and the dialog stays.
+  close();
+  QCOMPARE( questions.size(), 1 );
+  QCOMPARE( questions[0].title, QStringLiteral( "Arbolux" ) );
+  QVERIFY( questions[0].text.startsWith( QLatin1String( "A classification is under way. Cancel it and close the dialog?" ) ) );
+  QVERIFY( dialog->isVisible() );
+  QVERIFY( dialog->isRunning() );
+  QTest::qWait( 300 );
+  QVERIFY( finished.isEmpty() );
+
+  // "Yes": the run is cancelled and rolls back, then the dialog closes; nothing is added.
+  answer = true;
+  close();
+  QCOMPARE( questions.size(), 2 );
+  QVERIFY( finished.wait( 20000 ) );
+  QVERIFY( !dialog->isVisible() );
+  QCOMPARE( dialog->result(), int( QDialog::Rejected ) );
+  QVERIFY( !dialog->isRunning() );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  QCOMPARE( QDir( folder ).entryList( QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden ), QStringList( { "c.tif" } ) );
+  QFile file( folder + QStringLiteral( "/c.tif" ) );
+  QVERIFY( file.open( QIODevice::ReadOnly ) );
+  QCOMPARE( file.readAll(), earlier );
+  QVERIFY( QgsProject::instance()->mapLayersByName( QStringLiteral( "c" ) ).isEmpty() );
+  QCOMPARE( dialog->totalProgress->text(), QStringLiteral( "Cancelled" ) );
+}
+
+void TestClassifierDialog::closeWithoutRunAsksNothing()
+{
+  ClassifierDialog dialog;
+  int questions = 0;
+  dialog.setQuestionHandler( [&]( const QString &, const QString & ) { return ++questions > 0; } );
+  dialog.show();
+  QTest::keyClick( &dialog, Qt::Key_Escape );
+  QVERIFY( !dialog.isVisible() );
+  QCOMPARE( questions, 0 );
+}
+
+void TestClassifierDialog::messageBarAndLog()
+{
+  const QString leftId =
+    addPolygonLayer( QStringLiteral( "left" ), QStringLiteral( "POLYGON((500010 3999990, 500090 3999990, 500090 3999910, 500010 3999910, 500010 3999990))" ) );
+  const QString rightId =
+    addPolygonLayer( QStringLiteral( "right" ), QStringLiteral( "POLYGON((500110 3999990, 500190 3999990, 500190 3999910, 500110 3999910, 500110 3999990))" ) );
+  addVectorLayer( QStringLiteral( "empty" ), QStringLiteral( "Polygon?crs=EPSG:32633" ) );
+  QVERIFY( !addHalvesRaster( QStringLiteral( "r" ) ).isEmpty() );
+  const QString folder = mDir->filePath( QStringLiteral( "notices" ) );
+  QVERIFY( QDir().mkpath( folder ) );
+
+  MessageBarInterface iface;
+  UrlRecorder urls;
+  LogRecorder log;
+  QList<Warning> warnings;
+  ClassifierDialog dialog( nullptr, &iface );
+  dialog.setWarningHandler( [&warnings]( const QString &title, const QString &text ) { warnings.append( { title, text } ); } );
+  dialog.cmbPresenceLayer->setCurrentIndex( dialog.cmbPresenceLayer->findData( leftId ) );
+  dialog.cmbAbsenceLayer->setCurrentIndex( dialog.cmbAbsenceLayer->findData( rightId ) );
+  dialog.rastersList->item( 0 )->setSelected( true );
+  dialog.addToCanvasCheckBox->setChecked( false );
+  dialog.leOutputRaster->setText( folder + QStringLiteral( "/notice.final.tif" ) );
+
+  // Success: one entry that stays, names the file and the time, and opens the folder.
+  QCOMPARE( pressOk( &dialog ), 1 );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  QList<QgsMessageBarItem *> items = iface.bar.items();
+  QCOMPARE( items.size(), 1 );
+  const QRegularExpression success( QStringLiteral( "^classified notice\\.final\\.tif in \\d+\\.\\d s$" ) );
+  QCOMPARE( items[0]->title(), QStringLiteral( "Arbolux" ) );
+  QVERIFY2( success.match( items[0]->text() ).hasMatch(), qPrintable( items[0]->text() ) );
+  QCOMPARE( items[0]->level(), Qgis::MessageLevel::Success );
+  QCOMPARE( items[0]->duration(), 0 );
+  auto *open = items[0]->findChild<QPushButton *>( QStringLiteral( "btnOpenFolder" ) );
+  QVERIFY( open );
+  open->click();
+  QCOMPARE( urls.urls, QList<QUrl>( { QUrl::fromLocalFile( folder ) } ) );
+  QCOMPARE( log.messages.size(), 1 );
+  QCOMPARE( log.messages[0].first, items[0]->text() );
+  QCOMPARE( log.messages[0].second, Qgis::MessageLevel::Success );
+
+  // Failure: the warning box, the bars say "Failed", the log has the warning; no new entry.
+  dialog.cmbAbsenceLayer->setCurrentIndex( dialog.cmbAbsenceLayer->findText( QStringLiteral( "empty" ) ) );
+  QCOMPARE( pressOk( &dialog ), 1 );
+  QCOMPARE( warnings.size(), 1 );
+  QVERIFY( warnings[0].text.contains( QLatin1String( "absence" ) ) );
+  QCOMPARE( dialog.stepProgress->text(), QStringLiteral( "Failed" ) );
+  QCOMPARE( dialog.totalProgress->text(), QStringLiteral( "Failed" ) );
+  QCOMPARE( iface.bar.items().size(), 1 );
+  QCOMPARE( log.messages.size(), 2 );
+  QCOMPARE( log.messages[1].first, warnings[0].text );
+  QCOMPARE( log.messages[1].second, Qgis::MessageLevel::Warning );
+
+  // A warning refused before a run goes to the log too.
+  dialog.leOutputRaster->clear();
+  QMetaObject::invokeMethod( &dialog, "doClassification" );
+  QCOMPARE( warnings.size(), 2 );
+  QCOMPARE( log.messages.size(), 3 );
+  QCOMPARE( log.messages[2].first, warnings[1].text );
 }
 
 void TestClassifierDialog::everyControlHasATooltip()
@@ -1318,7 +1549,7 @@ void TestClassifierDialog::runUsesPickedLayersAndTypedFile()
       dialog->btnOutputFile->click();
       dialog->leOutputRaster->selectAll();
       QTest::keyClicks( dialog->leOutputRaster, name );
-      dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+      QCOMPARE( pressOk( dialog.get() ), 1 );
       QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
 
       const QString written = folder + '/' + name + QStringLiteral( ".tif" );
@@ -1356,7 +1587,7 @@ void TestClassifierDialog::rerunReloadsResultLayers()
     dialog->cmbPresenceLayer->setCurrentIndex( dialog->cmbPresenceLayer->findData( presence ) );
     dialog->cmbAbsenceLayer->setCurrentIndex( dialog->cmbAbsenceLayer->findData( absence ) );
     dialog->addToCanvasCheckBox->setChecked( addToCanvas );
-    dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+    QCOMPARE( pressOk( dialog.get() ), 1 );
   };
   auto layersOn = []( const QString &path ) {
     QList<QgsRasterLayer *> found;

@@ -1,0 +1,77 @@
+#include "runnotice.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QUrl>
+
+#include <qgsmessagebar.h>
+#include <qgsmessagebaritem.h>
+#include <qgsmessagelog.h>
+
+namespace
+{
+  const QString TAG = QStringLiteral( "Arbolux" );
+
+  QString tr( const char *text )
+  {
+    return QCoreApplication::translate( "RunNotice", text );
+  }
+} // namespace
+
+RunNotice RunNotice::forSuccess( const QString &outputPath, double seconds )
+{
+  RunNotice notice;
+  notice.level = Qgis::MessageLevel::Success;
+  const QFileInfo file( outputPath );
+  notice.text = tr( "classified %1 in %2 s" ).arg( file.fileName(), QString::number( seconds, 'f', 1 ) );
+  notice.folder = file.absolutePath();
+  return notice;
+}
+
+RunNotice RunNotice::forEnd( const QString &message, bool canceled )
+{
+  RunNotice notice;
+  notice.level = canceled ? Qgis::MessageLevel::Info : Qgis::MessageLevel::Critical;
+  notice.text = message;
+  return notice;
+}
+
+QString RunNotice::fullText() const
+{
+  return details.isEmpty() ? text : text + QLatin1Char( '\n' ) + details.join( QLatin1Char( '\n' ) );
+}
+
+QgsMessageBarItem *RunNotice::publish( QgsMessageBar *bar ) const
+{
+  logArboluxMessage( fullText(), level );
+  if ( !bar )
+    return nullptr;
+
+  QgsMessageBarItem *item = nullptr;
+  if ( folder.isEmpty() )
+  {
+    item = new QgsMessageBarItem( TAG, fullText(), level, 0 );
+  }
+  else
+  {
+    auto *button = new QPushButton( tr( "Open folder" ) );
+    button->setObjectName( QStringLiteral( "btnOpenFolder" ) );
+    button->setToolTip( QDir::toNativeSeparators( folder ) );
+    const QUrl url = QUrl::fromLocalFile( folder );
+    QObject::connect( button, &QPushButton::clicked, button, [url] { QDesktopServices::openUrl( url ); } );
+    item = new QgsMessageBarItem( TAG, fullText(), button, level, 0 );
+  }
+  item->setObjectName( QStringLiteral( "arboluxRunNotice" ) );
+  bar->pushItem( item );
+  return item;
+}
+
+void logArboluxMessage( const QString &message, Qgis::MessageLevel level )
+{
+  // Problems make the log panel's button call for attention; other notices are only recorded.
+  const bool notify = level == Qgis::MessageLevel::Warning || level == Qgis::MessageLevel::Critical;
+  QgsMessageLog::logMessage( message, TAG, level, notify );
+}

@@ -1,0 +1,45 @@
+#ifndef RUNNOTICE_H
+#define RUNNOTICE_H
+
+#include <QString>
+#include <QStringList>
+
+#include <qgis.h>
+
+class QgsMessageBar;
+class QgsMessageBarItem;
+
+/**
+ * What the user is told about a run once it has ended, in QGIS's message bar (as "Arbolux: "
+ * followed by the text) and in the log panel under "Arbolux". A successful run's entry names the
+ * file and the time and carries a button that opens the output's folder; further lines (the
+ * accuracy summary of a report) follow the text.
+ */
+struct RunNotice
+{
+    Qgis::MessageLevel level = Qgis::MessageLevel::Info;
+    QString text;        //!< what happened, without the "Arbolux: " in front
+    QStringList details; //!< further lines, such as an accuracy summary; may be empty
+    QString folder;      //!< the folder the entry's button opens; empty for no button
+
+    //! Returns the notice of a run that wrote \a outputPath in \a seconds.
+    static RunNotice forSuccess( const QString &outputPath, double seconds );
+
+    //! Returns the notice of a run that ended with \a message, cancelled or failed.
+    static RunNotice forEnd( const QString &message, bool canceled );
+
+    //! Returns the text with its details, one per line.
+    QString fullText() const;
+
+    /**
+     * Writes the notice to the log panel under "Arbolux" and, when \a bar is not null, pushes it
+     * there; it stays until the user closes it (the dialog may still cover the main window).
+     * Returns the bar's entry, or null without a bar.
+     */
+    QgsMessageBarItem *publish( QgsMessageBar *bar ) const;
+};
+
+//! Writes \a message to QGIS's log panel under the tag "Arbolux".
+void logArboluxMessage( const QString &message, Qgis::MessageLevel level );
+
+#endif // RUNNOTICE_H
