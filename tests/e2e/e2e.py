@@ -120,6 +120,11 @@ def wait_until(predicate, timeout_ms=120000, poll_ms=10):
     return bool(predicate())
 
 
+def pause(msec):
+    """Lets QGIS's events flow for msec milliseconds (to repaint before a screenshot, say)."""
+    wait_until(lambda: False, msec)
+
+
 def press_ok_and_wait(dialog, timeout_ms=120000):
     """Presses the dialog's OK as a user does and waits until the run it starts has ended."""
     from qgis.PyQt.QtWidgets import QDialogButtonBox
