@@ -97,7 +97,7 @@ int main( int argc, char *argv[] )
     for ( int run = 0; run < runs; ++run )
     {
       auto start = Clock::now();
-      const cv::Ptr<cv::ml::DTrees> trained = trainTreeModel( samples, responses, model.algorithm, model.discrete );
+      const cv::Ptr<cv::ml::DTrees> trained = trainModel( samples, responses, model.algorithm, model.discrete );
       train.push_back( seconds( start ) );
 
       start = Clock::now();
