@@ -2,6 +2,7 @@
 #define FLATTREEMODEL_H
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <QString>
@@ -19,6 +20,15 @@
  * One case differs: a categorical value that was not seen in training makes OpenCV 4's predict fail
  * an assertion; here it takes the split's default direction (the child that received more training
  * samples), as OpenCV 2's trees did without surrogates.
+ *
+ * Besides the prediction, an evaluation can give each sample's ensemble mean and the number of trees
+ * that vote for presence (see Outputs), at little extra cost.
+ *
+ * Ensembles are evaluated with leaf masks where the model allows: every leaf of every tree is one
+ * bit, and for each variable and each range of its values that no split tells apart, a row of words
+ * holds the bits of the leaves whose paths agree with such a value. The AND of a sample's rows over
+ * its variables leaves exactly one bit per tree, the leaf the walk would reach, so a sample takes a
+ * few wide ANDs for all trees at once instead of a dependent walk per tree.
  */
 class FlatTreeModel
 {
@@ -44,11 +54,37 @@ class FlatTreeModel
      */
     void setExactMean( bool exact ) { mExactMean = exact; }
 
+    /**
+     * Sets the value from which a tree's own prediction (its leaf value; the class label for a
+     * classifier) counts as a vote in Outputs::votes. The default is 0.5, so that with labels 0 and
+     * 1 a tree votes when it says 1. It takes effect at once, also for a model already built.
+     */
+    void setVoteThreshold( double threshold );
+
+    //! Returns the value from which a tree's prediction counts as a vote.
+    double voteThreshold() const { return mVoteThreshold; }
+
+    //! Per-sample results of an evaluation; each pointer, when not null, receives one value per sample.
+    struct Outputs
+    {
+        //! What predict() writes: the model's prediction as OpenCV gives it.
+        float *values = nullptr;
+        /**
+         * The mean of the trees' own predictions (leaf values; class labels for a classifier): summed
+         * in tree order in double precision, divided by the tree count and rounded once to float.
+         * For a regression ensemble built with setExactMean( true ) this is the prediction itself.
+         */
+        float *means = nullptr;
+        //! The number of trees whose own prediction is at least voteThreshold().
+        int *votes = nullptr;
+    };
+
     //! How predictBytes() evaluates the trees.
     enum class ByteMethod
     {
       Floats, //!< converts each sample to floats and walks the nodes as predict() does
       Walk,   //!< walks per-node tables of the 256 directions
+      Masks,  //!< ANDs per-variable leaf masks, all trees at once
     };
 
     //! Returns the method predictBytes() uses; after build(), the fastest one available.
@@ -59,6 +95,22 @@ class FlatTreeModel
      * the model cannot be evaluated that way (a method that build() did not prepare).
      */
     bool setByteMethod( ByteMethod method );
+
+    //! How predict() evaluates the trees.
+    enum class FloatMethod
+    {
+      Walk,  //!< walks the nodes of each tree
+      Masks, //!< ANDs per-variable leaf masks, all trees at once (models with ordered splits only)
+    };
+
+    //! Returns the method predict() uses; after build(), the fastest one available.
+    FloatMethod floatMethod() const { return mFloatMethod; }
+
+    /**
+     * Makes predict() use \a method, for comparisons. Returns false, changing nothing, when the
+     * model cannot be evaluated that way.
+     */
+    bool setFloatMethod( FloatMethod method );
 
     //! Returns the number of trees.
     int treeCount() const { return static_cast<int>( mRoots.size() ); }
@@ -72,11 +124,20 @@ class FlatTreeModel
     bool predict( const float *samples, std::size_t count, std::size_t stride, float *results ) const;
 
     /**
+     * Predicts as above, writing the outputs that \a outputs asks for. Returns false in the same
+     * case; the outputs are incomplete then.
+     */
+    bool predict( const float *samples, std::size_t count, std::size_t stride, const Outputs &outputs ) const;
+
+    /**
      * Predicts \a count samples of 8-bit values; sample i is varCount() bytes starting at
      * samples + i * \a stride. Writes to \a results the values predict() gives for the same values
      * as floats. Every byte is a whole number, so this cannot fail.
      */
     void predictBytes( const unsigned char *samples, std::size_t count, std::size_t stride, float *results ) const;
+
+    //! Predicts 8-bit samples as above, writing the outputs that \a outputs asks for.
+    void predictBytes( const unsigned char *samples, std::size_t count, std::size_t stride, const Outputs &outputs ) const;
 
   private:
     struct Node
@@ -109,11 +170,49 @@ class FlatTreeModel
         int child[2] = { 0, 0 };
     };
 
-    bool evaluate( const float *sample, float *result, std::vector<int> &votes ) const;
+    //! What the trees of one sample said: the sum of their leaf values, the votes per class, the trees voting.
+    struct Tally
+    {
+        double sum = 0;
+        int lastClass = -1;
+        int presence = 0;
+    };
+
+    /**
+     * A variable's share of the float leaf masks: its sorted distinct thresholds, the word offset in
+     * mFloatMasks of the row for values up to the first of them (the next rows follow, one per
+     * threshold, then the row for values above them all), and the row for a missing value.
+     */
+    struct FloatBand
+    {
+        int var = 0;
+        int firstThreshold = 0;
+        int thresholds = 0;
+        int rowOffset = 0;
+        int missingOffset = -1; //!< -1: a missing value here is left to the walk
+        // Equal buckets from the first threshold to the last: mBucketStarts[firstBucket + i] is the
+        // first threshold in bucket i or above (-1 for a bucket with too many to count), so that
+        // a value is compared with the few thresholds of its bucket only.
+        int firstBucket = 0;
+        int buckets = 0;
+        float low = 0;
+        float scale = 0;
+    };
+
+    static int bucketOf( const FloatBand &band, float value );
+    int floatBin( const FloatBand &band, float value ) const;
+
+    bool evaluate( const float *sample, Tally &tally, std::vector<int> &votes ) const;
+    void store( const Tally &tally, const int *votes, const Outputs &outputs, std::size_t i ) const;
     int categoryNext( const Node &node, float value, bool *ok ) const;
     void buildByteWalk();
+    void buildMasks();
+    void buildVoteMasks();
     void walkBytes( const unsigned char *group, std::size_t n, std::size_t stride, std::size_t tree, int *leaves ) const;
+    void walkBytesOutputs( const unsigned char *samples, std::size_t count, std::size_t stride, const Outputs &outputs ) const;
+    template <typename Rows> void evaluateMasks( std::size_t count, Rows rows, const Outputs &outputs, std::vector<std::size_t> *walked ) const;
     float finish( double sum, const int *votes, int lastClass ) const;
+    float meanOf( double sum, const int *votes, int lastClass ) const;
 
     std::vector<Node> mNodes;
     std::vector<int> mRoots;
@@ -127,10 +226,35 @@ class FlatTreeModel
     ByteMethod mByteMethod = ByteMethod::Floats;
     std::vector<double> mLeafValues; //!< per node: the leaf value
     std::vector<int> mLeafClasses;   //!< per node: the leaf class index
+    std::vector<unsigned char> mLeafVotes; //!< per node: 1 when the leaf's prediction is a vote
+
+    // Leaf masks. A row is mMaskWords words: tree t owns the words from mTreeFirstWord[t] on, one
+    // bit per leaf ("slot" word * 32 + bit); the words past the last tree's are zero.
+    int mMaskWords = 0;
+    bool mOneWordTrees = false; //!< every tree has at most 32 leaves, tree t owning word t
+    std::vector<int> mTreeFirstWord;
+    std::vector<int> mTreeWordCount;
+    std::vector<double> mSlotValues;           //!< per slot: the leaf value
+    std::vector<double> mSlotPredictions;      //!< per slot: the leaf's own prediction (value or class label)
+    std::vector<std::uint32_t> mClassMasks;    //!< per class: a row of the slots whose leaf gives that class
+    std::vector<std::uint32_t> mVoteMask;      //!< a row of the slots whose leaf's prediction is a vote
+    std::vector<int> mByteBands;               //!< the variables a split tests
+    std::vector<std::uint32_t> mByteRowOffsets; //!< per tested variable and byte value: word offset of its row in mByteMasks
+    std::vector<std::uint32_t> mByteMasks;
+    std::vector<FloatBand> mFloatBands;
+    std::vector<float> mThresholds;
+    std::vector<int> mBucketStarts;
+    std::vector<std::uint32_t> mFloatMasks;
+    std::vector<std::uint32_t> mFullMask; //!< a row of every slot that holds a leaf
+    bool mByteMasksReady = false;
+    bool mFloatMasksReady = false;
+    FloatMethod mFloatMethod = FloatMethod::Walk;
+
     int mVarCount = 0;
     bool mClassifier = false;
     float mScale = 1.f;
     bool mExactMean = false;
+    double mVoteThreshold = 0.5;
 };
 
 #endif // FLATTREEMODEL_H

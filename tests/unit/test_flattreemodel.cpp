@@ -443,7 +443,7 @@ void TestFlatTreeModel::bytesSameAsFloats()
   flat.setExactMean( kind == Kind::Forest );
   QString error;
   QVERIFY2( flat.build( *model, &error ), qPrintable( error ) );
-  QCOMPARE( flat.byteMethod(), FlatTreeModel::ByteMethod::Walk );
+  QCOMPARE( flat.byteMethod(), FlatTreeModel::ByteMethod::Masks );
 
   // Every value of every variable against random others, then random samples; a stride wider
   // than a sample and a count that is not a multiple of any group size.
@@ -471,7 +471,7 @@ void TestFlatTreeModel::bytesSameAsFloats()
   std::vector<float> generic( static_cast<size_t>( count ), -12345.f );
   QVERIFY( flat.predict( floats.data(), static_cast<size_t>( count ), static_cast<size_t>( stride ), generic.data() ) );
   std::vector<float> walked( static_cast<size_t>( count ), -12345.f );
-  for ( const FlatTreeModel::ByteMethod method : { FlatTreeModel::ByteMethod::Walk, FlatTreeModel::ByteMethod::Floats } )
+  for ( const FlatTreeModel::ByteMethod method : { FlatTreeModel::ByteMethod::Masks, FlatTreeModel::ByteMethod::Walk, FlatTreeModel::ByteMethod::Floats } )
   {
     QVERIFY( flat.setByteMethod( method ) );
     QCOMPARE( flat.byteMethod(), method );

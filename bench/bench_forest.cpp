@@ -1,0 +1,300 @@
+// Times FlatTreeModel's per-pixel evaluation alone, without reading or writing: the default tree
+// and a 50-tree forest of depth 5 trained on pixels of a generated 6-band scene, on Byte and on
+// Float32 values, on one thread and on all cores (in chunks of 2048 pixels, as the run predicts).
+//
+//   bench_forest [megapixels, default 64] [runs, default 5] [method ...] [model=TEXT] [input=Byte|Float32] [threads=1|all]
+//
+// Each figure is the median of the runs; the fastest and slowest are printed beside it, since the
+// machine may be shared. Methods: "default" (what build() chooses) and the ones a model can be made
+// to use for comparison ("walk", "floats", "masks"). The checksum (FNV-1a of the output bytes as the
+// run writes them) must be the same for every method of one model and input. The model=, input=
+// and threads= arguments keep only the figures whose model name contains TEXT, or of that input or
+// thread count.
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <opencv2/core.hpp>
+#include <opencv2/ml.hpp>
+
+#include "flattreemodel.h"
+
+namespace
+{
+  const int BANDS = 6;
+  const int CHUNK = 2048;
+  const int POOL_SIDE = 2048; // the pixels evaluated, again and again: 4 Mpx, 24 MiB as bytes
+
+  using Clock = std::chrono::steady_clock;
+
+  // The bench scene's values: presence where the class field is positive.
+  double classField( int x, int y )
+  {
+    return std::sin( x / 230.0 ) + std::cos( y / 170.0 ) + 0.3 * std::sin( ( x + y ) / 90.0 );
+  }
+
+  void pixel( cv::RNG &rng, int x, int y, unsigned char *out )
+  {
+    const double f = classField( x, y );
+    for ( int b = 0; b < BANDS; ++b )
+    {
+      const double v = 128 + 40 * f * ( b % 2 ? -1 : 1 ) + 30 * std::sin( x / ( 50.0 + 20 * b ) ) + rng.gaussian( 12 );
+      out[b] = static_cast<unsigned char>( std::max( 0.0, std::min( 255.0, v ) ) );
+    }
+  }
+
+  //! 40 squares of 30 x 30 pixels per class where the field is clearly positive or negative, as
+  //! the bench scene's training layers; responses 1 and 0.
+  void trainingSet( cv::Mat &samples, cv::Mat &responses )
+  {
+    cv::RNG rng( 777 );
+    int presence = 0;
+    int absence = 0;
+    std::vector<float> values;
+    std::vector<float> labels;
+    while ( presence < 40 || absence < 40 )
+    {
+      const int c = rng.uniform( 0, 8000 - 30 );
+      const int r = rng.uniform( 0, 8000 - 30 );
+      const double f = classField( c + 15, r + 15 );
+      if ( std::abs( f ) < 0.4 || ( f > 0 ? presence : absence ) >= 40 )
+        continue;
+      ( f > 0 ? presence : absence )++;
+      for ( int y = r; y < r + 30; ++y )
+      {
+        for ( int x = c; x < c + 30; ++x )
+        {
+          unsigned char bytes[BANDS];
+          pixel( rng, x, y, bytes );
+          values.insert( values.end(), bytes, bytes + BANDS );
+          labels.push_back( f > 0 ? 1.f : 0.f );
+        }
+      }
+    }
+    samples = cv::Mat( static_cast<int>( labels.size() ), BANDS, CV_32F, values.data() ).clone();
+    responses = cv::Mat( static_cast<int>( labels.size() ), 1, CV_32F, labels.data() ).clone();
+  }
+
+  struct Model
+  {
+      std::string name;
+      cv::Ptr<cv::ml::DTrees> model;
+  };
+
+  std::vector<Model> trainModels()
+  {
+    cv::Mat samples;
+    cv::Mat responses;
+    trainingSet( samples, responses );
+    cv::Mat varTypes( BANDS + 1, 1, CV_8U, cv::Scalar::all( cv::ml::VAR_ORDERED ) );
+    varTypes.at<uchar>( BANDS ) = cv::ml::VAR_CATEGORICAL;
+    const cv::Ptr<cv::ml::TrainData> regression = cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses );
+    const cv::Ptr<cv::ml::TrainData> classification =
+      cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses, cv::noArray(), cv::noArray(), cv::noArray(), varTypes );
+
+    std::vector<Model> models;
+    // The decision tree as the run trains it, with ordered bands and class labels.
+    cv::Ptr<cv::ml::DTrees> tree = cv::ml::DTrees::create();
+    tree->setMaxDepth( 8 );
+    tree->setMinSampleCount( 10 );
+    tree->setRegressionAccuracy( 0 );
+    tree->setMaxCategories( 10 );
+    tree->setCVFolds( 0 );
+    tree->setUseSurrogates( false );
+    tree->setUse1SERule( false );
+    tree->setTruncatePrunedTree( false );
+    tree->train( classification );
+    models.push_back( { "tree (depth 8, classification)", tree } );
+
+    // The forest with its other defaults (depth 5, 10 samples per node, sqrt(N) variables), all 50 trees grown.
+    for ( const bool classes : { false, true } )
+    {
+      cv::Ptr<cv::ml::RTrees> forest = cv::ml::RTrees::create();
+      forest->setTermCriteria( cv::TermCriteria( cv::TermCriteria::MAX_ITER, 50, 0 ) );
+      forest->train( classes ? classification : regression );
+      models.push_back( { classes ? "forest 50 x depth 5, classification" : "forest 50 x depth 5, regression", forest } );
+    }
+    return models;
+  }
+
+  //! Reduces a prediction to the byte the run writes (the in-range case is all these models give).
+  inline unsigned char toByte( float value )
+  {
+    return value >= 0.f && value < 256.f ? static_cast<unsigned char>( static_cast<int>( value ) ) : 0;
+  }
+
+  struct Timing
+  {
+      double median = 0;
+      double fastest = 0;
+      double slowest = 0;
+      std::uint32_t checksum = 0;
+  };
+
+  template <typename Predict> Timing timeRuns( long long pixels, int runs, bool parallel, const std::vector<unsigned char> &poolBytes, Predict predict )
+  {
+    const long long chunks = ( pixels + CHUNK - 1 ) / CHUNK;
+    const long long poolChunks = static_cast<long long>( POOL_SIDE ) * POOL_SIDE / CHUNK;
+    std::vector<unsigned char> outBytes( static_cast<size_t>( poolChunks ) * CHUNK );
+    auto work = [&]( const cv::Range &range ) {
+      float results[CHUNK];
+      for ( long long c = range.start; c < range.end; ++c )
+      {
+        const long long slot = c % poolChunks;
+        predict( static_cast<size_t>( slot ) * CHUNK, CHUNK, results );
+        unsigned char *bytes = outBytes.data() + slot * CHUNK;
+        for ( int i = 0; i < CHUNK; ++i )
+          bytes[i] = toByte( results[i] );
+      }
+    };
+    std::vector<double> times;
+    for ( int run = 0; run < runs; ++run )
+    {
+      const auto start = Clock::now();
+      if ( parallel )
+        cv::parallel_for_( cv::Range( 0, static_cast<int>( chunks ) ), work );
+      else
+        work( cv::Range( 0, static_cast<int>( chunks ) ) );
+      times.push_back( std::chrono::duration<double>( Clock::now() - start ).count() );
+    }
+    std::sort( times.begin(), times.end() );
+    Timing timing;
+    timing.median = times[times.size() / 2];
+    timing.fastest = times.front();
+    timing.slowest = times.back();
+    std::uint32_t hash = 2166136261u;
+    for ( const unsigned char b : outBytes )
+      hash = ( hash ^ b ) * 16777619u;
+    timing.checksum = hash;
+    ( void ) poolBytes;
+    return timing;
+  }
+
+  bool applyMethod( FlatTreeModel &flat, const std::string &method, bool bytes )
+  {
+    if ( method == "default" )
+      return true;
+    if ( bytes )
+    {
+      if ( method == "walk" )
+        return flat.setByteMethod( FlatTreeModel::ByteMethod::Walk );
+      if ( method == "floats" )
+        return flat.setByteMethod( FlatTreeModel::ByteMethod::Floats );
+
+      if ( method == "masks" )
+        return flat.setByteMethod( FlatTreeModel::ByteMethod::Masks );
+
+      return false;
+    }
+
+    if ( method == "walk" )
+      return flat.setFloatMethod( FlatTreeModel::FloatMethod::Walk );
+    if ( method == "masks" )
+      return flat.setFloatMethod( FlatTreeModel::FloatMethod::Masks );
+
+    return false;
+  }
+} // namespace
+
+int main( int argc, char *argv[] )
+{
+  const double megapixels = argc > 1 ? std::atof( argv[1] ) : 64;
+  const int runs = argc > 2 ? std::max( 1, std::atoi( argv[2] ) ) : 5;
+  std::vector<std::string> methods;
+  std::string onlyModel;
+  std::string onlyInput;
+  std::string onlyThreads;
+  for ( int i = 3; i < argc; ++i )
+  {
+    const std::string arg = argv[i];
+    if ( arg.rfind( "model=", 0 ) == 0 )
+      onlyModel = arg.substr( 6 );
+    else if ( arg.rfind( "input=", 0 ) == 0 )
+      onlyInput = arg.substr( 6 );
+    else if ( arg.rfind( "threads=", 0 ) == 0 )
+      onlyThreads = arg.substr( 8 );
+    else
+      methods.push_back( arg );
+  }
+  if ( methods.empty() )
+    methods.emplace_back( "default" );
+  const long long pixels = static_cast<long long>( megapixels * 1e6 );
+
+  const std::vector<Model> models = trainModels();
+
+  // The pool: a 2048 x 2048 window of the scene, as bytes and as floats.
+  const size_t poolPixels = static_cast<size_t>( POOL_SIDE ) * POOL_SIDE;
+  std::vector<unsigned char> poolBytes( poolPixels * BANDS );
+  {
+    cv::RNG rng( 12345 );
+    for ( int y = 0; y < POOL_SIDE; ++y )
+    {
+      for ( int x = 0; x < POOL_SIDE; ++x )
+        pixel( rng, x + 3000, y + 3000, poolBytes.data() + ( static_cast<size_t>( y ) * POOL_SIDE + x ) * BANDS );
+    }
+  }
+  const std::vector<float> poolFloats( poolBytes.begin(), poolBytes.end() );
+
+  const int cores = cv::getNumThreads();
+  std::printf( "%.1f Mpx per figure, median of %d runs (fastest-slowest in brackets), %d bands, chunks of %d pixels, %d threads for \"all\"\n",
+               pixels / 1e6, runs, BANDS, CHUNK, cores );
+  std::printf( "%-38s %-7s %-8s %-7s %9s %9s %12s %15s %10s\n", "model", "input", "method", "threads", "wall s", "Mpx/s", "core ns/px", "core ns/px/tree", "checksum" );
+  for ( const Model &m : models )
+  {
+    if ( m.name.find( onlyModel ) == std::string::npos )
+      continue;
+    FlatTreeModel flat;
+    flat.setExactMean( true );
+    if ( !flat.build( *m.model ) )
+    {
+      std::fprintf( stderr, "%s: build failed\n", m.name.c_str() );
+      return 1;
+    }
+    const int trees = flat.treeCount();
+    for ( const bool bytes : { true, false } )
+    {
+      if ( !onlyInput.empty() && onlyInput != ( bytes ? "Byte" : "Float32" ) )
+        continue;
+      for ( const std::string &method : methods )
+      {
+        FlatTreeModel chosen = flat;
+        if ( !applyMethod( chosen, method, bytes ) )
+          continue;
+        for ( const bool parallel : { false, true } )
+        {
+          if ( !onlyThreads.empty() && onlyThreads != ( parallel ? "all" : "1" ) )
+            continue;
+          Timing t;
+          if ( bytes )
+          {
+            t = timeRuns( pixels, runs, parallel, poolBytes, [&]( size_t first, size_t count, float *results ) {
+              chosen.predictBytes( poolBytes.data() + first * BANDS, count, BANDS, results );
+            } );
+          }
+          else
+          {
+            t = timeRuns( pixels, runs, parallel, poolBytes, [&]( size_t first, size_t count, float *results ) {
+              chosen.predict( poolFloats.data() + first * BANDS, count, BANDS, results );
+            } );
+          }
+          const double threads = parallel ? cores : 1;
+          // Per pixel per tree in core time, so that one thread and all cores compare.
+          const double perTree = t.median * threads * 1e9 / ( static_cast<double>( pixels ) * trees );
+          char range[64];
+          std::snprintf( range, sizeof( range ), "%.3f-%.3f", t.fastest, t.slowest );
+          std::printf( "%-38s %-7s %-8s %-7s %9.3f %9.1f %12.2f %15.3f   %08x  [%s]\n", m.name.c_str(), bytes ? "Byte" : "Float32", method.c_str(),
+                       parallel ? "all" : "1", t.median, pixels / 1e6 / t.median, t.median * threads * 1e9 / static_cast<double>( pixels ), perTree,
+                       t.checksum, range );
+          std::fflush( stdout );
+        }
+      }
+    }
+  }
+  return 0;
+}
