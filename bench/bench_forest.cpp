@@ -6,7 +6,9 @@
 //
 // Each figure is the median of the runs; the fastest and slowest are printed beside it, since the
 // machine may be shared. Methods: "default" (what build() chooses) and the ones a model can be made
-// to use for comparison ("walk", "floats", "masks"). The checksum (FNV-1a of the output bytes as the
+// to use for comparison: "walk" (the walk of each tree, as before the leaf masks), "floats" (8-bit
+// samples converted and walked as floats), "masks", "masks-sse2" (the masks without AVX2), and
+// "outputs" (the default method giving the ensemble mean and the votes beside the prediction). The checksum (FNV-1a of the output bytes as the
 // run writes them) must be the same for every method of one model and input. The model=, input=
 // and threads= arguments keep only the figures whose model name contains TEXT, or of that input or
 // thread count.
@@ -137,7 +139,7 @@ namespace
       std::uint32_t checksum = 0;
   };
 
-  template <typename Predict> Timing timeRuns( long long pixels, int runs, bool parallel, const std::vector<unsigned char> &poolBytes, Predict predict )
+  template <typename Predict> Timing timeRuns( long long pixels, int runs, bool parallel, Predict predict )
   {
     const long long chunks = ( pixels + CHUNK - 1 ) / CHUNK;
     const long long poolChunks = static_cast<long long>( POOL_SIDE ) * POOL_SIDE / CHUNK;
@@ -172,32 +174,29 @@ namespace
     for ( const unsigned char b : outBytes )
       hash = ( hash ^ b ) * 16777619u;
     timing.checksum = hash;
-    ( void ) poolBytes;
     return timing;
   }
 
   bool applyMethod( FlatTreeModel &flat, const std::string &method, bool bytes )
   {
-    if ( method == "default" )
+    if ( method == "default" || method == "outputs" )
       return true;
+    if ( method == "masks-sse2" && !flat.setWideVectors( false ) )
+      return false;
     if ( bytes )
     {
       if ( method == "walk" )
         return flat.setByteMethod( FlatTreeModel::ByteMethod::Walk );
       if ( method == "floats" )
         return flat.setByteMethod( FlatTreeModel::ByteMethod::Floats );
-
-      if ( method == "masks" )
+      if ( method == "masks" || method == "masks-sse2" )
         return flat.setByteMethod( FlatTreeModel::ByteMethod::Masks );
-
       return false;
     }
-
     if ( method == "walk" )
       return flat.setFloatMethod( FlatTreeModel::FloatMethod::Walk );
-    if ( method == "masks" )
+    if ( method == "masks" || method == "masks-sse2" )
       return flat.setFloatMethod( FlatTreeModel::FloatMethod::Masks );
-
     return false;
   }
 } // namespace
@@ -242,20 +241,24 @@ int main( int argc, char *argv[] )
   const std::vector<float> poolFloats( poolBytes.begin(), poolBytes.end() );
 
   const int cores = cv::getNumThreads();
-  std::printf( "%.1f Mpx per figure, median of %d runs (fastest-slowest in brackets), %d bands, chunks of %d pixels, %d threads for \"all\"\n",
-               pixels / 1e6, runs, BANDS, CHUNK, cores );
-  std::printf( "%-38s %-7s %-8s %-7s %9s %9s %12s %15s %10s\n", "model", "input", "method", "threads", "wall s", "Mpx/s", "core ns/px", "core ns/px/tree", "checksum" );
+  std::printf( "%.1f Mpx per figure, median of %d runs (fastest-slowest in brackets), %d bands, chunks of %d pixels, %d threads for \"all\"\n", pixels / 1e6,
+               runs, BANDS, CHUNK, cores );
+  std::printf( "%-38s %-7s %-10s %-7s %9s %9s %12s %15s %10s\n", "model", "input", "method", "threads", "wall s", "Mpx/s", "core ns/px", "core ns/px/tree",
+               "checksum" );
   for ( const Model &m : models )
   {
     if ( m.name.find( onlyModel ) == std::string::npos )
       continue;
     FlatTreeModel flat;
     flat.setExactMean( true );
+    const auto buildStart = Clock::now();
     if ( !flat.build( *m.model ) )
     {
       std::fprintf( stderr, "%s: build failed\n", m.name.c_str() );
       return 1;
     }
+    std::printf( "%s: %d trees, %zu nodes, FlatTreeModel::build %.1f ms\n", m.name.c_str(), flat.treeCount(), m.model->getNodes().size(),
+                 std::chrono::duration<double>( Clock::now() - buildStart ).count() * 1e3 );
     const int trees = flat.treeCount();
     for ( const bool bytes : { true, false } )
     {
@@ -270,27 +273,30 @@ int main( int argc, char *argv[] )
         {
           if ( !onlyThreads.empty() && onlyThreads != ( parallel ? "all" : "1" ) )
             continue;
-          Timing t;
-          if ( bytes )
-          {
-            t = timeRuns( pixels, runs, parallel, poolBytes, [&]( size_t first, size_t count, float *results ) {
-              chosen.predictBytes( poolBytes.data() + first * BANDS, count, BANDS, results );
-            } );
-          }
-          else
-          {
-            t = timeRuns( pixels, runs, parallel, poolBytes, [&]( size_t first, size_t count, float *results ) {
-              chosen.predict( poolFloats.data() + first * BANDS, count, BANDS, results );
-            } );
-          }
+          // The mean and the votes go to buffers of each call's own, as a run's presence map would.
+          const bool allOutputs = method == "outputs";
+          const Timing t = timeRuns( pixels, runs, parallel, [&]( size_t first, size_t count, float *results ) {
+            float means[CHUNK];
+            int votes[CHUNK];
+            FlatTreeModel::Outputs outputs;
+            outputs.values = results;
+            outputs.means = allOutputs ? means : nullptr;
+            outputs.votes = allOutputs ? votes : nullptr;
+            if ( bytes )
+              chosen.predictBytes( poolBytes.data() + first * BANDS, count, BANDS, outputs );
+            else
+              chosen.predict( poolFloats.data() + first * BANDS, count, BANDS, outputs );
+            if ( allOutputs && votes[count / 2] > trees )
+              results[0] = means[0];
+          } );
           const double threads = parallel ? cores : 1;
           // Per pixel per tree in core time, so that one thread and all cores compare.
           const double perTree = t.median * threads * 1e9 / ( static_cast<double>( pixels ) * trees );
           char range[64];
           std::snprintf( range, sizeof( range ), "%.3f-%.3f", t.fastest, t.slowest );
-          std::printf( "%-38s %-7s %-8s %-7s %9.3f %9.1f %12.2f %15.3f   %08x  [%s]\n", m.name.c_str(), bytes ? "Byte" : "Float32", method.c_str(),
-                       parallel ? "all" : "1", t.median, pixels / 1e6 / t.median, t.median * threads * 1e9 / static_cast<double>( pixels ), perTree,
-                       t.checksum, range );
+          std::printf( "%-38s %-7s %-10s %-7s %9.3f %9.1f %12.2f %15.3f   %08x  [%s]\n", m.name.c_str(), bytes ? "Byte" : "Float32", method.c_str(),
+                       parallel ? "all" : "1", t.median, pixels / 1e6 / t.median, t.median * threads * 1e9 / static_cast<double>( pixels ), perTree, t.checksum,
+                       range );
           std::fflush( stdout );
         }
       }

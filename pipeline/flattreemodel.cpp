@@ -12,6 +12,19 @@
 
 namespace
 {
+  bool cpuHasAvx2()
+  {
+#if defined( __x86_64__ ) || defined( __i386__ )
+    static const bool has = [] {
+      __builtin_cpu_init();
+      return __builtin_cpu_supports( "avx2" ) != 0;
+    }();
+    return has;
+#else
+    return false;
+#endif
+  }
+
   // The tables that DTrees::predict uses but the public interface does not expose (variable
   // types, category maps, class labels, missing-value substitutes) are read back from the
   // model's own persistence, which writes exactly the tables a loaded model predicts with.
@@ -215,10 +228,12 @@ bool FlatTreeModel::build( const cv::ml::DTrees &model, QString *error )
   buildByteWalk();
   buildMasks();
   buildVoteMasks();
-  if ( mByteMasksReady )
+  // A single tree's walk is a handful of steps, cheaper than the masks' fixed cost per sample.
+  if ( mByteMasksReady && mRoots.size() > 1 )
     mByteMethod = ByteMethod::Masks;
-  if ( mFloatMasksReady )
+  if ( mFloatMasksReady && mRoots.size() > 1 )
     mFloatMethod = FloatMethod::Masks;
+  mWideVectors = cpuHasAvx2();
   return true;
 }
 
@@ -380,11 +395,10 @@ void FlatTreeModel::buildMasks()
   mVoteMask.clear();
   mByteBands.clear();
   mByteRowOffsets.clear();
-  mByteMasks.clear();
   mFloatBands.clear();
   mThresholds.clear();
   mBucketStarts.clear();
-  mFloatMasks.clear();
+  mMasks.clear();
   mFullMask.clear();
   mByteMasksReady = false;
   mFloatMasksReady = false;
@@ -454,8 +468,6 @@ void FlatTreeModel::buildMasks()
       tested.push_back( var );
   }
   const std::size_t rowBytes = static_cast<std::size_t>( rowWords ) * sizeof( std::uint32_t );
-  if ( tested.size() * 256 * rowBytes > MAX_MASK_BYTES )
-    return;
 
   std::vector<std::uint32_t> full( static_cast<size_t>( rowWords ), 0 );
   for ( size_t slot = 0; slot < slotNodes.size(); ++slot )
@@ -479,37 +491,6 @@ void FlatTreeModel::buildMasks()
     }
     return true;
   };
-
-  // 8-bit values: one row per distinct row of each variable's 256 values.
-  std::vector<std::uint32_t> byteMasks;
-  std::vector<std::uint32_t> byteOffsets;
-  std::map<std::vector<std::uint32_t>, std::uint32_t> known;
-  for ( const int var : tested )
-  {
-    for ( int v = 0; v < 256; ++v )
-    {
-      const float value = static_cast<float>( v );
-      const bool ok = makeRow( var, [this, value]( const Node &node ) {
-        if ( node.subset < 0 )
-          return value <= node.threshold ? node.yes : node.no;
-        bool whole = true;
-        const int next = categoryNext( node, value, &whole );
-        return whole && ( next == node.yes || next == node.no ) ? next : -1;
-      } );
-      if ( !ok )
-        return;
-      const auto found = known.find( row );
-      if ( found != known.end() )
-      {
-        byteOffsets.push_back( found->second );
-        continue;
-      }
-      const auto offset = static_cast<std::uint32_t>( byteMasks.size() );
-      byteMasks.insert( byteMasks.end(), row.begin(), row.end() );
-      known.emplace( row, offset );
-      byteOffsets.push_back( offset );
-    }
-  }
 
   mMaskWords = rowWords;
   mOneWordTrees = true;
@@ -536,20 +517,58 @@ void FlatTreeModel::buildMasks()
       mClassMasks[static_cast<size_t>( leaf.classIdx ) * static_cast<size_t>( rowWords ) + ( slot >> 5 )] |= 1u << ( slot & 31 );
   }
   mByteBands = tested;
-  mByteRowOffsets = std::move( byteOffsets );
-  mByteMasks = std::move( byteMasks );
-  mByteMasksReady = true;
 
-  // Float values, for models whose splits are all ordered: a variable's distinct thresholds cut
-  // its values into ranges that every split sends one way, plus the missing value (FLT_MAX).
+  bool ordered = true;
   for ( const Node &node : mNodes )
   {
     if ( node.var >= 0 && ( node.subset >= 0 || std::isnan( node.threshold ) ) )
-      return;
+      ordered = false;
   }
+  if ( !ordered )
+  {
+    // Categorical splits, for 8-bit values only: one row per distinct row of each variable's 256 values.
+    if ( tested.size() * 256 * rowBytes > MAX_MASK_BYTES )
+      return;
+    std::vector<std::uint32_t> masks;
+    std::vector<std::uint32_t> byteOffsets;
+    std::map<std::vector<std::uint32_t>, std::uint32_t> known;
+    for ( const int var : tested )
+    {
+      for ( int v = 0; v < 256; ++v )
+      {
+        const float value = static_cast<float>( v );
+        const bool ok = makeRow( var, [this, value]( const Node &node ) {
+          if ( node.subset < 0 )
+            return value <= node.threshold ? node.yes : node.no;
+          bool whole = true;
+          const int next = categoryNext( node, value, &whole );
+          return whole && ( next == node.yes || next == node.no ) ? next : -1;
+        } );
+        if ( !ok )
+          return;
+        const auto found = known.find( row );
+        if ( found != known.end() )
+        {
+          byteOffsets.push_back( found->second );
+          continue;
+        }
+        const auto offset = static_cast<std::uint32_t>( masks.size() );
+        masks.insert( masks.end(), row.begin(), row.end() );
+        known.emplace( row, offset );
+        byteOffsets.push_back( offset );
+      }
+    }
+    mByteRowOffsets = std::move( byteOffsets );
+    mMasks = std::move( masks );
+    mByteMasksReady = true;
+    return;
+  }
+
+  // Ordered splits: a variable's distinct thresholds cut its values into ranges that every split
+  // sends one way, plus the missing value (FLT_MAX). Float and 8-bit values share the rows.
   std::vector<FloatBand> bands;
   std::vector<float> thresholds;
-  std::size_t floatRows = 0;
+  std::size_t rowCount = 0;
   for ( const int var : tested )
   {
     FloatBand band;
@@ -563,29 +582,34 @@ void FlatTreeModel::buildMasks()
     thresholds.erase( std::unique( thresholds.begin() + band.firstThreshold, thresholds.end() ), thresholds.end() );
     band.thresholds = static_cast<int>( thresholds.size() ) - band.firstThreshold;
     thresholds.insert( thresholds.end(), FLOAT_BIN_WINDOW, std::numeric_limits<float>::infinity() );
-    floatRows += static_cast<size_t>( band.thresholds ) + 2;
+    rowCount += static_cast<size_t>( band.thresholds ) + 2;
     bands.push_back( band );
   }
-  if ( floatRows * rowBytes > MAX_MASK_BYTES )
+  if ( rowCount * rowBytes > MAX_MASK_BYTES )
     return;
-  std::vector<std::uint32_t> floatMasks;
-  floatMasks.reserve( floatRows * static_cast<size_t>( rowWords ) );
+  std::vector<std::uint32_t> masks;
+  masks.reserve( rowCount * static_cast<size_t>( rowWords ) );
+  std::vector<std::uint32_t> byteOffsets;
   for ( FloatBand &band : bands )
   {
-    band.rowOffset = static_cast<int>( floatMasks.size() );
+    band.rowOffset = static_cast<int>( masks.size() );
     // Each range is represented by its upper threshold; NaN stands for the values above them all.
+    const float *first = thresholds.data() + band.firstThreshold;
     for ( int k = 0; k <= band.thresholds; ++k )
     {
-      const float value = k < band.thresholds ? thresholds[static_cast<size_t>( band.firstThreshold + k )] : std::numeric_limits<float>::quiet_NaN();
+      const float value = k < band.thresholds ? first[k] : std::numeric_limits<float>::quiet_NaN();
       makeRow( band.var, [value]( const Node &node ) { return value <= node.threshold ? node.yes : node.no; } );
-      floatMasks.insert( floatMasks.end(), row.begin(), row.end() );
+      masks.insert( masks.end(), row.begin(), row.end() );
     }
     if ( makeRow( band.var, []( const Node &node ) { return node.missing == node.yes || node.missing == node.no ? node.missing : -1; } ) )
     {
-      band.missingOffset = static_cast<int>( floatMasks.size() );
-      floatMasks.insert( floatMasks.end(), row.begin(), row.end() );
+      band.missingOffset = static_cast<int>( masks.size() );
+      masks.insert( masks.end(), row.begin(), row.end() );
     }
+    for ( int v = 0; v < 256; ++v )
+      byteOffsets.push_back( static_cast<std::uint32_t>( band.rowOffset + binOf( first, band.thresholds, static_cast<float>( v ) ) * rowWords ) );
   }
+
   std::vector<int> bucketStarts;
   for ( FloatBand &band : bands )
   {
@@ -615,7 +639,9 @@ void FlatTreeModel::buildMasks()
   mFloatBands = std::move( bands );
   mBucketStarts = std::move( bucketStarts );
   mThresholds = std::move( thresholds );
-  mFloatMasks = std::move( floatMasks );
+  mMasks = std::move( masks );
+  mByteRowOffsets = std::move( byteOffsets );
+  mByteMasksReady = true;
   mFloatMasksReady = true;
 }
 
@@ -859,8 +885,8 @@ namespace
   }
 
   template <typename V>
-  __attribute__( ( always_inline ) ) inline void andGroupAny( const std::uint32_t *masks, const std::uint32_t *offsets, std::size_t stride, std::size_t bandCount,
-                                                              std::size_t n, const std::uint32_t *full, std::uint32_t *acc, int units )
+  __attribute__( ( always_inline ) ) inline void andGroupAny( const std::uint32_t *masks, const std::uint32_t *offsets, std::size_t stride,
+                                                              std::size_t bandCount, std::size_t n, const std::uint32_t *full, std::uint32_t *acc, int units )
   {
     switch ( bandCount )
     {
@@ -885,11 +911,11 @@ namespace
     }
   }
 
-  using AndGroupFunction = void ( * )( const std::uint32_t *, const std::uint32_t *, std::size_t, std::size_t, std::size_t, const std::uint32_t *, std::uint32_t *,
-                                       int );
+  using AndGroupFunction = void ( * )( const std::uint32_t *, const std::uint32_t *, std::size_t, std::size_t, std::size_t, const std::uint32_t *,
+                                       std::uint32_t *, int );
 
-  void andGroupSse2( const std::uint32_t *masks, const std::uint32_t *offsets, std::size_t stride, std::size_t bandCount, std::size_t n, const std::uint32_t *full,
-                     std::uint32_t *acc, int units )
+  void andGroupSse2( const std::uint32_t *masks, const std::uint32_t *offsets, std::size_t stride, std::size_t bandCount, std::size_t n,
+                     const std::uint32_t *full, std::uint32_t *acc, int units )
   {
     andGroupAny<Words>( masks, offsets, stride, bandCount, n, full, acc, units );
   }
@@ -897,23 +923,22 @@ namespace
 #if defined( __x86_64__ ) || defined( __i386__ )
   // The same ANDs eight words at a time, where the processor has AVX2: the results are the same bits.
   __attribute__( ( target( "avx2" ) ) ) void andGroupAvx2( const std::uint32_t *masks, const std::uint32_t *offsets, std::size_t stride, std::size_t bandCount,
-                                                         std::size_t n, const std::uint32_t *full, std::uint32_t *acc, int units )
+                                                           std::size_t n, const std::uint32_t *full, std::uint32_t *acc, int units )
   {
     andGroupAny<Words8>( masks, offsets, stride, bandCount, n, full, acc, units );
   }
 #endif
 
-  AndGroupFunction chooseAndGroup()
+  AndGroupFunction andGroupFunction( bool wide )
   {
 #if defined( __x86_64__ ) || defined( __i386__ )
-    __builtin_cpu_init();
-    if ( __builtin_cpu_supports( "avx2" ) )
+    if ( wide )
       return andGroupAvx2;
+#else
+    ( void ) wide;
 #endif
     return andGroupSse2;
   }
-
-  const AndGroupFunction ANDGROUP = chooseAndGroup();
 
   //! Returns the word \a w of sample \a p in a group's interleaved results.
   inline std::uint32_t groupWord( const std::uint32_t *acc, std::size_t p, int w )
@@ -1009,7 +1034,7 @@ template <typename Rows> void FlatTreeModel::evaluateMasks( std::size_t count, R
   const std::uint32_t *masks = bands > 0 ? rows.masks() : mFullMask.data();
   std::vector<std::uint32_t> offsets( BLOCK * bandCount, 0 );
   bool walk[BLOCK] = {};
-  const AndGroupFunction andRows = ANDGROUP;
+  const AndGroupFunction andRows = andGroupFunction( mWideVectors );
 
   for ( std::size_t block = 0; block < count; block += BLOCK )
   {
@@ -1090,7 +1115,7 @@ bool FlatTreeModel::predict( const float *samples, std::size_t count, std::size_
         const float *samples;
         std::size_t stride;
         size_t bands() const { return model.mFloatBands.size(); }
-        const std::uint32_t *masks() const { return model.mFloatMasks.data(); }
+        const std::uint32_t *masks() const { return model.mMasks.data(); }
         //! Word offsets of the rows of samples first to first + n - 1, variable by variable.
         void operator()( std::size_t first, std::size_t n, std::uint32_t *offsets, std::size_t offsetStride, bool *walk ) const
         {
@@ -1142,6 +1167,14 @@ bool FlatTreeModel::setByteMethod( ByteMethod method )
   if ( ( method == ByteMethod::Walk && mByteNodes.empty() ) || ( method == ByteMethod::Masks && !mByteMasksReady ) )
     return false;
   mByteMethod = method;
+  return true;
+}
+
+bool FlatTreeModel::setWideVectors( bool wide )
+{
+  if ( wide && !cpuHasAvx2() )
+    return false;
+  mWideVectors = wide;
   return true;
 }
 
@@ -1228,7 +1261,7 @@ void FlatTreeModel::predictBytes( const unsigned char *samples, std::size_t coun
         const unsigned char *samples;
         std::size_t stride;
         size_t bands() const { return model.mByteBands.size(); }
-        const std::uint32_t *masks() const { return model.mByteMasks.data(); }
+        const std::uint32_t *masks() const { return model.mMasks.data(); }
         void operator()( std::size_t first, std::size_t n, std::uint32_t *offsets, std::size_t offsetStride, bool *walk ) const
         {
           for ( size_t b = 0; b < model.mByteBands.size(); ++b )

@@ -87,7 +87,10 @@ class FlatTreeModel
       Masks,  //!< ANDs per-variable leaf masks, all trees at once
     };
 
-    //! Returns the method predictBytes() uses; after build(), the fastest one available.
+    /**
+     * Returns the method predictBytes() uses; after build(), the fastest one available: the masks
+     * for an ensemble, the walk for a single tree.
+     */
     ByteMethod byteMethod() const { return mByteMethod; }
 
     /**
@@ -103,7 +106,10 @@ class FlatTreeModel
       Masks, //!< ANDs per-variable leaf masks, all trees at once (models with ordered splits only)
     };
 
-    //! Returns the method predict() uses; after build(), the fastest one available.
+    /**
+     * Returns the method predict() uses; after build(), the fastest one available: the masks for
+     * an ensemble whose splits are all ordered, the walk otherwise.
+     */
     FloatMethod floatMethod() const { return mFloatMethod; }
 
     /**
@@ -111,6 +117,16 @@ class FlatTreeModel
      * model cannot be evaluated that way.
      */
     bool setFloatMethod( FloatMethod method );
+
+    //! Returns true when the leaf masks are ANDed eight words at a time (AVX2); by default where the processor can.
+    bool wideVectors() const { return mWideVectors; }
+
+    /**
+     * Makes the leaf masks use four-word (SSE2) or, with \a wide, eight-word (AVX2) vectors, for
+     * comparisons; the results are the same. Returns false, changing nothing, when the processor
+     * lacks AVX2.
+     */
+    bool setWideVectors( bool wide );
 
     //! Returns the number of trees.
     int treeCount() const { return static_cast<int>( mRoots.size() ); }
@@ -180,7 +196,7 @@ class FlatTreeModel
 
     /**
      * A variable's share of the float leaf masks: its sorted distinct thresholds, the word offset in
-     * mFloatMasks of the row for values up to the first of them (the next rows follow, one per
+     * mMasks of the row for values up to the first of them (the next rows follow, one per
      * threshold, then the row for values above them all), and the row for a missing value.
      */
     struct FloatBand
@@ -224,8 +240,8 @@ class FlatTreeModel
     std::vector<unsigned char> mByteDirs; //!< the distinct 256-entry direction tables
     std::vector<int> mDepths;             //!< steps from each root to its deepest leaf
     ByteMethod mByteMethod = ByteMethod::Floats;
-    std::vector<double> mLeafValues; //!< per node: the leaf value
-    std::vector<int> mLeafClasses;   //!< per node: the leaf class index
+    std::vector<double> mLeafValues;       //!< per node: the leaf value
+    std::vector<int> mLeafClasses;         //!< per node: the leaf class index
     std::vector<unsigned char> mLeafVotes; //!< per node: 1 when the leaf's prediction is a vote
 
     // Leaf masks. A row is mMaskWords words: tree t owns the words from mTreeFirstWord[t] on, one
@@ -234,21 +250,21 @@ class FlatTreeModel
     bool mOneWordTrees = false; //!< every tree has at most 32 leaves, tree t owning word t
     std::vector<int> mTreeFirstWord;
     std::vector<int> mTreeWordCount;
-    std::vector<double> mSlotValues;           //!< per slot: the leaf value
-    std::vector<double> mSlotPredictions;      //!< per slot: the leaf's own prediction (value or class label)
-    std::vector<std::uint32_t> mClassMasks;    //!< per class: a row of the slots whose leaf gives that class
-    std::vector<std::uint32_t> mVoteMask;      //!< a row of the slots whose leaf's prediction is a vote
-    std::vector<int> mByteBands;               //!< the variables a split tests
-    std::vector<std::uint32_t> mByteRowOffsets; //!< per tested variable and byte value: word offset of its row in mByteMasks
-    std::vector<std::uint32_t> mByteMasks;
-    std::vector<FloatBand> mFloatBands;
+    std::vector<double> mSlotValues;            //!< per slot: the leaf value
+    std::vector<double> mSlotPredictions;       //!< per slot: the leaf's own prediction (value or class label)
+    std::vector<std::uint32_t> mClassMasks;     //!< per class: a row of the slots whose leaf gives that class
+    std::vector<std::uint32_t> mVoteMask;       //!< a row of the slots whose leaf's prediction is a vote
+    std::vector<std::uint32_t> mMasks;          //!< the rows of every variable
+    std::vector<int> mByteBands;                //!< the variables a split tests
+    std::vector<std::uint32_t> mByteRowOffsets; //!< per tested variable and byte value: word offset of its row in mMasks
+    std::vector<FloatBand> mFloatBands;         //!< per tested variable, for models whose splits are all ordered
     std::vector<float> mThresholds;
     std::vector<int> mBucketStarts;
-    std::vector<std::uint32_t> mFloatMasks;
     std::vector<std::uint32_t> mFullMask; //!< a row of every slot that holds a leaf
     bool mByteMasksReady = false;
     bool mFloatMasksReady = false;
     FloatMethod mFloatMethod = FloatMethod::Walk;
+    bool mWideVectors = false;
 
     int mVarCount = 0;
     bool mClassifier = false;

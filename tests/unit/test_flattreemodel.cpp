@@ -2,6 +2,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <opencv2/ml.hpp>
 
@@ -61,6 +62,26 @@ namespace
     return samples;
   }
 
+  //! Every way of evaluating 8-bit samples: each method, and the masks with and without AVX2 where the processor has it.
+  std::vector<std::pair<FlatTreeModel::ByteMethod, bool>> byteMethods()
+  {
+    std::vector<std::pair<FlatTreeModel::ByteMethod, bool>> methods = {
+      { FlatTreeModel::ByteMethod::Masks, false }, { FlatTreeModel::ByteMethod::Walk, false }, { FlatTreeModel::ByteMethod::Floats, false } };
+    if ( FlatTreeModel().setWideVectors( true ) )
+      methods.emplace_back( FlatTreeModel::ByteMethod::Masks, true );
+    return methods;
+  }
+
+  //! The same for float samples.
+  std::vector<std::pair<FlatTreeModel::FloatMethod, bool>> floatMethods()
+  {
+    std::vector<std::pair<FlatTreeModel::FloatMethod, bool>> methods = { { FlatTreeModel::FloatMethod::Masks, false },
+                                                                         { FlatTreeModel::FloatMethod::Walk, false } };
+    if ( FlatTreeModel().setWideVectors( true ) )
+      methods.emplace_back( FlatTreeModel::FloatMethod::Masks, true );
+    return methods;
+  }
+
   int countDifferences( const float *a, const float *b, int n )
   {
     int differences = 0;
@@ -91,6 +112,8 @@ class TestFlatTreeModel : public QObject
     void emptyModelFails();
     void bytesSameAsFloats_data();
     void bytesSameAsFloats();
+    void forestSameAsOpenCv_data();
+    void forestSameAsOpenCv();
 };
 
 void TestFlatTreeModel::sameAsOpenCv_data()
@@ -204,9 +227,21 @@ void TestFlatTreeModel::sameAsOpenCv()
   QCOMPARE( batch.rows, accepted.rows );
   QCOMPARE( countDifferences( single.data(), batch.ptr<float>(), accepted.rows ), 0 );
 
+  // Ordered ensembles are evaluated by the leaf masks unless told otherwise; every way agrees.
+  QCOMPARE( flat.floatMethod(), kind == Kind::Forest && !categoricalVars ? FlatTreeModel::FloatMethod::Masks : FlatTreeModel::FloatMethod::Walk );
   std::vector<float> mine( static_cast<size_t>( accepted.rows ), -12345.f );
-  QVERIFY( flat.predict( accepted.ptr<float>(), static_cast<size_t>( accepted.rows ), static_cast<size_t>( vars ), mine.data() ) );
-  QCOMPARE( countDifferences( mine.data(), batch.ptr<float>(), accepted.rows ), 0 );
+  for ( const auto &[method, wide] : floatMethods() )
+  {
+    if ( !flat.setFloatMethod( method ) )
+    {
+      QVERIFY( categoricalVars );
+      continue;
+    }
+    QVERIFY( flat.setWideVectors( wide ) );
+    std::fill( mine.begin(), mine.end(), -12345.f );
+    QVERIFY( flat.predict( accepted.ptr<float>(), static_cast<size_t>( accepted.rows ), static_cast<size_t>( vars ), mine.data() ) );
+    QCOMPARE( countDifferences( mine.data(), batch.ptr<float>(), accepted.rows ), 0 );
+  }
 
   for ( const int r : rejectedRows )
   {
@@ -443,7 +478,7 @@ void TestFlatTreeModel::bytesSameAsFloats()
   flat.setExactMean( kind == Kind::Forest );
   QString error;
   QVERIFY2( flat.build( *model, &error ), qPrintable( error ) );
-  QCOMPARE( flat.byteMethod(), FlatTreeModel::ByteMethod::Masks );
+  QCOMPARE( flat.byteMethod(), kind == Kind::Tree ? FlatTreeModel::ByteMethod::Walk : FlatTreeModel::ByteMethod::Masks );
 
   // Every value of every variable against random others, then random samples; a stride wider
   // than a sample and a count that is not a multiple of any group size.
@@ -471,10 +506,11 @@ void TestFlatTreeModel::bytesSameAsFloats()
   std::vector<float> generic( static_cast<size_t>( count ), -12345.f );
   QVERIFY( flat.predict( floats.data(), static_cast<size_t>( count ), static_cast<size_t>( stride ), generic.data() ) );
   std::vector<float> walked( static_cast<size_t>( count ), -12345.f );
-  for ( const FlatTreeModel::ByteMethod method : { FlatTreeModel::ByteMethod::Masks, FlatTreeModel::ByteMethod::Walk, FlatTreeModel::ByteMethod::Floats } )
+  for ( const auto &[method, wide] : byteMethods() )
   {
     QVERIFY( flat.setByteMethod( method ) );
     QCOMPARE( flat.byteMethod(), method );
+    QVERIFY( flat.setWideVectors( wide ) );
     std::fill( walked.begin(), walked.end(), -12345.f );
     flat.predictBytes( bytes.data(), static_cast<size_t>( count ), static_cast<size_t>( stride ), walked.data() );
     QCOMPARE( countDifferences( walked.data(), generic.data(), count ), 0 );
@@ -514,6 +550,242 @@ void TestFlatTreeModel::bytesSameAsFloats()
 
   const auto [low, high] = std::minmax_element( walked.begin(), walked.end() );
   QVERIFY( *high > *low );
+}
+
+void TestFlatTreeModel::forestSameAsOpenCv_data()
+{
+  QTest::addColumn<int>( "classes" ); // 0: regression
+  QTest::addColumn<int>( "trees" );
+  QTest::addColumn<int>( "depth" );
+  QTest::addColumn<int>( "vars" );
+
+  QTest::newRow( "50 trees, regression" ) << 0 << 50 << 5 << 6;
+  QTest::newRow( "50 trees, two classes" ) << 2 << 50 << 5 << 6;
+  QTest::newRow( "50 trees, three classes" ) << 3 << 50 << 5 << 6;
+  QTest::newRow( "trees of more than 32 leaves" ) << 0 << 9 << 10 << 6;
+  QTest::newRow( "ten variables" ) << 2 << 20 << 5 << 10;
+}
+
+void TestFlatTreeModel::forestSameAsOpenCv()
+{
+  QFETCH( int, classes );
+  QFETCH( int, trees );
+  QFETCH( int, depth );
+  QFETCH( int, vars );
+
+  // 8-bit values, but variable 0 is either tiny and finely spread (its thresholds crowd together
+  // far below the others) or large.
+  cv::RNG rng( 515 );
+  const int rows = 4000;
+  cv::Mat samples( rows, vars, CV_32F );
+  cv::Mat responses( rows, 1, CV_32F );
+  for ( int r = 0; r < rows; ++r )
+  {
+    float *v = samples.ptr<float>( r );
+    for ( int c = 0; c < vars; ++c )
+      v[c] = static_cast<float>( rng.uniform( 0, 256 ) );
+    v[0] = rng.uniform( 0, 2 ) ? static_cast<float>( rng.uniform( 0, 60 ) ) * 1e-6f : static_cast<float>( rng.uniform( 100, 256 ) );
+    float score = v[1] - v[2] + 0.5f * v[3] + ( v[0] < 1 ? 40.f : -40.f );
+    for ( int c = 4; c < vars; ++c )
+      score += ( c % 2 ? 0.3f : -0.3f ) * v[c];
+    int label = classes == 3 ? ( score > 40 ) + ( score > 110 ) : ( score > 60 ? 1 : 0 );
+    if ( rng.uniform( 0, 6 ) == 0 )
+      label = rng.uniform( 0, std::max( classes, 2 ) );
+    responses.at<float>( r ) = static_cast<float>( label );
+  }
+  cv::Mat varTypes( vars + 1, 1, CV_8U, cv::Scalar::all( cv::ml::VAR_ORDERED ) );
+  varTypes.at<uchar>( vars ) = classes == 0 ? cv::ml::VAR_ORDERED : cv::ml::VAR_CATEGORICAL;
+  cv::Ptr<cv::ml::RTrees> forest = cv::ml::RTrees::create();
+  forest->setMaxDepth( depth );
+  forest->setTermCriteria( cv::TermCriteria( cv::TermCriteria::MAX_ITER, trees, 0 ) );
+  QVERIFY( forest->train( cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses, cv::noArray(), cv::noArray(), cv::noArray(), varTypes ) ) );
+  QCOMPARE( static_cast<int>( forest->getRoots().size() ), trees );
+
+  // Byte samples: every value of every variable against random others, then random ones.
+  std::vector<unsigned char> bytes;
+  for ( int var = 0; var < vars; ++var )
+  {
+    for ( int value = 0; value < 256; ++value )
+    {
+      for ( int c = 0; c < vars; ++c )
+        bytes.push_back( static_cast<unsigned char>( c == var ? value : rng.uniform( 0, 256 ) ) );
+    }
+  }
+  for ( int i = 0; i < 2001 * vars; ++i )
+    bytes.push_back( static_cast<unsigned char>( rng.uniform( 0, 256 ) ) );
+  const int byteCount = static_cast<int>( bytes.size() ) / vars;
+
+  // Float samples: whole and fractional values, variable 0 among its crowded thresholds, values
+  // on and next to the thresholds, and the values with a meaning of their own.
+  const std::vector<cv::ml::DTrees::Split> &splits = forest->getSplits();
+  const float specials[] = {
+    std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), FLT_MAX, -FLT_MAX, -0.f,
+    std::numeric_limits<float>::denorm_min() };
+  const int floatCount = 6000;
+  cv::Mat floats( floatCount, vars, CV_32F );
+  for ( int r = 0; r < floatCount; ++r )
+  {
+    float *v = floats.ptr<float>( r );
+    for ( int c = 0; c < vars; ++c )
+    {
+      switch ( rng.uniform( 0, 8 ) )
+      {
+        case 0:
+          v[c] = rng.uniform( -10.f, 270.f );
+          break;
+        case 1:
+          v[c] = static_cast<float>( rng.uniform( 0, 70 ) ) * 1e-6f + ( rng.uniform( 0, 2 ) ? 0.f : 5e-7f );
+          break;
+        case 2:
+        case 3:
+        {
+          const cv::ml::DTrees::Split &split = splits[static_cast<size_t>( rng.uniform( 0, static_cast<int>( splits.size() ) ) )];
+          const int step = rng.uniform( 0, 3 );
+          v[c] = step == 0 ? split.c : std::nextafter( split.c, step == 1 ? INFINITY : -INFINITY );
+          if ( split.varIdx != c )
+            v[c] = static_cast<float>( rng.uniform( 0, 256 ) );
+          break;
+        }
+        case 4:
+          v[c] = specials[rng.uniform( 0, static_cast<int>( sizeof( specials ) / sizeof( float ) ) )];
+          break;
+        default:
+          v[c] = static_cast<float>( rng.uniform( 0, 256 ) );
+      }
+    }
+  }
+
+  // What OpenCV says: the prediction, and each tree's own (regression) or the votes per class.
+  const cv::Mat bytesAsFloats = cv::Mat( bytes, true ).reshape( 1, byteCount );
+  cv::Mat byteSamples;
+  bytesAsFloats.convertTo( byteSamples, CV_32F );
+  struct Expected
+  {
+      cv::Mat values;
+      std::vector<float> means;
+      std::vector<int> votes;
+  };
+  auto expectedFor = [&]( const cv::Mat &input, double threshold ) {
+    Expected e;
+    forest->predict( input, e.values );
+    cv::Mat perTree;
+    forest->getVotes( input, perTree, 0 );
+    for ( int r = 0; r < input.rows; ++r )
+    {
+      double sum = 0;
+      int votes = 0;
+      if ( classes == 0 )
+      {
+        for ( int t = 0; t < trees; ++t )
+        {
+          sum += perTree.at<float>( r, t );
+          votes += perTree.at<float>( r, t ) >= threshold ? 1 : 0;
+        }
+      }
+      else
+      {
+        for ( int k = 0; k < perTree.cols; ++k )
+        {
+          sum += static_cast<double>( perTree.at<int>( r + 1, k ) ) * perTree.at<int>( 0, k );
+          votes += perTree.at<int>( 0, k ) >= threshold ? perTree.at<int>( r + 1, k ) : 0;
+        }
+      }
+      e.means.push_back( static_cast<float>( sum / trees ) );
+      e.votes.push_back( votes );
+    }
+    return e;
+  };
+
+  struct Results
+  {
+      std::vector<float> values;
+      std::vector<float> means;
+      std::vector<int> votes;
+      explicit Results( int n )
+        : values( static_cast<size_t>( n ), -1.f )
+        , means( static_cast<size_t>( n ), -1.f )
+        , votes( static_cast<size_t>( n ), -1 )
+      {}
+      FlatTreeModel::Outputs outputs() { return { values.data(), means.data(), votes.data() }; }
+  };
+  auto check = [&]( const Results &mine, const Expected &e, bool exactMean ) {
+    const int n = static_cast<int>( mine.values.size() );
+    if ( !exactMean )
+      QCOMPARE( countDifferences( mine.values.data(), e.values.ptr<float>(), n ), 0 );
+    int meanDifferences = 0;
+    for ( int i = 0; i < n; ++i )
+    {
+      // OpenCV gives each tree's value as a float, so its mean of a regression forest is close, not exact.
+      if ( std::abs( mine.means[static_cast<size_t>( i )] - e.means[static_cast<size_t>( i )] ) > ( classes == 0 ? 1e-6f : 0.f ) )
+        ++meanDifferences;
+    }
+    QCOMPARE( meanDifferences, 0 );
+    QVERIFY( mine.votes == e.votes );
+    if ( exactMean && classes == 0 )
+      QCOMPARE( countDifferences( mine.values.data(), mine.means.data(), n ), 0 );
+  };
+
+  const Expected fromBytes = expectedFor( byteSamples, 0.5 );
+  const Expected fromFloats = expectedFor( floats, 0.5 );
+  for ( const bool exactMean : { false, true } )
+  {
+    FlatTreeModel flat;
+    flat.setExactMean( exactMean );
+    QString error;
+    QVERIFY2( flat.build( *forest, &error ), qPrintable( error ) );
+    QCOMPARE( flat.treeCount(), trees );
+    QCOMPARE( flat.byteMethod(), FlatTreeModel::ByteMethod::Masks );
+    QCOMPARE( flat.floatMethod(), FlatTreeModel::FloatMethod::Masks );
+
+    for ( const auto &[method, wide] : byteMethods() )
+    {
+      QVERIFY( flat.setByteMethod( method ) );
+      QVERIFY( flat.setWideVectors( wide ) );
+      Results mine( byteCount );
+      flat.predictBytes( bytes.data(), static_cast<size_t>( byteCount ), static_cast<size_t>( vars ), mine.outputs() );
+      check( mine, fromBytes, exactMean );
+    }
+    for ( const auto &[method, wide] : floatMethods() )
+    {
+      QVERIFY( flat.setFloatMethod( method ) );
+      QVERIFY( flat.setWideVectors( wide ) );
+      Results mine( floatCount );
+      QVERIFY( flat.predict( floats.ptr<float>(), static_cast<size_t>( floatCount ), static_cast<size_t>( vars ), mine.outputs() ) );
+      check( mine, fromFloats, exactMean );
+
+      // Each output alone is the same as all together.
+      Results alone( floatCount );
+      FlatTreeModel::Outputs values;
+      values.values = alone.values.data();
+      FlatTreeModel::Outputs means;
+      means.means = alone.means.data();
+      FlatTreeModel::Outputs votes;
+      votes.votes = alone.votes.data();
+      for ( const FlatTreeModel::Outputs &one : { values, means, votes } )
+        QVERIFY( flat.predict( floats.ptr<float>(), static_cast<size_t>( floatCount ), static_cast<size_t>( vars ), one ) );
+      QCOMPARE( countDifferences( alone.values.data(), mine.values.data(), floatCount ), 0 );
+      QCOMPARE( countDifferences( alone.means.data(), mine.means.data(), floatCount ), 0 );
+      QVERIFY( alone.votes == mine.votes );
+    }
+  }
+
+  // Another vote threshold applies at once to a built model, whatever the method.
+  FlatTreeModel flat;
+  QVERIFY( flat.build( *forest ) );
+  flat.setVoteThreshold( classes == 0 ? 0.8 : 1.5 );
+  const Expected strict = expectedFor( byteSamples, flat.voteThreshold() );
+  for ( const auto &[method, wide] : byteMethods() )
+  {
+    QVERIFY( flat.setByteMethod( method ) );
+    QVERIFY( flat.setWideVectors( wide ) );
+    Results mine( byteCount );
+    flat.predictBytes( bytes.data(), static_cast<size_t>( byteCount ), static_cast<size_t>( vars ), mine.outputs() );
+    check( mine, strict, false );
+  }
+
+  // The outputs are not all alike, so the comparisons mean something.
+  const auto [fewest, most] = std::minmax_element( fromFloats.votes.begin(), fromFloats.votes.end() );
+  QVERIFY( *fewest < trees / 4 && *most > trees * 3 / 4 );
 }
 
 ARBOLUX_TEST_MAIN( TestFlatTreeModel )
