@@ -1,6 +1,7 @@
-// Times FlatTreeModel's per-pixel evaluation alone, without reading or writing: the default tree
-// and a 50-tree forest of depth 5 trained on pixels of a generated 6-band scene, on Byte and on
-// Float32 values, on one thread and on all cores (in chunks of 2048 pixels, as the run predicts).
+// Times FlatTreeModel's per-pixel evaluation alone, without reading or writing: the run's default
+// tree and 50-tree forest of depth 5 (and the same forest as a regression forest) trained on
+// pixels of a generated 6-band scene like bench_classify's, on Byte and on Float32 values, on one
+// thread and on all cores (in chunks of 2048 pixels, as the run predicts).
 //
 //   bench_forest [megapixels, default 64] [runs, default 5] [method ...] [model=TEXT] [input=Byte|Float32] [threads=1|all]
 //
@@ -26,6 +27,8 @@
 #include <opencv2/ml.hpp>
 
 #include "flattreemodel.h"
+#include "modelparameters.h"
+#include "treemodel.h"
 
 namespace
 {
@@ -94,34 +97,17 @@ namespace
     cv::Mat samples;
     cv::Mat responses;
     trainingSet( samples, responses );
-    cv::Mat varTypes( BANDS + 1, 1, CV_8U, cv::Scalar::all( cv::ml::VAR_ORDERED ) );
-    varTypes.at<uchar>( BANDS ) = cv::ml::VAR_CATEGORICAL;
-    const cv::Ptr<cv::ml::TrainData> regression = cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses );
-    const cv::Ptr<cv::ml::TrainData> classification =
-      cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses, cv::noArray(), cv::noArray(), cv::noArray(), varTypes );
-
+    // The run's own models with their defaults: the decision tree with class labels, and the
+    // classification forest of 50 trees of depth 5 grown without the early stop.
     std::vector<Model> models;
-    // The decision tree as the run trains it, with ordered bands and class labels.
-    cv::Ptr<cv::ml::DTrees> tree = cv::ml::DTrees::create();
-    tree->setMaxDepth( 8 );
-    tree->setMinSampleCount( 10 );
-    tree->setRegressionAccuracy( 0 );
-    tree->setMaxCategories( 10 );
-    tree->setCVFolds( 0 );
-    tree->setUseSurrogates( false );
-    tree->setUse1SERule( false );
-    tree->setTruncatePrunedTree( false );
-    tree->train( classification );
-    models.push_back( { "tree (depth 8, classification)", tree } );
-
-    // The forest with its other defaults (depth 5, 10 samples per node, sqrt(N) variables), all 50 trees grown.
-    for ( const bool classes : { false, true } )
-    {
-      cv::Ptr<cv::ml::RTrees> forest = cv::ml::RTrees::create();
-      forest->setTermCriteria( cv::TermCriteria( cv::TermCriteria::MAX_ITER, 50, 0 ) );
-      forest->train( classes ? classification : regression );
-      models.push_back( { classes ? "forest 50 x depth 5, classification" : "forest 50 x depth 5, regression", forest } );
-    }
+    models.push_back( { "tree (depth 8, classification)", trainModel( samples, responses, ClassifierAlgorithm::DecisionTree, true ) } );
+    models.push_back( { "forest 50 x depth 5, classification", trainModel( samples, responses, ClassifierAlgorithm::RandomForest, true ) } );
+    // The same forest as a regression forest (leaf values summed), the other kind FlatTreeModel evaluates.
+    cv::Ptr<cv::ml::RTrees> regression = cv::ml::RTrees::create();
+    regression->setTermCriteria( cv::TermCriteria( cv::TermCriteria::MAX_ITER, ModelParameters().forestTrees, 0 ) );
+    cv::theRNG() = cv::RNG( 0 );
+    regression->train( cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses ) );
+    models.push_back( { "forest 50 x depth 5, regression", regression } );
     return models;
   }
 

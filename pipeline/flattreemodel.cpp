@@ -1080,10 +1080,17 @@ template <typename Rows> void FlatTreeModel::evaluateMasks( std::size_t count, R
         tally.sum = sums[p];
         if ( needClasses )
         {
-          tally.lastClass = 0;
-          for ( size_t k = 0; k < classes; ++k )
+          // Every tree votes for one class, so the last class has the votes the others lack.
+          int counted = 0;
+          for ( size_t k = 0; k + 1 < classes; ++k )
           {
             votes[k] = countSharedInGroup( acc.data(), p, mClassMasks.data() + k * rowWords, units );
+            counted += votes[k];
+          }
+          votes[classes - 1] = static_cast<int>( trees ) - counted;
+          tally.lastClass = 0;
+          for ( size_t k = 1; k < classes; ++k )
+          {
             if ( votes[k] > votes[tally.lastClass] )
               tally.lastClass = static_cast<int>( k );
           }
