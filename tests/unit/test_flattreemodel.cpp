@@ -725,6 +725,18 @@ void TestFlatTreeModel::forestSameAsOpenCv()
       QCOMPARE( countDifferences( mine.values.data(), mine.means.data(), n ), 0 );
   };
 
+  // Every way of evaluating the byte samples gives what OpenCV says.
+  auto checkBytes = [&]( FlatTreeModel &flat, const Expected &e, bool exactMean ) {
+    for ( const auto &[method, wide] : byteMethods() )
+    {
+      QVERIFY( flat.setByteMethod( method ) );
+      QVERIFY( flat.setWideVectors( wide ) );
+      Results mine( byteCount );
+      flat.predictBytes( bytes.data(), static_cast<size_t>( byteCount ), static_cast<size_t>( vars ), mine.outputs() );
+      check( mine, e, exactMean );
+    }
+  };
+
   const Expected fromBytes = expectedFor( byteSamples, 0.5 );
   const Expected fromFloats = expectedFor( floats, 0.5 );
   for ( const bool exactMean : { false, true } )
@@ -736,15 +748,7 @@ void TestFlatTreeModel::forestSameAsOpenCv()
     QCOMPARE( flat.treeCount(), trees );
     QCOMPARE( flat.byteMethod(), FlatTreeModel::ByteMethod::Masks );
     QCOMPARE( flat.floatMethod(), FlatTreeModel::FloatMethod::Masks );
-
-    for ( const auto &[method, wide] : byteMethods() )
-    {
-      QVERIFY( flat.setByteMethod( method ) );
-      QVERIFY( flat.setWideVectors( wide ) );
-      Results mine( byteCount );
-      flat.predictBytes( bytes.data(), static_cast<size_t>( byteCount ), static_cast<size_t>( vars ), mine.outputs() );
-      check( mine, fromBytes, exactMean );
-    }
+    checkBytes( flat, fromBytes, exactMean );
     for ( const auto &[method, wide] : floatMethods() )
     {
       QVERIFY( flat.setFloatMethod( method ) );
@@ -773,15 +777,7 @@ void TestFlatTreeModel::forestSameAsOpenCv()
   FlatTreeModel flat;
   QVERIFY( flat.build( *forest ) );
   flat.setVoteThreshold( classes == 0 ? 0.8 : 1.5 );
-  const Expected strict = expectedFor( byteSamples, flat.voteThreshold() );
-  for ( const auto &[method, wide] : byteMethods() )
-  {
-    QVERIFY( flat.setByteMethod( method ) );
-    QVERIFY( flat.setWideVectors( wide ) );
-    Results mine( byteCount );
-    flat.predictBytes( bytes.data(), static_cast<size_t>( byteCount ), static_cast<size_t>( vars ), mine.outputs() );
-    check( mine, strict, false );
-  }
+  checkBytes( flat, expectedFor( byteSamples, flat.voteThreshold() ), false );
 
   // The outputs are not all alike, so the comparisons mean something.
   const auto [fewest, most] = std::minmax_element( fromFloats.votes.begin(), fromFloats.votes.end() );
