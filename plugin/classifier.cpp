@@ -7,8 +7,11 @@
 #include <QIcon>
 
 #include <qgisinterface.h>
+#include <qgsapplication.h>
+#include <qgsprocessingregistry.h>
 
 #include "aboutdialog.h"
+#include "arboluxprovider.h"
 #include "classifierdialog.h"
 
 Classifier::Classifier( QgisInterface *iface )
@@ -27,6 +30,14 @@ void Classifier::initGui()
   mAboutAction->setWhatsThis( tr( "About Arbolux" ) );
   connect( mAboutAction, &QAction::triggered, this, &Classifier::showAboutDialog );
 
+  // The registry takes the provider; a second initGui without unload keeps the first one.
+  if ( !mProvider )
+  {
+    auto *provider = new ArboluxProvider();
+    if ( QgsApplication::processingRegistry()->addProvider( provider ) )
+      mProvider = provider;
+  }
+
   if ( !mIface )
     return;
   mIface->addToolBarIcon( mMainAction );
@@ -36,6 +47,10 @@ void Classifier::initGui()
 
 void Classifier::unload()
 {
+  // The registry deletes the provider with its algorithms.
+  if ( mProvider )
+    QgsApplication::processingRegistry()->removeProvider( std::exchange( mProvider, nullptr ) );
+
   if ( mIface )
   {
     mIface->removePluginMenu( QStringLiteral( "Arbolux" ), mMainAction );

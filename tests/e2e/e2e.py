@@ -62,6 +62,28 @@ def failed(message):
     _finish(1, "FAIL")
 
 
+def run_case(title, function, failures):
+    """Runs one case: notes its title; a failed check or an error is added to failures, so the
+    next case still runs."""
+    note("case: " + title)
+    try:
+        function()
+    except CheckFailed as error:
+        failures.append("%s: %s" % (title, error))
+        note("FAILED - %s: %s" % (title, error))
+    except Exception:  # noqa: BLE001 - one broken case must not stop the others
+        failures.append("%s: %s" % (title, traceback.format_exc()))
+        note("FAILED - %s: %s" % (title, traceback.format_exc()))
+
+
+def verdict(failures):
+    """Ends the run: passed without failures, else failed listing them."""
+    if failures:
+        failed("%d case(s) failed:\n%s" % (len(failures), "\n".join(failures)))
+    else:
+        passed()
+
+
 def step(function):
     """Wraps a timer callback: a failed check or an exception ends the run as failed."""
 

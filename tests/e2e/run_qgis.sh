@@ -2,25 +2,28 @@
 # Runs a Python script inside the real QGIS desktop under Xvfb, with the Arbolux plug-in from a
 # build folder enabled in a throw-away profile.
 #
-#   run_qgis.sh [--build-dir DIR] [--artifacts DIR] [--timeout SECONDS] SCRIPT.py [PROJECT.qgz]
+#   run_qgis.sh [--build-dir DIR] [--artifacts DIR] [--timeout SECONDS] [--with-processing] SCRIPT.py [PROJECT.qgz]
 #
 # The build folder is --build-dir, else $ARBOLUX_BUILD_DIR; the plug-in is looked for in its
 # qgis-plugins/ folder. Artefacts (screenshots, the QGIS log) go to --artifacts, else
 # $ARBOLUX_E2E_ARTIFACTS, else <build>/e2e-artifacts; the script finds the folder in
 # $ARBOLUX_E2E_ARTIFACTS and this folder (with the helper module e2e.py) in $ARBOLUX_E2E_DIR. The script must print the line "E2E-VERDICT: PASS" and end QGIS with
 # QgsApplication.exit(0). The wrapper exits with QGIS's exit code, or 1 when that was 0 but
-# the verdict line is missing; 124 means the time limit (default 180 s) was hit.
+# the verdict line is missing; 124 means the time limit (default 180 s) was hit. QGIS's own
+# Python plug-ins are off, for a quicker start, unless --with-processing keeps Processing on.
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build_dir="${ARBOLUX_BUILD_DIR:-}"
 artifacts="${ARBOLUX_E2E_ARTIFACTS:-}"
 limit=180
+processing=false
 while [ $# -gt 0 ]; do
   case "$1" in
     --build-dir) build_dir="$2"; shift 2 ;;
     --artifacts) artifacts="$2"; shift 2 ;;
     --timeout) limit="$2"; shift 2 ;;
+    --with-processing) processing=true; shift ;;
     --) shift; break ;;
     -*) echo "run_qgis.sh: unknown option $1" >&2; exit 2 ;;
     *) break ;;
@@ -28,7 +31,7 @@ while [ $# -gt 0 ]; do
 done
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  echo "usage: run_qgis.sh [--build-dir DIR] [--artifacts DIR] [--timeout SECONDS] SCRIPT.py [PROJECT]" >&2
+  echo "usage: run_qgis.sh [--build-dir DIR] [--artifacts DIR] [--timeout SECONDS] [--with-processing] SCRIPT.py [PROJECT]" >&2
   exit 2
 fi
 script="$(realpath "$1")"
@@ -61,7 +64,8 @@ trap 'rm -rf "$work"' EXIT
 profiles="$work/profiles"
 mkdir -p "$profiles/profiles/default/QGIS" "$work/home" "$work/config" "$work/tmp"
 # Only this profile's settings apply: the plug-in enabled from the build folder, QGIS's own
-# Python plug-ins off (they double the start-up time), no version check and no news feed.
+# Python plug-ins off (they double the start-up time) unless Processing is asked for, no version
+# check and no news feed.
 cat >"$profiles/profiles/default/QGIS/QGIS3.ini" <<INI
 [Plugins]
 libarbolux=true
@@ -70,7 +74,7 @@ libarbolux=true
 searchPathsForPlugins=$plugin_dir
 
 [PythonPlugins]
-processing=false
+processing=$processing
 db_manager=false
 MetaSearch=false
 grassprovider=false

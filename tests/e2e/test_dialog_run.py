@@ -395,15 +395,7 @@ def run_in_dialog(cases, then):
     def drive(widget):
         state["dialog"] = widget
         for title, function in cases:
-            e2e.note("case: " + title)
-            try:
-                function()
-            except e2e.CheckFailed as error:
-                state["failures"].append("%s: %s" % (title, error))
-                e2e.note("FAILED - %s: %s" % (title, error))
-            except Exception:  # noqa: BLE001 - one broken case must not stop the others
-                state["failures"].append("%s: %s" % (title, traceback.format_exc()))
-                e2e.note("FAILED - %s: %s" % (title, traceback.format_exc()))
+            e2e.run_case(title, function, state["failures"])
             usual_merge_utility()
             if running():
                 widget.findChild(QPushButton, "btnCancelRun").click()
@@ -431,10 +423,7 @@ def finish():
         json.dump(state["figures"], figures, indent=2)
     QgsProject.instance().removeAllMapLayers()
     shutil.rmtree(ROOT, ignore_errors=True)
-    if state["failures"]:
-        e2e.failed("%d case(s) failed:\n%s" % (len(state["failures"]), "\n".join(state["failures"])))
-    else:
-        e2e.passed()
+    e2e.verdict(state["failures"])
 
 
 def make_fixtures():

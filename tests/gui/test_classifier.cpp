@@ -2,6 +2,7 @@
 // compiled-in icons, and Classifier's calls on a recording host interface.
 
 #include <algorithm>
+#include <memory>
 
 #include <QAction>
 #include <QComboBox>
@@ -17,6 +18,10 @@
 #include <QTimer>
 
 #include <qgisplugin.h>
+#include <qgsapplication.h>
+#include <qgsprocessingalgorithm.h>
+#include <qgsprocessingprovider.h>
+#include <qgsprocessingregistry.h>
 
 #include "aboutdialog.h"
 #include "interfacedouble.h"
@@ -186,6 +191,19 @@ void TestClassifier::initGuiAndUnload()
     QCOMPARE( entries[0]->parent(), object );
     QCOMPARE( entries[1]->parent(), object );
 
+    // The Processing provider "Arbolux" with its algorithms is registered while the plug-in is loaded.
+    QgsProcessingProvider *provider = QgsApplication::processingRegistry()->providerById( QStringLiteral( "arbolux" ) );
+    QVERIFY( provider );
+    QCOMPARE( provider->name(), QStringLiteral( "Arbolux" ) );
+    QVERIFY( !provider->icon().isNull() );
+    QStringList algorithms;
+    for ( const QgsProcessingAlgorithm *algorithm : provider->algorithms() )
+      algorithms << algorithm->id() + QStringLiteral( " " ) + algorithm->displayName();
+    algorithms.sort();
+    QCOMPARE( algorithms,
+              QStringList( { "arbolux:classify Classify raster from presence and absence layers", "arbolux:generalise Generalise classification (median)" } ) );
+    QVERIFY( std::unique_ptr<QgsProcessingAlgorithm>( QgsApplication::processingRegistry()->createAlgorithmById( QStringLiteral( "arbolux:classify" ) ) ) );
+
     // About shows the About box modally; Close ends it.
     QString aboutTitle;
     QString aboutText;
@@ -220,6 +238,7 @@ void TestClassifier::initGuiAndUnload()
     QVERIFY( !mainAction );
     QVERIFY( !aboutAction );
     QVERIFY( object->findChildren<QAction *>().isEmpty() );
+    QVERIFY( !QgsApplication::processingRegistry()->providerById( QStringLiteral( "arbolux" ) ) );
   }
 
   unload( plugin );

@@ -1,0 +1,68 @@
+#include "arboluxalgorithm.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+
+#include <qgsexception.h>
+#include <qgsprocessingcontext.h>
+
+#include "resultstyleprocessor.h"
+
+namespace
+{
+  QString kernelSizeProblem( int size )
+  {
+    return size > 0 && size % 2 == 0 ? QCoreApplication::translate( "ArboluxProcessing", "The kernel size must be an odd number from 1 to 11." ) : QString();
+  }
+} // namespace
+
+QIcon ArboluxAlgorithm::icon() const
+{
+  return QIcon( QStringLiteral( ":/classifier/icons/classifier.png" ) );
+}
+
+bool ArboluxAlgorithm::checkParameterValues( const QVariantMap &parameters, QgsProcessingContext &context, QString *message ) const
+{
+  if ( !QgsProcessingAlgorithm::checkParameterValues( parameters, context, message ) )
+    return false;
+  const QString problem = kernelSizeProblem( kernelSize( parameters, context ) );
+  if ( problem.isEmpty() )
+    return true;
+  if ( message )
+    *message = problem;
+  return false;
+}
+
+bool ArboluxAlgorithm::prepareAlgorithm( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback * )
+{
+  mInputError.clear();
+  try
+  {
+    readParameters( parameters, context );
+  }
+  catch ( const QgsProcessingException &e )
+  {
+    mInputError = e.what();
+  }
+  return true;
+}
+
+QVariantMap ArboluxAlgorithm::processAlgorithm( const QVariantMap &, QgsProcessingContext &, QgsProcessingFeedback *feedback )
+{
+  if ( !mInputError.isEmpty() )
+    throw QgsProcessingException( mInputError );
+  return run( feedback );
+}
+
+void ArboluxAlgorithm::checkKernelSize( int size )
+{
+  const QString problem = kernelSizeProblem( size );
+  if ( !problem.isEmpty() )
+    throw QgsProcessingException( problem );
+}
+
+void ArboluxAlgorithm::styleWhenLoaded( QgsProcessingContext &context, const QString &path )
+{
+  if ( !path.isEmpty() && context.willLoadLayerOnCompletion( path ) )
+    context.layerToLoadOnCompletionDetails( path ).setPostProcessor( new ResultStyleProcessor() );
+}

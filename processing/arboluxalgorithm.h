@@ -1,0 +1,47 @@
+#ifndef ARBOLUXALGORITHM_H
+#define ARBOLUXALGORITHM_H
+
+#include <qgsprocessingalgorithm.h>
+
+/**
+ * What Arbolux's Processing algorithms share: the plug-in's icon, the check of an odd kernel
+ * size, and the split of the work between the thread that owns the layers and the one that runs.
+ *
+ * readParameters() runs in prepareAlgorithm(), on the layers' thread, and turns the parameters
+ * into plain values; run() runs in processAlgorithm(), possibly in Processing's own thread. A
+ * reason readParameters() raises is raised again by processAlgorithm(), so that it reaches
+ * processing.run() in Python (a reason raised while preparing reaches it only as a general
+ * "There were errors executing the algorithm.").
+ */
+class ArboluxAlgorithm : public QgsProcessingAlgorithm
+{
+  public:
+    QIcon icon() const override;
+
+    //! Adds to Processing's checks: the kernel size must be odd where it is used.
+    bool checkParameterValues( const QVariantMap &parameters, QgsProcessingContext &context, QString *message = nullptr ) const override;
+
+  protected:
+    bool prepareAlgorithm( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback *feedback ) final;
+    QVariantMap processAlgorithm( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback *feedback ) final;
+
+    //! Reads the parameters into plain values; raises a QgsProcessingException with the reason.
+    virtual void readParameters( const QVariantMap &parameters, QgsProcessingContext &context ) = 0;
+
+    //! Does the work on the values read; raises a QgsProcessingException on failure or cancel.
+    virtual QVariantMap run( QgsProcessingFeedback *feedback ) = 0;
+
+    //! Returns the kernel size the parameters ask for, or 0 when none is used.
+    virtual int kernelSize( const QVariantMap &parameters, QgsProcessingContext &context ) const = 0;
+
+    //! Raises a QgsProcessingException unless \a size is odd.
+    static void checkKernelSize( int size );
+
+    //! Gives \a path the dialog's result style if Processing loads it into the project.
+    static void styleWhenLoaded( QgsProcessingContext &context, const QString &path );
+
+  private:
+    QString mInputError;
+};
+
+#endif // ARBOLUXALGORITHM_H

@@ -1,0 +1,130 @@
+#include "generalisealgorithm.h"
+
+#include <exception>
+
+#include <QCoreApplication>
+
+#include <qgsprocessingcontext.h>
+#include <qgsexception.h>
+#include <qgsprocessingparameters.h>
+
+#include "outputname.h"
+#include "outputtransaction.h"
+#include "processingrunfeedback.h"
+#include "processingsources.h"
+#include "rasterfileinfo.h"
+#include "rastersmoother.h"
+#include "runerror.h"
+#include "runplan.h"
+
+namespace
+{
+  const QString INPUT = QStringLiteral( "INPUT" );
+  const QString KERNEL_SIZE = QStringLiteral( "KERNEL_SIZE" );
+  const QString OUTPUT = QStringLiteral( "OUTPUT" );
+
+  QString tr( const char *text )
+  {
+    return QCoreApplication::translate( "GeneraliseAlgorithm", text );
+  }
+} // namespace
+
+QString GeneraliseAlgorithm::name() const
+{
+  return QStringLiteral( "generalise" );
+}
+
+QString GeneraliseAlgorithm::displayName() const
+{
+  return tr( "Generalise classification (median)" );
+}
+
+QStringList GeneraliseAlgorithm::tags() const
+{
+  return tr( "generalize,generalise,median,smooth,filter,classification" ).split( ',' );
+}
+
+QString GeneraliseAlgorithm::shortHelpString() const
+{
+  return tr( "Replaces every pixel of a classified raster by the median of the k x k pixels around it (edges repeated), removing "
+             "isolated pixels. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an "
+             "Arbolux run writes as NAME_smooth.tif." );
+}
+
+GeneraliseAlgorithm *GeneraliseAlgorithm::createInstance() const
+{
+  return new GeneraliseAlgorithm();
+}
+
+void GeneraliseAlgorithm::initAlgorithm( const QVariantMap & )
+{
+  addParameter( new QgsProcessingParameterRasterLayer( INPUT, tr( "Classified raster" ) ) );
+  addParameter( new QgsProcessingParameterNumber( KERNEL_SIZE, tr( "Kernel size (odd, 1 to 11)" ), QgsProcessingParameterNumber::Integer, 3, false, 1, 11 ) );
+  addParameter( new QgsProcessingParameterRasterDestination( OUTPUT, tr( "Generalised raster" ) ) );
+}
+
+int GeneraliseAlgorithm::kernelSize( const QVariantMap &parameters, QgsProcessingContext &context ) const
+{
+  return parameterAsInt( parameters, KERNEL_SIZE, context );
+}
+
+void GeneraliseAlgorithm::readParameters( const QVariantMap &parameters, QgsProcessingContext &context )
+{
+  mInput = rasterFile( parameterDefinition( INPUT ), parameters, context );
+  mKernelSize = parameterAsInt( parameters, KERNEL_SIZE, context );
+  checkKernelSize( mKernelSize );
+  const QString output = parameterAsOutputLayer( parameters, OUTPUT, context );
+  if ( output.isEmpty() )
+    throw QgsProcessingException( tr( "No output file was given for the generalised raster." ) );
+  mOutput = outputFileName( output );
+  if ( canonicalPath( mOutput ) == canonicalPath( mInput ) )
+    throw QgsProcessingException(
+      tr( "The generalised raster %1 would overwrite the classified raster it is made from. Choose another output file." ).arg( mOutput ) );
+}
+
+QVariantMap GeneraliseAlgorithm::run( QgsProcessingFeedback *feedback )
+{
+  RasterFileInfo info;
+  if ( !info.open( mInput ) )
+    throw QgsProcessingException( info.lastError() );
+
+  ProcessingRunFeedback runFeedback( feedback );
+  runFeedback.beginStage( RunStage::Smoothing, 0, 1 );
+  runFeedback.startStep( QString() );
+  OutputTransaction transaction;
+  OutputTransaction::removeLeftovers( { mOutput } );
+  QString error;
+  const QString temp = transaction.stage( mOutput, &error );
+  if ( temp.isEmpty() )
+    throw QgsProcessingException( tr( "Cannot create the generalised raster %1: %2" ).arg( mOutput, error ) );
+
+  StepResult result;
+  try
+  {
+    result = smoothRaster( { mInput, temp, mInput, mOutput }, info, mKernelSize, &runFeedback );
+  }
+  catch ( ... )
+  {
+    throw QgsProcessingException( describeRunException( std::current_exception() ) );
+  }
+  if ( result.ok() && runFeedback.isCanceled() )
+    result = StepResult::canceled();
+  if ( result.isCanceled() )
+    throw QgsProcessingException( tr( "The generalisation was cancelled. No file was written." ) );
+  if ( !result.ok() )
+    throw QgsProcessingException( result.message() );
+  result = transaction.commit();
+  if ( !result.ok() )
+    throw QgsProcessingException( result.message() );
+  runFeedback.finish();
+
+  QVariantMap results;
+  results.insert( OUTPUT, mOutput );
+  return results;
+}
+
+QVariantMap GeneraliseAlgorithm::postProcessAlgorithm( QgsProcessingContext &context, QgsProcessingFeedback * )
+{
+  styleWhenLoaded( context, mOutput );
+  return QVariantMap();
+}

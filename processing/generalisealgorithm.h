@@ -1,0 +1,34 @@
+#ifndef GENERALISEALGORITHM_H
+#define GENERALISEALGORITHM_H
+
+#include "arboluxalgorithm.h"
+
+/**
+ * "Generalise classification (median)" (arbolux:generalise): the k x k median filter a run
+ * applies for "_smooth.tif", on any classified raster, so that generalising a dialog's result
+ * here gives the dialog's "_smooth.tif" byte for byte. The output is written under a temporary
+ * name and put in place once complete; a failure or a cancel leaves an earlier file as it was.
+ */
+class GeneraliseAlgorithm : public ArboluxAlgorithm
+{
+  public:
+    QString name() const override;
+    QString displayName() const override;
+    QStringList tags() const override;
+    QString shortHelpString() const override;
+    GeneraliseAlgorithm *createInstance() const override;
+    void initAlgorithm( const QVariantMap &configuration = QVariantMap() ) override;
+
+  protected:
+    void readParameters( const QVariantMap &parameters, QgsProcessingContext &context ) override;
+    QVariantMap run( QgsProcessingFeedback *feedback ) override;
+    int kernelSize( const QVariantMap &parameters, QgsProcessingContext &context ) const override;
+    QVariantMap postProcessAlgorithm( QgsProcessingContext &context, QgsProcessingFeedback *feedback ) override;
+
+  private:
+    QString mInput;
+    QString mOutput;
+    int mKernelSize = 3;
+};
+
+#endif // GENERALISEALGORITHM_H

@@ -1,0 +1,11 @@
+#include "resultstyleprocessor.h"
+
+#include <qgsrasterlayer.h>
+
+#include "rasterstyle.h"
+
+void ResultStyleProcessor::postProcessLayer( QgsMapLayer *layer, QgsProcessingContext &, QgsProcessingFeedback * )
+{
+  if ( auto *raster = qobject_cast<QgsRasterLayer *>( layer ) )
+    applyRasterStyle( raster );
+}

@@ -1,0 +1,365 @@
+"""Arbolux's Processing algorithms from Python inside the QGIS desktop, with Processing on.
+
+Started by run_qgis.sh --with-processing with sample-data/sample.qgz. Each case reports its own
+failure; the verdict lists every failed case.
+
+- The provider "Arbolux" and its algorithms are in the registry, with batch and modeler support.
+- processing.run("arbolux:classify", ...) writes the files arbolux-classify writes for the same
+  inputs, byte for byte, and "arbolux:generalise" on its result gives its "_smooth.tif".
+- A model made in code (classify, then generalise its output) runs as the modeler runs it.
+- Batch mode: the batch dialog runs the generalisation for two rows.
+- A cancel mid-prediction through the QgsProcessingFeedback raises, writes nothing and leaves an
+  earlier result as it was; bad inputs raise with their reason and write nothing.
+- The toolbox lists the provider (screenshot), and the algorithm's dialog shows its parameters.
+"""
+
+import hashlib
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.environ["ARBOLUX_E2E_DIR"])
+
+import e2e  # noqa: E402
+from osgeo import gdal  # noqa: E402
+from qgis.core import (QgsApplication, QgsProcessingAlgorithm, QgsProcessingContext, QgsProcessingException,  # noqa: E402
+                       QgsProcessingFeedback, QgsProcessingModelAlgorithm, QgsProcessingModelChildAlgorithm,
+                       QgsProcessingModelChildParameterSource, QgsProcessingModelOutput, QgsProcessingModelParameter,
+                       QgsProcessingParameterMultipleLayers, QgsProcessing, QgsProject)
+from qgis.PyQt.QtCore import Qt  # noqa: E402
+from qgis.PyQt.QtWidgets import QDockWidget, QLineEdit, QTreeView  # noqa: E402
+from qgis.utils import iface  # noqa: E402
+
+ROOT = tempfile.mkdtemp(prefix="e2e-processing-")
+OUT = os.path.join(ROOT, "out")
+SAMPLE = ""
+state = {"failures": []}
+
+
+def md5(path):
+    with open(path, "rb") as f:
+        return hashlib.md5(f.read()).hexdigest()
+
+
+def files_in(folder):
+    return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+
+
+def sample(name):
+    return os.path.join(SAMPLE, name)
+
+
+def inputs(raster=None):
+    return {"RASTERS": [raster or sample("L7_ETMs.tif")], "PRESENCE": [sample("water.shp")],
+            "ABSENCE": [sample("land.gpkg") + "|layername=land"]}
+
+
+def cli(output, *options, raster=None):
+    binary = os.path.join(os.environ["ARBOLUX_BUILD_DIR"], "apps", "arbolux-classify")
+    command = [binary, "--raster", raster or sample("L7_ETMs.tif"), "--presence", sample("water.shp"),
+               "--absence", sample("land.gpkg") + "|layername=land", "--output", output] + list(options)
+    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True, timeout=300)
+    e2e.check(done.returncode == 0, "arbolux-classify %s succeeded (%s)" % (" ".join(options), done.stderr.strip()[-300:]))
+
+
+# --- Cases ---------------------------------------------------------------------------------
+
+def case_registry():
+    import processing  # noqa: F401 - Processing is up once it imports
+    provider = QgsApplication.processingRegistry().providerById("arbolux")
+    e2e.check(provider is not None and provider.name() == "Arbolux", "the provider Arbolux is registered")
+    names = sorted((alg.id(), alg.displayName()) for alg in provider.algorithms())
+    e2e.check(names == [("arbolux:classify", "Classify raster from presence and absence layers"),
+                        ("arbolux:generalise", "Generalise classification (median)")], "its algorithms: %s" % names)
+    for alg in provider.algorithms():
+        flags = alg.flags()
+        e2e.check(bool(flags & QgsProcessingAlgorithm.FlagSupportsBatch), "%s runs in batch mode" % alg.id())
+        e2e.check(not flags & QgsProcessingAlgorithm.FlagHideFromModeler and not flags & QgsProcessingAlgorithm.FlagHideFromToolbox,
+                  "%s is offered in the toolbox and the modeler" % alg.id())
+        e2e.check(not flags & QgsProcessingAlgorithm.FlagNoThreading, "%s may run in Processing's own thread" % alg.id())
+    classify = QgsApplication.processingRegistry().algorithmById("arbolux:classify")
+    parameters = [p.name() for p in classify.parameterDefinitions()]
+    for name in ("RASTERS", "PRESENCE", "ABSENCE", "ALGORITHM", "DISCRETE", "SAVE_POINTS", "GENERALIZE", "KERNEL_SIZE",
+                 "TREE_MAX_DEPTH", "FOREST_TREES", "SEED", "OUTPUT"):
+        e2e.check(name in parameters, "classify takes %s" % name)
+    e2e.check(provider.supportedOutputRasterLayerExtensions() == ["tif"], "rasters are written as GeoTIFF")
+
+
+def case_run_matches_cli():
+    import processing
+    folder = os.path.join(OUT, "run")
+    os.makedirs(folder)
+    parameters = dict(inputs(), ALGORITHM=0, DISCRETE=True, SAVE_POINTS=True, GENERALIZE=True, KERNEL_SIZE=3,
+                      OUTPUT=os.path.join(folder, "p.tif"))
+    feedback = Recorder()
+    results = processing.run("arbolux:classify", parameters, feedback=feedback)
+    e2e.check(results["OUTPUT"] == os.path.join(folder, "p.tif"), "OUTPUT is the classified raster (%s)" % results["OUTPUT"])
+    for key, name in (("SMOOTHED", "p_smooth.tif"), ("TREE", "p_tree.yaml"), ("POINTS", "p_train_points.shp")):
+        e2e.check(results[key] == os.path.join(folder, name), "%s is %s (%s)" % (key, name, results[key]))
+    e2e.check(results["PRESENCE_SAMPLES"] > 0 and results["ABSENCE_SAMPLES"] > 0, "the sample counts are reported")
+    e2e.check(feedback.progress and max(feedback.progress) == 100, "the progress reaches 100 (%s)" % feedback.progress[-3:])
+    e2e.check("Collect train data" in feedback.texts and "Classification" in feedback.texts,
+              "the progress text names the steps (%s)" % feedback.texts)
+
+    reference = os.path.join(OUT, "cli")
+    os.makedirs(reference)
+    cli(os.path.join(reference, "p.tif"), "--algorithm", "dtree", "--discrete", "--smooth", "3", "--save-points")
+    for name in ("p.tif", "p_smooth.tif", "p_tree.yaml", "p_train_points.shp", "p_train_points.shx", "p_train_points.prj"):
+        e2e.check(md5(os.path.join(folder, name)) == md5(os.path.join(reference, name)), "%s is byte-identical to arbolux-classify's" % name)
+    state["classified"] = os.path.join(folder, "p.tif")
+    state["smoothed"] = os.path.join(folder, "p_smooth.tif")
+
+    # The forest: the command line's file; its parameters reach the run.
+    processing.run("arbolux:classify", dict(inputs(), ALGORITHM=1, OUTPUT=os.path.join(folder, "f.tif")))
+    cli(os.path.join(reference, "f.tif"), "--algorithm", "rtrees")
+    e2e.check(md5(os.path.join(folder, "f.tif")) == md5(os.path.join(reference, "f.tif")), "a forest run gives arbolux-classify's file")
+    processing.run("arbolux:classify", dict(inputs(), ALGORITHM=1, FOREST_TREES=5, FOREST_MAX_DEPTH=3, SEED=7,
+                                            OUTPUT=os.path.join(folder, "f5.tif")))
+    e2e.check(os.path.isfile(os.path.join(folder, "f5.tif")), "a forest with parameters of its own is written")
+
+
+def case_generalise():
+    import processing
+    output = os.path.join(OUT, "generalised.tif")
+    results = processing.run("arbolux:generalise", {"INPUT": state["classified"], "KERNEL_SIZE": 3, "OUTPUT": output})
+    e2e.check(results["OUTPUT"] == output and os.path.isfile(output), "the generalised raster is written")
+    e2e.check(md5(output) == md5(state["smoothed"]), "generalising the result gives the run's _smooth.tif byte for byte")
+
+
+def case_model():
+    import processing
+    model = QgsProcessingModelAlgorithm("classify and generalise", "arbolux tests")
+    for name, kind in (("scene", QgsProcessing.TypeRaster), ("presence", QgsProcessing.TypeVectorAnyGeometry),
+                       ("absence", QgsProcessing.TypeVectorAnyGeometry)):
+        model.addModelParameter(QgsProcessingParameterMultipleLayers(name, name, kind), QgsProcessingModelParameter(name))
+    classify = QgsProcessingModelChildAlgorithm("arbolux:classify")
+    classify.setChildId("classify")
+    for name in ("scene", "presence", "absence"):
+        target = {"scene": "RASTERS", "presence": "PRESENCE", "absence": "ABSENCE"}[name]
+        classify.addParameterSources(target, [QgsProcessingModelChildParameterSource.fromModelParameter(name)])
+    model.addChildAlgorithm(classify)
+    generalise = QgsProcessingModelChildAlgorithm("arbolux:generalise")
+    generalise.setChildId("generalise")
+    generalise.addParameterSources("INPUT", [QgsProcessingModelChildParameterSource.fromChildOutput("classify", "OUTPUT")])
+    generalise.addParameterSources("KERNEL_SIZE", [QgsProcessingModelChildParameterSource.fromStaticValue(3)])
+    output = QgsProcessingModelOutput("generalised", "generalised")
+    output.setChildOutputName("OUTPUT")
+    generalise.setModelOutputs({"generalised": output})
+    model.addChildAlgorithm(generalise)
+    model.updateDestinationParameters()
+    destination = [p.name() for p in model.destinationParameterDefinitions()]
+    e2e.check(len(destination) == 1, "the model has one output (%s)" % destination)
+
+    target = os.path.join(OUT, "model_generalised.tif")
+    results = processing.run(model, {"scene": [sample("L7_ETMs.tif")], "presence": [sample("water.shp")],
+                                     "absence": [sample("land.gpkg") + "|layername=land"], destination[0]: target})
+    e2e.check(os.path.isfile(target), "the model wrote its output (%s)" % results)
+    e2e.check(md5(target) == md5(state["smoothed"]), "classify then generalise in a model gives the run's _smooth.tif")
+
+
+def case_batch():
+    from processing.gui.BatchAlgorithmDialog import BatchAlgorithmDialog
+    alg = QgsApplication.processingRegistry().createAlgorithmById("arbolux:generalise")
+    dialog = e2e.keep(BatchAlgorithmDialog(alg, iface.mainWindow()))
+    panel = dialog.mainWidget()
+    panel.checkLoadLayersOnCompletion.setChecked(False)
+    outputs = [os.path.join(OUT, "batch_%d.tif" % row) for row in range(2)]
+    context = QgsProcessingContext()
+    while panel.batchRowCount() < 2:
+        panel.addRow()
+    column = {name: index for name, index in panel.parameter_to_column.items()}
+    for row, kernel in enumerate((1, 3)):
+        panel.wrappers[row][column["INPUT"]].setParameterValue(state["classified"], context)
+        panel.wrappers[row][column["KERNEL_SIZE"]].setParameterValue(kernel, context)
+        panel.tblParameters.cellWidget(row + 1, column["OUTPUT"]).setValue(outputs[row])
+    dialog.show()
+    e2e.pause(300)
+    e2e.save_grab(dialog, "processing-batch.png")
+    dialog.runAlgorithm()
+    dialog.close()
+    e2e.check(all(os.path.isfile(path) for path in outputs), "the batch wrote both rows (%s)" % files_in(OUT))
+    e2e.check(md5(outputs[1]) == md5(state["smoothed"]), "the 3 x 3 row gives the run's _smooth.tif")
+    e2e.check(pixels(outputs[0]) == pixels(state["classified"]), "the 1 x 1 row holds the classified pixels unchanged")
+
+
+def pixels(path):
+    dataset = gdal.Open(path)
+    values = dataset.GetRasterBand(1).ReadRaster()
+    dataset = None
+    return values
+
+
+def case_loaded_results():
+    import processing
+    folder = os.path.join(OUT, "loaded")
+    os.makedirs(folder)
+    project = QgsProject.instance()
+    before = set(project.mapLayers())
+    processing.runAndLoadResults("arbolux:classify", dict(inputs(), GENERALIZE=True, OUTPUT=os.path.join(folder, "shown.tif")))
+    added = [project.mapLayer(i) for i in set(project.mapLayers()) - before]
+    sources = sorted(os.path.basename(layer.source()) for layer in added)
+    e2e.check(sources == ["shown.tif", "shown_smooth.tif"], "the result and its generalisation are loaded (%s)" % sources)
+    for layer in added:
+        renderer = layer.renderer()
+        items = renderer.shader().rasterShaderFunction().colorRampItemList() if renderer.type() == "singlebandpseudocolor" else []
+        e2e.check([(i.value, i.label) for i in items] == [(0.0, "absence"), (1.0, "presence")],
+                  "%s has the dialog's style (%s)" % (layer.name(), renderer.type()))
+        e2e.check(renderer.rasterTransparency().alphaValue(0.0) == 0, "%s leaves absence transparent" % layer.name())
+    project.removeMapLayers([layer.id() for layer in added])
+
+
+class Recorder(QgsProcessingFeedback):
+    """Records the progress and its texts; cancels once the prediction is past a share."""
+
+    def __init__(self, cancel_in=None, at_least=0.0):
+        super().__init__()
+        self.progress = []
+        self.texts = []
+        self.cancel_in = cancel_in
+        self.at_least = at_least
+        self.cancelled_at = None
+        self.progressChanged.connect(self.look)
+
+    def setProgressText(self, text):
+        self.texts.append(text)
+        super().setProgressText(text)
+
+    def look(self, value):
+        self.progress.append(value)
+        if self.cancel_in and self.texts and self.texts[-1] == self.cancel_in and value >= self.at_least and self.cancelled_at is None:
+            self.cancelled_at = value
+            self.cancel()
+
+
+def case_cancel():
+    import processing
+    big = os.path.join(ROOT, "L7_ETMs_x8.tif")
+    source = gdal.Open(sample("L7_ETMs.tif"))
+    gdal.Translate(big, source, width=source.RasterXSize * 8, height=source.RasterYSize * 8, resampleAlg="near")
+    source = None
+    folder = os.path.join(OUT, "cancel")
+    os.makedirs(folder)
+    output = os.path.join(folder, "c.tif")
+    with open(output, "wb") as earlier:
+        earlier.write(b"an earlier result")
+    # The prediction starts at about a fifth of the run; 30 is well inside it.
+    feedback = Recorder(cancel_in="Classification", at_least=30.0)
+    raised = None
+    try:
+        processing.run("arbolux:classify", dict(inputs(big), GENERALIZE=True, SAVE_POINTS=True, OUTPUT=output), feedback=feedback)
+    except QgsProcessingException as error:
+        raised = str(error)
+    e2e.check(feedback.cancelled_at is not None, "the feedback was cancelled during the prediction (%s)" % feedback.texts)
+    e2e.note("cancelled at %.0f %% of the run" % feedback.cancelled_at)
+    e2e.check(raised is not None, "processing.run raised for the cancelled run")
+    e2e.note("processing.run raised: %r" % raised)
+    e2e.check(files_in(folder) == ["c.tif"], "nothing new in the folder (%s)" % files_in(folder))
+    with open(output, "rb") as kept:
+        e2e.check(kept.read() == b"an earlier result", "the earlier result is untouched")
+
+
+def case_bad_inputs():
+    import processing
+    folder = os.path.join(OUT, "bad")
+    os.makedirs(folder)
+    far = os.path.join(ROOT, "faraway.geojson")
+    with open(far, "w") as f:
+        f.write('{"type":"FeatureCollection","crs":{"type":"name","properties":{"name":"EPSG:31985"}},"features":[{"type":"Feature",'
+                '"properties":{},"geometry":{"type":"Polygon","coordinates":[[[0,0],[10,0],[10,10],[0,10],[0,0]]]}}]}')
+    cases = [
+        ("presence outside the raster", dict(inputs(), PRESENCE=[far]), "presence"),
+        ("an even kernel size", dict(inputs(), GENERALIZE=True, KERNEL_SIZE=4), "odd"),
+        ("a raster given as presence", dict(inputs(), PRESENCE=[sample("L7_ETMs.tif")]), "PRESENCE"),
+        ("no raster", dict(inputs(), RASTERS=[]), "RASTERS"),
+        ("a forest of no trees", dict(inputs(), ALGORITHM=1, FOREST_TREES=0), "FOREST_TREES"),
+        ("the output over the raster", dict(inputs(), OUTPUT=sample("L7_ETMs.tif")), "L7_ETMs.tif"),
+    ]
+    before = md5(sample("L7_ETMs.tif"))
+    for title, parameters, expected in cases:
+        parameters.setdefault("OUTPUT", os.path.join(folder, "bad.tif"))
+        raised = None
+        try:
+            processing.run("arbolux:classify", parameters)
+        except QgsProcessingException as error:
+            raised = str(error)
+        e2e.check(raised is not None and expected.lower() in raised.lower(), "%s is refused with its reason (%r)" % (title, raised))
+        e2e.check(files_in(folder) == [], "%s writes nothing (%s)" % (title, files_in(folder)))
+    e2e.check(md5(sample("L7_ETMs.tif")) == before, "the sample raster is untouched")
+    raised = None
+    try:
+        processing.run("arbolux:generalise", {"INPUT": state["classified"], "KERNEL_SIZE": 3, "OUTPUT": state["classified"]})
+    except QgsProcessingException as error:
+        raised = str(error)
+    e2e.check(raised is not None and "overwrite" in raised, "generalising a raster onto itself is refused (%r)" % raised)
+
+
+def case_toolbox():
+    toolbox = iface.mainWindow().findChild(QDockWidget, "ProcessingToolbox")
+    e2e.check(toolbox is not None, "the Processing toolbox exists")
+    toolbox.show()
+    toolbox.raise_()
+    search = toolbox.findChild(QLineEdit)
+    if search is not None:
+        search.setText("arbolux")
+    tree = toolbox.findChild(QTreeView)
+    e2e.check(tree is not None, "the toolbox has its tree")
+    tree.expandAll()
+    e2e.pause(500)
+    model = tree.model()
+    found = []
+
+    def walk(parent):
+        for row in range(model.rowCount(parent)):
+            index = model.index(row, 0, parent)
+            found.append(index.data(Qt.DisplayRole))
+            walk(index)
+
+    walk(tree.rootIndex())
+    e2e.check("Arbolux" in found, "the toolbox lists the provider Arbolux (%s)" % found)
+    for name in ("Classify raster from presence and absence layers", "Generalise classification (median)"):
+        e2e.check(name in found, "the toolbox lists %s" % name)
+    toolbox.setFloating(True)
+    toolbox.resize(420, 360)
+    e2e.pause(500)
+    e2e.save_grab(toolbox, "processing-toolbox.png")
+    toolbox.setFloating(False)
+    e2e.pause(300)
+    e2e.save_grab(iface.mainWindow(), "processing-toolbox-main-window.png")
+
+    import processing
+    dialog = e2e.keep(processing.createAlgorithmDialog("arbolux:classify"))
+    dialog.show()
+    e2e.pause(500)
+    e2e.save_grab(dialog, "processing-classify-dialog.png")
+    dialog.close()
+
+
+# --- Running -------------------------------------------------------------------------------
+
+CASES = [
+    ("the provider and its algorithms", case_registry),
+    ("classify matches the command line", case_run_matches_cli),
+    ("generalise matches the run's _smooth.tif", case_generalise),
+    ("a model of classify and generalise", case_model),
+    ("batch mode", case_batch),
+    ("results loaded with the dialog's style", case_loaded_results),
+    ("cancel mid-prediction", case_cancel),
+    ("bad inputs", case_bad_inputs),
+    ("the toolbox", case_toolbox),
+]
+
+
+def main():
+    global SAMPLE
+    e2e.check(QgsProject.instance().mapLayersByName("L7_ETMs"), "the sample project is open")
+    SAMPLE = QgsProject.instance().absolutePath()
+    os.makedirs(OUT)
+    for title, function in CASES:
+        e2e.run_case(title, function, state["failures"])
+    shutil.rmtree(ROOT, ignore_errors=True)
+    e2e.verdict(state["failures"])
+
+
+e2e.later(0, main)
