@@ -168,6 +168,7 @@ class WindowRuns(Case):
             (["--window", "0", "0", "0", "5"], 2, "--window takes four whole numbers"),
             (["--window", "-1", "0", "5", "5"], 2, "--window takes four whole numbers"),
             (["--window", "200", "0", "31", "10"], 1, "does not lie inside the raster"),
+            (["--window", "2147483647", "0", "2147483647", "1"], 1, "does not lie inside the raster"),
             (["--window", "0", "0", "10", "10", "--raster", FIXTURE.scene], 2, "--window takes one --raster"),
         ]
         for extra, rc, text in cases:
