@@ -274,10 +274,10 @@ class Driver(Case):
         wrapper = self.fault_wrapper("sleep 0.3")
         mosaic = os.path.join(self.dir, "mosaic.vrt")
         tiles = os.path.join(self.dir, "mosaic_tiles")
-        arguments = ["--output", mosaic, "--smooth", str(KERNEL), "--tile-size", "40", "--workers", "2"]
+        arguments = ["--output", mosaic, "--smooth", str(KERNEL), "--tile-size", "48", "--workers", "2"]
         run = self.driver(*arguments, classify=wrapper, wait=False)
         deadline = time.time() + 120
-        while time.time() < deadline and len(glob.glob(os.path.join(tiles, "x*_y*_smooth.tif"))) < 4:
+        while time.time() < deadline and len(glob.glob(os.path.join(tiles, "x*_y*_smooth.tif"))) < 3:
             time.sleep(0.05)
         run.send_signal(signal.SIGINT)
         _, stderr = run.communicate(timeout=60)
@@ -285,16 +285,17 @@ class Driver(Case):
         self.assertIn("interrupted", stderr)
         self.assertFalse(os.path.exists(mosaic))
         finished = len(glob.glob(os.path.join(tiles, "x*_y*_smooth.tif")))
-        self.assertLess(finished, 6 * 5)
+        self.assertLess(finished, 5 * 4)
         # The window runs that were under way rolled back: no partial file is left once they have ended.
         deadline = time.time() + 30
         while time.time() < deadline and [p for p in os.listdir(tiles) if p.startswith("arbolux-partial-")]:
             time.sleep(0.1)
         self.assertNoPartialFiles(self.dir)
+        finished = len(glob.glob(os.path.join(tiles, "x*_y*_smooth.tif")))
 
         done = self.driver(*arguments)
         self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertRegex(done.stderr, r"(\d+) of 30 tiles are already finished")
+        self.assertIn("%d of 20 tiles are already finished" % finished, done.stderr)
         self.assertMosaicEqualsWhole(mosaic)
 
     def test_other_run_in_the_same_folder_refused(self):
