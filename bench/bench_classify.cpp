@@ -215,15 +215,17 @@ namespace
   }
 
   /**
-   * The second floor: one GDAL handle per usable core (or per thread asked for), each opened for direct reads (past the
-   * block cache, for uncompressed GeoTIFFs), reads every n-th block of rows in parallel; the
-   * blocks are written in row order by one writer, as a GeoTIFF must be written.
+   * The second floor: one GDAL handle per usable core, at most 4 as the prediction has (or one
+   * per thread asked for), each opened for direct reads (past the block cache, for uncompressed
+   * GeoTIFFs), reads every n-th block of rows in parallel; the blocks are written in row order
+   * by one writer, as a GeoTIFF must be written.
    */
   int runParallelFloor( const QString &folder, int threads )
   {
     const auto start = Clock::now();
     const QByteArray path = ( folder + "/input.tif" ).toUtf8();
-    const int handles = threads > 0 ? threads : std::max( 1, usableCores() );
+    // As many as the prediction reads with: one per core, at most 4.
+    const int handles = threads > 0 ? threads : std::min( 4, std::max( 1, usableCores() ) );
     std::vector<GDALDatasetUniquePtr> inputs;
     {
       const CPLConfigOptionSetter directIo( "GTIFF_DIRECT_IO", "YES", false );

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
+
+#include <sched.h>
 
 #include <QObject>
 
@@ -13,7 +16,8 @@
 
 #include <opencv2/core.hpp>
 
-#include "blockqueue.h"
+#include "blockring.h"
+#include "directreader.h"
 #include "flattreemodel.h"
 #include "gdalerror.h"
 #include "runfeedback.h"
@@ -21,7 +25,23 @@
 
 namespace
 {
-  constexpr int BLOCKS_IN_FLIGHT = 4;
+  //! Most reading threads: past a few, reading is not faster but takes cores from the prediction.
+  constexpr int MOST_READERS = 4;
+
+  //! Blocks under way besides those being read: one being predicted, one waiting, one being written.
+  constexpr int BLOCKS_BESIDE_READS = 3;
+
+  //! What the blocks under way may hold in all; smaller blocks for many bands or float values.
+  constexpr size_t BLOCK_MEMORY = size_t( 32 ) << 20;
+
+  //! The stages every block passes, in order.
+  enum Stage
+  {
+    Read = 0,
+    Predict = 1,
+    Write = 2,
+    Stages = 3,
+  };
 
   //! The low byte of the prediction truncated toward zero; 0 for a value that is not finite.
   inline unsigned char toByte( float value )
@@ -46,11 +66,22 @@ namespace
       std::vector<unsigned char> bytes;
   };
 
-  //! The state the three threads of one prediction share.
+  //! Returns the number of cores this process may run on.
+  int usableCores()
+  {
+    cpu_set_t set;
+    CPU_ZERO( &set );
+    if ( sched_getaffinity( 0, sizeof( set ), &set ) == 0 )
+      return std::max( 1, CPU_COUNT( &set ) );
+    return std::max( 1U, std::thread::hardware_concurrency() );
+  }
+
+  //! The state the threads of one prediction share.
   class PredictionRun
   {
     public:
-      PredictionRun( GDALDataset *input, GDALDataset *output, const FlatTreeModel &model, RunFeedback *feedback, const RasterWindow &window, int blockPixels )
+      PredictionRun( GDALDataset *input, GDALDataset *output, const FlatTreeModel &model, RunFeedback *feedback, const RasterWindow &window, int blockPixels,
+                     int readers )
         : mInput( input )
         , mOutput( output )
         , mModel( model )
@@ -69,13 +100,19 @@ namespace
           if ( input->GetRasterBand( b )->GetRasterDataType() != GDT_Byte )
             mByteInput = false;
         }
-        mBlockRows = std::max( 1, std::min( mHeight, blockPixels / std::max( 1, mWidth ) ) );
+        openReaders( readers );
+        const int requestedRows = std::max( 1, std::min( mHeight, blockPixels / std::max( 1, mWidth ) ) );
+        const size_t pixelBytes = static_cast<size_t>( mBands ) * ( mByteInput ? 1 : sizeof( float ) ) + 1;
+        const size_t budgetRows = BLOCK_MEMORY / ( static_cast<size_t>( ringSize() ) * pixelBytes * static_cast<size_t>( std::max( 1, mWidth ) ) );
+        mBlockRows = static_cast<int>( std::max<size_t>( 1, std::min<size_t>( static_cast<size_t>( requestedRows ), budgetRows ) ) );
+        mBlockCount = ( mHeight + mBlockRows - 1 ) / mBlockRows;
       }
 
       StepResult run()
       {
         const size_t pixels = static_cast<size_t>( mBlockRows ) * static_cast<size_t>( mWidth );
-        for ( int i = 0; i < BLOCKS_IN_FLIGHT; ++i )
+        std::vector<RowBlock *> buffers;
+        for ( int i = 0; i < ringSize(); ++i )
         {
           auto block = std::make_unique<RowBlock>();
           if ( mByteInput )
@@ -83,29 +120,33 @@ namespace
           else
             block->values.resize( pixels * static_cast<size_t>( mBands ) );
           block->bytes.resize( pixels );
-          mFree.push( block.get() );
+          buffers.push_back( block.get() );
           mBlocks.push_back( std::move( block ) );
         }
+        mRing = std::make_unique<BlockRing<RowBlock>>( buffers, Stages );
 
         ThreadGroup threads;
-        // However run() is left, the queues wake every thread first, so that the group can join them.
+        // However run() is left, the ring wakes every thread first, so that the group can join them.
         struct AbortOnExit
         {
             PredictionRun &run;
-            ~AbortOnExit() { run.abortQueues(); }
+            ~AbortOnExit() { run.mRing->abort(); }
         } abortOnExit { *this };
 
-        const auto onException = [this] { abortQueues(); };
-        threads.start( [this] { readBlocks(); }, onException );
+        const auto onException = [this] { mRing->abort(); };
+        for ( size_t r = 0; r < mReaders.size(); ++r )
+          threads.start( [this, r] { readBlocks( static_cast<int>( r ) ); }, onException );
         threads.start( [this] { writeBlocks(); }, onException );
 
-        RowBlock *block = nullptr;
-        while ( mReady.pop( block ) )
+        for ( int index = 0; index < mBlockCount; ++index )
         {
+          RowBlock *block = mRing->enter( index, Predict );
+          if ( !block )
+            break;
           if ( isCanceled() )
           {
             mCanceled = true;
-            abortQueues();
+            mRing->abort();
             break;
           }
           if ( !predictBlock( *block ) )
@@ -114,10 +155,9 @@ namespace
                                "Uncheck \"Output values are discrete class labels\" and run again." ) );
             break;
           }
-          mPredicted.push( block );
+          mRing->leave( index );
           reportRows();
         }
-        mPredicted.close();
         threads.join();
         reportRows();
 
@@ -129,38 +169,56 @@ namespace
         return StepResult();
       }
 
-      void abortQueues()
-      {
-        mFree.abort();
-        mReady.abort();
-        mPredicted.abort();
-      }
-
     private:
       bool isCanceled() const { return mFeedback && mFeedback->isCanceled(); }
 
-      void readBlocks()
+      int ringSize() const { return static_cast<int>( mReaders.size() ) + BLOCKS_BESIDE_READS; }
+
+      /**
+       * Reading threads, each with a handle of its own on the input's file (read past the block
+       * cache where GDAL can); the input itself, read by one thread, when it cannot be opened again.
+       */
+      void openReaders( int readers )
       {
+        const int wanted = std::max( 1, std::min( readers > 0 ? readers : std::min( MOST_READERS, usableCores() ), mHeight ) );
+        for ( int r = 0; r < wanted; ++r )
+        {
+          GDALDatasetUniquePtr reader = openDirectReader( mInput );
+          if ( !reader )
+            break;
+          mReaders.push_back( reader.get() );
+          mOwnedReaders.push_back( std::move( reader ) );
+        }
+        if ( mReaders.empty() )
+          mReaders.push_back( mInput );
+      }
+
+      //! Reads every block whose number is \a reader modulo the number of readers.
+      void readBlocks( int reader )
+      {
+        GDALDataset *dataset = mReaders[static_cast<size_t>( reader )];
+        const int step = static_cast<int>( mReaders.size() );
         const int valueSize = mByteInput ? 1 : static_cast<int>( sizeof( float ) );
         const int pixelSpace = mBands * valueSize;
-        for ( int row = 0; row < mHeight; row += mBlockRows )
+        for ( int index = reader; index < mBlockCount; index += step )
         {
-          RowBlock *block = nullptr;
-          if ( !mFree.pop( block ) )
+          RowBlock *block = mRing->enter( index, Read );
+          if ( !block )
             break;
           if ( isCanceled() )
           {
             mCanceled = true;
-            abortQueues();
+            mRing->abort();
             break;
           }
+          const int row = index * mBlockRows;
           block->firstRow = row;
           block->rows = std::min( mBlockRows, mHeight - row );
           CPLErrorReset();
           void *buffer = mByteInput ? static_cast<void *>( block->raw.data() ) : static_cast<void *>( block->values.data() );
           const CPLErr err =
-            mInput->RasterIO( GF_Read, mXOffset, mYOffset + row, mWidth, block->rows, buffer, mWidth, block->rows, mByteInput ? GDT_Byte : GDT_Float32, mBands,
-                              nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * mWidth, valueSize, nullptr );
+            dataset->RasterIO( GF_Read, mXOffset, mYOffset + row, mWidth, block->rows, buffer, mWidth, block->rows, mByteInput ? GDT_Byte : GDT_Float32, mBands,
+                               nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * mWidth, valueSize, nullptr );
           if ( err != CE_None )
           {
             fail( QObject::tr( "Reading rows %1 to %2 of the input raster failed. Check that the file is complete and readable.\nError: %3" )
@@ -169,20 +227,28 @@ namespace
                     .arg( lastGdalError() ) );
             break;
           }
-          mReady.push( block );
+          mRing->leave( index );
         }
-        mReady.close();
       }
 
       void writeBlocks()
       {
         GDALRasterBand *band = mOutput->GetRasterBand( 1 );
-        RowBlock *block = nullptr;
-        while ( mPredicted.pop( block ) )
+        for ( int index = 0; index < mBlockCount; ++index )
         {
+          RowBlock *block = mRing->enter( index, Write );
+          if ( !block )
+            break;
           CPLErrorReset();
-          const CPLErr err =
-            band->RasterIO( GF_Write, 0, block->firstRow, mWidth, block->rows, block->bytes.data(), mWidth, block->rows, GDT_Byte, 0, 0, nullptr );
+          CPLErr err = band->RasterIO( GF_Write, 0, block->firstRow, mWidth, block->rows, block->bytes.data(), mWidth, block->rows, GDT_Byte, 0, 0, nullptr );
+          // Written blocks go to the file at once rather than wait in the block cache, which would
+          // otherwise fill up with them; the file gets the same bytes in the same order.
+          if ( err == CE_None )
+          {
+            band->FlushCache( false );
+            if ( CPLGetLastErrorType() >= CE_Failure )
+              err = CE_Failure;
+          }
           if ( err != CE_None )
           {
             fail( QObject::tr( "Writing the output raster failed at row %1. Check the free space of its folder.\nError: %2" )
@@ -191,7 +257,7 @@ namespace
             break;
           }
           mRowsWritten += block->rows;
-          mFree.push( block );
+          mRing->leave( index );
         }
       }
 
@@ -239,7 +305,7 @@ namespace
           if ( mError.isEmpty() )
             mError = message;
         }
-        abortQueues();
+        mRing->abort();
       }
 
       GDALDataset *mInput;
@@ -252,12 +318,13 @@ namespace
       int mHeight;
       int mBands;
       int mBlockRows = 1;
+      int mBlockCount = 0;
       bool mByteInput = false;
 
+      std::vector<GDALDataset *> mReaders;
+      std::vector<GDALDatasetUniquePtr> mOwnedReaders;
       std::vector<std::unique_ptr<RowBlock>> mBlocks;
-      BlockQueue<RowBlock *> mFree;
-      BlockQueue<RowBlock *> mReady;
-      BlockQueue<RowBlock *> mPredicted;
+      std::unique_ptr<BlockRing<RowBlock>> mRing;
       std::atomic<int> mRowsWritten { 0 };
       std::atomic<bool> mCanceled { false };
       std::mutex mErrorMutex;
@@ -275,6 +342,6 @@ RasterPredictor::RasterPredictor( GDALDataset *input, GDALDataset *output, const
 StepResult RasterPredictor::run()
 {
   const RasterWindow window = mWindow.isEmpty() ? RasterWindow::whole( mInput->GetRasterXSize(), mInput->GetRasterYSize() ) : mWindow;
-  PredictionRun run( mInput, mOutput, mModel, mFeedback, window, mBlockPixels );
+  PredictionRun run( mInput, mOutput, mModel, mFeedback, window, mBlockPixels, mReaders );
   return run.run();
 }

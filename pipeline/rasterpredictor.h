@@ -10,11 +10,13 @@ class FlatTreeModel;
 class RunFeedback;
 
 /**
- * Predicts every pixel of a raster into a one-band 8-bit raster, block by block: one thread
- * reads blocks of rows ahead, the calling thread spreads each block over all cores, another
- * thread writes finished blocks behind. The few blocks in flight bound the memory, whatever the
- * raster's height. Each output byte is the model's value truncated toward zero, its low eight
- * bits (0 for a value that is not finite).
+ * Predicts every pixel of a raster into a one-band 8-bit raster, block by block: a few threads,
+ * each with a handle of its own on the input's file, read blocks of rows ahead in parallel
+ * (uncompressed GeoTIFFs past GDAL's block cache), the calling thread spreads each block over
+ * all cores, another thread writes finished blocks behind, in row order. Reading, predicting and
+ * writing overlap, so the slowest of the three sets the pace; the few blocks in flight bound the
+ * memory, whatever the raster's height. Each output byte is the model's value truncated toward
+ * zero, its low eight bits (0 for a value that is not finite).
  */
 class RasterPredictor
 {
@@ -32,8 +34,18 @@ class RasterPredictor
      */
     void setWindow( const RasterWindow &window ) { mWindow = window; }
 
-    //! Makes blocks of about \a pixels pixels (at least one row); about 256k by default.
+    /**
+     * Makes blocks of about \a pixels pixels (at least one row); about 256k by default, fewer
+     * when the blocks in flight would hold more than 32 MiB (many bands, or values not 8-bit).
+     */
     void setBlockPixels( int pixels ) { mBlockPixels = pixels; }
+
+    /**
+     * Reads with \a readers threads, each with a handle of its own on the input's file; by
+     * default (0) one per core, at most 4. An input that cannot be opened again (in memory, or
+     * open for update) is read through itself by one thread.
+     */
+    void setReaders( int readers ) { mReaders = readers; }
 
     /**
      * Predicts the whole raster. Returns a failure naming the rows when a block cannot be read or
@@ -50,6 +62,7 @@ class RasterPredictor
     RunFeedback *mFeedback = nullptr;
     RasterWindow mWindow;
     int mBlockPixels = 262144;
+    int mReaders = 0;
 };
 
 #endif // RASTERPREDICTOR_H

@@ -6,9 +6,6 @@
 
 #include <QDebug>
 
-#include <cpl_conv.h>
-#include <cpl_error.h>
-
 #include <qgscurvepolygon.h>
 #include <qgsexception.h>
 #include <qgsfeatureiterator.h>
@@ -20,6 +17,7 @@
 #include <qgspoint.h>
 #include <qgswkbtypes.h>
 
+#include "directreader.h"
 #include "runfeedback.h"
 #include "trainingsamples.h"
 #include "vectorsource.h"
@@ -184,20 +182,12 @@ void TrainingSampler::openDirectReader()
 {
   // Through the block cache every read decodes whole blocks: on a stripped GeoTIFF that is all
   // bands of each full-width row a polygon touches, of which it takes a few pixels. A second
-  // read-only handle opened with direct I/O reads only the requested pixels of an uncompressed
-  // file (GDAL falls back to the block cache otherwise). A dataset open for writing may hold
-  // values not yet on disk, so it is always read through itself.
+  // read-only handle with direct I/O reads only the requested pixels of an uncompressed file
+  // (GDAL falls back to the block cache otherwise); other formats gain nothing from it.
   GDALDriver *driver = mDataset->GetDriver();
-  const char *path = mDataset->GetDescription();
-  if ( mDataset->GetAccess() != GA_ReadOnly || !driver || !EQUAL( driver->GetDescription(), "GTiff" ) || !path || !*path )
+  if ( !driver || !EQUAL( driver->GetDescription(), "GTiff" ) )
     return;
-  const CPLErrorStateBackuper errorState;
-  const CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
-  const CPLConfigOptionSetter directIo( "GTIFF_DIRECT_IO", "YES", false );
-  mDirect.reset( GDALDataset::Open( path, GDAL_OF_RASTER | GDAL_OF_READONLY ) );
-  if ( mDirect &&
-       ( mDirect->GetRasterXSize() != mRasterWidth || mDirect->GetRasterYSize() != mRasterHeight || mDirect->GetRasterCount() != mDataset->GetRasterCount() ) )
-    mDirect.reset();
+  mDirect = ::openDirectReader( mDataset );
   if ( mDirect )
     mReader = mDirect.get();
 }

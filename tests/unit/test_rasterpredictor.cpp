@@ -1,7 +1,10 @@
-// Tests of the block-by-block prediction: cancel within a block, and what its reading and writing
+// Tests of the block-by-block prediction: every block in its place whatever the number of reading
+// threads, a read failure in one of them, cancel within a block, and what its reading and writing
 // threads throw reaching the caller as what it is.
 
 #include <stdexcept>
+
+#include <QFile>
 
 #include <opencv2/ml.hpp>
 
@@ -99,6 +102,29 @@ namespace
     return ds;
   }
 
+  //! Band values of the multi-band test raster: every combination of the tree's splits occurs.
+  double pattern( int band, int col, int row )
+  {
+    return ( col * 7 + row * 13 + band * 29 ) % 256 + ( band == 2 ? 0.25 : 0.0 );
+  }
+
+  //! A tree on three bands, trained on the pattern's values: several splits, both classes.
+  FlatTreeModel threeBandTree()
+  {
+    cv::Mat samples( 600, 3, CV_32F );
+    cv::Mat responses( 600, 1, CV_32F );
+    for ( int i = 0; i < 600; ++i )
+    {
+      for ( int b = 0; b < 3; ++b )
+        samples.at<float>( i, b ) = static_cast<float>( pattern( b + 1, i % 37, i / 37 ) );
+      responses.at<float>( i ) = ( samples.at<float>( i, 0 ) > 120 ) != ( samples.at<float>( i, 2 ) < 60 ) ? 1.f : 0.f;
+    }
+    const cv::Ptr<cv::ml::DTrees> tree = trainModel( samples, responses, ClassifierAlgorithm::DecisionTree, true );
+    FlatTreeModel model;
+    model.build( *tree );
+    return model;
+  }
+
   int rowsOfOnes( GDALDataset *ds )
   {
     const int width = ds->GetRasterXSize();
@@ -120,6 +146,9 @@ class TestRasterPredictor : public QObject
 
   private slots:
     void predictsEveryBlock();
+    void everyReaderCountGivesTheSameMap_data();
+    void everyReaderCountGivesTheSameMap();
+    void readFailureInOneOfSeveralReaders();
     void cancelEndsWithinOneBlock();
     void threadExceptionReachesTheCaller_data();
     void threadExceptionReachesTheCaller();
@@ -137,6 +166,85 @@ void TestRasterPredictor::predictsEveryBlock()
   QVERIFY2( result.ok(), qPrintable( result.message() ) );
   QCOMPARE( rowsOfOnes( output.get() ), 100 );
   QCOMPARE( feedback.stepFraction(), 1.0 );
+}
+
+void TestRasterPredictor::everyReaderCountGivesTheSameMap_data()
+{
+  QTest::addColumn<int>( "type" );
+  QTest::addColumn<int>( "readers" );
+  QTest::addColumn<int>( "blockRows" );
+  QTest::newRow( "bytes, one reader" ) << int( GDT_Byte ) << 1 << 2;
+  QTest::newRow( "bytes, three readers" ) << int( GDT_Byte ) << 3 << 2;
+  QTest::newRow( "bytes, more readers than blocks" ) << int( GDT_Byte ) << 4 << 40;
+  QTest::newRow( "floats, three readers" ) << int( GDT_Float32 ) << 3 << 3;
+  QTest::newRow( "16-bit, the default readers" ) << int( GDT_UInt16 ) << 0 << 1;
+}
+
+void TestRasterPredictor::everyReaderCountGivesTheSameMap()
+{
+  QFETCH( int, type );
+  QFETCH( int, readers );
+  QFETCH( int, blockRows );
+  const int width = 37;
+  const int height = 61;
+  QTemporaryDir dir;
+  const QString path = dir.filePath( QStringLiteral( "three.tif" ) );
+  QVERIFY( testutils::writeRaster( path, width, height, 3, GT, QString(), pattern, static_cast<GDALDataType>( type ) ) );
+  GDALDatasetUniquePtr input( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+  QVERIFY( input );
+  const FlatTreeModel model = threeBandTree();
+
+  // Each pixel predicted on its own, from the values GDAL gives for it.
+  std::vector<unsigned char> expected( static_cast<size_t>( width ) * height );
+  int ones = 0;
+  for ( int y = 0; y < height; ++y )
+  {
+    for ( int x = 0; x < width; ++x )
+    {
+      float values[3];
+      QCOMPARE( input->RasterIO( GF_Read, x, y, 1, 1, values, 1, 1, GDT_Float32, 3, nullptr, 0, 0, 0, nullptr ), CE_None );
+      float result = 0;
+      QVERIFY( model.predict( values, 1, 3, &result ) );
+      expected[static_cast<size_t>( y ) * width + x] = static_cast<unsigned char>( result );
+      ones += result == 1.f ? 1 : 0;
+    }
+  }
+  QVERIFY( ones > 100 && ones < width * height - 100 );
+
+  GDALDatasetUniquePtr output = memRaster( width, height, 77 );
+  RunFeedback feedback;
+  RasterPredictor predictor( input.get(), output.get(), model, &feedback );
+  predictor.setBlockPixels( width * blockRows );
+  predictor.setReaders( readers );
+  const StepResult result = predictor.run();
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  QCOMPARE( feedback.stepFraction(), 1.0 );
+  std::vector<unsigned char> written( expected.size() );
+  QCOMPARE( output->GetRasterBand( 1 )->RasterIO( GF_Read, 0, 0, width, height, written.data(), width, height, GDT_Byte, 0, 0, nullptr ), CE_None );
+  QVERIFY( written == expected );
+}
+
+void TestRasterPredictor::readFailureInOneOfSeveralReaders()
+{
+  const int width = 37;
+  const int height = 200;
+  QTemporaryDir dir;
+  const QString path = dir.filePath( QStringLiteral( "cut.tif" ) );
+  QVERIFY( testutils::writeRaster( path, width, height, 3, GT, QString(), pattern ) );
+  // The header and the first rows survive; a block further down cannot be read.
+  QFile file( path );
+  QVERIFY( file.resize( file.size() / 2 ) );
+  GDALDatasetUniquePtr input( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+  QVERIFY( input );
+  GDALDatasetUniquePtr output = memRaster( width, height, 0 );
+  const FlatTreeModel model = threeBandTree();
+  RasterPredictor predictor( input.get(), output.get(), model, nullptr );
+  predictor.setBlockPixels( width * 5 );
+  predictor.setReaders( 3 );
+  const CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
+  const StepResult result = predictor.run();
+  QVERIFY( !result.ok() && !result.isCanceled() );
+  QVERIFY2( result.message().startsWith( QStringLiteral( "Reading rows " ) ), qPrintable( result.message() ) );
 }
 
 void TestRasterPredictor::cancelEndsWithinOneBlock()
