@@ -18,7 +18,7 @@ failed case.
   certainly still under way when the answer comes.
 
 Figures go to the log as "E2E: figure ..." lines and to dialog-run-figures.json in the artefacts.
-ARBOLUX_E2E_REPEATS (default 1) repeats the timed runs, for the benchmark script.
+ARBOLUX_E2E_REPEATS (default 1) repeats the timed runs, for medians taken by hand.
 """
 
 import hashlib
@@ -51,7 +51,7 @@ BIG = "L7_ETMs_x8"
 TWIN = "L7_ETMs_twin"
 SAMPLE = ""
 
-state = {"failures": [], "warnings": [], "added": [], "log": [], "figures": {}, "gaps": []}
+state = {"failures": [], "warnings": [], "added": [], "log": [], "figures": {}}
 
 
 def md5(path):
@@ -270,7 +270,9 @@ def case_notice():
     meter = GapMeter()
     meter.start()
     e2e.press_ok_and_wait(state["dialog"])
-    state["gaps"].append(meter.stop())
+    gap = meter.stop()
+    state["figures"]["gap_adding_layer_ms"] = gap
+    e2e.note("figure: largest main-thread gap %.0f ms in a run that adds its layer to the map" % gap)
     e2e.check(not state["warnings"], "the run showed no warning (%s)" % state["warnings"])
     e2e.check(state["added"] == ["noticed"], "the result layer is added on the main thread (%s)" % state["added"])
 
