@@ -239,6 +239,13 @@ namespace
           RowBlock *block = mRing->enter( index, Write );
           if ( !block )
             break;
+          // Blocks predicted ahead are not written once the run is cancelled.
+          if ( isCanceled() )
+          {
+            mCanceled = true;
+            mRing->abort();
+            break;
+          }
           CPLErrorReset();
           CPLErr err = band->RasterIO( GF_Write, 0, block->firstRow, mWidth, block->rows, block->bytes.data(), mWidth, block->rows, GDT_Byte, 0, 0, nullptr );
           // Written blocks go to the file at once rather than wait in the block cache, which would
