@@ -831,34 +831,58 @@ namespace
    */
   constexpr int MASK_UNIT = ROW_ALIGN;
 
+  //! Rows whose shared words with each sample's results andGroup() counts as it goes.
+  constexpr int MAX_COUNTED = 2;
+
   /**
-   * Writes, for the \a n samples of a group, the AND of each one's rows of \a units units: the row
-   * of variable b of sample p starts at masks + offsets[b * stride + p]. Samples n and up get
-   * \a full, a valid row, so that every tree still has its one leaf there. \a V is the vector
-   * type, \a BANDS the variable count (0: any, given by \a bandCount).
+   * The rows a group of samples is evaluated with: the row of variable b of sample p starts at
+   * masks + offsets[b * stride + p]; \a counted rows (of \a rowWords words each, from
+   * countMasks on) are compared with each sample's results.
    */
-  template <typename V, int BANDS>
-  __attribute__( ( always_inline ) ) inline void andGroup( const std::uint32_t *masks, const std::uint32_t *offsets, std::size_t stride, std::size_t bandCount,
-                                                           std::size_t n, const std::uint32_t *full, std::uint32_t *acc, int units )
+  struct GroupRows
   {
+      const std::uint32_t *masks;
+      const std::uint32_t *offsets;
+      std::size_t stride;
+      std::size_t bandCount;
+      const std::uint32_t *full;
+      const std::uint32_t *countMasks;
+      int counted;
+      int rowWords;
+  };
+
+  /**
+   * Writes, for the \a n samples of a group, the AND of each one's rows of \a units units to
+   * \a acc; samples n and up get rows.full, a valid row, so that every tree still has its one leaf
+   * there. For each sample and each of the COUNTED rows rows.countMasks, writes to
+   * counts[p * MAX_COUNTED + r] the number of words its results share with that row: with one
+   * leaf bit per tree in the results and no tree sharing a word, the number of trees whose leaf is
+   * in the row. \a V is the vector type, \a BANDS the variable count (0: any, rows.bandCount).
+   */
+  template <typename V, int BANDS, int COUNTED>
+  __attribute__( ( always_inline ) ) inline void andGroup( const GroupRows &rows, std::size_t n, std::uint32_t *acc, int units, int *counts )
+  {
+    using Flags = decltype( V() != V() );
     constexpr int PER = static_cast<int>( sizeof( V ) / sizeof( std::uint32_t ) );
+    const V zero = {};
     for ( std::size_t p = 0; p < MASK_GROUP; ++p )
     {
       std::uint32_t *out = acc + p * MASK_UNIT;
       if ( p >= n )
       {
         for ( int u = 0; u < units; ++u )
-          std::memcpy( out + static_cast<size_t>( u ) * MASK_GROUP * MASK_UNIT, full + u * MASK_UNIT, MASK_UNIT * sizeof( std::uint32_t ) );
+          std::memcpy( out + static_cast<size_t>( u ) * MASK_GROUP * MASK_UNIT, rows.full + u * MASK_UNIT, MASK_UNIT * sizeof( std::uint32_t ) );
         continue;
       }
-      const std::uint32_t *first = masks + offsets[p];
-      const std::uint32_t *rows[BANDS > 1 ? BANDS : 1];
+      const std::uint32_t *first = rows.masks + rows.offsets[p];
+      const std::uint32_t *bands[BANDS > 1 ? BANDS : 1];
       if ( BANDS > 1 )
       {
 #pragma GCC unroll 8
         for ( int b = 1; b < BANDS; ++b )
-          rows[b] = masks + offsets[static_cast<size_t>( b ) * stride + p];
+          bands[b] = rows.masks + rows.offsets[static_cast<size_t>( b ) * rows.stride + p];
       }
+      Flags shared[COUNTED > 0 ? COUNTED : 1] = {};
       for ( int u = 0; u < units; ++u )
       {
 #pragma GCC unroll 2
@@ -871,61 +895,86 @@ namespace
           {
 #pragma GCC unroll 8
             for ( int b = 1; b < BANDS; ++b )
-              andInto( x, rows[b] + w );
+              andInto( x, bands[b] + w );
           }
           else
           {
-            for ( size_t b = 1; b < bandCount; ++b )
-              andInto( x, masks + offsets[b * stride + p] + w );
+            for ( size_t b = 1; b < rows.bandCount; ++b )
+              andInto( x, rows.masks + rows.offsets[b * rows.stride + p] + w );
           }
           storeFrom( out + static_cast<size_t>( u ) * MASK_GROUP * MASK_UNIT + h, x );
+#pragma GCC unroll 2
+          for ( int r = 0; r < COUNTED; ++r )
+          {
+            V m = x;
+            andInto( m, rows.countMasks + r * rows.rowWords + w );
+            shared[r] += m != zero;
+          }
         }
+      }
+      for ( int r = 0; r < COUNTED; ++r )
+      {
+        int total = 0;
+        for ( int l = 0; l < PER; ++l )
+          total -= shared[r][l];
+        counts[p * MAX_COUNTED + static_cast<size_t>( r )] = total;
       }
     }
   }
 
-  template <typename V>
-  __attribute__( ( always_inline ) ) inline void andGroupAny( const std::uint32_t *masks, const std::uint32_t *offsets, std::size_t stride,
-                                                              std::size_t bandCount, std::size_t n, const std::uint32_t *full, std::uint32_t *acc, int units )
+  template <typename V, int COUNTED>
+  __attribute__( ( always_inline ) ) inline void andGroupBands( const GroupRows &rows, std::size_t n, std::uint32_t *acc, int units, int *counts )
   {
-    switch ( bandCount )
+    switch ( rows.bandCount )
     {
       case 1:
-        return andGroup<V, 1>( masks, offsets, stride, bandCount, n, full, acc, units );
+        return andGroup<V, 1, COUNTED>( rows, n, acc, units, counts );
       case 2:
-        return andGroup<V, 2>( masks, offsets, stride, bandCount, n, full, acc, units );
+        return andGroup<V, 2, COUNTED>( rows, n, acc, units, counts );
       case 3:
-        return andGroup<V, 3>( masks, offsets, stride, bandCount, n, full, acc, units );
+        return andGroup<V, 3, COUNTED>( rows, n, acc, units, counts );
       case 4:
-        return andGroup<V, 4>( masks, offsets, stride, bandCount, n, full, acc, units );
+        return andGroup<V, 4, COUNTED>( rows, n, acc, units, counts );
       case 5:
-        return andGroup<V, 5>( masks, offsets, stride, bandCount, n, full, acc, units );
+        return andGroup<V, 5, COUNTED>( rows, n, acc, units, counts );
       case 6:
-        return andGroup<V, 6>( masks, offsets, stride, bandCount, n, full, acc, units );
+        return andGroup<V, 6, COUNTED>( rows, n, acc, units, counts );
       case 7:
-        return andGroup<V, 7>( masks, offsets, stride, bandCount, n, full, acc, units );
+        return andGroup<V, 7, COUNTED>( rows, n, acc, units, counts );
       case 8:
-        return andGroup<V, 8>( masks, offsets, stride, bandCount, n, full, acc, units );
+        return andGroup<V, 8, COUNTED>( rows, n, acc, units, counts );
       default:
-        return andGroup<V, 0>( masks, offsets, stride, bandCount, n, full, acc, units );
+        return andGroup<V, 0, COUNTED>( rows, n, acc, units, counts );
     }
   }
 
-  using AndGroupFunction = void ( * )( const std::uint32_t *, const std::uint32_t *, std::size_t, std::size_t, std::size_t, const std::uint32_t *,
-                                       std::uint32_t *, int );
-
-  void andGroupSse2( const std::uint32_t *masks, const std::uint32_t *offsets, std::size_t stride, std::size_t bandCount, std::size_t n,
-                     const std::uint32_t *full, std::uint32_t *acc, int units )
+  template <typename V>
+  __attribute__( ( always_inline ) ) inline void andGroupAny( const GroupRows &rows, std::size_t n, std::uint32_t *acc, int units, int *counts )
   {
-    andGroupAny<Words>( masks, offsets, stride, bandCount, n, full, acc, units );
+    static_assert( MAX_COUNTED == 2, "one case per count" );
+    switch ( rows.counted )
+    {
+      case 0:
+        return andGroupBands<V, 0>( rows, n, acc, units, counts );
+      case 1:
+        return andGroupBands<V, 1>( rows, n, acc, units, counts );
+      default:
+        return andGroupBands<V, 2>( rows, n, acc, units, counts );
+    }
+  }
+
+  using AndGroupFunction = void ( * )( const GroupRows &, std::size_t, std::uint32_t *, int, int * );
+
+  void andGroupSse2( const GroupRows &rows, std::size_t n, std::uint32_t *acc, int units, int *counts )
+  {
+    andGroupAny<Words>( rows, n, acc, units, counts );
   }
 
 #if defined( __x86_64__ ) || defined( __i386__ )
   // The same ANDs eight words at a time, where the processor has AVX2: the results are the same bits.
-  __attribute__( ( target( "avx2" ) ) ) void andGroupAvx2( const std::uint32_t *masks, const std::uint32_t *offsets, std::size_t stride, std::size_t bandCount,
-                                                           std::size_t n, const std::uint32_t *full, std::uint32_t *acc, int units )
+  __attribute__( ( target( "avx2" ) ) ) void andGroupAvx2( const GroupRows &rows, std::size_t n, std::uint32_t *acc, int units, int *counts )
   {
-    andGroupAny<Words8>( masks, offsets, stride, bandCount, n, full, acc, units );
+    andGroupAny<Words8>( rows, n, acc, units, counts );
   }
 #endif
 
@@ -1026,15 +1075,42 @@ template <typename Rows> void FlatTreeModel::evaluateMasks( std::size_t count, R
   const bool needClasses = mClassifier && ( outputs.values || outputs.means );
   std::vector<std::uint32_t> acc( GROUP * rowWords );
   std::vector<int> classVotes( std::max<size_t>( classes, 1 ) );
+  // The votes of all classes but the last (each tree votes for one class, so the last has the
+  // votes the others lack) and the trees voting are counted while the rows are ANDed, when they
+  // fit in the rows counted there; otherwise afterwards.
+  std::vector<const std::uint32_t *> countedRows;
+  if ( needClasses )
+  {
+    for ( size_t k = 0; k + 1 < classes; ++k )
+      countedRows.push_back( mClassMasks.data() + k * rowWords );
+  }
+  if ( outputs.votes )
+    countedRows.push_back( mVoteMask.data() );
+  const bool countWhileAnding = countedRows.size() <= static_cast<size_t>( MAX_COUNTED );
+  std::vector<std::uint32_t> countMasks;
+  if ( countWhileAnding )
+  {
+    for ( const std::uint32_t *row : countedRows )
+      countMasks.insert( countMasks.end(), row, row + rowWords );
+  }
+  int counts[GROUP * MAX_COUNTED] = {};
   // The rows of a block of samples are found variable by variable first: each variable's search
   // then runs over many samples with its tables at hand, and the searches overlap.
   constexpr std::size_t BLOCK = 256;
   const size_t bands = rows.bands();
   const size_t bandCount = std::max<size_t>( bands, 1 );
-  const std::uint32_t *masks = bands > 0 ? rows.masks() : mFullMask.data();
   std::vector<std::uint32_t> offsets( BLOCK * bandCount, 0 );
   bool walk[BLOCK] = {};
   const AndGroupFunction andRows = andGroupFunction( mWideVectors );
+  const GroupRows groupRows = { bands > 0 ? rows.masks() : mFullMask.data(),
+                                nullptr,
+                                BLOCK,
+                                bandCount,
+                                mFullMask.data(),
+                                countMasks.data(),
+                                countWhileAnding ? static_cast<int>( countedRows.size() ) : 0,
+                                words };
+  const double treeCount = static_cast<double>( trees );
 
   for ( std::size_t block = 0; block < count; block += BLOCK )
   {
@@ -1045,7 +1121,9 @@ template <typename Rows> void FlatTreeModel::evaluateMasks( std::size_t count, R
     {
       const std::size_t first = block + inGroup;
       const std::size_t n = std::min( GROUP, inBlock - inGroup );
-      andRows( masks, offsets.data() + inGroup, BLOCK, bandCount, n, mFullMask.data(), acc.data(), units );
+      GroupRows group = groupRows;
+      group.offsets = offsets.data() + inGroup;
+      andRows( group, n, acc.data(), units, counts );
       for ( std::size_t p = 0; p < n && walked; ++p )
       {
         if ( walk[inGroup + p] )
@@ -1075,29 +1153,38 @@ template <typename Rows> void FlatTreeModel::evaluateMasks( std::size_t count, R
 
       for ( std::size_t p = 0; p < n; ++p )
       {
+        const std::size_t i = first + p;
+        auto countOf = [&]( size_t r ) { return countWhileAnding ? counts[p * MAX_COUNTED + r] : countSharedInGroup( acc.data(), p, countedRows[r], units ); };
         int *votes = classVotes.data();
-        Tally tally;
-        tally.sum = sums[p];
+        int best = 0;
         if ( needClasses )
         {
-          // Every tree votes for one class, so the last class has the votes the others lack.
           int counted = 0;
           for ( size_t k = 0; k + 1 < classes; ++k )
           {
-            votes[k] = countSharedInGroup( acc.data(), p, mClassMasks.data() + k * rowWords, units );
+            votes[k] = countOf( k );
             counted += votes[k];
           }
           votes[classes - 1] = static_cast<int>( trees ) - counted;
-          tally.lastClass = 0;
+          // The first of the classes with the most votes, as OpenCV picks it.
           for ( size_t k = 1; k < classes; ++k )
           {
-            if ( votes[k] > votes[tally.lastClass] )
-              tally.lastClass = static_cast<int>( k );
+            if ( votes[k] > votes[best] )
+              best = static_cast<int>( k );
           }
         }
+        // The values finish() gives, without its call.
+        if ( outputs.values )
+        {
+          if ( mClassifier )
+            outputs.values[i] = static_cast<float>( mClassLabels[static_cast<size_t>( best )] );
+          else
+            outputs.values[i] = mExactMean ? static_cast<float>( sums[p] / treeCount ) : static_cast<float>( sums[p] ) * mScale;
+        }
+        if ( outputs.means )
+          outputs.means[i] = meanOf( sums[p], votes, best );
         if ( outputs.votes )
-          tally.presence = countSharedInGroup( acc.data(), p, mVoteMask.data(), units );
-        store( tally, votes, outputs, first + p );
+          outputs.votes[i] = countOf( countedRows.size() - 1 );
       }
     }
   }
