@@ -6,6 +6,7 @@
 #include <qgsexception.h>
 #include <qgsprocessingcontext.h>
 
+#include "outputname.h"
 #include "resultstyleprocessor.h"
 
 namespace
@@ -47,11 +48,20 @@ bool ArboluxAlgorithm::prepareAlgorithm( const QVariantMap &parameters, QgsProce
   return true;
 }
 
-QVariantMap ArboluxAlgorithm::processAlgorithm( const QVariantMap &, QgsProcessingContext &, QgsProcessingFeedback *feedback )
+QVariantMap ArboluxAlgorithm::processAlgorithm( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback *feedback )
 {
   if ( !mInputError.isEmpty() )
     throw QgsProcessingException( mInputError );
-  return run( feedback );
+  return run( parameters, context, feedback );
+}
+
+QString ArboluxAlgorithm::outputRaster( const QVariantMap &parameters, const QString &name, QgsProcessingContext &context ) const
+{
+  const QString output = parameterAsOutputLayer( parameters, name, context );
+  if ( output.isEmpty() )
+    throw QgsProcessingException(
+      QCoreApplication::translate( "ArboluxProcessing", "No output file was given for \"%1\"." ).arg( parameterDefinition( name )->description() ) );
+  return outputFileName( output );
 }
 
 void ArboluxAlgorithm::checkKernelSize( int size )

@@ -7,8 +7,10 @@
  * What Arbolux's Processing algorithms share: the plug-in's icon, the check of an odd kernel
  * size, and the split of the work between the thread that owns the layers and the one that runs.
  *
- * readParameters() runs in prepareAlgorithm(), on the layers' thread, and turns the parameters
- * into plain values; run() runs in processAlgorithm(), possibly in Processing's own thread. A
+ * readParameters() runs in prepareAlgorithm(), on the layers' thread, and turns the input
+ * parameters into plain values; run() runs in processAlgorithm(), possibly in Processing's own
+ * thread, and resolves the output there (Processing keeps only the layers to load that the context
+ * of processAlgorithm() registers, and a temporary output gets a new name at every resolution). A
  * reason readParameters() raises is raised again by processAlgorithm(), so that it reaches
  * processing.run() in Python (a reason raised while preparing reaches it only as a general
  * "There were errors executing the algorithm.").
@@ -25,11 +27,20 @@ class ArboluxAlgorithm : public QgsProcessingAlgorithm
     bool prepareAlgorithm( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback *feedback ) final;
     QVariantMap processAlgorithm( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback *feedback ) final;
 
-    //! Reads the parameters into plain values; raises a QgsProcessingException with the reason.
+    //! Reads the input parameters into plain values; raises a QgsProcessingException with the reason.
     virtual void readParameters( const QVariantMap &parameters, QgsProcessingContext &context ) = 0;
 
-    //! Does the work on the values read; raises a QgsProcessingException on failure or cancel.
-    virtual QVariantMap run( QgsProcessingFeedback *feedback ) = 0;
+    /**
+     * Resolves the output and does the work on the values read; raises a QgsProcessingException
+     * on failure or cancel.
+     */
+    virtual QVariantMap run( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback *feedback ) = 0;
+
+    /**
+     * Returns the GeoTIFF the raster destination \a name resolves to (".tif" added when missing);
+     * raises a QgsProcessingException when there is none.
+     */
+    QString outputRaster( const QVariantMap &parameters, const QString &name, QgsProcessingContext &context ) const;
 
     //! Returns the kernel size the parameters ask for, or 0 when none is used.
     virtual int kernelSize( const QVariantMap &parameters, QgsProcessingContext &context ) const = 0;

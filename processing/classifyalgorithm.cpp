@@ -12,7 +12,6 @@
 #include <qgsproject.h>
 
 #include "modelparameters.h"
-#include "outputname.h"
 #include "processingrunfeedback.h"
 #include "processingsources.h"
 #include "resultstyleprocessor.h"
@@ -155,15 +154,12 @@ void ClassifyAlgorithm::readParameters( const QVariantMap &parameters, QgsProces
   const StepResult checked = mRequest.parameters.check();
   if ( !checked.ok() )
     throw QgsProcessingException( checked.message() );
-  const QString output = parameterAsOutputLayer( parameters, OUTPUT, context );
-  if ( output.isEmpty() )
-    throw QgsProcessingException( tr( "No output file was given for the classified raster." ) );
-  mRequest.outputPath = outputFileName( output );
   mRequest.transformContext = context.transformContext();
 }
 
-QVariantMap ClassifyAlgorithm::run( QgsProcessingFeedback *feedback )
+QVariantMap ClassifyAlgorithm::run( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback *feedback )
 {
+  mRequest.outputPath = outputRaster( parameters, OUTPUT, context );
   ProcessingRunFeedback runFeedback( feedback );
   // What the libraries throw comes back as the run's failure, after its files are removed.
   try

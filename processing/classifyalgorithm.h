@@ -26,7 +26,7 @@ class ClassifyAlgorithm : public ArboluxAlgorithm
 
   protected:
     void readParameters( const QVariantMap &parameters, QgsProcessingContext &context ) override;
-    QVariantMap run( QgsProcessingFeedback *feedback ) override;
+    QVariantMap run( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback *feedback ) override;
     int kernelSize( const QVariantMap &parameters, QgsProcessingContext &context ) const override;
     QVariantMap postProcessAlgorithm( QgsProcessingContext &context, QgsProcessingFeedback *feedback ) override;
 

@@ -8,7 +8,6 @@
 #include <qgsexception.h>
 #include <qgsprocessingparameters.h>
 
-#include "outputname.h"
 #include "outputtransaction.h"
 #include "processingrunfeedback.h"
 #include "processingsources.h"
@@ -73,17 +72,14 @@ void GeneraliseAlgorithm::readParameters( const QVariantMap &parameters, QgsProc
   mInput = rasterFile( parameterDefinition( INPUT ), parameters, context );
   mKernelSize = parameterAsInt( parameters, KERNEL_SIZE, context );
   checkKernelSize( mKernelSize );
-  const QString output = parameterAsOutputLayer( parameters, OUTPUT, context );
-  if ( output.isEmpty() )
-    throw QgsProcessingException( tr( "No output file was given for the generalised raster." ) );
-  mOutput = outputFileName( output );
+}
+
+QVariantMap GeneraliseAlgorithm::run( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback *feedback )
+{
+  mOutput = outputRaster( parameters, OUTPUT, context );
   if ( canonicalPath( mOutput ) == canonicalPath( mInput ) )
     throw QgsProcessingException(
       tr( "The generalised raster %1 would overwrite the classified raster it is made from. Choose another output file." ).arg( mOutput ) );
-}
-
-QVariantMap GeneraliseAlgorithm::run( QgsProcessingFeedback *feedback )
-{
   RasterFileInfo info;
   if ( !info.open( mInput ) )
     throw QgsProcessingException( info.lastError() );

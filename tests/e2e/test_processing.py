@@ -8,6 +8,8 @@ failure; the verdict lists every failed case.
   inputs, byte for byte, and "arbolux:generalise" on its result gives its "_smooth.tif".
 - A model made in code (classify, then generalise its output) runs as the modeler runs it.
 - Batch mode: the batch dialog runs the generalisation for two rows.
+- The algorithm's own dialog runs classify as a task in Processing's thread: the result and its
+  generalisation are loaded with the dialog's style; its Cancel stops a run and nothing is written.
 - A cancel mid-prediction through the QgsProcessingFeedback raises, writes nothing and leaves an
   earlier result as it was; bad inputs raise with their reason and write nothing.
 - The toolbox lists the provider (screenshot), and the algorithm's dialog shows its parameters.
@@ -235,10 +237,7 @@ class Recorder(QgsProcessingFeedback):
 
 def case_cancel():
     import processing
-    big = os.path.join(ROOT, "L7_ETMs_x8.tif")
-    source = gdal.Open(sample("L7_ETMs.tif"))
-    gdal.Translate(big, source, width=source.RasterXSize * 8, height=source.RasterYSize * 8, resampleAlg="near")
-    source = None
+    big = big_scene()
     folder = os.path.join(OUT, "cancel")
     os.makedirs(folder)
     output = os.path.join(folder, "c.tif")
@@ -295,6 +294,59 @@ def case_bad_inputs():
     e2e.check(raised is not None and "overwrite" in raised, "generalising a raster onto itself is refused (%r)" % raised)
 
 
+def big_scene():
+    big = os.path.join(ROOT, "L7_ETMs_x8.tif")
+    if not os.path.exists(big):
+        source = gdal.Open(sample("L7_ETMs.tif"))
+        gdal.Translate(big, source, width=source.RasterXSize * 8, height=source.RasterYSize * 8, resampleAlg="near")
+        source = None
+    return big
+
+
+def case_algorithm_dialog():
+    """The algorithm's own dialog runs it as a task in Processing's thread: results loaded, Cancel."""
+    import processing
+    from qgis.PyQt.QtWidgets import QProgressBar
+    folder = os.path.join(OUT, "dialog")
+    os.makedirs(folder)
+    output = os.path.join(folder, "d.tif")
+    project = QgsProject.instance()
+    before = set(project.mapLayers())
+    dialog = e2e.keep(processing.createAlgorithmDialog("arbolux:classify", dict(inputs(), GENERALIZE=True, OUTPUT=output)))
+    finished = []
+    dialog.algorithmFinished.connect(lambda ok, results: finished.append(ok))
+    dialog.show()
+    dialog.runAlgorithm()
+    e2e.check(e2e.wait_until(lambda: finished, 120000), "the dialog's run finished")
+    e2e.check(finished == [True], "it succeeded (%s)" % finished)
+    e2e.check(md5(output) == md5(state["classified"]), "the dialog's run wrote the map processing.run wrote")
+    added = [project.mapLayer(i) for i in set(project.mapLayers()) - before]
+    sources = sorted(os.path.basename(layer.source()) for layer in added)
+    e2e.check(sources == ["d.tif", "d_smooth.tif"], "the result and its generalisation are loaded (%s)" % sources)
+    e2e.check(all(layer.renderer().type() == "singlebandpseudocolor" for layer in added), "with the dialog's style")
+    project.removeMapLayers([layer.id() for layer in added])
+    dialog.close()
+
+    # Cancel in the dialog while the task classifies the enlarged scene.
+    output = os.path.join(folder, "cancelled.tif")
+    kept = files_in(folder)
+    dialog = e2e.keep(processing.createAlgorithmDialog("arbolux:classify", dict(inputs(big_scene()), OUTPUT=output)))
+    finished = []
+    dialog.algorithmFinished.connect(lambda ok, results: finished.append(ok))
+    dialog.show()
+    bar = dialog.findChild(QProgressBar, "progressBar")
+    e2e.check(bar is not None, "the dialog has its progress bar")
+    dialog.runAlgorithm()
+    e2e.check(e2e.wait_until(lambda: bar.value() >= 30 or finished, 120000, poll_ms=1), "the run got past 30 %")
+    e2e.check(not finished, "the run is still going at %d %%" % bar.value())
+    e2e.note("Cancel pressed in the algorithm's dialog at %d %%" % bar.value())
+    dialog.cancelButton().click()
+    e2e.check(e2e.wait_until(lambda: QgsApplication.taskManager().countActiveTasks() == 0, 60000), "the task ended")
+    e2e.check(not finished or finished == [False], "the cancelled run did not succeed (%s)" % finished)
+    e2e.check(files_in(folder) == kept, "the cancelled run wrote nothing (%s)" % sorted(set(files_in(folder)) - set(kept)))
+    dialog.close()
+
+
 def case_toolbox():
     toolbox = iface.mainWindow().findChild(QDockWidget, "ProcessingToolbox")
     e2e.check(toolbox is not None, "the Processing toolbox exists")
@@ -345,6 +397,7 @@ CASES = [
     ("a model of classify and generalise", case_model),
     ("batch mode", case_batch),
     ("results loaded with the dialog's style", case_loaded_results),
+    ("the algorithm's dialog runs it in Processing's thread", case_algorithm_dialog),
     ("cancel mid-prediction", case_cancel),
     ("bad inputs", case_bad_inputs),
     ("the toolbox", case_toolbox),
