@@ -10,8 +10,9 @@ failed case.
   arbolux-classify on the same inputs (printed; byte-identical files asserted).
 - After a run: QGIS's message bar says "Arbolux: classified NAME.tif in N s" with a button that
   opens the folder; the log panel has the notice under "Arbolux".
-- Cancel mid-prediction with the "Cancel" button: nothing written, an earlier result untouched,
-  no layer added, the bars say "Cancelled".
+- Cancel mid-prediction with the "Cancel" button (on a ×16 cubic VRT of the scene, whose prediction
+  lasts seconds): nothing written, an earlier result untouched, no layer added, the bars say
+  "Cancelled", the log names the prediction.
 - Close during a run asks whether to cancel: "No" lets the run finish; "Yes" by the Close button,
   by Escape and by the window's close button cancels, rolls back, adds nothing and closes. These
   use a merge utility (the "gdalMergeUtility" setting) that takes a minute, so that the run is
@@ -48,6 +49,7 @@ ROOT = tempfile.mkdtemp(prefix="e2e-dialog-run-")
 OUT = os.path.join(ROOT, "out")
 REPEATS = max(1, int(os.environ.get("ARBOLUX_E2E_REPEATS", "1")))
 BIG = "L7_ETMs_x8"
+SLOW = "L7_ETMs_x16_cubic"
 TWIN = "L7_ETMs_twin"
 SAMPLE = ""
 
@@ -296,11 +298,13 @@ def case_notice():
 
 
 def case_cancel_mid_prediction():
+    # A prediction of the ×8 GeoTIFF takes a tenth of a second, less than the bar lags behind
+    # it; the ×16 cubic VRT is resampled as it is read, so its prediction lasts seconds.
     output = os.path.join(OUT, "cancelled.tif")
     shutil.copyfile(os.path.join(OUT, "timed_dialog_0.tif"), output)
     earlier = md5(output)
     before = files_in(OUT)
-    set_up([BIG], output, canvas=True, generalize=True)
+    set_up([SLOW], output, canvas=True, generalize=True)
     log_before = len(state["log"])
     step = child(QProgressBar, "stepProgress")
     cancel = child(QPushButton, "btnCancelRun")
@@ -440,12 +444,14 @@ def make_fixtures():
     gdal.Translate(big, source, width=source.RasterXSize * 8, height=source.RasterYSize * 8, resampleAlg="near")
     twin = os.path.join(ROOT, "L7_ETMs_twin.tif")
     shutil.copyfile(scene, twin)
+    slow = os.path.join(ROOT, "L7_ETMs_x16_cubic.vrt")
+    gdal.Translate(slow, source, format="VRT", width=source.RasterXSize * 16, height=source.RasterYSize * 16, resampleAlg="cubic")
     source = None
     state["big_path"] = big
     dataset = gdal.Open(big)
     state["big_size"] = (dataset.RasterXSize, dataset.RasterYSize)
     dataset = None
-    for path, name in ((big, BIG), (twin, TWIN)):
+    for path, name in ((big, BIG), (twin, TWIN), (slow, SLOW)):
         layer = QgsRasterLayer(path, name, "gdal")
         e2e.check(layer.isValid(), "%s is a valid layer" % name)
         project.addMapLayer(layer)

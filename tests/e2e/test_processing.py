@@ -295,10 +295,11 @@ def case_bad_inputs():
 
 
 def big_scene():
-    big = os.path.join(ROOT, "L7_ETMs_x8.tif")
+    """The scene ×16 as a cubic VRT: resampled as it is read, so its prediction lasts seconds."""
+    big = os.path.join(ROOT, "L7_ETMs_x16_cubic.vrt")
     if not os.path.exists(big):
         source = gdal.Open(sample("L7_ETMs.tif"))
-        gdal.Translate(big, source, width=source.RasterXSize * 8, height=source.RasterYSize * 8, resampleAlg="near")
+        gdal.Translate(big, source, format="VRT", width=source.RasterXSize * 16, height=source.RasterYSize * 16, resampleAlg="cubic")
         source = None
     return big
 
