@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "trainingsamples.h"
+#include "treetrainer.h"
 
 namespace
 {
@@ -54,7 +55,10 @@ cv::Ptr<cv::ml::DTrees> trainModel( const cv::Mat &samples, const cv::Mat &respo
   const cv::Ptr<cv::ml::TrainData> data =
     cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses, cv::noArray(), cv::noArray(), cv::noArray(), types );
   cv::theRNG() = cv::RNG( static_cast<uint64_t>( parameters.seed ) );
-  model->train( data );
+  // The same model as OpenCV's own training gives, in a fraction of the time; OpenCV trains what
+  // the faster training does not do.
+  if ( !trainTrees( *model, data ) )
+    model->train( data );
   return model;
 }
 
