@@ -24,6 +24,7 @@
 #include "outputname.h"
 #include "runerror.h"
 #include "runfeedback.h"
+#include "runplan.h"
 #include "terminalprogress.h"
 
 namespace
@@ -175,6 +176,18 @@ int main( int argc, char *argv[] )
                                          QObject::tr( "Also write \"_smooth.tif\", the result generalised with a K x K median filter (K odd, 1..11)." ),
                                          QStringLiteral( "K" ) );
   const QCommandLineOption savePointsOption( QStringLiteral( "save-points" ), QObject::tr( "Save the training points as \"_train_points.shp\"." ) );
+  const QCommandLineOption foldsOption(
+    QStringLiteral( "folds" ),
+    QObject::tr( "Estimate the accuracy by K-fold cross-validation grouped by training feature (default 5; 0 for no estimate)." ),
+    QStringLiteral( "K" ), QStringLiteral( "5" ) );
+  const QCommandLineOption validatePresenceOption( QStringLiteral( "validate-presence" ),
+                                                   QObject::tr( "Vector layer of presence the map is scored on, never trained on; repeatable." ),
+                                                   QStringLiteral( "PATH" ) );
+  const QCommandLineOption validateAbsenceOption( QStringLiteral( "validate-absence" ),
+                                                  QObject::tr( "Vector layer of absence the map is scored on, never trained on; repeatable." ),
+                                                  QStringLiteral( "PATH" ) );
+  const QCommandLineOption probabilityOption( QStringLiteral( "probability" ),
+                                              QObject::tr( "Also write \"_probability.tif\", the presence probability in percent (255 where there is no value)." ) );
   const QCommandLineOption quietOption( QStringLiteral( "quiet" ), QObject::tr( "Print no progress and no summary." ) );
   const QCommandLineOption verboseOption( QStringLiteral( "verbose" ), QObject::tr( "Also print the run's diagnostic lines." ) );
   const QCommandLineOption windowOption(
@@ -183,7 +196,7 @@ int main( int argc, char *argv[] )
                  "georeferenced to the window; windows put together give the whole raster's files." ),
     QStringLiteral( "XOFF YOFF XSIZE YSIZE" ) );
   parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, smoothOption, windowOption,
-                       savePointsOption, quietOption, verboseOption } );
+                       savePointsOption, foldsOption, validatePresenceOption, validateAbsenceOption, probabilityOption, quietOption, verboseOption } );
   // Parsed by hand rather than with process(), which exits without cleaning up after QGIS.
   if ( !parser.parse( joinWindowValues( QCoreApplication::arguments() ) ) )
   {
@@ -253,6 +266,13 @@ int main( int argc, char *argv[] )
     printError( QObject::tr( "Unexpected argument \"%1\"." ).arg( parser.positionalArguments().first() ) );
     return EXIT_USAGE;
   }
+  bool foldsOk = false;
+  const int folds = parser.value( foldsOption ).toInt( &foldsOk );
+  if ( !foldsOk || ( folds != 0 && ( folds < 2 || folds > maxValidationFolds() ) ) )
+  {
+    printError( QObject::tr( "The number of validation folds must be 0 (no accuracy estimate) or from 2 to %1." ).arg( maxValidationFolds() ) );
+    return EXIT_USAGE;
+  }
 
   // From here on Ctrl+C or a termination request cancels the run (also one not started yet).
   RunFeedback feedback;
@@ -282,7 +302,9 @@ int main( int argc, char *argv[] )
 
     std::vector<std::unique_ptr<QgsVectorLayer>> owned;
     if ( rc == 0 && ( !openLayers( parser.values( presenceOption ), owned, request.presenceLayers ) ||
-                      !openLayers( parser.values( absenceOption ), owned, request.absenceLayers ) ) )
+                      !openLayers( parser.values( absenceOption ), owned, request.absenceLayers ) ||
+                      !openLayers( parser.values( validatePresenceOption ), owned, request.validationPresenceLayers ) ||
+                      !openLayers( parser.values( validateAbsenceOption ), owned, request.validationAbsenceLayers ) ) )
       rc = EXIT_RUN_FAILED;
 
     if ( rc == 0 )
@@ -293,6 +315,8 @@ int main( int argc, char *argv[] )
       request.savePoints = parser.isSet( savePointsOption );
       request.generalize = kernelSize > 0;
       request.kernelSize = kernelSize > 0 ? kernelSize : 3;
+      request.folds = folds;
+      request.probability = parser.isSet( probabilityOption );
       request.transformContext = QgsProject::instance()->transformContext();
       request.window = window;
 
@@ -325,11 +349,14 @@ int main( int argc, char *argv[] )
                         .arg( outcome.summary.absenceSamples )
                         .toLocal8Bit()
                         .constData() );
-        for ( const QString &file : { outcome.treePath, outcome.pointsPath, outcome.smoothedPath } )
+        for ( const QString &file : { outcome.treePath, outcome.pointsPath, outcome.smoothedPath, outcome.probabilityPath, outcome.reportPath } )
         {
           if ( !file.isEmpty() )
             std::fprintf( stderr, "  %s\n", file.toLocal8Bit().constData() );
         }
+        // The report goes to standard output: it is the run's result for a reader, progress is not.
+        std::fprintf( stdout, "%s\n", outcome.report.text().toLocal8Bit().constData() );
+        std::fflush( stdout );
       }
     }
   }

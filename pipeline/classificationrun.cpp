@@ -1,6 +1,10 @@
 #include "classificationrun.h"
 
+#include <algorithm>
 #include <limits>
+#include <memory>
+
+#include <opencv2/core/utility.hpp>
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -11,8 +15,11 @@
 #include <cpl_error.h>
 #include <gdal_priv.h>
 
+#include "accuracyassessment.h"
+#include "accuracyreport.h"
 #include "bandmerger.h"
 #include "bytegeotiff.h"
+#include "crossvalidation.h"
 #include "flattreemodel.h"
 #include "gdalerror.h"
 #include "outputtransaction.h"
@@ -45,6 +52,12 @@ namespace
     private:
       QTemporaryDir *mDir = nullptr;
   };
+
+  //! The seed of fold \a fold's model: another one than the run's own model's, the same in every run.
+  int foldSeed( int seed, int fold )
+  {
+    return static_cast<int>( ( static_cast<unsigned>( seed ) + 1u + static_cast<unsigned>( fold ) ) & 0x7fffffffu );
+  }
 
   /**
    * One run, stage by stage: each stage writes its files under the transaction's temporary
@@ -140,15 +153,28 @@ namespace
         mWindowGrid = mRequest.window.isEmpty() ? info : info.window( mWindow );
 
         TrainingSamples samples( info.bandCount() );
-        StepResult result = sample( input.get(), samples );
+        TrainingSamples validation( info.bandCount() );
+        StepResult result = sample( input.get(), samples, validation );
         if ( !result.ok() )
           return result;
 
-        FlatTreeModel model;
-        result = train( samples, model );
+        startReport( inputPath );
+        AccuracyAssessment assessment( mRequest, mOutcome.report );
+        result = assessment.describeTraining( samples );
         if ( !result.ok() )
           return result;
+        const bool validate = assessment.describeValidation( validation, samples );
+        pushReportWarnings();
+
+        FlatTreeModel model;
+        result = train( samples, model, assessment );
+        if ( !result.ok() )
+          return result;
+        if ( !assessment.score( model, samples, validate ? &validation : nullptr ) )
+          return StepResult::failure( QObject::tr( "The trained model cannot classify its own training samples. Try the other algorithm." ) );
+        pushReportWarnings();
         samples = TrainingSamples();
+        validation = TrainingSamples();
 
         QString output;
         result = predict( input.get(), model, workDir, &output );
@@ -157,18 +183,117 @@ namespace
         input.reset();
 
         if ( mRequest.generalize )
-          return smooth( output );
-        return StepResult();
+        {
+          result = smooth( output );
+          if ( !result.ok() )
+            return result;
+        }
+        writeReport();
+        return mFeedback.isCanceled() ? StepResult::canceled() : StepResult();
       }
 
-      StepResult sample( GDALDataset *input, TrainingSamples &samples )
+      //! Fills in what the report says of the run's inputs and model.
+      void startReport( const QString &inputPath )
+      {
+        AccuracyReport &report = mOutcome.report;
+        const RasterFileInfo &info = mOutcome.rasterInfo;
+        report.output = mPlan.output().path;
+        report.probability = mPlan.probability().path;
+        report.width = info.width();
+        report.height = info.height();
+        report.bandNames = bandNames( inputPath, info.bandCount() );
+        const bool isTree = mRequest.algorithm == ClassifierAlgorithm::DecisionTree;
+        report.algorithm = isTree ? QStringLiteral( "dtree" ) : QStringLiteral( "rtrees" );
+        report.parameters = modelParameters();
+      }
+
+      //! The model's parameters under their report keys.
+      QVariantMap modelParameters() const
+      {
+        QVariantMap parameters;
+        if ( mRequest.algorithm == ClassifierAlgorithm::DecisionTree )
+        {
+          parameters[QStringLiteral( "max_depth" )] = 8;
+          parameters[QStringLiteral( "min_samples" )] = 10;
+          parameters[QStringLiteral( "discrete_labels" )] = mRequest.discreteLabels;
+        }
+        else
+        {
+          parameters[QStringLiteral( "trees" )] = 50;
+          parameters[QStringLiteral( "max_depth" )] = 5;
+          parameters[QStringLiteral( "min_samples" )] = 10;
+          parameters[QStringLiteral( "split_vars" )] = 0;
+        }
+        return parameters;
+      }
+
+      /**
+       * One name per band of the classified raster: "RASTER band N", with the band's description
+       * where it has one. The bands of stacked rasters follow one another in the rasters' order.
+       */
+      QStringList bandNames( const QString &inputPath, int bandCount ) const
+      {
+        QStringList names;
+        for ( const RasterSource &raster : mRequest.rasters )
+        {
+          const QString path = mRequest.rasters.size() == 1 ? inputPath : raster.path;
+          const GDALDatasetUniquePtr ds( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+          if ( !ds )
+            break;
+          for ( int b = 1; b <= ds->GetRasterCount(); ++b )
+          {
+            QString name = QObject::tr( "%1 band %2" ).arg( raster.name ).arg( b );
+            const QString description = QString::fromUtf8( ds->GetRasterBand( b )->GetDescription() ).trimmed();
+            if ( !description.isEmpty() )
+              name += QStringLiteral( " (%1)" ).arg( description );
+            names << name;
+          }
+        }
+        if ( names.size() != bandCount )
+        {
+          names.clear();
+          for ( int b = 1; b <= bandCount; ++b )
+            names << QObject::tr( "band %1" ).arg( b );
+        }
+        return names;
+      }
+
+      //! Shows the warnings and notices the report gained since the last call.
+      void pushReportWarnings()
+      {
+        const AccuracyReport &report = mOutcome.report;
+        for ( ; mWarningsShown < report.warnings.size(); ++mWarningsShown )
+          mFeedback.pushWarning( QStringLiteral( "Arbolux" ), report.warnings.at( mWarningsShown ) );
+        for ( ; mNoticesShown < report.notices.size(); ++mNoticesShown )
+          mFeedback.pushWarning( QStringLiteral( "Arbolux" ), report.notices.at( mNoticesShown ) );
+      }
+
+      //! Writes "_report.json"; a failure is a notice and the run goes on without it.
+      void writeReport()
+      {
+        pushReportWarnings();
+        const QString path = mPlan.report().path;
+        QString error;
+        const QString temp = mTransaction.stage( path, &error );
+        if ( !temp.isEmpty() && mOutcome.report.writeJson( temp, &error ) )
+        {
+          mOutcome.reportPath = path;
+          return;
+        }
+        mTransaction.discard( path );
+        mFeedback.pushWarning( QStringLiteral( "Arbolux" ),
+                               QObject::tr( "The accuracy report could not be saved to %1; the classification goes on.\nError: %2" ).arg( path, error ) );
+      }
+
+      StepResult sample( GDALDataset *input, TrainingSamples &samples, TrainingSamples &validation )
       {
         beginStage( RunStage::Sampling );
         mFeedback.startStep( QStringLiteral( "Collect train data" ) );
         const RasterFileInfo &info = mOutcome.rasterInfo;
         TrainingSampler sampler( info, input, mRequest.transformContext, &mFeedback );
         long long features = 0;
-        for ( const QList<VectorSource> *layers : { &mRequest.presenceLayers, &mRequest.absenceLayers } )
+        for ( const QList<VectorSource> *layers :
+              { &mRequest.presenceLayers, &mRequest.absenceLayers, &mRequest.validationPresenceLayers, &mRequest.validationAbsenceLayers } )
         {
           for ( const VectorSource &layer : *layers )
             features += std::max( 0LL, layer.featureCount );
@@ -176,6 +301,11 @@ namespace
         sampler.setFeatureTotal( features );
         if ( !sampler.collectTrainData( samples, mRequest.presenceLayers, 1 ) ||
              !sampler.collectTrainData( samples, mRequest.absenceLayers, 0, static_cast<int>( mRequest.presenceLayers.size() ) ) )
+          return StepResult::canceled();
+        const long long outsideRaster = sampler.stats().outsideRaster;
+        // Validation samples are taken by the same rules, into a set of their own that no model sees.
+        if ( !sampler.collectTrainData( validation, mRequest.validationPresenceLayers, 1 ) ||
+             !sampler.collectTrainData( validation, mRequest.validationAbsenceLayers, 0, static_cast<int>( mRequest.validationPresenceLayers.size() ) ) )
           return StepResult::canceled();
         mFeedback.endStep();
 
@@ -185,7 +315,7 @@ namespace
         qDebug() << "Feature count" << total;
         mOutcome.summary.presenceSamples = presence;
         mOutcome.summary.absenceSamples = absence;
-        mOutcome.summary.outsideRaster = sampler.stats().outsideRaster;
+        mOutcome.summary.outsideRaster = outsideRaster;
 
         const QString overlapHint = QObject::tr( "Check that the layers overlap the raster and hold features." );
         if ( total <= 0 )
@@ -228,18 +358,58 @@ namespace
         mFeedback.pushWarning( QStringLiteral( "Save error" ), QObject::tr( "Export to vector file failed.\nError: %1" ).arg( error ) );
       }
 
-      StepResult train( const TrainingSamples &samples, FlatTreeModel &flat )
+      StepResult train( const TrainingSamples &samples, FlatTreeModel &flat, AccuracyAssessment &assessment )
       {
         beginStage( RunStage::Training );
         if ( mFeedback.isCanceled() )
           return StepResult::canceled();
         const bool isTree = mRequest.algorithm == ClassifierAlgorithm::DecisionTree;
         const int bands = samples.bandCount();
+        // The folds of the accuracy estimate train on threads of their own, beside the run's model,
+        // each seeded by its fold, so that the estimate is the same in every run.
+        std::unique_ptr<CrossValidation> crossValidation;
+        if ( mRequest.folds > 0 )
+        {
+          const ClassifierAlgorithm algorithm = mRequest.algorithm;
+          const bool discrete = mRequest.discreteLabels;
+          const ModelParameters parameters = mRequest.parameters;
+          crossValidation = std::make_unique<CrossValidation>(
+            samples, mRequest.folds,
+            [&samples, algorithm, discrete, parameters]( const std::vector<long long> &subset, int fold ) {
+              ModelParameters foldParameters = parameters;
+              foldParameters.seed = foldSeed( parameters.seed, fold );
+              return trainModel( samples, subset, algorithm, discrete, foldParameters );
+            },
+            &mFeedback );
+          if ( crossValidation->assignment().holdsOutEveryClass() )
+          {
+            crossValidation->start( std::max( 1, cv::getNumberOfCPUs() - 1 ) );
+          }
+          else
+          {
+            assessment.skipCrossValidation( crossValidation->assignment() );
+            crossValidation.reset();
+          }
+        }
+
         // The labels are the whole numbers 0 and 1, and the bands are ordered variables, so any
         // band values train, fractions included.
         cv::Ptr<cv::ml::DTrees> model = trainModel( samples, {}, mRequest.algorithm, mRequest.discreteLabels, mRequest.parameters );
+        if ( crossValidation )
+        {
+          mFeedback.startStep( QStringLiteral( "Cross-validation" ) );
+          if ( !crossValidation->wait() )
+          {
+            if ( mFeedback.isCanceled() )
+              return StepResult::canceled();
+            return StepResult::failure( crossValidation->error() );
+          }
+          mFeedback.endStep();
+          assessment.addCrossValidation( *crossValidation );
+        }
         if ( mFeedback.isCanceled() )
           return StepResult::canceled();
+        assessment.describeModel( *model );
         // The forest's mean is taken as sum / n: OpenCV 4's float 1/n turns a unanimous 1.0 of 41 or
         // 47 trees into 0.99999994, which truncates to 0.
         flat.setExactMean( true );
@@ -353,6 +523,8 @@ namespace
       RasterWindow mWindow;         //!< the part of the raster classified
       RasterFileInfo mWindowGrid;   //!< its grid, the output's
       RasterWindow mSmoothedWindow; //!< the window in the raster the smoothing reads; empty: all of it
+      int mWarningsShown = 0;
+      int mNoticesShown = 0;
       const RunRequest &mRequest;
       const RunPlan &mPlan;
       OutputTransaction &mTransaction;
@@ -388,10 +560,13 @@ RunOutcome runClassification( const RunRequest &request, RunFeedback &feedback )
         StepResult::canceled( QObject::tr( "The classification was cancelled while %1. No file was written." ).arg( runStageActivity( feedback.stage() ) ) );
     outcome.treePath.clear();
     outcome.pointsPath.clear();
+    outcome.reportPath.clear();
     return outcome;
   }
 
   outcome.outputPath = outcome.plan.output().path;
+  if ( !outcome.reportPath.isEmpty() )
+    outcome.reportPath = outcome.plan.report().path;
   if ( request.generalize )
     outcome.smoothedPath = outcome.plan.smoothed().path;
   feedback.finish();

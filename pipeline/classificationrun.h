@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "accuracyreport.h"
 #include "rasterfileinfo.h"
 #include "runplan.h"
 #include "runrequest.h"
@@ -32,14 +33,18 @@ struct RunOutcome
     QString smoothedPath;      //!< smoothed GeoTIFF, empty when generalisation was off
     QString treePath;          //!< "_tree.yaml" written, empty when none
     QString pointsPath;        //!< "_train_points.shp" written, empty when none
+    QString reportPath;        //!< "_report.json" written, empty when it could not be written
+    QString probabilityPath;   //!< "_probability.tif" written, empty when not asked for
     RasterFileInfo rasterInfo; //!< grid of the raster that was classified
     RunSummary summary;
+    AccuracyReport report; //!< how good the map is; complete on success
 };
 
 /**
  * Runs one classification: plans it, stacks several rasters into a private temporary directory
- * (removed at every exit), samples the presence and absence layers, trains the model, predicts
- * the output, smooths it when asked, and puts every file in place at once at the end (see
+ * (removed at every exit), samples the presence, absence and validation layers, trains the model
+ * (and, beside it, the models of the cross-validation folds), predicts the output, smooths it when
+ * asked, writes the accuracy report, and puts every file in place at once at the end (see
  * OutputTransaction). A run that fails or is cancelled leaves the previous files as they were;
  * warnings that do not stop it (a training points file or a tree that cannot be saved) go to
  * \a feedback, which also carries the progress and the cancel.

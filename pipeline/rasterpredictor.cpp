@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -20,6 +19,7 @@
 #include "directreader.h"
 #include "flattreemodel.h"
 #include "gdalerror.h"
+#include "predictionbyte.h"
 #include "runfeedback.h"
 #include "threadgroup.h"
 
@@ -42,19 +42,6 @@ namespace
     Write = 2,
     Stages = 3,
   };
-
-  //! The low byte of the prediction truncated toward zero; 0 for a value that is not finite.
-  inline unsigned char toByte( float value )
-  {
-    if ( value >= 0.f && value < 256.f )
-      return static_cast<unsigned char>( static_cast<int>( value ) );
-    if ( !std::isfinite( value ) )
-      return 0;
-    double low = std::fmod( std::trunc( static_cast<double>( value ) ), 256.0 );
-    if ( low < 0 )
-      low += 256.0;
-    return static_cast<unsigned char>( low );
-  }
 
   //! A few rows of input, band values pixel by pixel (as floats, or as read for 8-bit rasters), and their output bytes.
   struct RowBlock
@@ -293,7 +280,7 @@ namespace
             }
             unsigned char *bytes = block.bytes.data() + first;
             for ( int i = 0; i < count; ++i )
-              bytes[i] = toByte( results[i] );
+              bytes[i] = predictionByte( results[i] );
           }
         } );
         return ok;

@@ -33,6 +33,11 @@ namespace
   }
 } // namespace
 
+int maxValidationFolds()
+{
+  return 100;
+}
+
 QString canonicalPath( const QString &path )
 {
   const QFileInfo info( path );
@@ -61,6 +66,13 @@ RunPlan::RunPlan( const RunRequest &request )
                                                "with gdalbuildvrt -separate) and give that one." ) );
     return;
   }
+  if ( request.folds != 0 && ( request.folds < 2 || request.folds > maxValidationFolds() ) )
+  {
+    mCheck = StepResult::failure( QObject::tr( "The number of validation folds must be 0 (no accuracy estimate) or from 2 to %1; %2 was given." )
+                                    .arg( maxValidationFolds() )
+                                    .arg( request.folds ) );
+    return;
+  }
 
   mOutput = { request.outputPath, { request.outputPath } };
   if ( request.algorithm == ClassifierAlgorithm::DecisionTree )
@@ -79,11 +91,20 @@ RunPlan::RunPlan( const RunRequest &request )
     mSmoothed = { smoothed, { smoothed } };
   }
 
+  const QString report = companionPath( request.outputPath, QStringLiteral( "_report.json" ) );
+  mReport = { report, { report } };
+  if ( request.probability )
+  {
+    const QString probability = companionPath( request.outputPath, QStringLiteral( "_probability.tif" ) );
+    mProbability = { probability, { probability } };
+  }
+
   QStringList rasters;
   for ( const RasterSource &raster : request.rasters )
     rasters << canonicalPath( raster.path );
   QStringList layerFiles;
-  for ( const QList<VectorSource> *layers : { &request.presenceLayers, &request.absenceLayers } )
+  for ( const QList<VectorSource> *layers :
+        { &request.presenceLayers, &request.absenceLayers, &request.validationPresenceLayers, &request.validationAbsenceLayers } )
   {
     for ( const VectorSource &layer : *layers )
     {
@@ -134,7 +155,7 @@ RunPlan::RunPlan( const RunRequest &request )
 QStringList RunPlan::files() const
 {
   QStringList all;
-  for ( const Product *product : { &mOutput, &mTree, &mPoints, &mSmoothed } )
+  for ( const Product *product : { &mOutput, &mTree, &mPoints, &mSmoothed, &mReport, &mProbability } )
     all << product->files;
   return all;
 }

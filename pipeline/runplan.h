@@ -16,7 +16,7 @@ struct RunRequest;
  *
  * The plan is the one place that refuses a run that would write one of its inputs: an output or
  * companion that resolves, links followed, to a raster or to a file behind a presence or absence
- * layer.
+ * layer (training or validation).
  */
 class RunPlan
 {
@@ -35,8 +35,8 @@ class RunPlan
 
     /**
      * Returns success when the run may go on; otherwise the message for the user: no raster or no
-     * output chosen, a window run of several rasters, or a file the run would write is one of its
-     * inputs.
+     * output chosen, a window run of several rasters, a number of validation folds out of range,
+     * or a file the run would write is one of its inputs.
      */
     StepResult check() const { return mCheck; }
 
@@ -51,6 +51,12 @@ class RunPlan
 
     //! Returns the "_smooth.tif" companion; an empty path when the result is not generalised.
     Product smoothed() const { return mSmoothed; }
+
+    //! Returns the accuracy report "_report.json", which every run writes.
+    Product report() const { return mReport; }
+
+    //! Returns the presence probability "_probability.tif"; an empty path when it is not asked for.
+    Product probability() const { return mProbability; }
 
     //! Returns every file the run writes, products in the order above, each with its side files.
     QStringList files() const;
@@ -80,9 +86,14 @@ class RunPlan
     Product mTree;
     Product mPoints;
     Product mSmoothed;
+    Product mReport;
+    Product mProbability;
     QStringList mProtected;
     QList<Stage> mStages;
 };
+
+//! Returns the largest number of validation folds a run takes.
+int maxValidationFolds();
 
 /**
  * Returns the path a file is known by: its canonical path (links followed) when it exists,

@@ -1,0 +1,61 @@
+#ifndef ACCURACYASSESSMENT_H
+#define ACCURACYASSESSMENT_H
+
+#include <opencv2/ml.hpp>
+
+#include "stepresult.h"
+
+struct AccuracyReport;
+class CrossValidation;
+class FlatTreeModel;
+class TrainingSamples;
+struct RunRequest;
+
+/**
+ * Fills a run's AccuracyReport step by step as the run goes: what the training and validation
+ * layers gave (with the warnings about them), the model, the cross-validation, and the scores of
+ * the run's own model on its training samples and on the validation samples. Warnings and notices
+ * go into the report; the run shows them to the user as well.
+ */
+class AccuracyAssessment
+{
+  public:
+    //! Starts the report of a run of \a request into \a report; both must outlive this.
+    AccuracyAssessment( const RunRequest &request, AccuracyReport &report );
+
+    /**
+     * Records what \a training holds, per layer, and warns of a class with fewer than 10 samples
+     * and of pixels sampled as presence and as absence. Returns a failure when the run asks for
+     * more validation folds than there are samples.
+     */
+    StepResult describeTraining( const TrainingSamples &training );
+
+    /**
+     * Records what \a validation holds and how many of its samples lie on training pixels of
+     * \a training. Returns false, with a notice in the report, when validation layers were given
+     * but gave no sample inside the raster or samples of one class only: the map is not scored on
+     * them then.
+     */
+    bool describeValidation( const TrainingSamples &validation, const TrainingSamples &training );
+
+    //! Records the trained \a model: its tree count and, for a forest, the out-of-bag error and variable importance.
+    void describeModel( const cv::ml::DTrees &model );
+
+    //! Records the pooled scores of \a crossValidation, which has finished.
+    void addCrossValidation( const CrossValidation &crossValidation );
+
+    /**
+     * Scores the run's \a model on its \a training samples and, when \a validation is not null, on
+     * the validation samples, then warns when a validation score is much below the training score.
+     * Returns false when the model cannot classify a sample (the report keeps what it has).
+     */
+    bool score( const FlatTreeModel &model, const TrainingSamples &training, const TrainingSamples *validation );
+
+  private:
+    void warnOfOverfitting();
+
+    const RunRequest &mRequest;
+    AccuracyReport &mReport;
+};
+
+#endif // ACCURACYASSESSMENT_H

@@ -1,0 +1,135 @@
+#include "crossvalidation.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include <QObject>
+
+#include <opencv2/core.hpp>
+
+#include "flattreemodel.h"
+#include "predictionbyte.h"
+#include "runfeedback.h"
+#include "trainingsamples.h"
+
+bool scoreSamples( const FlatTreeModel &model, const TrainingSamples &samples, const std::vector<long long> *subset, ConfusionMatrix &matrix )
+{
+  const long long count = subset ? static_cast<long long>( subset->size() ) : samples.count();
+  const int bands = samples.bandCount();
+  constexpr long long CHUNK = 4096;
+  const int chunks = static_cast<int>( ( count + CHUNK - 1 ) / CHUNK );
+  std::vector<ConfusionMatrix> parts( static_cast<size_t>( chunks ) );
+  std::atomic<bool> ok { true };
+  cv::parallel_for_( cv::Range( 0, chunks ), [&]( const cv::Range &range ) {
+    std::vector<float> values( static_cast<size_t>( CHUNK * bands ) );
+    std::vector<float> results( static_cast<size_t>( CHUNK ) );
+    for ( int c = range.start; c < range.end && ok; ++c )
+    {
+      const long long first = c * CHUNK;
+      const long long n = std::min( CHUNK, count - first );
+      for ( long long k = 0; k < n; ++k )
+      {
+        const long long i = subset ? ( *subset )[static_cast<size_t>( first + k )] : first + k;
+        std::copy_n( samples.values( i ), bands, values.data() + k * bands );
+      }
+      if ( !model.predict( values.data(), static_cast<size_t>( n ), static_cast<size_t>( bands ), results.data() ) )
+      {
+        ok = false;
+        return;
+      }
+      ConfusionMatrix &part = parts[static_cast<size_t>( c )];
+      for ( long long k = 0; k < n; ++k )
+      {
+        const long long i = subset ? ( *subset )[static_cast<size_t>( first + k )] : first + k;
+        part.add( samples.classValue( i ), predictionByte( results[static_cast<size_t>( k )] ) == 1 ? 1 : 0 );
+      }
+    }
+  } );
+  for ( const ConfusionMatrix &part : parts )
+    matrix.merge( part );
+  return ok;
+}
+
+CrossValidation::CrossValidation( const TrainingSamples &samples, int folds, Trainer trainer, RunFeedback *feedback )
+  : mSamples( samples )
+  , mAssignment( samples, folds )
+  , mTrainer( std::move( trainer ) )
+  , mFeedback( feedback )
+  , mFoldScores( static_cast<size_t>( mAssignment.foldCount() ) )
+  , mFoldFailed( static_cast<size_t>( mAssignment.foldCount() ), 0 )
+{}
+
+CrossValidation::~CrossValidation()
+{
+  // Threads still running stop at their next fold; their exceptions are dropped.
+  mNextFold = mAssignment.foldCount();
+}
+
+void CrossValidation::start( int threads )
+{
+  const int count = std::max( 1, std::min( threads, mAssignment.foldCount() ) );
+  for ( int t = 0; t < count; ++t )
+    mThreads.start( [this] { runFolds(); }, [this] { mNextFold = mAssignment.foldCount(); } );
+}
+
+bool CrossValidation::wait()
+{
+  mThreads.join();
+  if ( mFeedback && mFeedback->isCanceled() )
+    return false;
+  for ( size_t f = 0; f < mFoldFailed.size(); ++f )
+  {
+    if ( mFoldFailed[f] )
+    {
+      mError = QObject::tr( "The model of validation fold %1 could not classify its samples." ).arg( f + 1 );
+      return false;
+    }
+  }
+  return true;
+}
+
+ConfusionMatrix CrossValidation::pooled() const
+{
+  ConfusionMatrix all;
+  for ( const ConfusionMatrix &fold : mFoldScores )
+    all.merge( fold );
+  return all;
+}
+
+void CrossValidation::runFolds()
+{
+  for ( int fold = mNextFold++; fold < mAssignment.foldCount(); fold = mNextFold++ )
+  {
+    if ( mFeedback && mFeedback->isCanceled() )
+      return;
+    runFold( fold );
+  }
+}
+
+void CrossValidation::runFold( int fold )
+{
+  const std::vector<long long> heldOut = mAssignment.heldOut( fold );
+  if ( heldOut.empty() )
+    return;
+  const std::vector<long long> training = mAssignment.trainingPart( fold );
+  ConfusionMatrix &scores = mFoldScores[static_cast<size_t>( fold )];
+
+  // A fold whose training part lacks a class (a class of a single group) can only ever predict
+  // the other one; no library model is needed, or possible, for that.
+  long long presence = 0;
+  for ( const long long i : training )
+    presence += mSamples.classValue( i ) == 1 ? 1 : 0;
+  if ( training.empty() || presence == 0 || presence == static_cast<long long>( training.size() ) )
+  {
+    const int only = training.empty() ? 0 : ( presence > 0 ? 1 : 0 );
+    for ( const long long i : heldOut )
+      scores.add( mSamples.classValue( i ), only );
+    return;
+  }
+
+  const cv::Ptr<cv::ml::DTrees> model = mTrainer( training, fold );
+  FlatTreeModel flat;
+  flat.setExactMean( true );
+  if ( !model || !flat.build( *model ) || flat.varCount() != mSamples.bandCount() || !scoreSamples( flat, mSamples, &heldOut, scores ) )
+    mFoldFailed[static_cast<size_t>( fold )] = 1;
+}
