@@ -186,8 +186,6 @@ int main( int argc, char *argv[] )
   const QCommandLineOption validateAbsenceOption( QStringLiteral( "validate-absence" ),
                                                   QObject::tr( "Vector layer of absence the map is scored on, never trained on; repeatable." ),
                                                   QStringLiteral( "PATH" ) );
-  const QCommandLineOption probabilityOption( QStringLiteral( "probability" ),
-                                              QObject::tr( "Also write \"_probability.tif\", the presence probability in percent (255 where there is no value)." ) );
   const QCommandLineOption quietOption( QStringLiteral( "quiet" ), QObject::tr( "Print no progress and no summary." ) );
   const QCommandLineOption verboseOption( QStringLiteral( "verbose" ), QObject::tr( "Also print the run's diagnostic lines." ) );
   const QCommandLineOption windowOption(
@@ -196,7 +194,7 @@ int main( int argc, char *argv[] )
                  "georeferenced to the window; windows put together give the whole raster's files." ),
     QStringLiteral( "XOFF YOFF XSIZE YSIZE" ) );
   parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, smoothOption, windowOption,
-                       savePointsOption, foldsOption, validatePresenceOption, validateAbsenceOption, probabilityOption, quietOption, verboseOption } );
+                       savePointsOption, foldsOption, validatePresenceOption, validateAbsenceOption, quietOption, verboseOption } );
   // Parsed by hand rather than with process(), which exits without cleaning up after QGIS.
   if ( !parser.parse( joinWindowValues( QCoreApplication::arguments() ) ) )
   {
@@ -316,7 +314,6 @@ int main( int argc, char *argv[] )
       request.generalize = kernelSize > 0;
       request.kernelSize = kernelSize > 0 ? kernelSize : 3;
       request.folds = folds;
-      request.probability = parser.isSet( probabilityOption );
       request.transformContext = QgsProject::instance()->transformContext();
       request.window = window;
 

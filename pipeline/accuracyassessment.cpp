@@ -105,6 +105,7 @@ bool AccuracyAssessment::describeValidation( const TrainingSamples &validation, 
   {
     mReport.notices << QObject::tr( "The validation layers gave no sample inside the raster, so the report has no validation part. "
                                     "Check that they overlap the raster and hold features." );
+    mUrgent << mReport.notices.last();
     return false;
   }
   if ( mReport.validationPresence == 0 || mReport.validationAbsence == 0 )
@@ -115,6 +116,7 @@ bool AccuracyAssessment::describeValidation( const TrainingSamples &validation, 
                          .arg( presence ? QObject::tr( "presence" ) : QObject::tr( "absence" ) )
                          .arg( validation.count() )
                          .arg( presence ? QObject::tr( "absence" ) : QObject::tr( "presence" ) );
+    mUrgent << mReport.notices.last();
     return false;
   }
   if ( mReport.validationOnTraining > 0 )
@@ -152,22 +154,28 @@ void AccuracyAssessment::addCrossValidation( const CrossValidation &crossValidat
   mReport.folds = assignment.foldCount();
   mReport.blockSize = assignment.blockSize();
   for ( const int c : { 0, 1 } )
-  {
     mReport.grouping[c] = assignment.grouping( c );
-    if ( assignment.grouping( c ).groups > 0 && assignment.grouping( c ).groups < assignment.foldCount() )
-    {
-      mReport.notices << QObject::tr( "The %1 samples fall into only %2 groups for %3 folds, so some folds were trained without any %1 sample: "
-                                      "the cross-validated figures are pessimistic. Add %1 features." )
-                           .arg( c == 1 ? QObject::tr( "presence" ) : QObject::tr( "absence" ) )
-                           .arg( assignment.grouping( c ).groups )
-                           .arg( assignment.foldCount() );
-    }
-  }
   mReport.crossValidation = crossValidation.pooled();
   mReport.foldAccuracy.clear();
   for ( int f = 0; f < assignment.foldCount(); ++f )
     mReport.foldAccuracy.push_back( crossValidation.foldScores( f ).overallAccuracy() );
   warnOfOverfitting();
+}
+
+void AccuracyAssessment::skipCrossValidation( const FoldAssignment &assignment )
+{
+  for ( const int c : { 1, 0 } )
+  {
+    const FoldAssignment::ClassGrouping &grouping = assignment.grouping( c );
+    if ( grouping.groups >= 2 )
+      continue;
+    const QString name = c == 1 ? QObject::tr( "presence" ) : QObject::tr( "absence" );
+    mReport.notices << QObject::tr( "No accuracy estimate by cross-validation: all %1 samples lie in one feature and one %2 x %2 pixel block, so no fold "
+                                    "can hold them out and still train on %1. Add %1 features, or give validation layers." )
+                         .arg( name )
+                         .arg( assignment.blockSize() );
+    return;
+  }
 }
 
 bool AccuracyAssessment::score( const FlatTreeModel &model, const TrainingSamples &training, const TrainingSamples *validation )
@@ -183,6 +191,7 @@ bool AccuracyAssessment::score( const FlatTreeModel &model, const TrainingSample
     {
       mReport.notices << QObject::tr( "The validation samples hold band values that are not whole numbers, which the model cannot classify "
                                       "with discrete class labels; the report has no validation part." );
+      mUrgent << mReport.notices.last();
       return true;
     }
     mReport.validated = true;

@@ -1,6 +1,8 @@
 #ifndef ACCURACYASSESSMENT_H
 #define ACCURACYASSESSMENT_H
 
+#include <QStringList>
+
 #include <opencv2/ml.hpp>
 
 #include "stepresult.h"
@@ -8,6 +10,7 @@
 struct AccuracyReport;
 class CrossValidation;
 class FlatTreeModel;
+class FoldAssignment;
 class TrainingSamples;
 struct RunRequest;
 
@@ -44,6 +47,15 @@ class AccuracyAssessment
     //! Records the pooled scores of \a crossValidation, which has finished.
     void addCrossValidation( const CrossValidation &crossValidation );
 
+    //! Records that the folds of \a assignment could not hold out every class, so no estimate was made.
+    void skipCrossValidation( const FoldAssignment &assignment );
+
+    /**
+     * Returns the report's notices that the user must be told of at once (validation layers that
+     * could not be used); the others are read in the report.
+     */
+    QStringList urgentNotices() const { return mUrgent; }
+
     /**
      * Scores the run's \a model on its \a training samples and, when \a validation is not null, on
      * the validation samples, then warns when a validation score is much below the training score.
@@ -56,6 +68,7 @@ class AccuracyAssessment
 
     const RunRequest &mRequest;
     AccuracyReport &mReport;
+    QStringList mUrgent;
 };
 
 #endif // ACCURACYASSESSMENT_H

@@ -164,7 +164,7 @@ namespace
         if ( !result.ok() )
           return result;
         const bool validate = assessment.describeValidation( validation, samples );
-        pushReportWarnings();
+        pushReportWarnings( assessment );
 
         FlatTreeModel model;
         result = train( samples, model, assessment );
@@ -172,7 +172,7 @@ namespace
           return result;
         if ( !assessment.score( model, samples, validate ? &validation : nullptr ) )
           return StepResult::failure( QObject::tr( "The trained model cannot classify its own training samples. Try the other algorithm." ) );
-        pushReportWarnings();
+        pushReportWarnings( assessment );
         samples = TrainingSamples();
         validation = TrainingSamples();
 
@@ -258,20 +258,20 @@ namespace
         return names;
       }
 
-      //! Shows the warnings and notices the report gained since the last call.
-      void pushReportWarnings()
+      //! Shows the report's warnings, and the notices that cannot wait for the report, gained since the last call.
+      void pushReportWarnings( const AccuracyAssessment &assessment )
       {
         const AccuracyReport &report = mOutcome.report;
         for ( ; mWarningsShown < report.warnings.size(); ++mWarningsShown )
           mFeedback.pushWarning( QStringLiteral( "Arbolux" ), report.warnings.at( mWarningsShown ) );
-        for ( ; mNoticesShown < report.notices.size(); ++mNoticesShown )
-          mFeedback.pushWarning( QStringLiteral( "Arbolux" ), report.notices.at( mNoticesShown ) );
+        const QStringList urgent = assessment.urgentNotices();
+        for ( ; mNoticesShown < urgent.size(); ++mNoticesShown )
+          mFeedback.pushWarning( QStringLiteral( "Arbolux" ), urgent.at( mNoticesShown ) );
       }
 
       //! Writes "_report.json"; a failure is a notice and the run goes on without it.
       void writeReport()
       {
-        pushReportWarnings();
         const QString path = mPlan.report().path;
         QString error;
         const QString temp = mTransaction.stage( path, &error );

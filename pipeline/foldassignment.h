@@ -51,6 +51,12 @@ class FoldAssignment
     //! Returns how the samples of class \a classValue (0 or 1) were grouped.
     const ClassGrouping &grouping( int classValue ) const { return mGrouping[classValue == 1 ? 1 : 0]; }
 
+    /**
+     * Returns true when every class falls into two groups or more, so that each fold's model
+     * trains on samples of both classes; with a class in one group, the fold holding it cannot.
+     */
+    bool holdsOutEveryClass() const { return mGrouping[0].groups >= 2 && mGrouping[1].groups >= 2; }
+
     //! Returns the side of the pixel blocks.
     int blockSize() const { return mBlockSize; }
 

@@ -66,14 +66,6 @@ RunPlan::RunPlan( const RunRequest &request )
                                                "with gdalbuildvrt -separate) and give that one." ) );
     return;
   }
-  if ( request.folds != 0 && ( request.folds < 2 || request.folds > maxValidationFolds() ) )
-  {
-    mCheck = StepResult::failure( QObject::tr( "The number of validation folds must be 0 (no accuracy estimate) or from 2 to %1; %2 was given." )
-                                    .arg( maxValidationFolds() )
-                                    .arg( request.folds ) );
-    return;
-  }
-
   mOutput = { request.outputPath, { request.outputPath } };
   if ( request.algorithm == ClassifierAlgorithm::DecisionTree )
   {
@@ -130,6 +122,14 @@ RunPlan::RunPlan( const RunRequest &request )
                                .arg( QDir::toNativeSeparators( file ) ) );
       return;
     }
+  }
+
+  if ( request.folds != 0 && ( request.folds < 2 || request.folds > maxValidationFolds() ) )
+  {
+    mCheck = StepResult::failure( QObject::tr( "The number of validation folds must be 0 (no accuracy estimate) or from 2 to %1; %2 was given." )
+                                    .arg( maxValidationFolds() )
+                                    .arg( request.folds ) );
+    return;
   }
 
   QList<RunStage> run;

@@ -29,7 +29,7 @@ BINARY = None
 SAMPLE = None
 
 OPTIONS = ["--raster", "--presence", "--absence", "--output", "--algorithm", "--discrete", "--no-discrete",
-           "--smooth", "--save-points", "--quiet", "--verbose"]
+           "--smooth", "--save-points", "--folds", "--validate-presence", "--validate-absence", "--quiet", "--verbose"]
 
 # What tells Qt there is a screen; a server has none of them.
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
@@ -161,7 +161,7 @@ class SampleRun(RasterChecks, unittest.TestCase):
         self.assertEqual(self.proc.returncode, 0, self.proc.stderr)
 
     def test_writes_exactly_the_expected_files(self):
-        expected = sorted(["l7_water.tif", "l7_water_smooth.tif", "l7_water_tree.yaml"]
+        expected = sorted(["l7_water.tif", "l7_water_report.json", "l7_water_smooth.tif", "l7_water_tree.yaml"]
                           + ["l7_water" + suffix for suffix in POINT_FILES])
         self.assertEqual(listing(self.box.out), expected)
         self.assertEqual(listing(self.box.tmp), [], "the run's temporary files are left behind")
@@ -213,9 +213,12 @@ class SampleRun(RasterChecks, unittest.TestCase):
     def test_prints_the_stages_and_the_files(self):
         for stage in ("Collect train data", "Classification", "Done: 100%"):
             self.assertIn(stage, self.proc.stderr)
-        for suffix in (".tif", "_tree.yaml", "_train_points.shp", "_smooth.tif"):
+        for suffix in (".tif", "_tree.yaml", "_train_points.shp", "_smooth.tif", "_report.json"):
             self.assertIn(self.companion(suffix), self.proc.stderr)
-        self.assertEqual(self.proc.stdout, "")
+        # The accuracy report is the run's result: on standard output, apart from the progress.
+        self.assertRegex(self.proc.stdout, r"(?m)^Cross-validation, 5 folds grouped by training feature")
+        self.assertRegex(self.proc.stdout, r"(?m)^  overall accuracy 0\.9\d\d, kappa 0\.9\d\d$")
+        self.assertNotIn("Collect train data", self.proc.stdout)
 
 
 def points_digest(path):
@@ -273,14 +276,15 @@ class Variants(RasterChecks, unittest.TestCase):
 
     # (name, options, output argument, files expected in the folder, result checked for water)
     CASES = [
-        ("tree alone", ["--algorithm", "dtree"], "l7.tif", ["l7.tif", "l7_tree.yaml"], True),
-        ("tree is the default", [], "l7.tif", ["l7.tif", "l7_tree.yaml"], True),
-        ("forest writes no tree", ["--algorithm", "rtrees"], "l7.tif", ["l7.tif"], True),
+        ("tree alone", ["--algorithm", "dtree"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], True),
+        ("tree is the default", [], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], True),
+        ("forest writes no tree", ["--algorithm", "rtrees"], "l7.tif", ["l7.tif", "l7_report.json"], True),
         ("forest with smoothing and points", ["--algorithm", "rtrees", "--smooth", "5", "--save-points"], "l7.tif",
-         ["l7.tif", "l7_smooth.tif"] + ["l7" + s for s in POINT_FILES], True),
-        ("kernel 1", ["--smooth", "1"], "l7.tif", ["l7.tif", "l7_smooth.tif", "l7_tree.yaml"], True),
-        ("suffix appended", ["--algorithm", "rtrees"], "l7", ["l7.tif"], True),
-        ("continuous tree", ["--no-discrete"], "l7.tif", ["l7.tif", "l7_tree.yaml"], False),
+         ["l7.tif", "l7_report.json", "l7_smooth.tif"] + ["l7" + s for s in POINT_FILES], True),
+        ("kernel 1", ["--smooth", "1"], "l7.tif", ["l7.tif", "l7_report.json", "l7_smooth.tif", "l7_tree.yaml"], True),
+        ("suffix appended", ["--algorithm", "rtrees"], "l7", ["l7.tif", "l7_report.json"], True),
+        ("continuous tree", ["--no-discrete"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], False),
+        ("no accuracy estimate", ["--folds", "0"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], True),
     ]
 
     def test_cases(self):
@@ -335,7 +339,7 @@ class Stacking(RasterChecks, unittest.TestCase):
                     proc = box.run(["--raster", scene(), "--raster", second, "--presence", water(),
                                     "--absence", land(), "--output", output, "--save-points", "--smooth", "3"])
                     self.assertEqual(proc.returncode, 0, proc.stderr)
-                    self.assertEqual(listing(box.out), sorted(["stacked.tif", "stacked_smooth.tif", "stacked_tree.yaml"]
+                    self.assertEqual(listing(box.out), sorted(["stacked.tif", "stacked_report.json", "stacked_smooth.tif", "stacked_tree.yaml"]
                                                               + ["stacked" + s for s in POINT_FILES]))
                     self.assertEqual(listing(box.tmp), [], "the stacked raster is left behind")
                     self.assertEqual(md5(second), before)
@@ -519,7 +523,7 @@ class Headless(unittest.TestCase):
             proc = box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output", output,
                             "--algorithm", "rtrees", "--quiet"])
             self.assertEqual(proc.returncode, 0, proc.stderr)
-            self.assertEqual(listing(box.out), ["headless.tif"])
+            self.assertEqual(listing(box.out), ["headless.tif", "headless_report.json"])
         finally:
             box.remove()
 

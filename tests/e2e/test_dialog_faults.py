@@ -153,13 +153,15 @@ def type_output(text):
     QTest.keyClicks(field, text)
 
 
-def press_ok():
+def press_ok(expected=lambda warning: False):
+    """Runs; every warning the run shows must be one that expected() accepts."""
     state["warnings"].clear()
     state["added"].clear()
     ok = child(QDialogButtonBox, "buttonBox").button(QDialogButtonBox.Ok)
     e2e.check(ok.isEnabled(), "OK is enabled")
     e2e.press_ok_and_wait(dialog())
-    e2e.check(not state["warnings"], "the run showed no warning (%s)" % state["warnings"])
+    unexpected = [w for w in state["warnings"] if not expected(w)]
+    e2e.check(not unexpected, "the run showed no warning (%s)" % unexpected)
 
 
 def values_under(raster, vector_path, layer_name=None):
@@ -357,7 +359,9 @@ def case_same_names_reference():
     yield from click_layer("cmbAbsenceLayer", state["land"])
     state["ref_flipped"] = os.path.join(OUT, "flipped_ref.tif")
     type_output(state["ref_flipped"])
-    press_ok()
+    # The project's layers on a flipped scene mark the wrong pixels: the report rightly warns that
+    # the held-out features score far below the training fit.
+    press_ok(expected=lambda warning: "over-fitted" in warning)
     e2e.check(md5(state["ref_flipped"]) != md5(state["ref"]), "the flipped scene classifies to another file than the scene")
     # The project's layers again, now that names repeat: the same file as the first opening's.
     select_raster(state["scene"])

@@ -176,7 +176,7 @@ void TestClassificationRun::oneRaster()
   QCOMPARE( outcome.smoothedPath, mOut + QStringLiteral( "/area_smooth.tif" ) );
   QVERIFY( QFileInfo::exists( mOut + QStringLiteral( "/area_tree.yaml" ) ) );
   QCOMPARE( outcome.rasterInfo.bandCount(), 3 );
-  QCOMPARE( QDir( mOut ).entryList( QDir::Files ), QStringList( { "area.final.tif", "area_smooth.tif", "area_tree.yaml" } ) );
+  QCOMPARE( QDir( mOut ).entryList( QDir::Files ), QStringList( { "area.final.tif", "area_report.json", "area_smooth.tif", "area_tree.yaml" } ) );
 
   for ( const QString &path : { outcome.outputPath, outcome.smoothedPath } )
   {
@@ -201,7 +201,7 @@ void TestClassificationRun::severalRastersAreStacked()
 
   QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
   QVERIFY( feedback.isFinished() );
-  QCOMPARE( feedback.labels, QStringList( { "Preparing scene", "Preparing extra", "Merge bands", "Collect train data", "Classification" } ) );
+  QCOMPARE( feedback.labels, QStringList( { "Preparing scene", "Preparing extra", "Merge bands", "Collect train data", "Cross-validation", "Classification" } ) );
   QCOMPARE( outcome.rasterInfo.bandCount(), 4 );
   // The stacked raster lived in a directory of the run's own, gone once the run is over.
   QCOMPARE( workDirs(), dirsBefore );
@@ -223,16 +223,16 @@ void TestClassificationRun::plan_data()
 
   const QStringList shapefile { "r_train_points.shp", "r_train_points.shx", "r_train_points.dbf", "r_train_points.prj", "r_train_points.cpg" };
   QTest::newRow( "tree" ) << ""
-                          << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml" } << "";
+                          << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml", "r_report.json" } << "";
   QTest::newRow( "forest, points, smoothing" ) << ""
-                                               << "r.tif" << true << true << true << QStringList { "r.tif" } + shapefile + QStringList { "r_smooth.tif" } << "";
+                                               << "r.tif" << true << true << true << QStringList { "r.tif" } + shapefile + QStringList { "r_smooth.tif", "r_report.json" } << "";
   QTest::newRow( "base name up to the first dot" ) << ""
                                                    << "my.result.tif" << false << false << true
-                                                   << QStringList { "my.result.tif", "my_tree.yaml", "my_smooth.tif" } << "";
+                                                   << QStringList { "my.result.tif", "my_tree.yaml", "my_smooth.tif", "my_report.json" } << "";
   QTest::newRow( "output is a link to the raster" ) << "output links to raster"
                                                     << "r.tif" << false << false << false << QStringList() << "one of the input rasters";
   QTest::newRow( "output is a link elsewhere" ) << "output links elsewhere"
-                                                << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml" } << "";
+                                                << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml", "r_report.json" } << "";
   QTest::newRow( "tree is a link to the raster" ) << "tree links to raster"
                                                   << "r.tif" << false << false << false << QStringList() << "one of the input rasters";
   QTest::newRow( "output is a vector input's file" ) << "presence gpkg"
@@ -242,6 +242,12 @@ void TestClassificationRun::plan_data()
                                                   << "r.tif" << true << true << false << QStringList() << "belongs to one of the presence or absence layers";
   QTest::newRow( "points side file is an input, through another spelling" ) << "presence is old points"
                                                                             << "./r.tif" << true << true << false << QStringList() << "r_train_points.shp";
+  QTest::newRow( "report is a validation layer's file" ) << "validation is old report"
+                                                         << "r.tif" << false << false << false << QStringList() << "r_report.json";
+  QTest::newRow( "one fold" ) << "folds 1"
+                              << "r.tif" << false << false << false << QStringList() << "from 2 to 100; 1 was given";
+  QTest::newRow( "too many folds" ) << "folds 101"
+                                    << "r.tif" << false << false << false << QStringList() << "from 2 to 100; 101 was given";
 }
 
 void TestClassificationRun::plan()
@@ -268,6 +274,17 @@ void TestClassificationRun::plan()
     QVERIFY( QFile::link( mDir.filePath( QStringLiteral( "nowhere.tif" ) ), mOut + QStringLiteral( "/r.tif" ) ) );
   else if ( setup == QLatin1String( "tree links to raster" ) )
     QVERIFY( QFile::link( raster, mOut + QStringLiteral( "/r_tree.yaml" ) ) );
+  else if ( setup.startsWith( QLatin1String( "folds " ) ) )
+    r.folds = setup.mid( 6 ).toInt();
+  else if ( setup == QLatin1String( "validation is old report" ) )
+  {
+    // Any file a validation layer reads is as much an input as the training layers' files.
+    const QString file = mOut + QStringLiteral( "/r_report.json" );
+    QVERIFY( writePolygonFile( file, "GeoJSON", QStringLiteral( "POLYGON((2 2, 18 2, 18 18, 2 18, 2 2))" ) ) );
+    layer = std::make_unique<QgsVectorLayer>( file, QStringLiteral( "validation" ), QStringLiteral( "ogr" ) );
+    QVERIFY( layer->isValid() );
+    r.validationPresenceLayers = { VectorSource::fromLayer( layer.get() ) };
+  }
   else if ( setup == QLatin1String( "presence gpkg" ) || setup == QLatin1String( "presence is old points" ) )
   {
     const bool gpkg = setup == QLatin1String( "presence gpkg" );
