@@ -177,8 +177,7 @@ int main( int argc, char *argv[] )
                                          QStringLiteral( "K" ) );
   const QCommandLineOption savePointsOption( QStringLiteral( "save-points" ), QObject::tr( "Save the training points as \"_train_points.shp\"." ) );
   const QCommandLineOption foldsOption(
-    QStringLiteral( "folds" ),
-    QObject::tr( "Estimate the accuracy by K-fold cross-validation grouped by training feature (default 5; 0 for no estimate)." ),
+    QStringLiteral( "folds" ), QObject::tr( "Estimate the accuracy by K-fold cross-validation grouped by training feature (default 5; 0 for no estimate)." ),
     QStringLiteral( "K" ), QStringLiteral( "5" ) );
   const QCommandLineOption validatePresenceOption( QStringLiteral( "validate-presence" ),
                                                    QObject::tr( "Vector layer of presence the map is scored on, never trained on; repeatable." ),

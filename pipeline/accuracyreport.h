@@ -47,9 +47,9 @@ struct AccuracyReport
     int height = 0;
     QStringList bandNames; //!< one per band, in the model's variable order
 
-    QString algorithm;    //!< "dtree" or "rtrees"
-    QVariantMap parameters; //!< the model's parameters by their report keys
-    int trees = 0;          //!< trees of the model
+    QString algorithm;                                          //!< "dtree" or "rtrees"
+    QVariantMap parameters;                                     //!< the model's parameters by their report keys
+    int trees = 0;                                              //!< trees of the model
     double oobError = std::numeric_limits<double>::quiet_NaN(); //!< forest only: out-of-bag error
     std::vector<double> importance;                             //!< forest only: per band, summing to 1; empty otherwise
 
@@ -62,8 +62,8 @@ struct AccuracyReport
     ConfusionMatrix trainingFit; //!< the run's model scored on its own training samples
     bool hasTrainingFit = false;
 
-    int folds = 0;                  //!< folds asked for; 0 when the estimate was off
-    bool crossValidated = false;    //!< the estimate was made
+    int folds = 0;               //!< folds asked for; 0 when the estimate was off
+    bool crossValidated = false; //!< the estimate was made
     FoldAssignment::ClassGrouping grouping[2];
     int blockSize = 16;
     ConfusionMatrix crossValidation;

@@ -20,7 +20,8 @@ FoldAssignment::FoldAssignment( const TrainingSamples &samples, int folds, int b
     for ( long long i = 0; i < n; ++i )
     {
       if ( samples.classValue( i ) == classValue )
-        featureIds.emplace( std::make_pair( samples.layerIndex( i ), static_cast<long long>( samples.featureId( i ) ) ), static_cast<int>( featureIds.size() ) );
+        featureIds.emplace( std::make_pair( samples.layerIndex( i ), static_cast<long long>( samples.featureId( i ) ) ),
+                            static_cast<int>( featureIds.size() ) );
     }
     ClassGrouping &grouping = mGrouping[classValue];
     grouping.features = static_cast<int>( featureIds.size() );
@@ -34,8 +35,10 @@ FoldAssignment::FoldAssignment( const TrainingSamples &samples, int folds, int b
     {
       if ( samples.classValue( i ) != classValue )
         continue;
-      const auto key = grouping.byBlocks ? std::make_tuple( 1, static_cast<long long>( samples.column( i ) / mBlockSize ), static_cast<long long>( samples.row( i ) / mBlockSize ) )
-                                         : std::make_tuple( 0, static_cast<long long>( samples.layerIndex( i ) ), static_cast<long long>( samples.featureId( i ) ) );
+      const auto key =
+        grouping.byBlocks
+          ? std::make_tuple( 1, static_cast<long long>( samples.column( i ) / mBlockSize ), static_cast<long long>( samples.row( i ) / mBlockSize ) )
+          : std::make_tuple( 0, static_cast<long long>( samples.layerIndex( i ) ), static_cast<long long>( samples.featureId( i ) ) );
       const auto inserted = groupIds.emplace( key, static_cast<int>( groupIds.size() ) );
       if ( inserted.second )
         groupSize.push_back( 0 );

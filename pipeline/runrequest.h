@@ -19,12 +19,12 @@
  */
 struct RunRequest
 {
-    QList<RasterSource> rasters;        //!< rasters to classify, in selection order; several are stacked
-    QList<VectorSource> presenceLayers; //!< sampled with class 1
-    QList<VectorSource> absenceLayers;  //!< sampled with class 0
+    QList<RasterSource> rasters;                  //!< rasters to classify, in selection order; several are stacked
+    QList<VectorSource> presenceLayers;           //!< sampled with class 1
+    QList<VectorSource> absenceLayers;            //!< sampled with class 0
     QList<VectorSource> validationPresenceLayers; //!< presence samples the map is scored on; never trained on
     QList<VectorSource> validationAbsenceLayers;  //!< absence samples the map is scored on; never trained on
-    QString outputPath;                 //!< output GeoTIFF; also the base of the companion names
+    QString outputPath;                           //!< output GeoTIFF; also the base of the companion names
     ClassifierAlgorithm algorithm = ClassifierAlgorithm::DecisionTree;
     bool discreteLabels = true; //!< decision tree only: the output values are class labels (a classification tree)
     ModelParameters parameters; //!< depth, node size, trees, variables per split and seed of the models
@@ -35,7 +35,7 @@ struct RunRequest
     RasterWindow window;
     int folds = 5;            //!< cross-validation folds of the accuracy estimate; 0 for none
     bool probability = false; //!< also write the presence probability as "_probability.tif"
-    QString mergeUtility; //!< program that stacks band files; mergeUtilityName() when empty
+    QString mergeUtility;     //!< program that stacks band files; mergeUtilityName() when empty
     QgsCoordinateTransformContext transformContext;
 };
 

@@ -10,6 +10,7 @@ Runs have no display, as on a server: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFO
 
 import argparse
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -505,6 +506,149 @@ class Cancel(unittest.TestCase):
                     self.assertEqual(listing(box.tmp), [])
                 finally:
                     box.remove()
+
+
+class Report(RasterChecks, unittest.TestCase):
+    """The accuracy report: validation layers, the JSON beside the map, and what bad input gets."""
+
+    def write_squares(self, box, name, side):
+        """A GeoJSON layer of one 5 x 5 pixel square around a point inside each polygon of a side."""
+        source = gdal.Open(scene())
+        gt = source.GetGeoTransform()
+        srs = osr.SpatialReference(wkt=source.GetProjection())
+        path, _, layer_name = (water() if side == "presence" else land()).partition("|layername=")
+        vectors = ogr.Open(path)
+        layer = vectors.GetLayerByName(layer_name) if layer_name else vectors.GetLayer(0)
+        to_raster = osr.CoordinateTransformation(layer.GetSpatialRef(), srs)
+        out_path = os.path.join(box.root, name + ".geojson")
+        out = ogr.GetDriverByName("GeoJSON").CreateDataSource(out_path)
+        out_layer = out.CreateLayer(name, srs, ogr.wkbPolygon)
+        for feature in layer:
+            point = feature.GetGeometryRef().PointOnSurface()
+            point.Transform(to_raster)
+            c0 = int((point.GetX() - gt[0]) / gt[1]) - 2
+            r0 = int((point.GetY() - gt[3]) / gt[5]) - 2
+            ring = ogr.Geometry(ogr.wkbLinearRing)
+            for c, r in ((c0, r0), (c0 + 5, r0), (c0 + 5, r0 + 5), (c0, r0 + 5), (c0, r0)):
+                ring.AddPoint_2D(gt[0] + gt[1] * c, gt[3] + gt[5] * r)
+            polygon = ogr.Geometry(ogr.wkbPolygon)
+            polygon.AddGeometry(ring)
+            square = ogr.Feature(out_layer.GetLayerDefn())
+            square.SetGeometry(polygon)
+            out_layer.CreateFeature(square)
+        out = None
+        return out_path
+
+    @staticmethod
+    def write_geometries(box, name, wkts):
+        """A GeoJSON layer of the geometries \a wkts, in the scene's coordinate system."""
+        srs = osr.SpatialReference(wkt=gdal.Open(scene()).GetProjection())
+        path = os.path.join(box.root, name + ".geojson")
+        out = ogr.GetDriverByName("GeoJSON").CreateDataSource(path)
+        layer = out.CreateLayer(name, srs, ogr.wkbUnknown)
+        for wkt in wkts:
+            feature = ogr.Feature(layer.GetLayerDefn())
+            feature.SetGeometry(ogr.CreateGeometryFromWkt(wkt))
+            layer.CreateFeature(feature)
+        out = None
+        return path
+
+    def test_validation_layers_scored_and_counted(self):
+        box = Sandbox()
+        try:
+            output = os.path.join(box.out, "v.tif")
+            water_check = self.write_squares(box, "water_check", "presence")
+            land_check = self.write_squares(box, "land_check", "absence")
+            proc = box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output", output,
+                            "--validate-presence", water_check, "--validate-presence", sample("water_points.shp"),
+                            "--validate-absence", land_check])
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            with open(os.path.join(box.out, "v_report.json")) as f:
+                report = json.load(f)
+            validation = report["samples"]["validation"]
+            # 4 water squares and 6 water points; 6 land squares; all on training polygons.
+            self.assertEqual(validation["presence"], 4 * 25 + 6)
+            self.assertEqual(validation["absence"], 6 * 25)
+            # The squares lie inside the training polygons; the points where the burnt polygons say.
+            gt = gdal.Open(scene()).GetGeoTransform()
+            trained = self.masks()["water"] | self.masks()["land"]
+            points_on_training = 0
+            points = ogr.Open(sample("water_points.shp"))
+            for feature in points.GetLayer(0):
+                point = feature.GetGeometryRef()
+                points_on_training += int(trained[int((point.GetY() - gt[3]) // gt[5]), int((point.GetX() - gt[0]) // gt[1])])
+            self.assertEqual(validation["also_in_training"], 4 * 25 + 6 * 25 + points_on_training)
+            self.assertEqual([(s["layer"], s["class"], s["features"]) for s in validation["sources"]],
+                             [("water_check", "presence", 4), ("water_points", "presence", 6), ("land_check", "absence", 6)])
+            scores = report["validation"]
+            self.assertEqual(sum(map(sum, scores["confusion_matrix"])), 256)
+            self.assertEqual(scores["confusion_matrix"][0][0] + scores["confusion_matrix"][0][1], 150)
+            self.assertGreater(scores["overall_accuracy"], 0.95)
+            # The validation pixels lie on the map: scored as the map classifies them.
+            values = self.assertSceneGrid(output)
+            self.assertEqual(report["output"], output)
+            self.assertEqual(report["raster"]["bands"], ["L7_ETMs band %d" % b for b in range(1, 7)])
+            self.assertEqual(report["samples"]["training"]["presence"] + report["samples"]["training"]["absence"],
+                             report["cross_validation"]["samples"])
+            self.assertEqual(report["cross_validation"]["grouping"]["presence"]["by"], "blocks")
+            self.assertEqual(report["cross_validation"]["grouping"]["absence"]["by"], "features")
+            shared = validation["also_in_training"]
+            self.assertIn("Validation layers, 106 presence and 150 absence samples (%d of them also training pixels):" % shared, proc.stdout)
+            self.assertIn("Arbolux: %d of the 256 validation samples lie on pixels that are also training samples" % shared, proc.stderr)
+            self.assertGreater(values.sum(), 0)
+        finally:
+            box.remove()
+
+    def test_bad_input(self):
+        far = "POLYGON((0 0, 100 0, 100 100, 0 100, 0 0))"
+        cases = [
+            # (name, extra options, exit code, message on standard error, validation part expected)
+            ("validation outside the raster", ["--validate-presence", far, "--validate-absence", far], 0,
+             "The validation layers gave no sample inside the raster, so the report has no validation part."),
+            ("one validation class", ["--validate-presence", "WATER"], 0,
+             "The validation layers gave only presence samples"),
+            ("one fold", ["--folds", "1"], 2, "The number of validation folds must be 0 (no accuracy estimate) or from 2 to 100."),
+            ("folds not a number", ["--folds", "five"], 2, "The number of validation folds must be 0"),
+        ]
+        for name, extra, code, message in cases:
+            with self.subTest(name):
+                box = Sandbox()
+                try:
+                    options = []
+                    for value in extra:
+                        if value == far:
+                            value = self.write_geometries(box, "far", [far])
+                        elif value == "WATER":
+                            value = water()
+                        options.append(value)
+                    output = os.path.join(box.out, "b.tif")
+                    proc = box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output", output] + options)
+                    self.assertEqual(proc.returncode, code, proc.stderr)
+                    self.assertIn(message, proc.stderr)
+                    if code == 0:
+                        # The map and the report all the same, without the validation part.
+                        self.assertWaterFound(output)
+                        with open(os.path.join(box.out, "b_report.json")) as f:
+                            report = json.load(f)
+                        self.assertIsNone(report["validation"])
+                        self.assertEqual(len(report["notices"]), 1)
+                        self.assertTrue(report["notices"][0].startswith(message[:40]))
+                    else:
+                        self.assertEqual(listing(box.out), [])
+                finally:
+                    box.remove()
+
+    def test_more_folds_than_samples_refused(self):
+        box = Sandbox()
+        try:
+            points = self.write_geometries(box, "few", ["POINT (288790 9120740)", "POINT (289800 9119600)"])
+            proc = box.run(["--raster", scene(), "--presence", points, "--absence", points, "--output",
+                            os.path.join(box.out, "f.tif"), "--folds", "5"])
+            self.assertEqual(proc.returncode, 1, proc.stderr)
+            self.assertIn("The accuracy estimate asks for 5 validation folds, but only 4 training samples were collected", proc.stderr)
+            self.assertEqual(listing(box.out), [])
+        finally:
+            box.remove()
 
 
 class Headless(unittest.TestCase):

@@ -201,7 +201,8 @@ void TestClassificationRun::severalRastersAreStacked()
 
   QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
   QVERIFY( feedback.isFinished() );
-  QCOMPARE( feedback.labels, QStringList( { "Preparing scene", "Preparing extra", "Merge bands", "Collect train data", "Cross-validation", "Classification" } ) );
+  QCOMPARE( feedback.labels,
+            QStringList( { "Preparing scene", "Preparing extra", "Merge bands", "Collect train data", "Cross-validation", "Classification" } ) );
   QCOMPARE( outcome.rasterInfo.bandCount(), 4 );
   // The stacked raster lived in a directory of the run's own, gone once the run is over.
   QCOMPARE( workDirs(), dirsBefore );
@@ -225,7 +226,8 @@ void TestClassificationRun::plan_data()
   QTest::newRow( "tree" ) << ""
                           << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml", "r_report.json" } << "";
   QTest::newRow( "forest, points, smoothing" ) << ""
-                                               << "r.tif" << true << true << true << QStringList { "r.tif" } + shapefile + QStringList { "r_smooth.tif", "r_report.json" } << "";
+                                               << "r.tif" << true << true << true
+                                               << QStringList { "r.tif" } + shapefile + QStringList { "r_smooth.tif", "r_report.json" } << "";
   QTest::newRow( "base name up to the first dot" ) << ""
                                                    << "my.result.tif" << false << false << true
                                                    << QStringList { "my.result.tif", "my_tree.yaml", "my_smooth.tif", "my_report.json" } << "";

@@ -1,0 +1,368 @@
+// The accuracy report of whole runs: cross-validation grouped by feature on a fixture with known
+// answers, validation layers, the warnings, and what bad input gets.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "classificationrun.h"
+#include "runfeedback.h"
+#include "testutils.h"
+
+namespace
+{
+  const double GT[6] = { 500000, 10, 0, 5000000, 0, -10 };
+  constexpr int WIDTH = 80;
+  constexpr int HEIGHT = 40;
+
+  //! Water on the left half (10, 20), land on the right (200, 210): one value per class and band.
+  double waterAndLand( int band, int x, int )
+  {
+    return x < WIDTH / 2 ? 10.0 * band : 190.0 + 10.0 * band;
+  }
+
+  //! A polygon holding exactly the pixel centres of columns c0..c0+w-1 and rows r0..r0+h-1.
+  QString box( int c0, int r0, int w, int h )
+  {
+    const double x0 = GT[0] + GT[1] * ( c0 + 0.2 );
+    const double x1 = GT[0] + GT[1] * ( c0 + w - 0.2 );
+    const double y0 = GT[3] + GT[5] * ( r0 + 0.2 );
+    const double y1 = GT[3] + GT[5] * ( r0 + h - 0.2 );
+    return QStringLiteral( "POLYGON((%1 %2, %3 %2, %3 %4, %1 %4, %1 %2))" ).arg( x0, 0, 'f', 3 ).arg( y0, 0, 'f', 3 ).arg( x1, 0, 'f', 3 ).arg( y1, 0, 'f', 3 );
+  }
+
+  std::unique_ptr<QgsVectorLayer> polygons( const QString &name, const QStringList &wkts )
+  {
+    return testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), name, wkts );
+  }
+
+  QJsonObject readJson( const QString &path )
+  {
+    QFile file( path );
+    if ( !file.open( QIODevice::ReadOnly ) )
+      return {};
+    return QJsonDocument::fromJson( file.readAll() ).object();
+  }
+
+  QList<long long> counts( const ConfusionMatrix &m )
+  {
+    return { m.count( 0, 0 ), m.count( 0, 1 ), m.count( 1, 0 ), m.count( 1, 1 ) };
+  }
+
+  //! Kappa of a two-class matrix by its definition.
+  double kappaOf( double aa, double ap, double pa, double pp )
+  {
+    const double n = aa + ap + pa + pp;
+    const double observed = ( aa + pp ) / n;
+    const double chance = ( ( aa + ap ) / n ) * ( ( aa + pa ) / n ) + ( ( pa + pp ) / n ) * ( ( ap + pp ) / n );
+    return ( observed - chance ) / ( 1 - chance );
+  }
+} // namespace
+
+Q_DECLARE_METATYPE( ClassifierAlgorithm )
+
+class TestAccuracyRun : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void knownAnswers_data();
+    void knownAnswers();
+    void warnings();
+    void overfittingIsWarned();
+    void unusableValidationLayers_data();
+    void unusableValidationLayers();
+    void foldsAndSamples_data();
+    void foldsAndSamples();
+
+  private:
+    RunRequest request( const QString &raster, const QString &output ) const;
+
+    std::unique_ptr<QTemporaryDir> mDir;
+    QString mScene;
+    std::unique_ptr<QgsVectorLayer> mWater;
+    std::unique_ptr<QgsVectorLayer> mLand;
+};
+
+void TestAccuracyRun::init()
+{
+  mDir = std::make_unique<QTemporaryDir>();
+  mScene = mDir->filePath( QStringLiteral( "scene.tif" ) );
+  QVERIFY( testutils::writeRaster( mScene, WIDTH, HEIGHT, 2, GT, testutils::wktForEpsg( 32633 ), waterAndLand ) );
+  // Five clean water polygons of 16 pixels, and one of 9 pixels drawn on land by mistake.
+  mWater = polygons( QStringLiteral( "water" ),
+                     { box( 2, 2, 4, 4 ), box( 12, 2, 4, 4 ), box( 22, 2, 4, 4 ), box( 2, 20, 4, 4 ), box( 22, 30, 4, 4 ), box( 60, 30, 3, 3 ) } );
+  // Five land polygons of 25 pixels.
+  mLand = polygons( QStringLiteral( "land" ), { box( 42, 2, 5, 5 ), box( 52, 2, 5, 5 ), box( 62, 2, 5, 5 ), box( 42, 20, 5, 5 ), box( 70, 20, 5, 5 ) } );
+}
+
+RunRequest TestAccuracyRun::request( const QString &raster, const QString &output ) const
+{
+  RunRequest r;
+  r.rasters << RasterSource { QStringLiteral( "scene" ), raster };
+  r.outputPath = output;
+  r.presenceLayers << VectorSource::fromLayer( mWater.get() );
+  r.absenceLayers << VectorSource::fromLayer( mLand.get() );
+  r.transformContext = QgsProject::instance()->transformContext();
+  return r;
+}
+
+void TestAccuracyRun::knownAnswers_data()
+{
+  QTest::addColumn<ClassifierAlgorithm>( "algorithm" );
+  QTest::addColumn<bool>( "discrete" );
+  QTest::newRow( "tree" ) << ClassifierAlgorithm::DecisionTree << true;
+  QTest::newRow( "regression tree" ) << ClassifierAlgorithm::DecisionTree << false;
+  QTest::newRow( "forest" ) << ClassifierAlgorithm::RandomForest << false;
+}
+
+void TestAccuracyRun::knownAnswers()
+{
+  QFETCH( ClassifierAlgorithm, algorithm );
+  QFETCH( bool, discrete );
+
+  // Validation: 9 clean water pixels, 4 water pixels on a training polygon, 16 land pixels.
+  auto checkWater = polygons( QStringLiteral( "check water" ), { box( 30, 10, 3, 3 ), box( 3, 3, 2, 2 ) } );
+  auto checkLand = polygons( QStringLiteral( "check land" ), { box( 50, 30, 4, 4 ) } );
+  RunRequest r = request( mScene, mDir->filePath( QStringLiteral( "known.tif" ) ) );
+  r.algorithm = algorithm;
+  r.discreteLabels = discrete;
+  r.validationPresenceLayers << VectorSource::fromLayer( checkWater.get() );
+  r.validationAbsenceLayers << VectorSource::fromLayer( checkLand.get() );
+  testutils::RecordingFeedback feedback;
+  const RunOutcome outcome = runClassification( r, feedback );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  const AccuracyReport &report = outcome.report;
+
+  // Six water features are enough for five folds: grouped by feature. The fold that holds out the
+  // mislabelled polygon trains on clean polygons only and calls its 9 land pixels absence; every
+  // other fold's model has it among 100 land samples of absence, outvoted. So all 125 land and
+  // 80 water samples are right, and the 9 mislabelled ones are "presence predicted absence".
+  QVERIFY( report.crossValidated );
+  QCOMPARE( report.folds, 5 );
+  QVERIFY( !report.grouping[1].byBlocks );
+  QCOMPARE( report.grouping[1].features, 6 );
+  QVERIFY( !report.grouping[0].byBlocks );
+  QCOMPARE( counts( report.crossValidation ), ( QList<long long> { 125, 0, 9, 80 } ) );
+  QCOMPARE( report.crossValidation.kappa(), kappaOf( 125, 0, 9, 80 ) );
+  QCOMPARE( report.crossValidation.f1( 1 ), 160.0 / 169 );
+  QCOMPARE( report.crossValidation.f1( 0 ), 250.0 / 259 );
+  QCOMPARE( report.crossValidation.precision( 1 ), 1.0 );
+  QCOMPARE( report.crossValidation.recall( 1 ), 80.0 / 89 );
+  QCOMPARE( report.foldAccuracy.size(), size_t( 5 ) );
+  // The run's own model, trained on all samples, is outvoted on the mislabelled pixels too.
+  QCOMPARE( counts( report.trainingFit ), ( QList<long long> { 125, 0, 9, 80 } ) );
+
+  QVERIFY( report.validated );
+  QCOMPARE( counts( report.validation ), ( QList<long long> { 16, 0, 0, 13 } ) );
+  QCOMPARE( report.validationOnTraining, 4LL );
+  QCOMPARE( report.validationPresence, 13LL );
+  QCOMPARE( report.validationAbsence, 16LL );
+
+  QCOMPARE( report.trainingPresence, 89LL );
+  QCOMPARE( report.trainingAbsence, 125LL );
+  QCOMPARE( report.trainingSources.size(), 2 );
+  QCOMPARE( report.trainingSources[0].layer, QStringLiteral( "water" ) );
+  QCOMPARE( report.trainingSources[0].features, 6LL );
+  QCOMPARE( report.trainingSources[1].layer, QStringLiteral( "land" ) );
+  QCOMPARE( report.trainingSources[1].samples, 125LL );
+  QCOMPARE( report.bandNames, ( QStringList { QStringLiteral( "scene band 1" ), QStringLiteral( "scene band 2" ) } ) );
+  QCOMPARE( report.algorithm, algorithm == ClassifierAlgorithm::RandomForest ? QStringLiteral( "rtrees" ) : QStringLiteral( "dtree" ) );
+
+  // The only warning: the validation pixels on training pixels.
+  QCOMPARE( report.warnings.size(), 1 );
+  QVERIFY2( report.warnings[0].startsWith( QStringLiteral( "4 of the 29 validation samples lie on pixels that are also training samples" ) ),
+            qPrintable( report.warnings[0] ) );
+  QCOMPARE( feedback.notices.size(), 1 );
+  QCOMPARE( feedback.notices[0].second, report.warnings[0] );
+
+  // The file holds the same figures.
+  QCOMPARE( outcome.reportPath, mDir->filePath( QStringLiteral( "known_report.json" ) ) );
+  const QJsonObject json = readJson( outcome.reportPath );
+  const QJsonObject cv = json.value( QStringLiteral( "cross_validation" ) ).toObject();
+  QCOMPARE( cv.value( QStringLiteral( "confusion_matrix" ) ).toArray(), ( QJsonArray { QJsonArray { 125, 0 }, QJsonArray { 9, 80 } } ) );
+  QCOMPARE( cv.value( QStringLiteral( "kappa" ) ).toDouble(), kappaOf( 125, 0, 9, 80 ) );
+  QCOMPARE( cv.value( QStringLiteral( "grouping" ) ).toObject().value( QStringLiteral( "presence" ) ).toObject().value( QStringLiteral( "by" ) ).toString(),
+            QStringLiteral( "features" ) );
+  const QJsonObject validation = json.value( QStringLiteral( "validation" ) ).toObject();
+  QCOMPARE( validation.value( QStringLiteral( "confusion_matrix" ) ).toArray(), ( QJsonArray { QJsonArray { 16, 0 }, QJsonArray { 0, 13 } } ) );
+  QCOMPARE( json.value( QStringLiteral( "samples" ) )
+              .toObject()
+              .value( QStringLiteral( "validation" ) )
+              .toObject()
+              .value( QStringLiteral( "also_in_training" ) )
+              .toInt(),
+            4 );
+  QCOMPARE( json.value( QStringLiteral( "output" ) ).toString(), outcome.outputPath );
+
+  // The map is the one a run without validation layers or estimate gives: neither trains it.
+  RunRequest plain = request( mScene, mDir->filePath( QStringLiteral( "plain.tif" ) ) );
+  plain.algorithm = algorithm;
+  plain.discreteLabels = discrete;
+  plain.folds = 0;
+  RunFeedback quiet;
+  const RunOutcome without = runClassification( plain, quiet );
+  QVERIFY2( without.result.ok(), qPrintable( without.result.message() ) );
+  QCOMPARE( testutils::readBand( without.outputPath ), testutils::readBand( outcome.outputPath ) );
+  QVERIFY( !without.report.crossValidated );
+  QVERIFY( readJson( without.reportPath ).value( QStringLiteral( "cross_validation" ) ).isNull() );
+
+  // The same inputs, the same report.
+  if ( algorithm == ClassifierAlgorithm::RandomForest )
+    return; // the forest's random generator is not seeded yet
+  RunFeedback again;
+  const RunOutcome repeated = runClassification( r, again );
+  QVERIFY( repeated.result.ok() );
+  QCOMPARE( readJson( repeated.reportPath ), json );
+}
+
+void TestAccuracyRun::warnings()
+{
+  // An absence layer on 2 x 2 pixels of a water polygon; a presence layer of 9 pixels only.
+  auto shore = polygons( QStringLiteral( "shore" ), { box( 12, 2, 2, 2 ), box( 44, 30, 4, 4 ) } );
+  auto pond = polygons( QStringLiteral( "pond" ), { box( 33, 33, 3, 3 ) } );
+  RunRequest r = request( mScene, mDir->filePath( QStringLiteral( "w.tif" ) ) );
+  r.absenceLayers << VectorSource::fromLayer( shore.get() );
+  testutils::RecordingFeedback feedback;
+  RunOutcome outcome = runClassification( r, feedback );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  QCOMPARE( outcome.report.conflictPixels, 4LL );
+  QCOMPARE( outcome.report.conflicts.size(), 1 );
+  QCOMPARE( outcome.report.conflicts[0].presenceLayer, QStringLiteral( "water" ) );
+  QCOMPARE( outcome.report.conflicts[0].absenceLayer, QStringLiteral( "shore" ) );
+  QVERIFY( !feedback.notices.isEmpty() );
+  QVERIFY2( feedback.notices[0].second.startsWith( QStringLiteral( "4 pixels hold both presence and absence samples (presence water and absence shore: 4)" ) ),
+            qPrintable( feedback.notices[0].second ) );
+
+  RunRequest few = request( mScene, mDir->filePath( QStringLiteral( "few.tif" ) ) );
+  few.presenceLayers = { VectorSource::fromLayer( pond.get() ) };
+  testutils::RecordingFeedback fewFeedback;
+  outcome = runClassification( few, fewFeedback );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  QVERIFY( !fewFeedback.notices.isEmpty() );
+  QVERIFY2( fewFeedback.notices[0].second.startsWith( QStringLiteral( "Only 9 presence samples were collected (fewer than 10)" ) ),
+            qPrintable( fewFeedback.notices[0].second ) );
+  // One 3 x 3 polygon in one 16 x 16 block: no fold can hold it out, so there is no estimate.
+  QVERIFY( !outcome.report.crossValidated );
+  QVERIFY( outcome.report.notices.join( QString() )
+             .contains( QStringLiteral( "No accuracy estimate by cross-validation: all presence samples lie in one feature" ) ) );
+  QVERIFY( outcome.report.text().contains( QStringLiteral( "Note: No accuracy estimate" ) ) );
+}
+
+void TestAccuracyRun::overfittingIsWarned()
+{
+  // One band; each feature has a value of its own, presence and absence alternating: a tree
+  // fits them all, but a held-out feature's value lies between two of the other class.
+  const QString path = mDir->filePath( QStringLiteral( "stripes.tif" ) );
+  QVERIFY( testutils::writeRaster( path, WIDTH, HEIGHT, 1, GT, testutils::wktForEpsg( 32633 ), []( int, int x, int ) { return 10.0 + 20 * ( x / 8 ); } ) );
+  QStringList presence;
+  QStringList absence;
+  for ( int stripe = 0; stripe < 10; ++stripe )
+    ( stripe % 2 ? absence : presence ) << box( stripe * 8 + 2, 4 + 3 * stripe, 4, 4 );
+  auto p = polygons( QStringLiteral( "p" ), presence );
+  auto a = polygons( QStringLiteral( "a" ), absence );
+  RunRequest r = request( path, mDir->filePath( QStringLiteral( "stripes_map.tif" ) ) );
+  r.presenceLayers = { VectorSource::fromLayer( p.get() ) };
+  r.absenceLayers = { VectorSource::fromLayer( a.get() ) };
+  testutils::RecordingFeedback feedback;
+  const RunOutcome outcome = runClassification( r, feedback );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  QCOMPARE( outcome.report.trainingFit.overallAccuracy(), 1.0 );
+  QVERIFY2( outcome.report.crossValidation.overallAccuracy() < 0.8, qPrintable( outcome.report.text() ) );
+  QCOMPARE( outcome.report.warnings.size(), 1 );
+  QVERIFY2( outcome.report.warnings[0].startsWith( QStringLiteral( "The cross-validated overall accuracy (" ) ), qPrintable( outcome.report.warnings[0] ) );
+  QVERIFY( outcome.report.warnings[0].contains( QStringLiteral( "is much below the accuracy on the training samples (1.000)" ) ) );
+  QCOMPARE( feedback.notices.size(), 1 );
+}
+
+void TestAccuracyRun::unusableValidationLayers_data()
+{
+  QTest::addColumn<QString>( "presenceWkt" );
+  QTest::addColumn<QString>( "absenceWkt" );
+  QTest::addColumn<QString>( "notice" );
+  QTest::newRow( "outside the raster" ) << QStringLiteral( "POLYGON((0 0, 100 0, 100 100, 0 100, 0 0))" )
+                                        << QStringLiteral( "POLYGON((0 0, 50 0, 50 50, 0 0))" )
+                                        << QStringLiteral( "The validation layers gave no sample inside the raster, so the report has no validation part." );
+  QTest::newRow( "presence only" ) << box( 30, 10, 3, 3 ) << QString()
+                                   << QStringLiteral( "The validation layers gave only presence samples (9) and no absence sample inside the raster" );
+  QTest::newRow( "absence outside" ) << box( 30, 10, 3, 3 ) << QStringLiteral( "POLYGON((0 0, 100 0, 100 100, 0 100, 0 0))" )
+                                     << QStringLiteral( "The validation layers gave only presence samples (9) and no absence sample inside the raster" );
+  QTest::newRow( "absence only" ) << QString() << box( 50, 30, 2, 2 )
+                                  << QStringLiteral( "The validation layers gave only absence samples (4) and no presence sample inside the raster" );
+}
+
+void TestAccuracyRun::unusableValidationLayers()
+{
+  QFETCH( QString, presenceWkt );
+  QFETCH( QString, absenceWkt );
+  QFETCH( QString, notice );
+  auto presence = polygons( QStringLiteral( "vp" ), presenceWkt.isEmpty() ? QStringList() : QStringList { presenceWkt } );
+  auto absence = polygons( QStringLiteral( "va" ), absenceWkt.isEmpty() ? QStringList() : QStringList { absenceWkt } );
+  RunRequest r = request( mScene, mDir->filePath( QStringLiteral( "v.tif" ) ) );
+  if ( !presenceWkt.isEmpty() )
+    r.validationPresenceLayers << VectorSource::fromLayer( presence.get() );
+  if ( !absenceWkt.isEmpty() )
+    r.validationAbsenceLayers << VectorSource::fromLayer( absence.get() );
+  testutils::RecordingFeedback feedback;
+  const RunOutcome outcome = runClassification( r, feedback );
+
+  // A notice, and the map and report all the same, without the validation part.
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  QVERIFY( QFileInfo::exists( outcome.outputPath ) );
+  QCOMPARE( feedback.notices.size(), 1 );
+  QVERIFY2( feedback.notices[0].second.startsWith( notice ), qPrintable( feedback.notices[0].second ) );
+  QVERIFY( !outcome.report.validated );
+  QVERIFY( outcome.report.crossValidated );
+  const QJsonObject json = readJson( outcome.reportPath );
+  QVERIFY( json.value( QStringLiteral( "validation" ) ).isNull() );
+  QCOMPARE( json.value( QStringLiteral( "notices" ) ).toArray().size(), 1 );
+  QVERIFY( !outcome.report.text().contains( QStringLiteral( "Validation layers," ) ) );
+}
+
+void TestAccuracyRun::foldsAndSamples_data()
+{
+  QTest::addColumn<int>( "folds" );
+  QTest::addColumn<QString>( "refusal" );
+  // Two points on water, two on land: four samples.
+  QTest::newRow( "more folds than samples" )
+    << 5
+    << "The accuracy estimate asks for 5 validation folds, but only 4 training samples were collected: each fold needs "
+       "at least one sample. Choose at most 4 folds, or 0 to skip the estimate.";
+  QTest::newRow( "as many folds as samples" ) << 4 << "";
+  QTest::newRow( "no estimate" ) << 0 << "";
+}
+
+void TestAccuracyRun::foldsAndSamples()
+{
+  QFETCH( int, folds );
+  QFETCH( QString, refusal );
+  const auto point = []( int c, int r ) {
+    return QStringLiteral( "POINT(%1 %2)" ).arg( GT[0] + GT[1] * ( c + 0.5 ), 0, 'f', 3 ).arg( GT[3] + GT[5] * ( r + 0.5 ), 0, 'f', 3 );
+  };
+  auto p = testutils::memoryLayer( QStringLiteral( "Point?crs=EPSG:32633" ), QStringLiteral( "p" ), { point( 3, 3 ), point( 30, 30 ) } );
+  auto a = testutils::memoryLayer( QStringLiteral( "Point?crs=EPSG:32633" ), QStringLiteral( "a" ), { point( 50, 3 ), point( 70, 30 ) } );
+  RunRequest r = request( mScene, mDir->filePath( QStringLiteral( "points.tif" ) ) );
+  r.presenceLayers = { VectorSource::fromLayer( p.get() ) };
+  r.absenceLayers = { VectorSource::fromLayer( a.get() ) };
+  r.folds = folds;
+  testutils::RecordingFeedback feedback;
+  const RunOutcome outcome = runClassification( r, feedback );
+  if ( !refusal.isEmpty() )
+  {
+    QVERIFY( !outcome.result.ok() );
+    QCOMPARE( outcome.result.message(), refusal );
+    QCOMPARE( QDir( mDir->path() ).entryList( QDir::Files ), QStringList { QStringLiteral( "scene.tif" ) } );
+    return;
+  }
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  QCOMPARE( outcome.report.crossValidated, folds > 0 );
+  if ( folds > 0 )
+  {
+    // Each sample is a feature of its own, two per class: every one scored once.
+    QCOMPARE( outcome.report.crossValidation.total(), 4LL );
+    QCOMPARE( outcome.report.grouping[1].groups, 2 );
+  }
+}
+
+ARBOLUX_TEST_MAIN( TestAccuracyRun )
+#include "test_accuracyrun.moc"
