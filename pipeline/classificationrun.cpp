@@ -210,19 +210,21 @@ namespace
       //! The model's parameters under their report keys.
       QVariantMap modelParameters() const
       {
+        const ModelParameters &p = mRequest.parameters;
         QVariantMap parameters;
         if ( mRequest.algorithm == ClassifierAlgorithm::DecisionTree )
         {
-          parameters[QStringLiteral( "max_depth" )] = 8;
-          parameters[QStringLiteral( "min_samples" )] = 10;
+          parameters[QStringLiteral( "max_depth" )] = p.treeMaxDepth;
+          parameters[QStringLiteral( "min_samples" )] = p.treeMinSamples;
           parameters[QStringLiteral( "discrete_labels" )] = mRequest.discreteLabels;
         }
         else
         {
-          parameters[QStringLiteral( "trees" )] = 50;
-          parameters[QStringLiteral( "max_depth" )] = 5;
-          parameters[QStringLiteral( "min_samples" )] = 10;
-          parameters[QStringLiteral( "split_vars" )] = 0;
+          parameters[QStringLiteral( "trees" )] = p.forestTrees;
+          parameters[QStringLiteral( "max_depth" )] = p.forestMaxDepth;
+          parameters[QStringLiteral( "min_samples" )] = p.forestMinSamples;
+          parameters[QStringLiteral( "split_vars" )] = p.forestSplitVars;
+          parameters[QStringLiteral( "seed" )] = p.seed;
         }
         return parameters;
       }

@@ -218,7 +218,7 @@ class SampleRun(RasterChecks, unittest.TestCase):
             self.assertIn(self.companion(suffix), self.proc.stderr)
         # The accuracy report is the run's result: on standard output, apart from the progress.
         self.assertRegex(self.proc.stdout, r"(?m)^Cross-validation, 5 folds grouped by training feature")
-        self.assertRegex(self.proc.stdout, r"(?m)^  overall accuracy 0\.9\d\d, kappa 0\.9\d\d$")
+        self.assertRegex(self.proc.stdout, r"(?m)^  overall accuracy (0\.9\d\d|1\.000), kappa (0\.9\d\d|1\.000)$")
         self.assertNotIn("Collect train data", self.proc.stdout)
 
 

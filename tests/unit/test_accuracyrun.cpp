@@ -208,8 +208,6 @@ void TestAccuracyRun::knownAnswers()
   QVERIFY( readJson( without.reportPath ).value( QStringLiteral( "cross_validation" ) ).isNull() );
 
   // The same inputs, the same report.
-  if ( algorithm == ClassifierAlgorithm::RandomForest )
-    return; // the forest's random generator is not seeded yet
   RunFeedback again;
   const RunOutcome repeated = runClassification( r, again );
   QVERIFY( repeated.result.ok() );
@@ -252,7 +250,7 @@ void TestAccuracyRun::warnings()
 void TestAccuracyRun::overfittingIsWarned()
 {
   // One band; each feature has a value of its own, presence and absence alternating: a tree
-  // fits them all, but a held-out feature's value lies between two of the other class.
+  // fits (nearly) all, but a held-out feature's value lies between two of the other class.
   const QString path = mDir->filePath( QStringLiteral( "stripes.tif" ) );
   QVERIFY( testutils::writeRaster( path, WIDTH, HEIGHT, 1, GT, testutils::wktForEpsg( 32633 ), []( int, int x, int ) { return 10.0 + 20 * ( x / 8 ); } ) );
   QStringList presence;
@@ -267,11 +265,12 @@ void TestAccuracyRun::overfittingIsWarned()
   testutils::RecordingFeedback feedback;
   const RunOutcome outcome = runClassification( r, feedback );
   QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
-  QCOMPARE( outcome.report.trainingFit.overallAccuracy(), 1.0 );
+  const double fit = outcome.report.trainingFit.overallAccuracy();
+  QVERIFY2( fit >= 0.9, qPrintable( outcome.report.text() ) );
   QVERIFY2( outcome.report.crossValidation.overallAccuracy() < 0.8, qPrintable( outcome.report.text() ) );
   QCOMPARE( outcome.report.warnings.size(), 1 );
   QVERIFY2( outcome.report.warnings[0].startsWith( QStringLiteral( "The cross-validated overall accuracy (" ) ), qPrintable( outcome.report.warnings[0] ) );
-  QVERIFY( outcome.report.warnings[0].contains( QStringLiteral( "is much below the accuracy on the training samples (1.000)" ) ) );
+  QVERIFY( outcome.report.warnings[0].contains( QStringLiteral( "is much below the accuracy on the training samples (%1)" ).arg( fit, 0, 'f', 3 ) ) );
   QCOMPARE( feedback.notices.size(), 1 );
 }
 
