@@ -116,7 +116,12 @@ void ClassifierDialog::finishRun()
     }
     else if ( showResults() )
     {
-      RunNotice::forSuccess( outcome.outputPath, mRun->seconds() ).publish( messageBar() );
+      RunNotice notice = RunNotice::forSuccess( outcome.outputPath, mRun->seconds() );
+      const QString summary = outcome.report.summary();
+      if ( !summary.isEmpty() )
+        notice.details << tr( "Accuracy: %1" ).arg( summary );
+      notice.report = outcome.report.text();
+      notice.publish( messageBar() );
     }
   }
   catch ( ... )

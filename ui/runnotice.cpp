@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -46,23 +48,45 @@ QString RunNotice::fullText() const
 
 QgsMessageBarItem *RunNotice::publish( QgsMessageBar *bar ) const
 {
-  logArboluxMessage( fullText(), level );
+  logArboluxMessage( report.isEmpty() ? fullText() : fullText() + QLatin1Char( '\n' ) + report, level );
   if ( !bar )
     return nullptr;
 
   QgsMessageBarItem *item = nullptr;
-  if ( folder.isEmpty() )
+  if ( folder.isEmpty() && report.isEmpty() )
   {
     item = new QgsMessageBarItem( TAG, fullText(), level, 0 );
   }
   else
   {
-    auto *button = new QPushButton( tr( "Open folder" ) );
-    button->setObjectName( QStringLiteral( "btnOpenFolder" ) );
-    button->setToolTip( QDir::toNativeSeparators( folder ) );
-    const QUrl url = QUrl::fromLocalFile( folder );
-    QObject::connect( button, &QPushButton::clicked, button, [url] { QDesktopServices::openUrl( url ); } );
-    item = new QgsMessageBarItem( TAG, fullText(), button, level, 0 );
+    auto *buttons = new QWidget;
+    auto *layout = new QHBoxLayout( buttons );
+    layout->setContentsMargins( 0, 0, 0, 0 );
+    if ( !report.isEmpty() )
+    {
+      auto *details = new QPushButton( tr( "Details" ), buttons );
+      details->setObjectName( QStringLiteral( "btnReportDetails" ) );
+      details->setToolTip( tr( "Shows the accuracy report of the run" ) );
+      const QString text = report;
+      QObject::connect( details, &QPushButton::clicked, details, [details, text] {
+        auto *box = new QMessageBox( QMessageBox::Information, tr( "Arbolux accuracy report" ), text, QMessageBox::Close, details->window() );
+        box->setObjectName( QStringLiteral( "arboluxReportDetails" ) );
+        box->setAttribute( Qt::WA_DeleteOnClose );
+        box->setTextInteractionFlags( Qt::TextSelectableByMouse );
+        box->show();
+      } );
+      layout->addWidget( details );
+    }
+    if ( !folder.isEmpty() )
+    {
+      auto *button = new QPushButton( tr( "Open folder" ), buttons );
+      button->setObjectName( QStringLiteral( "btnOpenFolder" ) );
+      button->setToolTip( QDir::toNativeSeparators( folder ) );
+      const QUrl url = QUrl::fromLocalFile( folder );
+      QObject::connect( button, &QPushButton::clicked, button, [url] { QDesktopServices::openUrl( url ); } );
+      layout->addWidget( button );
+    }
+    item = new QgsMessageBarItem( TAG, fullText(), buttons, level, 0 );
   }
   item->setObjectName( QStringLiteral( "arboluxRunNotice" ) );
   bar->pushItem( item );

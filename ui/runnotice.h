@@ -13,7 +13,7 @@ class QgsMessageBarItem;
  * What the user is told about a run once it has ended, in QGIS's message bar (as "Arbolux: "
  * followed by the text) and in the log panel under "Arbolux". A successful run's entry names the
  * file and the time and carries a button that opens the output's folder; further lines (the
- * accuracy summary of a report) follow the text.
+ * accuracy summary of a report) follow the text, and a "Details" button shows the whole report.
  */
 struct RunNotice
 {
@@ -21,6 +21,7 @@ struct RunNotice
     QString text;        //!< what happened, without the "Arbolux: " in front
     QStringList details; //!< further lines, such as an accuracy summary; may be empty
     QString folder;      //!< the folder the entry's button opens; empty for no button
+    QString report;      //!< the run's accuracy report; when not empty, the entry's "Details" button shows it and the log keeps it
 
     //! Returns the notice of a run that wrote \a outputPath in \a seconds.
     static RunNotice forSuccess( const QString &outputPath, double seconds );

@@ -281,8 +281,16 @@ def case_notice():
     items = [item for item in bar.items() if item.title() == "Arbolux"]
     e2e.check(len(items) == 1, "one Arbolux entry in the message bar (%d)" % len(items))
     item = items[0]
-    e2e.check(re.match(r"^classified noticed\.final\.tif in \d+\.\d s$", item.text()) is not None,
-              'the entry reads "Arbolux: classified noticed.final.tif in N s" (%r)' % item.text())
+    e2e.check(re.match(r"^classified noticed\.final\.tif in \d+\.\d s\nAccuracy: cross-validated accuracy \d\.\d{3}, kappa ", item.text()) is not None,
+              'the entry reads "Arbolux: classified noticed.final.tif in N s" and the accuracy (%r)' % item.text())
+    details = item.findChild(QPushButton, "btnReportDetails")
+    e2e.check(details is not None and details.text() == "Details", "it has a Details button")
+    details.click()
+    box = details.window().findChild(QMessageBox, "arboluxReportDetails")
+    e2e.check(box is not None and box.text().startswith("Cross-validation, 5 folds"), "Details shows the accuracy report")
+    e2e.pause(300)
+    e2e.save_screen("dialog-run-report.png")
+    box.close()
     e2e.check(item.level() == Qgis.Success and item.duration() == 0, "it is a success entry that stays until closed")
     button = item.findChild(QPushButton, "btnOpenFolder")
     e2e.check(button is not None and button.text() == "Open folder", "it has an Open folder button")
@@ -292,7 +300,8 @@ def case_notice():
     QDesktopServices.unsetUrlHandler("file")
     e2e.check([u.toLocalFile() for u in recorder.urls] == [OUT], "the button opens the output's folder (%s)" % recorder.urls)
     logged = state["log"][log_before:]
-    e2e.check((item.text(), Qgis.Success) in logged, "the log panel has the notice under Arbolux (%s)" % logged)
+    e2e.check(any(text.startswith(item.text() + "\nCross-validation, 5 folds") and level == Qgis.Success for text, level in logged),
+              "the log panel has the notice and the report under Arbolux (%s)" % logged)
     e2e.pause(600)
     e2e.save_screen("dialog-run-notice.png")
 

@@ -1444,17 +1444,27 @@ void TestClassifierDialog::messageBarAndLog()
   QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
   QList<QgsMessageBarItem *> items = iface.bar.items();
   QCOMPARE( items.size(), 1 );
-  const QRegularExpression success( QStringLiteral( "^classified notice\\.final\\.tif in \\d+\\.\\d s$" ) );
+  // Its second line is the accuracy summary; "Details" shows the whole report.
+  const QRegularExpression success( QStringLiteral( "^classified notice\\.final\\.tif in \\d+\\.\\d s\nAccuracy: .+$" ) );
   QCOMPARE( items[0]->title(), QStringLiteral( "Arbolux" ) );
   QVERIFY2( success.match( items[0]->text() ).hasMatch(), qPrintable( items[0]->text() ) );
+  auto *details = items[0]->findChild<QPushButton *>( QStringLiteral( "btnReportDetails" ) );
+  QVERIFY( details );
+  details->click();
+  auto *report = details->window()->findChild<QMessageBox *>( QStringLiteral( "arboluxReportDetails" ) );
+  QVERIFY( report );
+  const QString reportText = report->text();
+  QVERIFY2( reportText.contains( QStringLiteral( "Training samples: " ) ), qPrintable( reportText ) );
+  report->close();
   QCOMPARE( items[0]->level(), Qgis::MessageLevel::Success );
   QCOMPARE( items[0]->duration(), 0 );
   auto *open = items[0]->findChild<QPushButton *>( QStringLiteral( "btnOpenFolder" ) );
   QVERIFY( open );
   open->click();
   QCOMPARE( urls.urls, QList<QUrl>( { QUrl::fromLocalFile( folder ) } ) );
+  // The log keeps the entry and the whole report.
   QCOMPARE( log.messages.size(), 1 );
-  QCOMPARE( log.messages[0].first, items[0]->text() );
+  QCOMPARE( log.messages[0].first, items[0]->text() + QStringLiteral( "\n" ) + reportText );
   QCOMPARE( log.messages[0].second, Qgis::MessageLevel::Success );
 
   // Failure: the warning box, the bars say "Failed", the log has the warning; no new entry.
