@@ -128,7 +128,7 @@ class Case(unittest.TestCase):
         self.assertEqual(left, [])
 
     def fault_wrapper(self, script):
-        """arbolux-classify behind a shell script that injects \a script's fault first."""
+        """arbolux-classify behind a shell script that first runs the fault-injecting shell code in script."""
         path = os.path.join(self.dir, "classify-with-fault.sh")
         with open(path, "w") as f:
             f.write("#!/bin/sh\n" + script + "\nexec '%s' \"$@\"\n" % BINARY)
