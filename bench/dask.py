@@ -118,12 +118,33 @@ def main():
 
         training = ["--presence", os.path.join(folder, "presence.gpkg"), "--absence", os.path.join(folder, "absence.gpkg")]
         trained_once = supports(classify, "--model") and supports(classify, "--train-only")
+        training_seconds = None
         if trained_once:
-            run([classify, "--train-only", "--raster", scene] + training + ["--output", os.path.join(folder, "bench.tif"), "--quiet"])
+            training_seconds = median_time(args.runs, lambda: None, [classify, "--train-only", "--raster", scene] + training + [
+                "--output", os.path.join(folder, "bench.tif"), "--quiet"])
             model = ["--model", os.path.join(folder, "bench_tree.yaml")]
         else:
             model = training
         smooth = ["--smooth", str(args.smooth)] if args.smooth else []
+
+        # What the driver costs besides its tiles: the cluster's start and end, the mosaic; measured
+        # on one tile of 64 x 64 pixels, less a window run of that size.
+        small = os.path.join(folder, "small.tif")
+        gdal.Translate(small, scene, srcWin=[0, 0, 64, 64])
+        small_out = os.path.join(folder, "small")
+
+        def clean_small():
+            shutil.rmtree(small_out, ignore_errors=True)
+            os.makedirs(small_out)
+
+        driver_fixed = {}
+        for count in workers:
+            driver_fixed[count] = median_time(args.runs, clean_small, [DRIVER, "--raster", small] + (model if trained_once else training) + [
+                "--classify", classify, "--output", os.path.join(small_out, "mosaic.vrt"), "--workers", str(count), "--quiet"] + smooth)
+        small_tile = median_time(max(args.runs, 5), clean_small, [classify, "--raster", small] + model + [
+            "--window", "0", "0", "64", "64", "--output", os.path.join(small_out, "tile.tif"), "--quiet"] + smooth)
+        for count in workers:
+            driver_fixed[count] -= small_tile
 
         rows = []
         overheads = {}
@@ -156,30 +177,38 @@ def main():
             cores, (" + smooth %d" % args.smooth) if args.smooth else "",
             "trained once (--train-only, --model)" if trained_once else "trained by every run (no --model yet)", args.runs))
         print()
-        print("| raster | run | workers | tiles | wall s | Mpx/s | speed-up over 1 worker | s per tile (x workers) |")
+        print("| raster | run | workers | tiles | wall s | Mpx/s | speed-up over 1 worker | s per tile x workers (wall less the driver's own) |")
         print("|---|---|---:|---:|---:|---:|---:|---:|")
         one = {}
         for name, what, count, tiles, seconds, megapixels in rows:
             if count == 1 and what.startswith("arbolux-dask"):
                 one[name] = seconds
             speedup = "%.2f" % (one[name] / seconds) if what.startswith("arbolux-dask") and name in one else "-"
-            per_tile = "%.2f" % (seconds * count / tiles) if what.startswith("arbolux-dask") else "-"
+            per_tile = "%.2f" % ((seconds - driver_fixed[count]) * count / tiles) if what.startswith("arbolux-dask") else "-"
             print("| %s | %s | %s | %d | %.2f | %.1f | %s | %s |" % (name, what, count, tiles, seconds, megapixels / seconds, speedup, per_tile))
         print()
         print("| raster | one window run of 1 pixel (start, open, model%s) s |" % (", training" if not trained_once else ""))
         print("|---|---:|")
         for name, seconds in overheads.items():
             print("| %s | %.2f |" % (name, seconds))
+        print()
+        print("| the driver's own cost (cluster start and stop, mosaic) | " + " | ".join("%d workers" % c for c in workers) + " |")
+        print("|---|" + "---:|" * len(workers))
+        print("| s | " + " | ".join("%.2f" % driver_fixed[c] for c in workers) + " |")
+        if training_seconds is not None:
+            print()
+            print("Training once (--train-only) on the bench scene: %.2f s." % training_seconds)
         # Machines: each runs its tiles at its one-worker pace; the cluster adds a few ms per task.
         print()
-        print("| raster | machines | estimated Mpx/s (one worker per machine, storage not the limit) |")
+        print("| raster | machines | estimated Mpx/s (each machine at the one-worker pace per tile, plus the driver's own cost; "
+              "storage not the limit) |")
         print("|---|---:|---:|")
         for name, what, count, tiles, seconds, megapixels in rows:
             if what.startswith("arbolux-dask") and count == 1:
-                per_tile = seconds / tiles
+                per_tile = (seconds - driver_fixed[1]) / tiles
                 for machines in (1, 4, 16, 64):
                     waves = -(-tiles // machines)
-                    print("| %s | %d | %.0f |" % (name, machines, megapixels / (waves * per_tile)))
+                    print("| %s | %d | %.0f |" % (name, machines, megapixels / (waves * per_tile + driver_fixed[1])))
     finally:
         if not args.keep:
             shutil.rmtree(folder, ignore_errors=True)
