@@ -155,6 +155,7 @@ void AccuracyAssessment::addCrossValidation( const CrossValidation &crossValidat
   mReport.blockSize = assignment.blockSize();
   for ( const int c : { 0, 1 } )
     mReport.grouping[c] = assignment.grouping( c );
+  mReport.foldTrainingCap = crossValidation.subsampled() ? crossValidation.maxTrainingSamples() : 0;
   mReport.crossValidation = crossValidation.pooled();
   mReport.foldAccuracy.clear();
   for ( int f = 0; f < assignment.foldCount(); ++f )

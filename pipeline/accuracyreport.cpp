@@ -199,6 +199,7 @@ QJsonObject AccuracyReport::toJson() const
     for ( const double a : foldAccuracy )
       perFold.append( number( a ) );
     cv[QStringLiteral( "fold_accuracy" )] = perFold;
+    cv[QStringLiteral( "fold_training_cap" )] = foldTrainingCap > 0 ? QJsonValue( static_cast<double>( foldTrainingCap ) ) : QJsonValue( QJsonValue::Null );
     root[QStringLiteral( "cross_validation" )] = cv;
   }
   else
@@ -217,7 +218,11 @@ QString AccuracyReport::text() const
   QStringList lines;
   if ( crossValidated )
   {
-    lines << QObject::tr( "Cross-validation, %1 folds %2:" ).arg( folds ).arg( groupingText( *this ) );
+    lines << QObject::tr( "Cross-validation, %1 folds %2%3:" )
+               .arg( folds )
+               .arg( groupingText( *this ) )
+               .arg( foldTrainingCap > 0 ? QObject::tr( "; each fold's model trained on an even subset of %1 of its samples" ).arg( foldTrainingCap )
+                                         : QString() );
     lines << scoreLines( crossValidation );
   }
   if ( validated )

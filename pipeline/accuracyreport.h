@@ -68,6 +68,7 @@ struct AccuracyReport
     int blockSize = 16;
     ConfusionMatrix crossValidation;
     std::vector<double> foldAccuracy;
+    long long foldTrainingCap = 0; //!< when not 0, each fold's model trained on at most this many of its samples
 
     QList<Source> validationSources;
     long long validationPresence = 0;

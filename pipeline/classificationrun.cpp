@@ -53,6 +53,12 @@ namespace
       QTemporaryDir *mDir = nullptr;
   };
 
+  /**
+   * The most samples a cross-validation fold's model trains on: beyond this, more correlated
+   * pixels add time and memory (five models at once) but not accuracy to the estimate.
+   */
+  constexpr long long MAX_FOLD_TRAINING_SAMPLES = 100000;
+
   //! The seed of fold \a fold's model: another one than the run's own model's, the same in every run.
   int foldSeed( int seed, int fold )
   {
@@ -385,6 +391,7 @@ namespace
             &mFeedback );
           if ( crossValidation->assignment().holdsOutEveryClass() )
           {
+            crossValidation->setMaxTrainingSamples( MAX_FOLD_TRAINING_SAMPLES );
             crossValidation->start( std::max( 1, cv::getNumberOfCPUs() - 1 ) );
           }
           else

@@ -111,7 +111,16 @@ void CrossValidation::runFold( int fold )
   const std::vector<long long> heldOut = mAssignment.heldOut( fold );
   if ( heldOut.empty() )
     return;
-  const std::vector<long long> training = mAssignment.trainingPart( fold );
+  std::vector<long long> training = mAssignment.trainingPart( fold );
+  if ( mMaxTraining > 0 && static_cast<long long>( training.size() ) > mMaxTraining )
+  {
+    const double step = static_cast<double>( training.size() ) / static_cast<double>( mMaxTraining );
+    std::vector<long long> even( static_cast<size_t>( mMaxTraining ) );
+    for ( long long j = 0; j < mMaxTraining; ++j )
+      even[static_cast<size_t>( j )] = training[static_cast<size_t>( static_cast<double>( j ) * step )];
+    training.swap( even );
+    mSubsampled = true;
+  }
   ConfusionMatrix &scores = mFoldScores[static_cast<size_t>( fold )];
 
   // A fold whose training part lacks a class (a class of a single group) can only ever predict

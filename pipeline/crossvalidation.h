@@ -59,6 +59,20 @@ class CrossValidation
     //! Returns how the samples went into folds.
     const FoldAssignment &assignment() const { return mAssignment; }
 
+    /**
+     * Makes each fold's model train on at most \a samples of the fold's training part, taken
+     * evenly through it (in sample order, so every feature keeps its share); 0 for all. This keeps
+     * the estimate's time and memory bounded on large training sets, where a model trained on an
+     * even subset is as good as one trained on all. Call before start().
+     */
+    void setMaxTrainingSamples( long long samples ) { mMaxTraining = samples; }
+
+    //! Returns the most samples a fold's model trains on; 0 for all.
+    long long maxTrainingSamples() const { return mMaxTraining; }
+
+    //! Returns true when some fold's model trained on a subset of its training part.
+    bool subsampled() const { return mSubsampled; }
+
     //! Starts training and scoring the folds on at most \a threads threads (at least one).
     void start( int threads );
 
@@ -89,6 +103,8 @@ class CrossValidation
     std::vector<ConfusionMatrix> mFoldScores;
     std::vector<char> mFoldFailed;
     std::atomic<int> mNextFold { 0 };
+    long long mMaxTraining = 0;
+    std::atomic<bool> mSubsampled { false };
     QString mError;
     ThreadGroup mThreads;
 };

@@ -1,6 +1,7 @@
 // The accuracy figures, the folds grouped by feature, the sample census and the report's keys.
 
 #include <cmath>
+#include <mutex>
 #include <set>
 
 #include <QJsonArray>
@@ -8,7 +9,9 @@
 
 #include "accuracyreport.h"
 #include "confusionmatrix.h"
+#include "crossvalidation.h"
 #include "foldassignment.h"
+#include "treemodel.h"
 #include "samplecensus.h"
 #include "testutils.h"
 #include "trainingsamples.h"
@@ -56,6 +59,8 @@ class TestAccuracyReport : public QObject
     void foldsNeverSplitAFeature_data();
     void foldsNeverSplitAFeature();
     void foldsBalancedPerClass();
+    void crossValidationTrainsApart_data();
+    void crossValidationTrainsApart();
     void census();
     void reportKeys();
     void reportText();
@@ -217,6 +222,67 @@ void TestAccuracyReport::foldsBalancedPerClass()
     QCOMPARE( again.foldOf( i ), assignment.foldOf( i ) );
 }
 
+void TestAccuracyReport::crossValidationTrainsApart_data()
+{
+  QTest::addColumn<long long>( "cap" );
+  QTest::newRow( "all samples" ) << 0LL;
+  QTest::newRow( "capped" ) << 150LL;
+}
+
+void TestAccuracyReport::crossValidationTrainsApart()
+{
+  QFETCH( long long, cap );
+  // Six features per class, band value 10 for presence and 200 for absence.
+  TrainingSamples samples( 1 );
+  for ( int f = 0; f < 12; ++f )
+    addFeature( samples, f % 2, f, f % 2, 8 * f, 0, 5, 10, f % 2 ? 10.f : 200.f );
+
+  std::mutex mutex;
+  QMap<int, std::vector<long long>> trainedOn;
+  CrossValidation cv(
+    samples, 5,
+    [&]( const std::vector<long long> &subset, int fold ) {
+      {
+        const std::lock_guard<std::mutex> lock( mutex );
+        trainedOn[fold] = subset;
+      }
+      ModelParameters parameters;
+      parameters.seed = fold;
+      return trainModel( samples, subset, ClassifierAlgorithm::DecisionTree, true, parameters );
+    },
+    nullptr );
+  cv.setMaxTrainingSamples( cap );
+  cv.start( 3 );
+  QVERIFY( cv.wait() );
+
+  // Every fold trained once, never on a sample of its own features; every sample scored once.
+  QCOMPARE( trainedOn.size(), 5 );
+  for ( auto it = trainedOn.constBegin(); it != trainedOn.constEnd(); ++it )
+  {
+    QSet<QgsFeatureId> heldOut;
+    for ( const long long i : cv.assignment().heldOut( it.key() ) )
+      heldOut << samples.featureId( i );
+    QSet<QgsFeatureId> trained;
+    for ( const long long i : it.value() )
+      trained << samples.featureId( i );
+    QVERIFY( !heldOut.isEmpty() );
+    QVERIFY( !trained.intersects( heldOut ) );
+    if ( cap > 0 )
+    {
+      QCOMPARE( static_cast<long long>( it.value().size() ), cap );
+      // An even subset keeps every training feature.
+      QCOMPARE( trained.size() + heldOut.size(), 12 );
+    }
+    else
+    {
+      QCOMPARE( it.value(), cv.assignment().trainingPart( it.key() ) );
+    }
+  }
+  QCOMPARE( cv.subsampled(), cap > 0 );
+  QCOMPARE( cv.pooled().total(), samples.count() );
+  QCOMPARE( cv.pooled().overallAccuracy(), 1.0 );
+}
+
 void TestAccuracyReport::census()
 {
   TrainingSamples samples( 1 );
@@ -328,6 +394,7 @@ void TestAccuracyReport::reportKeys()
                          "cross_validation.grouping",
                          "cross_validation.block_size",
                          "cross_validation.fold_accuracy",
+                         "cross_validation.fold_training_cap",
                          "validation",
                          "training_fit",
                          "warnings",
