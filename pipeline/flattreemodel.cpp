@@ -728,7 +728,7 @@ int FlatTreeModel::categoryNext( const Node &node, float value, bool *ok ) const
   return ( word & ( 1 << ( u & 31 ) ) ) != 0 ? node.yes : node.no;
 }
 
-bool FlatTreeModel::evaluate( const float *sample, Tally &tally, std::vector<int> &votes ) const
+template <bool VOTES> bool FlatTreeModel::evaluate( const float *sample, Tally &tally, std::vector<int> &votes ) const
 {
   tally = Tally();
   if ( mClassifier )
@@ -762,7 +762,8 @@ bool FlatTreeModel::evaluate( const float *sample, Tally &tally, std::vector<int
       }
     }
     const Node &leaf = mNodes[static_cast<size_t>( n )];
-    tally.presence += mLeafVotes[static_cast<size_t>( n )];
+    if ( VOTES )
+      tally.presence += mLeafVotes[static_cast<size_t>( n )];
     if ( mClassifier )
     {
       tally.lastClass = leaf.classIdx;
@@ -1240,16 +1241,27 @@ bool FlatTreeModel::predict( const float *samples, std::size_t count, std::size_
     evaluateMasks( count, Rows { *this, samples, stride }, outputs, &walked );
     for ( const std::size_t i : walked )
     {
-      if ( !evaluate( samples + i * stride, tally, votes ) )
+      if ( !evaluate<true>( samples + i * stride, tally, votes ) )
         return false;
       store( tally, votes.data(), outputs, i );
     }
     return true;
   }
 
+  if ( !outputs.means && !outputs.votes )
+  {
+    for ( std::size_t i = 0; i < count; ++i )
+    {
+      if ( !evaluate<false>( samples + i * stride, tally, votes ) )
+        return false;
+      if ( outputs.values )
+        outputs.values[i] = finish( tally.sum, votes.data(), tally.lastClass );
+    }
+    return true;
+  }
   for ( std::size_t i = 0; i < count; ++i )
   {
-    if ( !evaluate( samples + i * stride, tally, votes ) )
+    if ( !evaluate<true>( samples + i * stride, tally, votes ) )
       return false;
     store( tally, votes.data(), outputs, i );
   }
@@ -1341,7 +1353,7 @@ void FlatTreeModel::predictBytes( const unsigned char *samples, std::size_t coun
       const unsigned char *bytes = samples + i * stride;
       for ( int v = 0; v < mVarCount; ++v )
         sample[static_cast<size_t>( v )] = bytes[v];
-      evaluate( sample.data(), tally, votes );
+      evaluate<true>( sample.data(), tally, votes );
       store( tally, votes.data(), outputs, i );
     }
     return;

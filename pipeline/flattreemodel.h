@@ -218,7 +218,8 @@ class FlatTreeModel
     static int bucketOf( const FloatBand &band, float value );
     int floatBin( const FloatBand &band, float value ) const;
 
-    bool evaluate( const float *sample, Tally &tally, std::vector<int> &votes ) const;
+    //! Walks every tree for \a sample; counts the trees voting only with \a VOTES.
+    template <bool VOTES> bool evaluate( const float *sample, Tally &tally, std::vector<int> &votes ) const;
     void store( const Tally &tally, const int *votes, const Outputs &outputs, std::size_t i ) const;
     int categoryNext( const Node &node, float value, bool *ok ) const;
     void buildByteWalk();
