@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace
 
   //! Out-of-bag samples per task when they are spread over the cores.
   constexpr int OOB_CHUNK = 4096;
+
+  //! Added to a regression response for its code in a record: responses lie in [-2^14, 2^14].
+  constexpr int64_t RESPONSE_OFFSET = 16384;
 
   //! One node of a grown tree; a tree's nodes are in OpenCV's order, each node before its left subtree, then its right.
   struct GrownNode
@@ -60,6 +64,8 @@ namespace
         mSamples = data->getSamples();
         mCount = mSamples.rows;
         mVars = mSamples.cols;
+        mRows = mSamples.ptr<float>();
+        mRowStep = mSamples.step1();
         if ( mSamples.type() != CV_32F || mCount < 1 || mVars < 1 || mCount > ( 1 << 24 ) || data->getNAllVars() != mVars )
           return false;
         data->getVarType().copyTo( mVarType );
@@ -110,7 +116,10 @@ namespace
         mMaxDepth = model.getMaxDepth();
         mMinSampleCount = model.getMinSampleCount();
         mRegressionAccuracy = model.getRegressionAccuracy();
-        return rankValues();
+        if ( !rankValues() )
+          return false;
+        chooseRankType();
+        return true;
       }
 
       //! Trains and loads the result into \a model.
@@ -131,7 +140,7 @@ namespace
           mAllVars.resize( static_cast<size_t>( mVars ) );
           for ( int v = 0; v < mVars; ++v )
             mAllVars[static_cast<size_t>( v )] = v;
-          trees.push_back( growTree( all, false ) );
+          trees.push_back( growTree( all ) );
         }
         load( model, trees, oobError, importance );
       }
@@ -139,7 +148,7 @@ namespace
     private:
       float valueOf( int sample, int var ) const
       {
-        const float value = mSamples.ptr<float>( sample )[var];
+        const float value = rowOf( sample )[var];
         return value == MISSING ? mMissingSubst[static_cast<size_t>( var )] : value;
       }
 
@@ -210,8 +219,6 @@ namespace
         return true;
       }
 
-      const uint32_t *ranksOf( int var ) const { return mRanks.data() + static_cast<size_t>( var ) * static_cast<size_t>( mCount ); }
-
       //! The variables a node tries: all in order for a tree, a fresh random choice for a forest (OpenCV's getActiveVars).
       const std::vector<int> &activeVars()
       {
@@ -230,183 +237,131 @@ namespace
         return mActiveVars;
       }
 
-      /**
-       * The best split of variable \a var among \a samples (OpenCV's findSplitOrdClass and
-       * findSplitOrdReg): at each boundary between two distinct values whose mid-value lies
-       * strictly between them, the quality of the split there; the first best one wins.
-       */
-      VarSplit bestSplit( int var, const int *samples, int n )
+      //! Values per cell of a node's counts: the class counts, or the count, sum and sum of squares of the responses.
+      int cellWidth() const { return mClassifier ? mClasses : 3; }
+
+      //! The code a record holds for its sample's class or response.
+      int64_t outcomeCode( int sample ) const
       {
-        const uint32_t *ranks = ranksOf( var );
-        const std::vector<float> &distinct = mDistinct[static_cast<size_t>( var )];
-        const int values = static_cast<int>( distinct.size() );
-        const int width = mClassifier ? mClasses : 2;
-
-        // Counts per rank: per class for a classifier; samples and their responses' sum otherwise.
-        // Through a table over all ranks when the node has about as many samples, else by sorting.
-        mRanksSeen.clear();
-        const bool table = values <= 2 * n + 64;
-        if ( table )
-        {
-          mCounts.assign( static_cast<size_t>( values ) * static_cast<size_t>( width ), 0 );
-          for ( int i = 0; i < n; ++i )
-          {
-            const int s = samples[i];
-            int64_t *cell = mCounts.data() + static_cast<size_t>( ranks[s] ) * static_cast<size_t>( width );
-            if ( mClassifier )
-              ++cell[mLabels[static_cast<size_t>( s )]];
-            else
-            {
-              ++cell[0];
-              cell[1] += mResponses[static_cast<size_t>( s )];
-            }
-          }
-          for ( int r = 0; r < values; ++r )
-          {
-            const int64_t *cell = mCounts.data() + static_cast<size_t>( r ) * static_cast<size_t>( width );
-            bool any = false;
-            if ( mClassifier )
-            {
-              for ( int k = 0; k < width && !any; ++k )
-                any = cell[k] != 0;
-            }
-            else
-            {
-              any = cell[0] != 0;
-            }
-            if ( any )
-              mRanksSeen.push_back( r );
-          }
-        }
-        else
-        {
-          mKeys.resize( static_cast<size_t>( n ) );
-          for ( int i = 0; i < n; ++i )
-            mKeys[static_cast<size_t>( i )] = ( static_cast<uint64_t>( ranks[samples[i]] ) << 32 ) | static_cast<uint32_t>( samples[i] );
-          std::sort( mKeys.begin(), mKeys.end() );
-          mCounts.clear();
-          for ( size_t i = 0; i < mKeys.size(); )
-          {
-            const uint32_t r = static_cast<uint32_t>( mKeys[i] >> 32 );
-            mRanksSeen.push_back( static_cast<int>( r ) );
-            const size_t at = mCounts.size();
-            mCounts.resize( at + static_cast<size_t>( width ), 0 );
-            for ( ; i < mKeys.size() && static_cast<uint32_t>( mKeys[i] >> 32 ) == r; ++i )
-            {
-              const int s = static_cast<int>( mKeys[i] & 0xffffffffu );
-              if ( mClassifier )
-                ++mCounts[at + static_cast<size_t>( mLabels[static_cast<size_t>( s )] )];
-              else
-              {
-                ++mCounts[at];
-                mCounts[at + 1] += mResponses[static_cast<size_t>( s )];
-              }
-            }
-          }
-        }
-
-        VarSplit best;
-        const size_t seen = mRanksSeen.size();
-        if ( seen < 2 )
-          return best;
-        auto cellOf = [&]( size_t j ) { return mCounts.data() + ( table ? static_cast<size_t>( mRanksSeen[j] ) : j ) * static_cast<size_t>( width ); };
-
-        if ( mClassifier )
-        {
-          mLeft.assign( static_cast<size_t>( mClasses ), 0 );
-          mRight.assign( static_cast<size_t>( mClasses ), 0 );
-          for ( size_t j = 0; j < seen; ++j )
-          {
-            const int64_t *cell = cellOf( j );
-            for ( int k = 0; k < mClasses; ++k )
-              mRight[static_cast<size_t>( k )] += cell[k];
-          }
-          int64_t left = 0;
-          for ( size_t j = 0; j + 1 < seen; ++j )
-          {
-            const int64_t *cell = cellOf( j );
-            for ( int k = 0; k < mClasses; ++k )
-            {
-              mLeft[static_cast<size_t>( k )] += cell[k];
-              mRight[static_cast<size_t>( k )] -= cell[k];
-              left += cell[k];
-            }
-            const float curr = distinct[static_cast<size_t>( mRanksSeen[j] )];
-            const float next = distinct[static_cast<size_t>( mRanksSeen[j + 1] )];
-            const float between = ( next + curr ) * 0.5f;
-            if ( !( between > curr && between < next ) )
-              continue;
-            // OpenCV's running sums, all whole numbers: the left and right weights and the sums
-            // of their squared class weights.
-            double lsum2 = 0;
-            double rsum2 = 0;
-            for ( int k = 0; k < mClasses; ++k )
-            {
-              const double l = static_cast<double>( mLeft[static_cast<size_t>( k )] );
-              const double r = static_cast<double>( mRight[static_cast<size_t>( k )] );
-              lsum2 += l * l;
-              rsum2 += r * r;
-            }
-            const double L = static_cast<double>( left );
-            const double R = static_cast<double>( n - left );
-            const double val = ( lsum2 * R + rsum2 * L ) / ( L * R );
-            if ( best.quality < val )
-            {
-              best.quality = val;
-              best.lastLeftRank = mRanksSeen[j];
-              best.threshold = ( curr + next ) * 0.5f;
-            }
-          }
-        }
-        else
-        {
-          int64_t total = 0;
-          for ( size_t j = 0; j < seen; ++j )
-            total += cellOf( j )[1];
-          int64_t left = 0;
-          int64_t lsumWhole = 0;
-          for ( size_t j = 0; j + 1 < seen; ++j )
-          {
-            const int64_t *cell = cellOf( j );
-            left += cell[0];
-            lsumWhole += cell[1];
-            const float curr = distinct[static_cast<size_t>( mRanksSeen[j] )];
-            const float next = distinct[static_cast<size_t>( mRanksSeen[j + 1] )];
-            const float between = ( next + curr ) * 0.5f;
-            if ( !( between > curr && between < next ) )
-              continue;
-            const double lsum = static_cast<double>( lsumWhole );
-            const double rsum = static_cast<double>( total - lsumWhole );
-            const double L = static_cast<double>( left );
-            const double R = static_cast<double>( n - left );
-            const double val = ( lsum * lsum * R + rsum * rsum * L ) / ( L * R );
-            if ( best.quality < val )
-            {
-              best.quality = val;
-              best.lastLeftRank = mRanksSeen[j];
-              best.threshold = ( curr + next ) * 0.5f;
-            }
-          }
-        }
-        return best;
+        return mClassifier ? mLabels[static_cast<size_t>( sample )] : mResponses[static_cast<size_t>( sample )] + RESPONSE_OFFSET;
       }
 
-      //! OpenCV's calcValue and can-split rules for the node of \a samples; fills \a node's value.
-      bool valueAndSplittable( GrownNode &node, const int *samples, int n, int depth )
+      //! Adds one sample of outcome \a code to the counts \a cell.
+      void count( int64_t *cell, int64_t code ) const
+      {
+        if ( mClassifier )
+        {
+          ++cell[code];
+        }
+        else
+        {
+          const int64_t t = code - RESPONSE_OFFSET;
+          ++cell[0];
+          cell[1] += t;
+          cell[2] += t * t;
+        }
+      }
+
+      /**
+       * Grows a tree on the samples \a samples lists (with repeats for a bootstrap sample), with
+       * ranks of the type \a Rank: each sample becomes a record of its ranks and its outcome, and
+       * a node's records lie side by side, so that a node is read once for the counts of all the
+       * variables it tries and once to part it between its children.
+       */
+      template <typename Rank> GrownTree growTree( const std::vector<int> &samples )
+      {
+        const size_t stride = recordStride<Rank>();
+        const Rank *base = reinterpret_cast<const Rank *>( mBase.data() );
+        const size_t words = stride * sizeof( Rank ) / 8;
+        // Kept from tree to tree: a forest's trees need the same room.
+        mTreeRecords.resize( samples.size() * stride * sizeof( Rank ) );
+        Rank *records = reinterpret_cast<Rank *>( mTreeRecords.data() );
+        std::vector<int64_t> stats( static_cast<size_t>( cellWidth() ), 0 );
+        for ( size_t i = 0; i < samples.size(); ++i )
+        {
+          Rank *record = records + i * stride;
+          copyRecord( record, base + static_cast<size_t>( samples[i] ) * stride, words );
+          count( stats.data(), record[mVars] );
+        }
+        GrownTree tree;
+        growNode<Rank>( tree, records, static_cast<int>( samples.size() ), 0, stats );
+        return tree;
+      }
+
+      //! Ranks of type \a Rank in a record: one per variable, then the outcome code, padded to whole 8-byte words.
+      template <typename Rank> size_t recordStride() const
+      {
+        const size_t bytes = ( static_cast<size_t>( mVars ) + 1 ) * sizeof( Rank );
+        return ( ( bytes + 7 ) / 8 * 8 ) / sizeof( Rank );
+      }
+
+      //! Copies a record of \a words 8-byte words.
+      static void copyRecord( void *to, const void *from, size_t words )
+      {
+        auto *t = static_cast<unsigned char *>( to );
+        const auto *f = static_cast<const unsigned char *>( from );
+        if ( words == 1 )
+        {
+          std::memcpy( t, f, 8 );
+          return;
+        }
+        for ( size_t w = 0; w < words; ++w )
+          std::memcpy( t + 8 * w, f + 8 * w, 8 );
+      }
+
+      //! Every sample's record: its ranks, then its outcome code, in ranks of type \a Rank.
+      template <typename Rank> void buildRecords()
+      {
+        const size_t stride = recordStride<Rank>();
+        mBase.assign( static_cast<size_t>( mCount ) * stride * sizeof( Rank ), 0 );
+        Rank *base = reinterpret_cast<Rank *>( mBase.data() );
+        for ( int s = 0; s < mCount; ++s )
+        {
+          Rank *record = base + static_cast<size_t>( s ) * stride;
+          for ( int v = 0; v < mVars; ++v )
+            record[v] = static_cast<Rank>( mRanks[static_cast<size_t>( v ) * static_cast<size_t>( mCount ) + static_cast<size_t>( s )] );
+          record[mVars] = static_cast<Rank>( outcomeCode( s ) );
+        }
+        std::vector<uint32_t>().swap( mRanks );
+      }
+
+      GrownTree growTree( const std::vector<int> &samples )
+      {
+        if ( mRankType == 1 )
+          return growTree<uint8_t>( samples );
+        if ( mRankType == 2 )
+          return growTree<uint16_t>( samples );
+        return growTree<uint32_t>( samples );
+      }
+
+      //! Chooses the narrowest rank type that holds every rank and every outcome code, and makes the records.
+      void chooseRankType()
+      {
+        int64_t largest = mClassifier ? mClasses - 1 : 2 * RESPONSE_OFFSET;
+        for ( const std::vector<float> &distinct : mDistinct )
+          largest = std::max<int64_t>( largest, static_cast<int64_t>( distinct.size() ) - 1 );
+        mRankType = largest <= 0xff ? 1 : largest <= 0xffff ? 2 : 4;
+        if ( mRankType == 1 )
+          buildRecords<uint8_t>();
+        else if ( mRankType == 2 )
+          buildRecords<uint16_t>();
+        else
+          buildRecords<uint32_t>();
+      }
+
+      //! OpenCV's calcValue and can-split rules for a node of \a n samples with counts \a stats; fills \a node's value.
+      bool valueAndSplittable( GrownNode &node, const std::vector<int64_t> &stats, int n, int depth ) const
       {
         bool canSplit = !( n <= mMinSampleCount || depth >= mMaxDepth );
         if ( mClassifier )
         {
-          mNodeCounts.assign( static_cast<size_t>( mClasses ), 0 );
-          for ( int i = 0; i < n; ++i )
-            ++mNodeCounts[static_cast<size_t>( mLabels[static_cast<size_t>( samples[i] )] )];
           double maxValue = -1;
           int maxClass = -1;
           int present = 0;
           for ( int k = 0; k < mClasses; ++k )
           {
-            const double value = static_cast<double>( mNodeCounts[static_cast<size_t>( k )] );
-            present += mNodeCounts[static_cast<size_t>( k )] > 0 ? 1 : 0;
+            const double value = static_cast<double>( stats[static_cast<size_t>( k )] );
+            present += stats[static_cast<size_t>( k )] > 0 ? 1 : 0;
             if ( maxValue < value )
             {
               maxValue = value;
@@ -421,94 +376,256 @@ namespace
         }
         else
         {
-          int64_t sum = 0;
-          int64_t sum2 = 0;
-          for ( int i = 0; i < n; ++i )
-          {
-            const int64_t t = mResponses[static_cast<size_t>( samples[i] )];
-            sum += t;
-            sum2 += t * t;
-          }
-          const double dsum = static_cast<double>( sum );
-          const double dsum2 = static_cast<double>( sum2 );
+          const double sum = static_cast<double>( stats[1] );
+          const double sum2 = static_cast<double>( stats[2] );
           const double sumw = static_cast<double>( n );
-          double risk = dsum2 - ( dsum / sumw ) * dsum;
+          double risk = sum2 - ( sum / sumw ) * sum;
           risk /= sumw;
-          node.value = dsum / sumw;
+          node.value = sum / sumw;
           if ( canSplit && std::sqrt( risk ) < mRegressionAccuracy )
             canSplit = false;
         }
         return canSplit;
       }
 
-      //! Grows the node of samples[0 .. n) and its subtrees into \a tree (OpenCV's addNodeAndTrySplit).
-      int growNode( GrownTree &tree, int *samples, int n, int depth )
+      /**
+       * The best split of variable \a var from its counts per rank, \a cells (one cell of
+       * cellWidth() values for each rank in \a ranks, ascending), OpenCV's findSplitOrdClass and
+       * findSplitOrdReg: at each boundary between two distinct values whose mid-value lies
+       * strictly between them, the quality of the split there; the first best one wins. The
+       * counts of its left side go to \a left.
+       */
+      VarSplit scan( int var, const int64_t *cells, const std::vector<int> &ranks, const std::vector<int64_t> &stats, int n, std::vector<int64_t> &left ) const
+      {
+        VarSplit best;
+        const size_t seen = ranks.size();
+        if ( seen < 2 )
+          return best;
+        const std::vector<float> &distinct = mDistinct[static_cast<size_t>( var )];
+        const size_t width = static_cast<size_t>( cellWidth() );
+        std::vector<int64_t> sums( width, 0 );
+        for ( size_t j = 0; j + 1 < seen; ++j )
+        {
+          const int64_t *cell = cells + j * width;
+          for ( size_t k = 0; k < width; ++k )
+            sums[k] += cell[k];
+          const float curr = distinct[static_cast<size_t>( ranks[j] )];
+          const float next = distinct[static_cast<size_t>( ranks[j + 1] )];
+          const float between = ( next + curr ) * 0.5f;
+          if ( !( between > curr && between < next ) )
+            continue;
+          double val = 0;
+          if ( mClassifier )
+          {
+            // OpenCV's running sums, all whole numbers: the left and right weights and the sums
+            // of their squared class weights.
+            int64_t leftCount = 0;
+            double lsum2 = 0;
+            double rsum2 = 0;
+            for ( size_t k = 0; k < width; ++k )
+            {
+              const double l = static_cast<double>( sums[k] );
+              const double r = static_cast<double>( stats[k] - sums[k] );
+              leftCount += sums[k];
+              lsum2 += l * l;
+              rsum2 += r * r;
+            }
+            const double L = static_cast<double>( leftCount );
+            const double R = static_cast<double>( n - leftCount );
+            val = ( lsum2 * R + rsum2 * L ) / ( L * R );
+          }
+          else
+          {
+            const double lsum = static_cast<double>( sums[1] );
+            const double rsum = static_cast<double>( stats[1] - sums[1] );
+            const double L = static_cast<double>( sums[0] );
+            const double R = static_cast<double>( n - sums[0] );
+            val = ( lsum * lsum * R + rsum * rsum * L ) / ( L * R );
+          }
+          if ( best.quality < val )
+          {
+            best.quality = val;
+            best.lastLeftRank = ranks[j];
+            best.threshold = ( curr + next ) * 0.5f;
+            left = sums;
+          }
+        }
+        return best;
+      }
+
+      //! Grows the node of the \a n records at \a records, with counts \a stats, and its subtrees (OpenCV's addNodeAndTrySplit).
+      template <typename Rank> int growNode( GrownTree &tree, Rank *records, int n, int depth, const std::vector<int64_t> &stats )
       {
         const int index = static_cast<int>( tree.size() );
         tree.emplace_back();
         GrownNode node;
-        if ( valueAndSplittable( node, samples, n, depth ) )
+        if ( !valueAndSplittable( node, stats, n, depth ) )
         {
-          float bestQuality = 0;
-          VarSplit best;
-          int bestVar = -1;
-          for ( int var : activeVars() )
-          {
-            const VarSplit split = bestSplit( var, samples, n );
-            const float quality = split.lastLeftRank >= 0 ? static_cast<float>( split.quality ) : 0.f;
-            if ( quality > bestQuality )
-            {
-              bestQuality = quality;
-              best = split;
-              bestVar = var;
-            }
-          }
-          if ( bestVar >= 0 )
-          {
-            node.var = bestVar;
-            node.threshold = best.threshold;
-            node.quality = bestQuality;
-          }
           tree[static_cast<size_t>( index )] = node;
-          if ( bestVar >= 0 )
-          {
-            // Left: the values up to the threshold, that is up to the split's last rank on the left.
-            const uint32_t *ranks = ranksOf( bestVar );
-            const uint32_t last = static_cast<uint32_t>( best.lastLeftRank );
-            int *middle = std::partition( samples, samples + n, [&]( int s ) { return ranks[s] <= last; } );
-            const int leftCount = static_cast<int>( middle - samples );
-            const int left = growNode( tree, samples, leftCount, depth + 1 );
-            const int right = growNode( tree, middle, n - leftCount, depth + 1 );
-            tree[static_cast<size_t>( index )].left = left;
-            tree[static_cast<size_t>( index )].right = right;
-          }
           return index;
         }
-        tree[static_cast<size_t>( index )] = node;
-        return index;
-      }
 
-      GrownTree growTree( std::vector<int> &samples, bool )
-      {
-        GrownTree tree;
-        growNode( tree, samples.data(), static_cast<int>( samples.size() ), 0 );
-        return tree;
+        const std::vector<int> &active = activeVars();
+        const size_t stride = recordStride<Rank>();
+        const size_t width = static_cast<size_t>( cellWidth() );
+        // Counts per rank of every variable tried, in one pass over the node: in a table over all
+        // ranks where the node has about as many samples as the variable has values, else for
+        // the ranks present, found by sorting.
+        const size_t tried = active.size();
+        std::vector<size_t> tableAt( tried, SIZE_MAX );
+        std::vector<std::pair<size_t, int>> tables;
+        size_t tableCells = 0;
+        for ( size_t a = 0; a < tried; ++a )
+        {
+          const size_t values = mDistinct[static_cast<size_t>( active[a] )].size();
+          if ( values <= 2 * static_cast<size_t>( n ) + 64 )
+          {
+            tableAt[a] = tableCells;
+            tables.emplace_back( tableCells, active[a] );
+            tableCells += values * width;
+          }
+        }
+        std::vector<int64_t> table( tableCells, 0 );
+        for ( const auto &t : tables )
+        {
+          int64_t *cells = table.data() + t.first;
+          const Rank *record = records;
+          const Rank *end = records + static_cast<size_t>( n ) * stride;
+          if ( mClassifier )
+          {
+            for ( ; record < end; record += stride )
+              ++cells[static_cast<size_t>( record[t.second] ) * width + record[mVars]];
+          }
+          else
+          {
+            for ( ; record < end; record += stride )
+              count( cells + static_cast<size_t>( record[t.second] ) * width, record[mVars] );
+          }
+        }
+
+        float bestQuality = 0;
+        VarSplit best;
+        int bestVar = -1;
+        std::vector<int64_t> bestLeft;
+        std::vector<int64_t> left;
+        std::vector<int> ranks;
+        std::vector<int64_t> cells;
+        std::vector<uint64_t> keys;
+        for ( size_t a = 0; a < tried; ++a )
+        {
+          const int var = active[a];
+          ranks.clear();
+          cells.clear();
+          if ( tableAt[a] != SIZE_MAX )
+          {
+            const size_t values = mDistinct[static_cast<size_t>( var )].size();
+            for ( size_t r = 0; r < values; ++r )
+            {
+              const int64_t *cell = table.data() + tableAt[a] + r * width;
+              bool any = false;
+              for ( size_t k = 0; k < width && !any; ++k )
+                any = cell[k] != 0;
+              // A regression cell's count is never 0 when its sums are not.
+              if ( any )
+              {
+                ranks.push_back( static_cast<int>( r ) );
+                cells.insert( cells.end(), cell, cell + width );
+              }
+            }
+          }
+          else
+          {
+            keys.resize( static_cast<size_t>( n ) );
+            for ( int i = 0; i < n; ++i )
+            {
+              const Rank *record = records + static_cast<size_t>( i ) * stride;
+              keys[static_cast<size_t>( i )] = ( static_cast<uint64_t>( record[var] ) << 32 ) | static_cast<uint32_t>( record[mVars] );
+            }
+            std::sort( keys.begin(), keys.end() );
+            for ( size_t i = 0; i < keys.size(); ++i )
+            {
+              const int r = static_cast<int>( keys[i] >> 32 );
+              if ( ranks.empty() || ranks.back() != r )
+              {
+                ranks.push_back( r );
+                cells.resize( cells.size() + width, 0 );
+              }
+              count( cells.data() + cells.size() - width, static_cast<int64_t>( keys[i] & 0xffffffffu ) );
+            }
+          }
+          const VarSplit split = scan( var, cells.data(), ranks, stats, n, left );
+          const float quality = split.lastLeftRank >= 0 ? static_cast<float>( split.quality ) : 0.f;
+          if ( quality > bestQuality )
+          {
+            bestQuality = quality;
+            best = split;
+            bestVar = var;
+            bestLeft = left;
+          }
+        }
+        if ( bestVar < 0 )
+        {
+          tree[static_cast<size_t>( index )] = node;
+          return index;
+        }
+        node.var = bestVar;
+        node.threshold = best.threshold;
+        node.quality = bestQuality;
+        tree[static_cast<size_t>( index )] = node;
+
+        // Left: the values up to the threshold, that is up to the split's last rank on the left.
+        // The left records move to the front in order, the right ones through a buffer behind them.
+        const Rank last = static_cast<Rank>( best.lastLeftRank );
+        const size_t words = stride * sizeof( Rank ) / 8;
+        mRightRecords.resize( static_cast<size_t>( n ) * stride * sizeof( Rank ) );
+        unsigned char *right = mRightRecords.data();
+        Rank *out = records;
+        int i = 0;
+        for ( int k = 0; k < n; ++k )
+        {
+          const Rank *record = records + static_cast<size_t>( k ) * stride;
+          if ( record[bestVar] <= last )
+          {
+            if ( out != record )
+              copyRecord( out, record, words );
+            out += stride;
+            ++i;
+          }
+          else
+          {
+            copyRecord( right, record, words );
+            right += 8 * words;
+          }
+        }
+        std::memcpy( out, mRightRecords.data(), static_cast<size_t>( right - mRightRecords.data() ) );
+        std::vector<int64_t> rightStats( stats.size() );
+        for ( size_t k = 0; k < stats.size(); ++k )
+          rightStats[k] = stats[k] - bestLeft[k];
+        const int leftChild = growNode<Rank>( tree, records, i, depth + 1, bestLeft );
+        const int rightChild = growNode<Rank>( tree, records + static_cast<size_t>( i ) * stride, n - i, depth + 1, rightStats );
+        tree[static_cast<size_t>( index )].left = leftChild;
+        tree[static_cast<size_t>( index )].right = rightChild;
+        return index;
       }
 
       //! The leaf's class index for sample \a values (OpenCV's predictTrees on one tree, raw output).
       int classOf( const GrownTree &tree, const float *values ) const
       {
+        const GrownNode *nodes = tree.data();
         int n = 0;
-        while ( tree[static_cast<size_t>( n )].var >= 0 )
+        while ( nodes[n].var >= 0 )
         {
-          const GrownNode &node = tree[static_cast<size_t>( n )];
+          const GrownNode &node = nodes[n];
           float value = values[node.var];
           if ( value == MISSING )
             value = mMissingSubst[static_cast<size_t>( node.var )];
           n = value <= node.threshold ? node.left : node.right;
         }
-        return tree[static_cast<size_t>( n )].classIdx;
+        return nodes[n].classIdx;
       }
+
+      //! The values of sample \a sample.
+      const float *rowOf( int sample ) const { return mRows + static_cast<size_t>( sample ) * mRowStep; }
 
       //! OpenCV's RTrees training: bootstrap, tree, out-of-bag error and variable importance, tree after tree.
       void trainForest( std::vector<GrownTree> &trees, double &oobError, std::vector<float> &importance )
@@ -546,8 +663,7 @@ namespace
             sidx[static_cast<size_t>( i )] = j;
             oobMask[static_cast<size_t>( j )] = 0;
           }
-          std::vector<int> grow = sidx;
-          trees.push_back( growTree( grow, true ) );
+          trees.push_back( growTree( sidx ) );
           const GrownTree &tree = trees.back();
           if ( !calcOobError )
             continue;
@@ -573,7 +689,7 @@ namespace
               {
                 const int j = oobIdx[static_cast<size_t>( i )];
                 int *votes = &oobVotes[static_cast<size_t>( j ) * static_cast<size_t>( mClasses )];
-                votes[classOf( tree, mSamples.ptr<float>( j ) )]++;
+                votes[classOf( tree, rowOf( j ) )]++;
                 int bestClass = 0;
                 for ( int k = 1; k < mClasses; ++k )
                 {
@@ -611,9 +727,9 @@ namespace
                 for ( int i = c * OOB_CHUNK; i < std::min( nOob, ( c + 1 ) * OOB_CHUNK ); ++i )
                 {
                   const int j = oobIdx[static_cast<size_t>( i )];
-                  const float *row = mSamples.ptr<float>( j );
+                  const float *row = rowOf( j );
                   std::copy( row, row + mVars, sample.begin() );
-                  sample[static_cast<size_t>( vi )] = mSamples.ptr<float>( oobPerm[static_cast<size_t>( i )] )[vi];
+                  sample[static_cast<size_t>( vi )] = rowOf( oobPerm[static_cast<size_t>( i )] )[vi];
                   count += classOf( tree, sample.data() ) == mLabels[static_cast<size_t>( j )] ? 1 : 0;
                 }
                 right[static_cast<size_t>( task )] = count;
@@ -749,6 +865,8 @@ namespace
 
       cv::ml::RTrees *mForest = nullptr;
       cv::Mat mSamples;
+      const float *mRows = nullptr;
+      size_t mRowStep = 0;
       int mCount = 0;
       int mVars = 0;
       bool mClassifier = false;
@@ -768,13 +886,10 @@ namespace
       std::vector<int> mAllVars;
       std::vector<int> mActiveVars;
 
-      // Buffers of bestSplit() and valueAndSplittable(), kept between nodes.
-      std::vector<int64_t> mCounts;
-      std::vector<int> mRanksSeen;
-      std::vector<uint64_t> mKeys;
-      std::vector<int64_t> mLeft;
-      std::vector<int64_t> mRight;
-      std::vector<int64_t> mNodeCounts;
+      int mRankType = 4;                        //!< bytes of a rank in the records: 1, 2 or 4
+      std::vector<unsigned char> mRightRecords; //!< a node's right records while it is parted
+      std::vector<unsigned char> mTreeRecords;  //!< the records of the tree being grown
+      std::vector<uint8_t> mBase;               //!< every sample's record, in ranks of mRankType bytes
   };
 } // namespace
 
