@@ -24,7 +24,9 @@ Rows:
   (bench_training);
 - peak memory of a tree run for rasters of several heights (the scene's rows repeated);
 - with --dialog, the same tree run through the dialog inside QGIS under Xvfb (bench/dialog_run.py
-  through tests/e2e/run_qgis.sh) against the command line.
+  through tests/e2e/run_qgis.sh, from the press of OK to the end of the run) against the
+  command line's own run time (the time it prints, from its plan to the end of its run: the same
+  work, without the start-up of either program).
 
 Then a table of the targets, each with its figure and whether it is met.
 """
@@ -129,18 +131,23 @@ class Bench:
             args += ["--folds", "0"]
         return args
 
-    def whole_run(self, algorithm, prefix=(), raster=None, folds_off=True, marker=None):
-        command = list(prefix) + self.cli_args(algorithm, raster, folds_off) + (["--verbose"] if marker else ["--quiet"])
+    def whole_run(self, algorithm, prefix=(), raster=None, folds_off=True, marker=None, own_time=False):
+        """Runs arbolux-classify; returns (wall s, peak KiB, marker s or None, the run's own time or None).
+
+        The run's own time is the one it prints ("Classified ... in N s"): from before its
+        plan to the end of its run, without the process's start-up and its layers' opening.
+        """
+        quiet = not marker and not own_time
+        command = list(prefix) + self.cli_args(algorithm, raster, folds_off) + (["--verbose"] if marker else ["--quiet"] if quiet else [])
         wall, peak, marker_at, out, err, rc = run_child(command, self.env, marker)
         if rc != 0:
             raise RuntimeError("%s failed (%d):\n%s" % (" ".join(command), rc, err[-2000:]))
-        m = re.search(r"from (\d+) presence and (\d+) absence samples", err)
-        if m:
-            self.samples[algorithm] = int(m.group(1)) + int(m.group(2))
+        m = re.search(r"Classified \S+ in (\S+) s from", err)
+        own = float(m.group(1)) if m else None
         for name in os.listdir(self.work):
             if name.startswith("out"):
                 os.remove(os.path.join(self.work, name))
-        return wall, peak, marker_at
+        return wall, peak, marker_at, own
 
     def in_process(self, mode):
         wall, peak, _, out, err, rc = run_child([self.classify, mode, self.scene, "0", str(self.width)], self.env)
@@ -238,18 +245,22 @@ def report(bench, args, runs):
                 wall, peak = bench.floor(mode, prefix)
                 add((mode, cores_key), (wall, peak))
             for algorithm in ("dtree", "rtrees"):
-                wall, peak, _ = bench.whole_run(algorithm, prefix)
+                wall, peak, _, _ = bench.whole_run(algorithm, prefix)
                 add((algorithm, cores_key), (wall, peak))
                 if bench.has_folds:
-                    wall, peak, _ = bench.whole_run(algorithm, prefix, folds_off=False)
+                    wall, peak, _, _ = bench.whole_run(algorithm, prefix, folds_off=False)
                     add((algorithm + "-default", cores_key), (wall, peak))
 
     log("start-up, in-process runs, sampling, training")
     startup = []
+    own_times = []
     for _ in range(runs):
-        _, _, marker = bench.whole_run("dtree", marker="input raster opened")
+        _, _, marker, _ = bench.whole_run("dtree", marker="input raster opened")
         if marker is not None:
             startup.append(marker)
+        own = bench.whole_run("dtree", own_time=True)[3]
+        if own is not None:
+            own_times.append(own)
     in_process = {mode: [bench.in_process(mode) for _ in range(runs)] for mode in ("tree", "forest")}
     sampling = [bench.sampling() for _ in range(runs)]
     training = [bench.training() for _ in range(runs)]
@@ -279,6 +290,8 @@ def report(bench, args, runs):
         return median([p for _, p in series[key]]) / 1024
 
     floors = {c: (wall_of(("floor", c)), wall_of(("floor-parallel", c))) for c in ("all", "two")}
+    # The forest the run trains, as bench_training trains it with the run's own parameters.
+    forest_trees = training[0]["forest"][3] if "forest" in training[0] else 0
 
     print()
     print("Raster %d x %d x 6 bands Byte (%.1f Mpx); %d cores usable; GDAL_CACHEMAX=%s MB; medians of %d runs." %
@@ -291,8 +304,7 @@ def report(bench, args, runs):
     print("|---|---|---|---|---|---|---|---|")
     rows = [("I/O floor: one handle, block cache", "floor"), ("I/O floor: parallel handles, direct reads", "floor-parallel"),
             ("tree, arbolux-classify" + (" --folds 0" if bench.has_folds else ""), "dtree"),
-            ("forest (%s), arbolux-classify" % ("--trees 50, depth 5" if bench.has_trees else "OpenCV's defaults: depth 5, stops early") +
-             (" --folds 0" if bench.has_folds else ""), "rtrees")]
+            ("forest (%d trees, depth 5), arbolux-classify" % forest_trees + (" --folds 0" if bench.has_folds else ""), "rtrees")]
     if bench.has_folds:
         rows += [("tree, arbolux-classify, default run", "dtree-default"), ("forest, arbolux-classify, default run", "rtrees-default")]
     for cores_key, label in (("all", str(cores)), ("two", "2 (taskset -c 0,1)")):
@@ -330,9 +342,8 @@ def report(bench, args, runs):
         print("| tree run on %d x %d (%.0f Mpx), all cores | %.3f s, peak %.0f MiB |" % (bench.width, height, bench.width * height / 1e6,
                                                                                          median(walls), max(peaks)))
     if dialog:
-        cli = wall_of(("dtree", "all"))
-        print("| tree run through the dialog in QGIS (click to done) | %.3f s (%s), %+.0f %% against the command line's %.3f s |" %
-              (median(dialog), spread(dialog), 100 * (median(dialog) / cli - 1), cli))
+        print("| tree run through the dialog in QGIS (click to done) | %.3f s (%s); the command line's own run time %.3f s (%s), "
+              "its whole process %.3f s |" % (median(dialog), spread(dialog), median(own_times), spread(own_times), wall_of(("dtree", "all"))))
     elif dialog_error:
         print("| tree run through the dialog in QGIS | failed (see below) |")
     print()
@@ -367,9 +378,12 @@ def report(bench, args, runs):
         targets.append(("peak memory of a whole run, heights %s" % ", ".join(str(h) for h in heights), "<= 150 MiB at GDAL_CACHEMAX=64",
                         "%.0f MiB at most" % worst, verdict(worst <= 150)))
     if dialog:
-        cli = wall_of(("dtree", "all"))
-        off = median(dialog) / cli - 1
-        targets.append(("dialog run vs command-line run", "within 10 %", "%+.0f %%" % (100 * off), verdict(abs(off) <= 0.10)))
+        # The same work on both sides: the dialog from the press of OK to the end of the run, the
+        # command line from its plan to the end of its run (the time it prints), both without
+        # the start-up of their program.
+        off = median(dialog) / median(own_times) - 1
+        targets.append(("dialog run vs command-line run", "within 10 %", "%+.0f %% (dialog %.3f s, command line's run %.3f s)" %
+                        (100 * off, median(dialog), median(own_times)), verdict(abs(off) <= 0.10)))
     else:
         targets.append(("dialog run vs command-line run", "within 10 %", "not measured" + (" (the QGIS run failed)" if dialog_error else
                                                                                             " (run with --dialog)"), "-"))
