@@ -1,13 +1,18 @@
 #include "arboluxalgorithm.h"
 
+#include <exception>
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <qgsexception.h>
 #include <qgsprocessingcontext.h>
 
 #include "outputname.h"
+#include "processingrunfeedback.h"
 #include "resultstyleprocessor.h"
+#include "runerror.h"
 
 namespace
 {
@@ -75,4 +80,38 @@ void ArboluxAlgorithm::styleWhenLoaded( QgsProcessingContext &context, const QSt
 {
   if ( !path.isEmpty() && context.willLoadLayerOnCompletion( path ) )
     context.layerToLoadOnCompletionDetails( path ).setPostProcessor( new ResultStyleProcessor() );
+}
+
+RunOutcome ArboluxAlgorithm::runRequest( const RunRequest &request, QgsProcessingFeedback *feedback )
+{
+  ProcessingRunFeedback runFeedback( feedback );
+  RunOutcome outcome;
+  // What the libraries throw comes back as the run's failure, after its files are removed.
+  try
+  {
+    outcome = runClassification( request, runFeedback );
+  }
+  catch ( ... )
+  {
+    throw QgsProcessingException( describeRunException( std::current_exception() ) );
+  }
+  if ( !outcome.result.ok() )
+    throw QgsProcessingException( outcome.result.message() );
+  return outcome;
+}
+
+void ArboluxAlgorithm::showOutcome( QgsProcessingContext &context, const RunOutcome &outcome, const QString &smoothedOutput )
+{
+  styleWhenLoaded( context, outcome.outputPath );
+  if ( outcome.smoothedPath.isEmpty() || !context.willLoadLayerOnCompletion( outcome.outputPath ) )
+    return;
+  QgsProcessingContext::LayerDetails details( QFileInfo( outcome.smoothedPath ).baseName(), context.project(), smoothedOutput,
+                                              QgsProcessingUtils::LayerHint::Raster );
+  details.setPostProcessor( new ResultStyleProcessor() );
+  context.addLayerToLoadOnCompletion( outcome.smoothedPath, details );
+}
+
+QVariant ArboluxAlgorithm::fileOutput( const QString &path )
+{
+  return path.isEmpty() ? QVariant() : QVariant( path );
 }

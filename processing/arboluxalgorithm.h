@@ -3,6 +3,9 @@
 
 #include <qgsprocessingalgorithm.h>
 
+#include "classificationrun.h"
+#include "runrequest.h"
+
 /**
  * What Arbolux's Processing algorithms share: the plug-in's icon, the check of an odd kernel
  * size, and the split of the work between the thread that owns the layers and the one that runs.
@@ -50,6 +53,22 @@ class ArboluxAlgorithm : public QgsProcessingAlgorithm
 
     //! Gives \a path the dialog's result style if Processing loads it into the project.
     static void styleWhenLoaded( QgsProcessingContext &context, const QString &path );
+
+    /**
+     * Runs \a request with \a feedback's progress and cancel (\a feedback may be null). Raises a
+     * QgsProcessingException with the reason when the run fails or is cancelled; nothing is
+     * written then.
+     */
+    static RunOutcome runRequest( const RunRequest &request, QgsProcessingFeedback *feedback );
+
+    /**
+     * Styles the outcome's result if Processing loads it into the project, and then loads its
+     * generalised companion beside it with the same style (as output \a smoothedOutput).
+     */
+    static void showOutcome( QgsProcessingContext &context, const RunOutcome &outcome, const QString &smoothedOutput );
+
+    //! Returns \a path as an output value: null when empty (no such file was written).
+    static QVariant fileOutput( const QString &path );
 
   private:
     QString mInputError;

@@ -1,9 +1,7 @@
 #include "classifyalgorithm.h"
 
-#include <exception>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 #include <qgsprocessingcontext.h>
 #include <qgsexception.h>
@@ -12,10 +10,8 @@
 #include <qgsproject.h>
 
 #include "modelparameters.h"
-#include "processingrunfeedback.h"
+#include "runplan.h"
 #include "processingsources.h"
-#include "resultstyleprocessor.h"
-#include "runerror.h"
 
 namespace
 {
@@ -31,6 +27,11 @@ namespace
   const QString SMOOTHED = QStringLiteral( "SMOOTHED" );
   const QString TREE = QStringLiteral( "TREE" );
   const QString POINTS = QStringLiteral( "POINTS" );
+  const QString VALIDATION_PRESENCE = QStringLiteral( "VALIDATION_PRESENCE" );
+  const QString VALIDATION_ABSENCE = QStringLiteral( "VALIDATION_ABSENCE" );
+  const QString FOLDS = QStringLiteral( "FOLDS" );
+  const QString REPORT = QStringLiteral( "REPORT" );
+  const QString ACCURACY = QStringLiteral( "ACCURACY" );
   const QString PRESENCE_SAMPLES = QStringLiteral( "PRESENCE_SAMPLES" );
   const QString ABSENCE_SAMPLES = QStringLiteral( "ABSENCE_SAMPLES" );
 
@@ -111,6 +112,15 @@ void ClassifyAlgorithm::initAlgorithm( const QVariantMap & )
   addParameter( new QgsProcessingParameterBoolean( GENERALIZE, tr( "Generalise the result (NAME_smooth.tif)" ), false ) );
   addParameter( new QgsProcessingParameterNumber( KERNEL_SIZE, tr( "Kernel size of the generalisation (odd, 1 to 11)" ), QgsProcessingParameterNumber::Integer,
                                                   3, false, 1, 11 ) );
+  // The accuracy report's options: validation layers and cross-validation folds.
+  for ( const auto &side : { qMakePair( VALIDATION_PRESENCE, tr( "Validation presence layers (scored on, never trained on)" ) ),
+                             qMakePair( VALIDATION_ABSENCE, tr( "Validation absence layers (scored on, never trained on)" ) ) } )
+    addParameter( new QgsProcessingParameterMultipleLayers( side.first, side.second, QgsProcessing::TypeVectorAnyGeometry, QVariant(), true ) );
+  auto folds = std::make_unique<QgsProcessingParameterNumber>( FOLDS, tr( "Cross-validation folds of the accuracy estimate (0: none)" ),
+                                                               QgsProcessingParameterNumber::Integer, RunRequest().folds, false, 0, maxValidationFolds() );
+  folds->setFlags( folds->flags() | QgsProcessingParameterDefinition::FlagAdvanced );
+  addParameter( folds.release() );
+
   // The model parameters, as in the dialog's collapsed "Model parameters" group: advanced here.
   const ModelParameters defaults;
   for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
@@ -127,6 +137,8 @@ void ClassifyAlgorithm::initAlgorithm( const QVariantMap & )
   addOutput( new QgsProcessingOutputRasterLayer( SMOOTHED, tr( "Generalised raster" ) ) );
   addOutput( new QgsProcessingOutputFile( TREE, tr( "Decision tree file" ) ) );
   addOutput( new QgsProcessingOutputVectorLayer( POINTS, tr( "Training points" ), QgsProcessing::TypeVectorPoint ) );
+  addOutput( new QgsProcessingOutputFile( REPORT, tr( "Accuracy report (NAME_report.json)" ) ) );
+  addOutput( new QgsProcessingOutputString( ACCURACY, tr( "Accuracy summary" ) ) );
   addOutput( new QgsProcessingOutputNumber( PRESENCE_SAMPLES, tr( "Presence samples" ) ) );
   addOutput( new QgsProcessingOutputNumber( ABSENCE_SAMPLES, tr( "Absence samples" ) ) );
 }
@@ -142,6 +154,9 @@ void ClassifyAlgorithm::readParameters( const QVariantMap &parameters, QgsProces
   mRequest.rasters = rasterSources( parameterDefinition( RASTERS ), parameters, context );
   mRequest.presenceLayers = vectorSources( parameterDefinition( PRESENCE ), parameters, context );
   mRequest.absenceLayers = vectorSources( parameterDefinition( ABSENCE ), parameters, context );
+  mRequest.validationPresenceLayers = vectorSources( parameterDefinition( VALIDATION_PRESENCE ), parameters, context, true );
+  mRequest.validationAbsenceLayers = vectorSources( parameterDefinition( VALIDATION_ABSENCE ), parameters, context, true );
+  mRequest.folds = parameterAsInt( parameters, FOLDS, context );
   mRequest.algorithm = parameterAsEnum( parameters, ALGORITHM, context ) == 1 ? ClassifierAlgorithm::RandomForest : ClassifierAlgorithm::DecisionTree;
   mRequest.discreteLabels = parameterAsBool( parameters, DISCRETE, context );
   mRequest.savePoints = parameterAsBool( parameters, SAVE_POINTS, context );
@@ -160,29 +175,22 @@ void ClassifyAlgorithm::readParameters( const QVariantMap &parameters, QgsProces
 QVariantMap ClassifyAlgorithm::run( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback *feedback )
 {
   mRequest.outputPath = outputRaster( parameters, OUTPUT, context );
-  ProcessingRunFeedback runFeedback( feedback );
-  // What the libraries throw comes back as the run's failure, after its files are removed.
-  try
-  {
-    mOutcome = runClassification( mRequest, runFeedback );
-  }
-  catch ( ... )
-  {
-    throw QgsProcessingException( describeRunException( std::current_exception() ) );
-  }
-  if ( !mOutcome.result.ok() )
-    throw QgsProcessingException( mOutcome.result.message() );
-
+  mOutcome = runRequest( mRequest, feedback );
   if ( feedback )
+  {
     feedback->pushInfo( tr( "Classified %1 from %2 presence and %3 absence samples." )
                           .arg( mOutcome.outputPath )
                           .arg( mOutcome.summary.presenceSamples )
                           .arg( mOutcome.summary.absenceSamples ) );
+    feedback->pushInfo( mOutcome.report.summary() );
+  }
   QVariantMap results;
   results.insert( OUTPUT, mOutcome.outputPath );
-  results.insert( SMOOTHED, mOutcome.smoothedPath.isEmpty() ? QVariant() : QVariant( mOutcome.smoothedPath ) );
-  results.insert( TREE, mOutcome.treePath.isEmpty() ? QVariant() : QVariant( mOutcome.treePath ) );
-  results.insert( POINTS, mOutcome.pointsPath.isEmpty() ? QVariant() : QVariant( mOutcome.pointsPath ) );
+  results.insert( SMOOTHED, fileOutput( mOutcome.smoothedPath ) );
+  results.insert( TREE, fileOutput( mOutcome.treePath ) );
+  results.insert( POINTS, fileOutput( mOutcome.pointsPath ) );
+  results.insert( REPORT, fileOutput( mOutcome.reportPath ) );
+  results.insert( ACCURACY, mOutcome.report.summary() );
   results.insert( PRESENCE_SAMPLES, mOutcome.summary.presenceSamples );
   results.insert( ABSENCE_SAMPLES, mOutcome.summary.absenceSamples );
   return results;
@@ -191,13 +199,6 @@ QVariantMap ClassifyAlgorithm::run( const QVariantMap &parameters, QgsProcessing
 QVariantMap ClassifyAlgorithm::postProcessAlgorithm( QgsProcessingContext &context, QgsProcessingFeedback * )
 {
   // Back on the thread of the project: results that are loaded look like the dialog's.
-  styleWhenLoaded( context, mOutcome.outputPath );
-  if ( !mOutcome.smoothedPath.isEmpty() && context.willLoadLayerOnCompletion( mOutcome.outputPath ) )
-  {
-    QgsProcessingContext::LayerDetails details( QFileInfo( mOutcome.smoothedPath ).baseName(), context.project(), SMOOTHED,
-                                                QgsProcessingUtils::LayerHint::Raster );
-    details.setPostProcessor( new ResultStyleProcessor() );
-    context.addLayerToLoadOnCompletion( mOutcome.smoothedPath, details );
-  }
+  showOutcome( context, mOutcome, SMOOTHED );
   return QVariantMap();
 }

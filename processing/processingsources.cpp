@@ -42,7 +42,8 @@ QList<RasterSource> rasterSources( const QgsProcessingParameterDefinition *defin
   return sources;
 }
 
-QList<VectorSource> vectorSources( const QgsProcessingParameterDefinition *definition, const QVariantMap &parameters, QgsProcessingContext &context )
+QList<VectorSource> vectorSources( const QgsProcessingParameterDefinition *definition, const QVariantMap &parameters, QgsProcessingContext &context,
+                                   bool optional )
 {
   QList<VectorSource> sources;
   const QList<QgsMapLayer *> layers = QgsProcessingParameters::parameterAsLayerList( definition, parameters.value( definition->name() ), context );
@@ -54,7 +55,7 @@ QList<VectorSource> vectorSources( const QgsProcessingParameterDefinition *defin
         tr( "The layer %1 is not a vector layer with geometry, so it cannot mark presence or absence." ).arg( layer ? layer->name() : QString() ) );
     sources << VectorSource::fromLayer( vector );
   }
-  if ( sources.isEmpty() )
+  if ( sources.isEmpty() && !optional )
     throw QgsProcessingException(
       tr( "Presense or absence layer(s) are not specified: choose at least one layer for \"%1\"." ).arg( definition->description() ) );
   return sources;

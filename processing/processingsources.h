@@ -22,9 +22,11 @@ QList<RasterSource> rasterSources( const QgsProcessingParameterDefinition *defin
 
 /**
  * Returns snapshots of the vector layers of the multiple-layer parameter \a definition. Raises a
- * QgsProcessingException for a layer that is not a vector layer with geometry, or none at all.
+ * QgsProcessingException for a layer that is not a vector layer with geometry, or for none at all
+ * unless the parameter is \a optional.
  */
-QList<VectorSource> vectorSources( const QgsProcessingParameterDefinition *definition, const QVariantMap &parameters, QgsProcessingContext &context );
+QList<VectorSource> vectorSources( const QgsProcessingParameterDefinition *definition, const QVariantMap &parameters, QgsProcessingContext &context,
+                                   bool optional = false );
 
 /**
  * Returns the GDAL file behind the raster layer parameter \a definition; raises a

@@ -84,7 +84,7 @@ def case_registry():
     classify = QgsApplication.processingRegistry().algorithmById("arbolux:classify")
     parameters = [p.name() for p in classify.parameterDefinitions()]
     for name in ("RASTERS", "PRESENCE", "ABSENCE", "ALGORITHM", "DISCRETE", "SAVE_POINTS", "GENERALIZE", "KERNEL_SIZE",
-                 "TREE_MAX_DEPTH", "FOREST_TREES", "SEED", "OUTPUT"):
+                 "VALIDATION_PRESENCE", "VALIDATION_ABSENCE", "FOLDS", "TREE_MAX_DEPTH", "FOREST_TREES", "SEED", "OUTPUT"):
         e2e.check(name in parameters, "classify takes %s" % name)
     e2e.check(provider.supportedOutputRasterLayerExtensions() == ["tif"], "rasters are written as GeoTIFF")
 
@@ -120,6 +120,29 @@ def case_run_matches_cli():
     processing.run("arbolux:classify", dict(inputs(), ALGORITHM=1, FOREST_TREES=5, FOREST_MAX_DEPTH=3, SEED=7,
                                             OUTPUT=os.path.join(folder, "f5.tif")))
     e2e.check(os.path.isfile(os.path.join(folder, "f5.tif")), "a forest with parameters of its own is written")
+
+
+def case_report_options():
+    import json
+    import processing
+    folder = os.path.join(OUT, "report")
+    os.makedirs(folder)
+    validation = {"VALIDATION_PRESENCE": [sample("water_points.shp")], "VALIDATION_ABSENCE": [sample("land.gpkg") + "|layername=land_line"]}
+    results = processing.run("arbolux:classify", dict(inputs(), FOLDS=3, OUTPUT=os.path.join(folder, "r.tif"), **validation))
+    e2e.check(results["REPORT"] == os.path.join(folder, "r_report.json"), "the report is an output (%s)" % results["REPORT"])
+    e2e.check(isinstance(results["ACCURACY"], str) and results["ACCURACY"], "the accuracy summary is an output (%r)" % results["ACCURACY"])
+    with open(results["REPORT"]) as f:
+        report = json.load(f)
+    e2e.check(report["cross_validation"] is not None and report["cross_validation"]["folds"] == 3, "the report has 3-fold cross-validation")
+    e2e.check(report["validation"] is not None and report["samples"]["validation"] is not None, "the report is scored on the validation layers")
+
+    reference = os.path.join(OUT, "cli", "r.tif")
+    cli(reference, "--folds", "3", "--validate-presence", sample("water_points.shp"), "--validate-absence", sample("land.gpkg") + "|layername=land_line")
+    e2e.check(md5(reference) == md5(results["OUTPUT"]), "the map is arbolux-classify's")
+    with open(os.path.join(OUT, "cli", "r_report.json")) as f:
+        expected = json.load(f)
+    for key in ("cross_validation", "validation", "training_fit", "samples", "model"):
+        e2e.check(report[key] == expected[key], "the report's %s is arbolux-classify's" % key)
 
 
 def case_generalise():
@@ -273,6 +296,7 @@ def case_bad_inputs():
         ("a raster given as presence", dict(inputs(), PRESENCE=[sample("L7_ETMs.tif")]), "PRESENCE"),
         ("no raster", dict(inputs(), RASTERS=[]), "RASTERS"),
         ("a forest of no trees", dict(inputs(), ALGORITHM=1, FOREST_TREES=0), "FOREST_TREES"),
+        ("one validation fold", dict(inputs(), FOLDS=1), "folds"),
         ("the output over the raster", dict(inputs(), OUTPUT=sample("L7_ETMs.tif")), "L7_ETMs.tif"),
     ]
     before = md5(sample("L7_ETMs.tif"))
@@ -394,6 +418,7 @@ def case_toolbox():
 CASES = [
     ("the provider and its algorithms", case_registry),
     ("classify matches the command line", case_run_matches_cli),
+    ("the accuracy report's options", case_report_options),
     ("generalise matches the run's _smooth.tif", case_generalise),
     ("a model of classify and generalise", case_model),
     ("batch mode", case_batch),
