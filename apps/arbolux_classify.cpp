@@ -345,7 +345,8 @@ int main( int argc, char *argv[] )
                         .arg( outcome.summary.absenceSamples )
                         .toLocal8Bit()
                         .constData() );
-        for ( const QString &file : { outcome.treePath, outcome.pointsPath, outcome.smoothedPath, outcome.probabilityPath, outcome.reportPath } )
+        for ( const QString &file :
+              { outcome.treePath, outcome.forestPath, outcome.pointsPath, outcome.smoothedPath, outcome.probabilityPath, outcome.reportPath } )
         {
           if ( !file.isEmpty() )
             std::fprintf( stderr, "  %s\n", file.toLocal8Bit().constData() );

@@ -20,6 +20,7 @@
 
 #include "classifieralgorithm.h"
 #include "flattreemodel.h"
+#include "modelfile.h"
 #include "treemodel.h"
 
 namespace
@@ -111,7 +112,7 @@ int main( int argc, char *argv[] )
       trees = flat.treeCount();
 
       start = Clock::now();
-      if ( !saveTree( *trained, folder.filePath( QStringLiteral( "model.yaml" ) ) ) )
+      if ( !ModelFile::save( *trained, model.algorithm, folder.filePath( QStringLiteral( "model.yaml" ) ) ) )
       {
         std::fprintf( stderr, "%s: the model cannot be saved\n", model.name );
         return 1;

@@ -22,6 +22,7 @@
 #include "crossvalidation.h"
 #include "flattreemodel.h"
 #include "gdalerror.h"
+#include "modelfile.h"
 #include "outputtransaction.h"
 #include "rasterpredictor.h"
 #include "rastersmoother.h"
@@ -371,7 +372,6 @@ namespace
         beginStage( RunStage::Training );
         if ( mFeedback.isCanceled() )
           return StepResult::canceled();
-        const bool isTree = mRequest.algorithm == ClassifierAlgorithm::DecisionTree;
         const int bands = samples.bandCount();
         // The folds of the accuracy estimate train on threads of their own, beside the run's model,
         // each seeded by its fold, so that the estimate is the same in every run.
@@ -426,23 +426,30 @@ namespace
         if ( !flat.build( *model, &buildError ) || flat.varCount() != bands )
           return StepResult::failure( QObject::tr( "The trained model cannot be used for prediction (%1). Try the other algorithm." ).arg( buildError ) );
 
-        if ( isTree )
-        {
-          const QString treePath = mPlan.tree().path;
-          QString error;
-          const QString temp = mTransaction.stage( treePath, &error );
-          if ( !temp.isEmpty() && saveTree( *model, temp, &error ) )
-          {
-            mOutcome.treePath = treePath;
-          }
-          else
-          {
-            mTransaction.discard( treePath );
-            mFeedback.pushWarning( QStringLiteral( "Arbolux" ),
-                                   QObject::tr( "The tree could not be saved to %1; the classification goes on.\nError: %2" ).arg( treePath, error ) );
-          }
-        }
+        saveModel( *model );
         return mFeedback.isCanceled() ? StepResult::canceled() : StepResult();
+      }
+
+      //! Saves the trained model; a failure is a notice and the run goes on without it.
+      void saveModel( const cv::ml::DTrees &model )
+      {
+        const bool isTree = mRequest.algorithm == ClassifierAlgorithm::DecisionTree;
+        const QString path = isTree ? mPlan.tree().path : mPlan.forest().path;
+        QString error;
+        const QString temp = mTransaction.stage( path, &error );
+        if ( !temp.isEmpty() && ModelFile::save( model, mRequest.algorithm, temp, &error ) )
+        {
+          ( isTree ? mOutcome.treePath : mOutcome.forestPath ) = path;
+          return;
+        }
+        // The model an earlier run left there did not make the new map: it goes too.
+        mTransaction.discard( path );
+        QString ignored;
+        mTransaction.removeOnCommit( path, &ignored );
+        mFeedback.pushWarning( QStringLiteral( "Arbolux" ),
+                               ( isTree ? QObject::tr( "The tree could not be saved to %1; the classification goes on without it.\nError: %2" )
+                                        : QObject::tr( "The forest could not be saved to %1; the classification goes on without it.\nError: %2" ) )
+                                 .arg( QDir::toNativeSeparators( path ), error ) );
       }
 
       /**
@@ -551,7 +558,7 @@ RunOutcome runClassification( const RunRequest &request, RunFeedback &feedback )
     return outcome;
 
   // Temporaries of an earlier run on the same output that was killed before it could clean up.
-  OutputTransaction::removeLeftovers( outcome.plan.files() );
+  OutputTransaction::removeLeftovers( outcome.plan.files() + outcome.plan.staleFiles() );
   OutputTransaction transaction;
   outcome.result = Run( request, outcome.plan, transaction, feedback, outcome ).perform();
   if ( outcome.result.ok() && feedback.isCanceled() )
@@ -559,6 +566,12 @@ RunOutcome runClassification( const RunRequest &request, RunFeedback &feedback )
   if ( outcome.result.ok() )
   {
     feedback.beginStage( RunStage::Saving, outcome.plan.stageStart( RunStage::Saving ), 1 );
+    // Removed last, once everything else is in place.
+    for ( const QString &stale : outcome.plan.staleFiles() )
+    {
+      QString error;
+      transaction.removeOnCommit( stale, &error );
+    }
     outcome.result = transaction.commit();
   }
   if ( !outcome.result.ok() )
@@ -568,6 +581,7 @@ RunOutcome runClassification( const RunRequest &request, RunFeedback &feedback )
       outcome.result =
         StepResult::canceled( QObject::tr( "The classification was cancelled while %1. No file was written." ).arg( runStageActivity( feedback.stage() ) ) );
     outcome.treePath.clear();
+    outcome.forestPath.clear();
     outcome.pointsPath.clear();
     outcome.reportPath.clear();
     return outcome;

@@ -32,6 +32,7 @@ struct RunOutcome
     QString outputPath;        //!< classified GeoTIFF (written on success)
     QString smoothedPath;      //!< smoothed GeoTIFF, empty when generalisation was off
     QString treePath;          //!< "_tree.yaml" written, empty when none
+    QString forestPath;        //!< "_forest.yaml" written, empty when none
     QString pointsPath;        //!< "_train_points.shp" written, empty when none
     QString reportPath;        //!< "_report.json" written, empty when it could not be written
     QString probabilityPath;   //!< "_probability.tif" written, empty when not asked for
@@ -45,8 +46,9 @@ struct RunOutcome
  * (removed at every exit), samples the presence, absence and validation layers, trains the model
  * (and, beside it, the models of the cross-validation folds), predicts the output, smooths it when
  * asked, writes the accuracy report, and puts every file in place at once at the end (see
- * OutputTransaction). A run that fails or is cancelled leaves the previous files as they were;
- * warnings that do not stop it (a training points file or a tree that cannot be saved) go to
+ * OutputTransaction), removing the model of the other kind an earlier run left at the same base
+ * name. A run that fails or is cancelled leaves the previous files as they were; warnings that do
+ * not stop it (a training points file or a model that cannot be saved) go to
  * \a feedback, which also carries the progress and the cancel.
  *
  * Returns the first failure's message, or a cancel naming the stage. What the libraries throw

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include "companionpath.h"
+#include "modelfile.h"
 #include "runrequest.h"
 
 namespace
@@ -67,10 +68,19 @@ RunPlan::RunPlan( const RunRequest &request )
     return;
   }
   mOutput = { request.outputPath, { request.outputPath } };
+  // The model of the kind trained is saved; the other kind's left by an earlier run goes, so the
+  // folder never holds a model that did not make the map beside it.
+  const QString tree = companionPath( request.outputPath, ModelFile::suffix( ClassifierAlgorithm::DecisionTree ) );
+  const QString forest = companionPath( request.outputPath, ModelFile::suffix( ClassifierAlgorithm::RandomForest ) );
   if ( request.algorithm == ClassifierAlgorithm::DecisionTree )
   {
-    const QString tree = companionPath( request.outputPath, QStringLiteral( "_tree.yaml" ) );
     mTree = { tree, { tree } };
+    mStale << forest;
+  }
+  else
+  {
+    mForest = { forest, { forest } };
+    mStale << tree;
   }
   if ( request.savePoints )
   {
@@ -106,20 +116,23 @@ RunPlan::RunPlan( const RunRequest &request )
   }
   mProtected = rasters + layerFiles;
 
-  for ( const QString &file : files() )
+  for ( const QString &file : files() + mStale )
   {
-    const QString written = canonicalPath( file );
-    if ( rasters.contains( written ) )
+    const QString touched = canonicalPath( file );
+    const bool removed = mStale.contains( file );
+    if ( rasters.contains( touched ) )
     {
-      mCheck = StepResult::failure( QObject::tr( "The run would write %1, which is one of the input rasters. Please choose another output file." )
+      mCheck = StepResult::failure( ( removed ? QObject::tr( "The run would remove %1, which is one of the input rasters. Please choose another output file." )
+                                              : QObject::tr( "The run would write %1, which is one of the input rasters. Please choose another output file." ) )
                                       .arg( QDir::toNativeSeparators( file ) ) );
       return;
     }
-    if ( layerFiles.contains( written ) )
+    if ( layerFiles.contains( touched ) )
     {
-      mCheck =
-        StepResult::failure( QObject::tr( "The run would write %1, which belongs to one of the presence or absence layers. Please choose another output file." )
-                               .arg( QDir::toNativeSeparators( file ) ) );
+      mCheck = StepResult::failure(
+        ( removed ? QObject::tr( "The run would remove %1, which belongs to one of the presence or absence layers. Please choose another output file." )
+                  : QObject::tr( "The run would write %1, which belongs to one of the presence or absence layers. Please choose another output file." ) )
+          .arg( QDir::toNativeSeparators( file ) ) );
       return;
     }
   }
@@ -155,7 +168,7 @@ RunPlan::RunPlan( const RunRequest &request )
 QStringList RunPlan::files() const
 {
   QStringList all;
-  for ( const Product *product : { &mOutput, &mTree, &mPoints, &mSmoothed, &mReport, &mProbability } )
+  for ( const Product *product : { &mOutput, &mTree, &mForest, &mPoints, &mSmoothed, &mReport, &mProbability } )
     all << product->files;
   return all;
 }

@@ -14,9 +14,9 @@ struct RunRequest;
  * What a run will do, computed once from its request before anything is written: every file it
  * writes, every file it must never touch, and its stages with their shares of the whole run.
  *
- * The plan is the one place that refuses a run that would write one of its inputs: an output or
- * companion that resolves, links followed, to a raster or to a file behind a presence or absence
- * layer (training or validation).
+ * The plan is the one place that refuses a run that would write or remove one of its inputs: an
+ * output, companion or stale model that resolves, links followed, to a raster or to a file behind
+ * a presence or absence layer (training or validation).
  */
 class RunPlan
 {
@@ -46,6 +46,9 @@ class RunPlan
     //! Returns the decision tree's "_tree.yaml"; an empty path when the run saves no tree.
     Product tree() const { return mTree; }
 
+    //! Returns the random forest's "_forest.yaml"; an empty path when the run saves no forest.
+    Product forest() const { return mForest; }
+
     //! Returns the "_train_points.shp" shapefile; an empty path when the points are not saved.
     Product points() const { return mPoints; }
 
@@ -60,6 +63,12 @@ class RunPlan
 
     //! Returns every file the run writes, products in the order above, each with its side files.
     QStringList files() const;
+
+    /**
+     * Returns the model files an earlier run left at the output's base name that this run makes
+     * stale and removes when it commits: a tree run's "_forest.yaml", a forest run's "_tree.yaml".
+     */
+    QStringList staleFiles() const { return mStale; }
 
     //! Returns the files the run must never write, as canonical paths.
     QStringList protectedFiles() const { return mProtected; }
@@ -84,10 +93,12 @@ class RunPlan
     StepResult mCheck;
     Product mOutput;
     Product mTree;
+    Product mForest;
     Product mPoints;
     Product mSmoothed;
     Product mReport;
     Product mProbability;
+    QStringList mStale;
     QStringList mProtected;
     QList<Stage> mStages;
 };

@@ -1,7 +1,5 @@
 #include "treemodel.h"
 
-#include <QFileInfo>
-
 #include "trainingsamples.h"
 #include "treetrainer.h"
 
@@ -79,36 +77,4 @@ cv::Ptr<cv::ml::DTrees> trainModel( const TrainingSamples &samples, const std::v
     responses.at<float>( static_cast<int>( i ) ) = static_cast<float>( samples.classValue( s ) );
   }
   return trainModel( values, responses, algorithm, discreteLabels, parameters );
-}
-
-bool saveTree( const cv::ml::DTrees &tree, const QString &path, QString *error )
-{
-  try
-  {
-    cv::FileStorage fs( path.toUtf8().constData(), cv::FileStorage::WRITE );
-    if ( !fs.isOpened() )
-    {
-      if ( error )
-        *error = QStringLiteral( "Cannot open %1 for writing." ).arg( path );
-      return false;
-    }
-    fs << "MyTree"
-       << "{";
-    tree.write( fs );
-    fs << "}";
-    fs.release();
-  }
-  catch ( const cv::Exception &e )
-  {
-    if ( error )
-      *error = QString::fromStdString( e.what() );
-    return false;
-  }
-  if ( !QFileInfo( path ).isFile() || QFileInfo( path ).size() == 0 )
-  {
-    if ( error )
-      *error = QStringLiteral( "Writing %1 failed." ).arg( path );
-    return false;
-  }
-  return true;
 }

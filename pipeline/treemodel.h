@@ -46,11 +46,4 @@ cv::Ptr<cv::ml::DTrees> trainModel( const cv::Mat &samples, const cv::Mat &respo
 cv::Ptr<cv::ml::DTrees> trainModel( const TrainingSamples &samples, const std::vector<long long> &subset, ClassifierAlgorithm algorithm, bool discreteLabels,
                                     const ModelParameters &parameters = ModelParameters() );
 
-/**
- * Writes \a tree to \a path in OpenCV's persistence format (YAML for a ".yaml" name) under the
- * top-level node "MyTree", so that cv::ml::DTrees::load( path, "MyTree" ) reads it back. Returns
- * false, with the reason in \a error when given, when the file cannot be written.
- */
-bool saveTree( const cv::ml::DTrees &tree, const QString &path, QString *error = nullptr );
-
 #endif // TREEMODEL_H

@@ -246,7 +246,7 @@ class SameAsBefore(unittest.TestCase):
         ("polygons, tree, smoothing", ["--presence", "water.shp", "--absence", "land.gpkg|layername=land", "--algorithm", "dtree",
                                        "--discrete", "--smooth", "3"], "l7_water",
          {".tif": "af576b3412bae4a8634a8ab2a8b2edce", "_smooth.tif": "7b2d900eb2b0b02c94a7bc41459290af",
-          "_tree.yaml": "90fac8b85f4008b3ee2d4f3115aad6f6", "_train_points.shp": "334342301c94363cb029016e62b948c4",
+          "_tree.yaml": "e80502e6552d824873c8b9b661ef728e", "_train_points.shp": "334342301c94363cb029016e62b948c4",
           "_train_points.shx": "18aa8d136404fc86b1f0fcfe8556686a"},
          "bc323a0b334c531d2534d63c9463d12f61dd900716a8edc96d5d7f30d5040f61"),
         ("points keep their own positions, forest", ["--presence", "water_points.shp", "--absence", "land.gpkg|layername=land",
@@ -279,11 +279,11 @@ class Variants(RasterChecks, unittest.TestCase):
     CASES = [
         ("tree alone", ["--algorithm", "dtree"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], True),
         ("tree is the default", [], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], True),
-        ("forest writes no tree", ["--algorithm", "rtrees"], "l7.tif", ["l7.tif", "l7_report.json"], True),
+        ("forest writes its forest", ["--algorithm", "rtrees"], "l7.tif", ["l7.tif", "l7_forest.yaml", "l7_report.json"], True),
         ("forest with smoothing and points", ["--algorithm", "rtrees", "--smooth", "5", "--save-points"], "l7.tif",
-         ["l7.tif", "l7_report.json", "l7_smooth.tif"] + ["l7" + s for s in POINT_FILES], True),
+         ["l7.tif", "l7_forest.yaml", "l7_report.json", "l7_smooth.tif"] + ["l7" + s for s in POINT_FILES], True),
         ("kernel 1", ["--smooth", "1"], "l7.tif", ["l7.tif", "l7_report.json", "l7_smooth.tif", "l7_tree.yaml"], True),
-        ("suffix appended", ["--algorithm", "rtrees"], "l7", ["l7.tif", "l7_report.json"], True),
+        ("suffix appended", ["--algorithm", "rtrees"], "l7", ["l7.tif", "l7_forest.yaml", "l7_report.json"], True),
         ("continuous tree", ["--no-discrete"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], False),
         ("no accuracy estimate", ["--folds", "0"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], True),
     ]
@@ -667,7 +667,7 @@ class Headless(unittest.TestCase):
             proc = box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output", output,
                             "--algorithm", "rtrees", "--quiet"])
             self.assertEqual(proc.returncode, 0, proc.stderr)
-            self.assertEqual(listing(box.out), ["headless.tif", "headless_report.json"])
+            self.assertEqual(listing(box.out), ["headless.tif", "headless_forest.yaml", "headless_report.json"])
         finally:
             box.remove()
 

@@ -249,6 +249,7 @@ def run(case, rasters, algorithm, canvas, generalize=True, points=False, presenc
         "dir": out_dir,
         "smoothed": os.path.join(out_dir, "area_smooth.tif"),
         "tree": os.path.join(out_dir, "area_tree.yaml"),
+        "forest": os.path.join(out_dir, "area_forest.yaml"),
         "points": os.path.join(out_dir, "area_train_points.shp"),
         "warnings": list(state["warnings"]),
         "added": list(state["added"]),
@@ -331,8 +332,10 @@ def check_files(result, algorithm, generalize=True):
         check_classes(result["smoothed"], "the smoothed output")
     if algorithm == "dtree":
         e2e.check(os.path.isfile(result["tree"]), "the decision tree is saved to %s" % result["tree"])
+        e2e.check(not os.path.exists(result["forest"]), "a tree run leaves no forest file")
     else:
-        e2e.check(not os.path.exists(result["tree"]), "a forest run saves no tree file")
+        e2e.check(os.path.isfile(result["forest"]), "the forest is saved to %s" % result["forest"])
+        e2e.check(not os.path.exists(result["tree"]), "a forest run leaves no tree file")
     stored = QSettings("Ostrevia", "Arbolux").value("classificationAlg")
     e2e.check(stored == algorithm, 'the algorithm is stored as "%s" (%s)' % (algorithm, stored))
 

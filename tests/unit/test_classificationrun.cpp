@@ -111,6 +111,7 @@ class TestClassificationRun : public QObject
     void failuresEndTheRun();
     void failedRunLeavesPreviousFiles_data();
     void failedRunLeavesPreviousFiles();
+    void modelNotSavedLeavesNoStaleModel();
     void linkedCompanionReplacedAsLink();
     void leftoversOfKilledRunsRemoved();
     void exceptionRollsBack();
@@ -227,7 +228,13 @@ void TestClassificationRun::plan_data()
                           << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml", "r_report.json" } << "";
   QTest::newRow( "forest, points, smoothing" ) << ""
                                                << "r.tif" << true << true << true
-                                               << QStringList { "r.tif" } + shapefile + QStringList { "r_smooth.tif", "r_report.json" } << "";
+                                               << QStringList { "r.tif", "r_forest.yaml" } + shapefile + QStringList { "r_smooth.tif", "r_report.json" } << "";
+  QTest::newRow( "tree removes an earlier forest" ) << "old models"
+                                                    << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml", "r_report.json" } << "";
+  QTest::newRow( "forest removes an earlier tree" ) << "old models"
+                                                    << "r.tif" << true << false << false << QStringList { "r.tif", "r_forest.yaml", "r_report.json" } << "";
+  QTest::newRow( "earlier model is a link to the raster" ) << "forest links to raster"
+                                                           << "r.tif" << false << false << false << QStringList() << "The run would remove ";
   QTest::newRow( "base name up to the first dot" ) << ""
                                                    << "my.result.tif" << false << false << true
                                                    << QStringList { "my.result.tif", "my_tree.yaml", "my_smooth.tif", "my_report.json" } << "";
@@ -287,6 +294,14 @@ void TestClassificationRun::plan()
     QVERIFY( layer->isValid() );
     r.validationPresenceLayers = { VectorSource::fromLayer( layer.get() ) };
   }
+  else if ( setup == QLatin1String( "forest links to raster" ) )
+    QVERIFY( QFile::link( raster, mOut + QStringLiteral( "/r_forest.yaml" ) ) );
+  else if ( setup == QLatin1String( "old models" ) )
+  {
+    // A model of the kind trained is replaced, the other kind's removed.
+    QVERIFY( QFile::copy( mScene, mOut + QStringLiteral( "/r_tree.yaml" ) ) );
+    QVERIFY( QFile::copy( mScene, mOut + QStringLiteral( "/r_forest.yaml" ) ) );
+  }
   else if ( setup == QLatin1String( "presence gpkg" ) || setup == QLatin1String( "presence is old points" ) )
   {
     const bool gpkg = setup == QLatin1String( "presence gpkg" );
@@ -303,6 +318,8 @@ void TestClassificationRun::plan()
   QStringList planned;
   for ( const QString &file : plan.files() )
     planned << QFileInfo( file ).fileName();
+  const QString base = mOut + QStringLiteral( "/" ) + QFileInfo( output ).fileName().section( '.', 0, 0 );
+  QCOMPARE( plan.staleFiles(), QStringList { base + ( forest ? QStringLiteral( "_tree.yaml" ) : QStringLiteral( "_forest.yaml" ) ) } );
   const QMap<QString, QByteArray> before = folderState( mOut );
 
   RunFeedback feedback;
@@ -316,6 +333,13 @@ void TestClassificationRun::plan()
     for ( const QString &name : written )
       QVERIFY2( QFileInfo( mOut + QStringLiteral( "/" ) + name ).isFile() || name.endsWith( QLatin1String( ".cpg" ) ), qPrintable( name ) );
     QVERIFY( !QFileInfo( mOut + QStringLiteral( "/r.tif" ) ).isSymLink() );
+    // The model beside the map is the one that made it, and the only one.
+    const QString model = base + ( forest ? QStringLiteral( "_forest.yaml" ) : QStringLiteral( "_tree.yaml" ) );
+    QCOMPARE( forest ? outcome.forestPath : outcome.treePath, model );
+    QVERIFY( ( forest ? outcome.treePath : outcome.forestPath ).isEmpty() );
+    QVERIFY( checksum( model ) != checksum( mScene ) );
+    for ( const QString &stale : plan.staleFiles() )
+      QVERIFY2( !QFileInfo( stale ).exists() && !QFileInfo( stale ).isSymLink(), qPrintable( stale ) );
   }
   else
   {
@@ -490,6 +514,8 @@ void TestClassificationRun::failedRunLeavesPreviousFiles()
     r.rasters << RasterSource { QStringLiteral( "extra" ), extra };
   }
 
+  // A run of the other kind, which would remove the tree once it succeeds.
+  r.algorithm = ClassifierAlgorithm::RandomForest;
   testutils::RecordingFeedback feedback;
   if ( cancelAt != RunStage::None )
   {
@@ -515,6 +541,40 @@ void TestClassificationRun::failedRunLeavesPreviousFiles()
     QCOMPARE( feedback.stages.last(), cancelAt );
   // The previous output, tree, points and smoothed result are byte for byte as they were; nothing new.
   QCOMPARE( folderState( results ), before );
+}
+
+void TestClassificationRun::modelNotSavedLeavesNoStaleModel()
+{
+  const QString output = mOut + QStringLiteral( "/r.tif" );
+  RunRequest r = request( { mScene }, output );
+  r.algorithm = ClassifierAlgorithm::RandomForest;
+  {
+    RunFeedback feedback;
+    const RunOutcome first = runClassification( r, feedback );
+    QVERIFY2( first.result.ok(), qPrintable( first.result.message() ) );
+    QCOMPARE( first.forestPath, mOut + QStringLiteral( "/r_forest.yaml" ) );
+  }
+  const qint64 forestSize = QFileInfo( mOut + QStringLiteral( "/r_forest.yaml" ) ).size();
+  const qint64 outputSize = QFileInfo( output ).size();
+  QVERIFY2( forestSize > 2 * outputSize, qPrintable( QStringLiteral( "%1 %2" ).arg( forestSize ).arg( outputSize ) ) );
+
+  // The forest outgrows the limit, the map does not: the run goes on without the forest, and the
+  // earlier run's forest, which did not make the new map, goes too.
+  r.parameters.seed = 5;
+  testutils::RecordingFeedback feedback;
+  RunOutcome outcome;
+  {
+    const FileSizeLimit limit( static_cast<rlim_t>( ( forestSize + outputSize ) / 2 ) );
+    outcome = runClassification( r, feedback );
+  }
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  QCOMPARE( feedback.notices.size(), 1 );
+  QCOMPARE( feedback.notices.at( 0 ).first, QStringLiteral( "Arbolux" ) );
+  QVERIFY2( feedback.notices.at( 0 ).second.startsWith( QStringLiteral( "The forest could not be saved to %1; the classification goes on without it.\nError: " )
+                                                          .arg( mOut + QStringLiteral( "/r_forest.yaml" ) ) ),
+            qPrintable( feedback.notices.at( 0 ).second ) );
+  QVERIFY( outcome.forestPath.isEmpty() );
+  QCOMPARE( QDir( mOut ).entryList( QDir::Files ), QStringList( { "r.tif", "r_report.json" } ) );
 }
 
 void TestClassificationRun::linkedCompanionReplacedAsLink()

@@ -208,9 +208,20 @@ void TestTrainingAndPrediction::classifies()
   }
   QCOMPARE( wrong, 0 );
 
+  const bool isTree = algorithm == ClassifierAlgorithm::DecisionTree;
   const QString treePath = mDir->filePath( QStringLiteral( "result_tree.yaml" ) );
-  QCOMPARE( exists( treePath ), algorithm == ClassifierAlgorithm::DecisionTree );
-  QCOMPARE( outcome.treePath, algorithm == ClassifierAlgorithm::DecisionTree ? treePath : QString() );
+  const QString forestPath = mDir->filePath( QStringLiteral( "result_forest.yaml" ) );
+  QCOMPARE( exists( treePath ), isTree );
+  QCOMPARE( outcome.treePath, isTree ? treePath : QString() );
+  QCOMPARE( exists( forestPath ), !isTree );
+  QCOMPARE( outcome.forestPath, isTree ? QString() : forestPath );
+  if ( !isTree )
+  {
+    // The forest grew all its trees although a single one separates these classes.
+    const cv::Ptr<cv::ml::RTrees> forest = cv::ml::RTrees::load( forestPath.toStdString() );
+    QVERIFY( forest && forest->isClassifier() );
+    QCOMPARE( static_cast<int>( forest->getRoots().size() ), 50 );
+  }
   QVERIFY( !exists( mDir->filePath( QStringLiteral( "result_train_points.shp" ) ) ) );
   QVERIFY( outcome.pointsPath.isEmpty() );
 }

@@ -1,8 +1,6 @@
 #include <cstring>
 #include <thread>
 
-#include <QFile>
-
 #include <opencv2/ml.hpp>
 
 #include "trainingsamples.h"
@@ -68,13 +66,8 @@ class TestTreeModel : public QObject
     void forestGrowsEveryTree();
     void seedMakesTheForest();
     void subsetSameAsItsRows();
-    void savedTreeLoadsBack();
-    void saveToBadPathFails();
     void rejects_data();
     void rejects();
-
-  private:
-    QTemporaryDir mDir;
 };
 
 void TestTreeModel::trains_data()
@@ -300,48 +293,6 @@ void TestTreeModel::subsetSameAsItsRows()
     QVERIFY( fromAll != fromRows );
     QVERIFY( fromAll == serialized( *trainModel( samples.valueMatrix(), samples.responseMatrix(), algorithm, true, parameters ) ) );
   }
-}
-
-void TestTreeModel::savedTreeLoadsBack()
-{
-  cv::Mat samples;
-  cv::Mat responses;
-  makeSamples( 300, 3, samples, responses, true );
-  const cv::Ptr<cv::ml::DTrees> tree = trainModel( samples, responses, ClassifierAlgorithm::DecisionTree, false );
-  const QString path = mDir.filePath( QStringLiteral( "saved_tree.yaml" ) );
-  QString error;
-  QVERIFY2( saveTree( *tree, path, &error ), qPrintable( error ) );
-
-  QFile file( path );
-  QVERIFY( file.open( QIODevice::ReadOnly ) );
-  const QByteArray text = file.readAll();
-  QVERIFY( text.startsWith( "%YAML" ) );
-  QVERIFY( text.contains( "\nMyTree:" ) );
-
-  const cv::Ptr<cv::ml::DTrees> loaded = cv::ml::DTrees::load( path.toStdString(), "MyTree" );
-  QVERIFY( loaded && loaded->isTrained() );
-  cv::Mat test( 500, 3, CV_32F );
-  cv::randu( test, 0, 255 );
-  cv::Mat expected;
-  cv::Mat actual;
-  tree->predict( test, expected );
-  loaded->predict( test, actual );
-  QCOMPARE( std::memcmp( expected.ptr(), actual.ptr(), expected.total() * expected.elemSize() ), 0 );
-  double minValue = 0;
-  double maxValue = 0;
-  cv::minMaxLoc( expected, &minValue, &maxValue );
-  QVERIFY( minValue < maxValue );
-}
-
-void TestTreeModel::saveToBadPathFails()
-{
-  cv::Mat samples;
-  cv::Mat responses;
-  makeSamples( 100, 2, samples, responses );
-  const cv::Ptr<cv::ml::DTrees> tree = trainModel( samples, responses, ClassifierAlgorithm::DecisionTree, true );
-  QString error;
-  QVERIFY( !saveTree( *tree, mDir.filePath( QStringLiteral( "missing/folder/t_tree.yaml" ) ), &error ) );
-  QVERIFY( !error.isEmpty() );
 }
 
 void TestTreeModel::rejects_data()
