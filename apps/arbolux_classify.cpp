@@ -192,8 +192,13 @@ int main( int argc, char *argv[] )
     QObject::tr( "Classify (and smooth) only this window of the raster: column and row of its top-left pixel, its width and height. The output is "
                  "georeferenced to the window; windows put together give the whole raster's files." ),
     QStringLiteral( "XOFF YOFF XSIZE YSIZE" ) );
-  parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, smoothOption, windowOption,
-                       savePointsOption, foldsOption, validatePresenceOption, validateAbsenceOption, quietOption, verboseOption } );
+  const QCommandLineOption modelOption( QStringLiteral( "model" ),
+                                        QObject::tr( "Apply this tree or forest file that an earlier run saved (NAME_tree.yaml, NAME_forest.yaml) instead of "
+                                                     "training a model: --presence and --absence are not needed. The raster must have the bands, in "
+                                                     "the same order, of the one the model was trained on." ),
+                                        QStringLiteral( "FILE" ) );
+  parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, modelOption, smoothOption,
+                       windowOption, savePointsOption, foldsOption, validatePresenceOption, validateAbsenceOption, quietOption, verboseOption } );
   // Parsed by hand rather than with process(), which exits without cleaning up after QGIS.
   if ( !parser.parse( joinWindowValues( QCoreApplication::arguments() ) ) )
   {
@@ -219,7 +224,26 @@ int main( int argc, char *argv[] )
     printError( QObject::tr( "No output file given: use --output PATH." ) );
     return EXIT_USAGE;
   }
-  if ( parser.values( presenceOption ).isEmpty() || parser.values( absenceOption ).isEmpty() )
+  const QString modelPath = parser.value( modelOption );
+  if ( parser.isSet( modelOption ) )
+  {
+    if ( modelPath.isEmpty() )
+    {
+      printError( QObject::tr( "--model takes the path of a tree or forest file." ) );
+      return EXIT_USAGE;
+    }
+    // What only training uses would be ignored: it is refused instead.
+    for ( const QCommandLineOption *option : { &presenceOption, &absenceOption, &algorithmOption, &discreteOption, &noDiscreteOption, &savePointsOption,
+                                               &foldsOption, &validatePresenceOption, &validateAbsenceOption } )
+    {
+      if ( parser.isSet( *option ) )
+      {
+        printError( QObject::tr( "--%1 is for training a model, and --model applies a saved one: leave out --%1." ).arg( option->names().first() ) );
+        return EXIT_USAGE;
+      }
+    }
+  }
+  else if ( parser.values( presenceOption ).isEmpty() || parser.values( absenceOption ).isEmpty() )
   {
     printError( QObject::tr( "Presense or absence layer(s) are not specified: use --presence PATH and --absence PATH." ) );
     return EXIT_USAGE;
@@ -309,6 +333,7 @@ int main( int argc, char *argv[] )
       request.outputPath = outputFileName( parser.value( outputOption ) );
       request.algorithm = algorithm == QLatin1String( "dtree" ) ? ClassifierAlgorithm::DecisionTree : ClassifierAlgorithm::RandomForest;
       request.discreteLabels = !parser.isSet( noDiscreteOption );
+      request.modelPath = modelPath;
       request.savePoints = parser.isSet( savePointsOption );
       request.generalize = kernelSize > 0;
       request.kernelSize = kernelSize > 0 ? kernelSize : 3;
@@ -337,14 +362,13 @@ int main( int argc, char *argv[] )
       }
       else if ( !quiet )
       {
-        std::fprintf( stderr, "%s\n",
-                      QObject::tr( "Classified %1 in %2 s from %3 presence and %4 absence samples." )
-                        .arg( outcome.outputPath )
-                        .arg( timer.elapsed() / 1000.0, 0, 'f', 2 )
-                        .arg( outcome.summary.presenceSamples )
-                        .arg( outcome.summary.absenceSamples )
-                        .toLocal8Bit()
-                        .constData() );
+        const QString seconds = QString::number( timer.elapsed() / 1000.0, 'f', 2 );
+        const QString summary = modelPath.isEmpty() ? QObject::tr( "Classified %1 in %2 s from %3 presence and %4 absence samples." )
+                                                        .arg( outcome.outputPath, seconds )
+                                                        .arg( outcome.summary.presenceSamples )
+                                                        .arg( outcome.summary.absenceSamples )
+                                                    : QObject::tr( "Classified %1 in %2 s with the model %3." ).arg( outcome.outputPath, seconds, modelPath );
+        std::fprintf( stderr, "%s\n", summary.toLocal8Bit().constData() );
         for ( const QString &file :
               { outcome.treePath, outcome.forestPath, outcome.pointsPath, outcome.smoothedPath, outcome.probabilityPath, outcome.reportPath } )
         {

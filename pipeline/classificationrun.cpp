@@ -89,6 +89,13 @@ namespace
         if ( mOutputTemp.isEmpty() )
           return outputFailure( error );
 
+        if ( !mRequest.modelPath.isEmpty() )
+        {
+          const StepResult loaded = loadModel();
+          if ( !loaded.ok() )
+            return loaded;
+        }
+
         // Smoothing a window needs the classes of the context around it, kept in the work folder.
         const bool stacks = mRequest.rasters.size() > 1;
         if ( !stacks && !needsContext() )
@@ -114,6 +121,45 @@ namespace
 
     private:
       void beginStage( RunStage stage ) { mFeedback.beginStage( stage, mPlan.stageStart( stage ), mPlan.stageEnd( stage ) ); }
+
+      //! Reads the saved model the run applies; a model for another band count is refused before any raster is stacked.
+      StepResult loadModel()
+      {
+        const QString path = mRequest.modelPath;
+        QString error;
+        const cv::Ptr<cv::ml::DTrees> model = ModelFile::load( path, &mModelKind, &error );
+        if ( !model )
+          return StepResult::failure( error );
+        mModel.setExactMean( true );
+        if ( !mModel.build( *model, &error ) )
+          return StepResult::failure( QObject::tr( "The model file %1 cannot be used: %2" ).arg( QDir::toNativeSeparators( path ), error ) );
+        if ( mRequest.rasters.size() > 1 )
+        {
+          int bands = 0;
+          for ( const RasterSource &raster : mRequest.rasters )
+          {
+            const RasterFileInfo info( raster.path );
+            if ( !info.isValid() )
+              return StepResult();
+            bands += info.bandCount();
+          }
+          return checkBandCount( bands, QObject::tr( "the stack of the %1 rasters" ).arg( mRequest.rasters.size() ) );
+        }
+        return StepResult();
+      }
+
+      //! Refuses a saved model trained on another number of bands than \a bands of \a what.
+      StepResult checkBandCount( int bands, const QString &what ) const
+      {
+        if ( mRequest.modelPath.isEmpty() || mModel.varCount() == bands )
+          return StepResult();
+        return StepResult::failure( QObject::tr( "The model file %1 was trained on a raster of %2 bands, and %3 has %4. Apply it to rasters with the same "
+                                                 "bands, in the same order, as the one it was trained on." )
+                                      .arg( QDir::toNativeSeparators( mRequest.modelPath ) )
+                                      .arg( mModel.varCount() )
+                                      .arg( what )
+                                      .arg( bands ) );
+      }
 
       //! Returns how far the median filter reaches beyond a pixel; 0 without smoothing.
       int smoothingMargin() const
@@ -142,7 +188,7 @@ namespace
         qDebug() << "Band count" << info.bandCount();
         if ( info.bandCount() < 1 )
           return StepResult::failure( QObject::tr( "The input raster %1 has no band. Select a raster with bands and run again." ).arg( inputPath ) );
-        if ( mRequest.algorithm == ClassifierAlgorithm::RandomForest && mRequest.parameters.forestSplitVars > info.bandCount() )
+        if ( mRequest.modelPath.isEmpty() && mRequest.algorithm == ClassifierAlgorithm::RandomForest && mRequest.parameters.forestSplitVars > info.bandCount() )
           return StepResult::failure(
             QObject::tr(
               "The random forest's variables per split (%1) exceed the raster's %2 bands. Use at most %2, or 0 for the square root of the band count." )
@@ -159,32 +205,36 @@ namespace
                                         .arg( height ) );
         mWindowGrid = mRequest.window.isEmpty() ? info : info.window( mWindow );
 
-        TrainingSamples samples( info.bandCount() );
-        TrainingSamples validation( info.bandCount() );
-        StepResult result = sample( input.get(), samples, validation );
+        StepResult result = checkBandCount( info.bandCount(), QObject::tr( "the raster %1" ).arg( QDir::toNativeSeparators( inputPath ) ) );
         if ( !result.ok() )
           return result;
+        if ( mRequest.modelPath.isEmpty() )
+        {
+          TrainingSamples samples( info.bandCount() );
+          TrainingSamples validation( info.bandCount() );
+          result = sample( input.get(), samples, validation );
+          if ( !result.ok() )
+            return result;
 
-        startReport( inputPath );
-        AccuracyAssessment assessment( mRequest, mOutcome.report );
-        result = assessment.describeTraining( samples );
-        if ( !result.ok() )
-          return result;
-        const bool validate = assessment.describeValidation( validation, samples );
-        pushReportWarnings( assessment );
+          startReport( inputPath );
+          AccuracyAssessment assessment( mRequest, mOutcome.report );
+          result = assessment.describeTraining( samples );
+          if ( !result.ok() )
+            return result;
+          const bool validate = assessment.describeValidation( validation, samples );
+          pushReportWarnings( assessment );
 
-        FlatTreeModel model;
-        result = train( samples, model, assessment );
-        if ( !result.ok() )
-          return result;
-        if ( !assessment.score( model, samples, validate ? &validation : nullptr ) )
-          return StepResult::failure( QObject::tr( "The trained model cannot classify its own training samples. Try the other algorithm." ) );
-        pushReportWarnings( assessment );
-        samples = TrainingSamples();
-        validation = TrainingSamples();
+          result = train( samples, mModel, assessment );
+          if ( !result.ok() )
+            return result;
+          mModelKind = mRequest.algorithm;
+          if ( !assessment.score( mModel, samples, validate ? &validation : nullptr ) )
+            return StepResult::failure( QObject::tr( "The trained model cannot classify its own training samples. Try the other algorithm." ) );
+          pushReportWarnings( assessment );
+        }
 
         QString output;
-        result = predict( input.get(), model, workDir, &output );
+        result = predict( input.get(), mModel, workDir, &output );
         if ( !result.ok() )
           return result;
         input.reset();
@@ -195,7 +245,9 @@ namespace
           if ( !result.ok() )
             return result;
         }
-        writeReport();
+        // The report tells how the model trained; a saved model applied trains nothing.
+        if ( mRequest.modelPath.isEmpty() )
+          writeReport();
         return mFeedback.isCanceled() ? StepResult::canceled() : StepResult();
       }
 
@@ -536,6 +588,8 @@ namespace
       }
 
       QString mOutputTemp;
+      FlatTreeModel mModel; //!< the model that predicts: trained by the run, or read from the saved model
+      ClassifierAlgorithm mModelKind = ClassifierAlgorithm::DecisionTree;
       RasterWindow mWindow;         //!< the part of the raster classified
       RasterFileInfo mWindowGrid;   //!< its grid, the output's
       RasterWindow mSmoothedWindow; //!< the window in the raster the smoothing reads; empty: all of it

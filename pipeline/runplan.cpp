@@ -67,12 +67,38 @@ RunPlan::RunPlan( const RunRequest &request )
                                                "with gdalbuildvrt -separate) and give that one." ) );
     return;
   }
+
+  const bool appliesModel = !request.modelPath.isEmpty();
+  if ( appliesModel && request.savePoints )
+  {
+    mCheck =
+      StepResult::failure( QObject::tr( "A run that applies a saved model collects no training points, so it cannot save them. Train a model to save its "
+                                        "training points." ) );
+    return;
+  }
+  if ( appliesModel && ( !request.validationPresenceLayers.isEmpty() || !request.validationAbsenceLayers.isEmpty() ) )
+  {
+    mCheck = StepResult::failure( QObject::tr( "Validation layers score the model a run trains, and a run that applies a saved model trains none. Leave "
+                                               "out the validation layers, or train the model." ) );
+    return;
+  }
+
   mOutput = { request.outputPath, { request.outputPath } };
   // The model of the kind trained is saved; the other kind's left by an earlier run goes, so the
-  // folder never holds a model that did not make the map beside it.
+  // folder never holds a model that did not make the map beside it. A run that applies a saved
+  // model saves none, and removes both but the one it applies.
   const QString tree = companionPath( request.outputPath, ModelFile::suffix( ClassifierAlgorithm::DecisionTree ) );
   const QString forest = companionPath( request.outputPath, ModelFile::suffix( ClassifierAlgorithm::RandomForest ) );
-  if ( request.algorithm == ClassifierAlgorithm::DecisionTree )
+  const QString model = appliesModel ? canonicalPath( request.modelPath ) : QString();
+  if ( appliesModel )
+  {
+    for ( const QString &file : { tree, forest } )
+    {
+      if ( canonicalPath( file ) != model )
+        mStale << file;
+    }
+  }
+  else if ( request.algorithm == ClassifierAlgorithm::DecisionTree )
   {
     mTree = { tree, { tree } };
     mStale << forest;
@@ -94,7 +120,12 @@ RunPlan::RunPlan( const RunRequest &request )
   }
 
   const QString report = companionPath( request.outputPath, QStringLiteral( "_report.json" ) );
-  mReport = { report, { report } };
+  // The report tells how the model beside the map trained: a run that applies a saved model
+  // trains nothing, and the report an earlier run left there does not tell of the new map.
+  if ( appliesModel )
+    mStale << report;
+  else
+    mReport = { report, { report } };
   if ( request.probability )
   {
     const QString probability = companionPath( request.outputPath, QStringLiteral( "_probability.tif" ) );
@@ -115,11 +146,19 @@ RunPlan::RunPlan( const RunRequest &request )
     }
   }
   mProtected = rasters + layerFiles;
+  if ( appliesModel )
+    mProtected << model;
 
   for ( const QString &file : files() + mStale )
   {
     const QString touched = canonicalPath( file );
     const bool removed = mStale.contains( file );
+    if ( appliesModel && touched == model )
+    {
+      mCheck = StepResult::failure( QObject::tr( "The run would write %1, which is the model file it applies. Please choose another output file." )
+                                      .arg( QDir::toNativeSeparators( file ) ) );
+      return;
+    }
     if ( rasters.contains( touched ) )
     {
       mCheck = StepResult::failure( ( removed ? QObject::tr( "The run would remove %1, which is one of the input rasters. Please choose another output file." )
@@ -148,7 +187,9 @@ RunPlan::RunPlan( const RunRequest &request )
   QList<RunStage> run;
   if ( request.rasters.size() > 1 )
     run << RunStage::Stacking;
-  run << RunStage::Sampling << RunStage::Training << RunStage::Prediction;
+  if ( !appliesModel )
+    run << RunStage::Sampling << RunStage::Training;
+  run << RunStage::Prediction;
   if ( request.generalize )
     run << RunStage::Smoothing;
   run << RunStage::Saving;

@@ -35,8 +35,10 @@ class RunPlan
 
     /**
      * Returns success when the run may go on; otherwise the message for the user: no raster or no
-     * output chosen, a window run of several rasters, a number of validation folds out of range,
-     * or a file the run would write is one of its inputs.
+     * output chosen, a parameter out of range, a window run of several rasters, a number of
+     * validation folds out of range, training points asked of a run that applies a saved model,
+     * or a file the run would write or remove is one of its inputs (the applied model file among
+     * them).
      */
     StepResult check() const { return mCheck; }
 
@@ -66,7 +68,8 @@ class RunPlan
 
     /**
      * Returns the model files an earlier run left at the output's base name that this run makes
-     * stale and removes when it commits: a tree run's "_forest.yaml", a forest run's "_tree.yaml".
+     * stale and removes when it commits: a tree run's "_forest.yaml", a forest run's "_tree.yaml",
+     * and for a run that applies a saved model both, but the model it applies.
      */
     QStringList staleFiles() const { return mStale; }
 

@@ -20,16 +20,18 @@
 struct RunRequest
 {
     QList<RasterSource> rasters;                  //!< rasters to classify, in selection order; several are stacked
-    QList<VectorSource> presenceLayers;           //!< sampled with class 1
-    QList<VectorSource> absenceLayers;            //!< sampled with class 0
+    QList<VectorSource> presenceLayers;           //!< sampled with class 1; not used with modelPath
+    QList<VectorSource> absenceLayers;            //!< sampled with class 0; not used with modelPath
     QList<VectorSource> validationPresenceLayers; //!< presence samples the map is scored on; never trained on
     QList<VectorSource> validationAbsenceLayers;  //!< absence samples the map is scored on; never trained on
     QString outputPath;                           //!< output GeoTIFF; also the base of the companion names
     ClassifierAlgorithm algorithm = ClassifierAlgorithm::DecisionTree;
     bool discreteLabels = true; //!< decision tree only: the output values are class labels (a classification tree)
     ModelParameters parameters; //!< depth, node size, trees, variables per split and seed of the models
-    bool savePoints = false;    //!< also write the training points as "_train_points.shp"
-    bool generalize = false;    //!< also write the median-filtered "_smooth.tif"
+    //! A tree or forest file an earlier run saved, applied instead of training one; empty: train
+    QString modelPath;
+    bool savePoints = false; //!< also write the training points as "_train_points.shp"
+    bool generalize = false; //!< also write the median-filtered "_smooth.tif"
     int kernelSize = 3;
     //! Classifies only this window of the raster (one raster only); empty: the whole raster
     RasterWindow window;

@@ -29,7 +29,7 @@ ogr.UseExceptions()
 BINARY = None
 SAMPLE = None
 
-OPTIONS = ["--raster", "--presence", "--absence", "--output", "--algorithm", "--discrete", "--no-discrete",
+OPTIONS = ["--raster", "--presence", "--absence", "--output", "--algorithm", "--discrete", "--no-discrete", "--model",
            "--smooth", "--save-points", "--folds", "--validate-presence", "--validate-absence", "--quiet", "--verbose"]
 
 # What tells Qt there is a screen; a server has none of them.
@@ -371,6 +371,23 @@ def write_far_polygon(path):
 class Failures(unittest.TestCase):
     """Each failure exits non-zero with its message and writes nothing; the inputs stay as they were."""
 
+    _model_box = None
+
+    @classmethod
+    def model(cls):
+        """A tree trained on the sample scene's six bands."""
+        if cls._model_box is None:
+            cls._model_box = Sandbox()
+            proc = cls._model_box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--quiet",
+                                       "--output", os.path.join(cls._model_box.out, "six.tif")])
+            assert proc.returncode == 0, proc.stderr
+        return os.path.join(cls._model_box.out, "six_tree.yaml")
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls._model_box is not None:
+            cls._model_box.remove()
+
     def test_failures(self):
         # (name, arguments with {dir} for the run's folder, expected exit code, pattern expected on stderr)
         cases = [
@@ -420,12 +437,29 @@ class Failures(unittest.TestCase):
              r"absence layer\(s\) are not specified"),
             ("both discrete options", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
                                        "--output", "{dir}/out/r.tif", "--discrete", "--no-discrete"], 2, r"exclude each other"),
+            ("model that is no model", ["--raster", "{dir}/scene.tif", "--model", "{dir}/scene.tif", "--output", "{dir}/out/r.tif"], 1,
+             r"The model file \S*scene\.tif cannot be used: it is not a tree or forest file written by Arbolux"),
+            ("missing model", ["--raster", "{dir}/scene.tif", "--model", "{dir}/none_tree.yaml", "--output", "{dir}/out/r.tif"], 1,
+             r"The model file \S*none_tree\.yaml cannot be used: it does not exist"),
+            ("model of other bands", ["--raster", "{dir}/scene.tif", "--raster", "{dir}/scene.tif", "--model", "{dir}/six_tree.yaml",
+                                      "--output", "{dir}/out/r.tif"], 1,
+             r"The model file \S*six_tree\.yaml was trained on a raster of 6 bands, and the stack of the 2 rasters has 12"),
+            ("output is the model", ["--raster", "{dir}/scene.tif", "--model", "{dir}/saved.tif", "--output", "{dir}/saved.tif"], 1,
+             r"would write \S*saved\.tif, which is the model file it applies"),
+            ("model with layers", ["--raster", "{dir}/scene.tif", "--model", "{dir}/six_tree.yaml", "--presence", water(),
+                                   "--output", "{dir}/out/r.tif"], 2, r"--presence is for training a model, and --model applies a saved one"),
+            ("model with an algorithm", ["--raster", "{dir}/scene.tif", "--model", "{dir}/six_tree.yaml", "--algorithm", "rtrees",
+                                         "--output", "{dir}/out/r.tif"], 2, r"leave out --algorithm"),
+            ("model with points", ["--raster", "{dir}/scene.tif", "--model", "{dir}/six_tree.yaml", "--save-points",
+                                   "--output", "{dir}/out/r.tif"], 2, r"leave out --save-points"),
+            ("model with validation layers", ["--raster", "{dir}/scene.tif", "--model", "{dir}/six_tree.yaml", "--validate-presence", water(),
+                                              "--output", "{dir}/out/r.tif"], 2, r"leave out --validate-presence"),
         ]
         for name, arguments, code, pattern in cases:
             with self.subTest(name):
                 box = Sandbox()
                 try:
-                    inputs = {"scene.tif": scene(), "scene_smooth_x_smooth.tif": scene()}
+                    inputs = {"scene.tif": scene(), "scene_smooth_x_smooth.tif": scene(), "six_tree.yaml": self.model(), "saved.tif": self.model()}
                     for copy, origin in inputs.items():
                         shutil.copyfile(origin, os.path.join(box.root, copy))
                     write_far_polygon(os.path.join(box.root, "far.gpkg"))
@@ -440,6 +474,32 @@ class Failures(unittest.TestCase):
                     self.assertEqual(listing(box.tmp), [])
                     for entry, digest in before.items():
                         self.assertEqual(md5(os.path.join(box.root, entry)), digest, entry + " was changed")
+                finally:
+                    box.remove()
+
+
+class SavedModels(RasterChecks, unittest.TestCase):
+    """A model saved by one run applied by another with --model: the same map without training."""
+
+    def test_same_model_same_map(self):
+        for algorithm in ("dtree", "rtrees"):
+            with self.subTest(algorithm):
+                box = Sandbox()
+                try:
+                    trained = os.path.join(box.out, "trained.tif")
+                    proc = box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output", trained,
+                                    "--algorithm", algorithm, "--smooth", "3", "--quiet"])
+                    self.assertEqual(proc.returncode, 0, proc.stderr)
+                    model = os.path.join(box.out, "trained_forest.yaml" if algorithm == "rtrees" else "trained_tree.yaml")
+                    applied = os.path.join(box.root, "applied.tif")
+                    proc = box.run(["--raster", scene(), "--model", model, "--output", applied, "--smooth", "3"])
+                    self.assertEqual(proc.returncode, 0, proc.stderr)
+                    self.assertRegex(proc.stderr, r"Classified \S*applied\.tif in [0-9.]+ s with the model \S*trained_\w+\.yaml\.")
+                    self.assertNotIn("Collect train data", proc.stderr)
+                    self.assertEqual(md5(applied), md5(trained))
+                    self.assertEqual(md5(os.path.join(box.root, "applied_smooth.tif")), md5(os.path.join(box.out, "trained_smooth.tif")))
+                    self.assertWaterFound(applied)
+                    self.assertEqual(sorted(f for f in listing(box.root) if f.startswith("applied")), ["applied.tif", "applied_smooth.tif"])
                 finally:
                     box.remove()
 
