@@ -127,7 +127,8 @@ namespace
       {
         const QString path = mRequest.modelPath;
         QString error;
-        const cv::Ptr<cv::ml::DTrees> model = ModelFile::load( path, &mModelKind, &error );
+        ClassifierAlgorithm kind = ClassifierAlgorithm::DecisionTree;
+        const cv::Ptr<cv::ml::DTrees> model = ModelFile::load( path, &kind, &error );
         if ( !model )
           return StepResult::failure( error );
         mModel.setExactMean( true );
@@ -227,7 +228,6 @@ namespace
           result = train( samples, mModel, assessment );
           if ( !result.ok() )
             return result;
-          mModelKind = mRequest.algorithm;
           if ( !assessment.score( mModel, samples, validate ? &validation : nullptr ) )
             return StepResult::failure( QObject::tr( "The trained model cannot classify its own training samples. Try the other algorithm." ) );
           pushReportWarnings( assessment );
@@ -588,8 +588,7 @@ namespace
       }
 
       QString mOutputTemp;
-      FlatTreeModel mModel; //!< the model that predicts: trained by the run, or read from the saved model
-      ClassifierAlgorithm mModelKind = ClassifierAlgorithm::DecisionTree;
+      FlatTreeModel mModel;         //!< the model that predicts: trained by the run, or read from the saved model
       RasterWindow mWindow;         //!< the part of the raster classified
       RasterFileInfo mWindowGrid;   //!< its grid, the output's
       RasterWindow mSmoothedWindow; //!< the window in the raster the smoothing reads; empty: all of it

@@ -23,6 +23,15 @@ bool scoreSamples( const FlatTreeModel &model, const TrainingSamples &samples, c
   cv::parallel_for_( cv::Range( 0, chunks ), [&]( const cv::Range &range ) {
     std::vector<float> values( static_cast<size_t>( CHUNK * bands ) );
     std::vector<float> results( static_cast<size_t>( CHUNK ) );
+    std::vector<int> votes( static_cast<size_t>( CHUNK ) );
+    // The map's own values: a forest's trees vote, a tree's prediction is truncated.
+    const int trees = model.treeCount();
+    const bool byVotes = mapTakesVotes( trees );
+    FlatTreeModel::Outputs outputs;
+    if ( byVotes )
+      outputs.votes = votes.data();
+    else
+      outputs.values = results.data();
     for ( int c = range.start; c < range.end && ok; ++c )
     {
       const long long first = c * CHUNK;
@@ -32,7 +41,7 @@ bool scoreSamples( const FlatTreeModel &model, const TrainingSamples &samples, c
         const long long i = subset ? ( *subset )[static_cast<size_t>( first + k )] : first + k;
         std::copy_n( samples.values( i ), bands, values.data() + k * bands );
       }
-      if ( !model.predict( values.data(), static_cast<size_t>( n ), static_cast<size_t>( bands ), results.data() ) )
+      if ( !model.predict( values.data(), static_cast<size_t>( n ), static_cast<size_t>( bands ), outputs ) )
       {
         ok = false;
         return;
@@ -41,7 +50,9 @@ bool scoreSamples( const FlatTreeModel &model, const TrainingSamples &samples, c
       for ( long long k = 0; k < n; ++k )
       {
         const long long i = subset ? ( *subset )[static_cast<size_t>( first + k )] : first + k;
-        part.add( samples.classValue( i ), predictionByte( results[static_cast<size_t>( k )] ) == 1 ? 1 : 0 );
+        const unsigned char value =
+          byVotes ? votePredictionByte( votes[static_cast<size_t>( k )], trees ) : predictionByte( results[static_cast<size_t>( k )] );
+        part.add( samples.classValue( i ), value == 1 ? 1 : 0 );
       }
     }
   } );

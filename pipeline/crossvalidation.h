@@ -19,8 +19,8 @@ class TrainingSamples;
 
 /**
  * Scores \a model on the samples of \a samples listed in \a subset (all of them when null), as the
- * map would classify them (predictionByte() of the prediction; 1 is presence, anything else
- * absence), into \a matrix. Spreads the samples over all cores. Returns false when the model
+ * map would classify them (a forest's votes, a tree's predictionByte(), see predictionbyte.h; 1
+ * is presence, anything else absence), into \a matrix. Spreads the samples over all cores. Returns false when the model
  * cannot evaluate a sample (a categorical split meeting a value that is not a whole number); the
  * matrix is incomplete then.
  */

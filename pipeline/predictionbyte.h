@@ -4,8 +4,9 @@
 #include <cmath>
 
 /**
- * Returns the map value of a model's prediction: truncated toward zero, its low eight bits, 0 for
- * a value that is not finite. The accuracy figures score this value, so they score the map.
+ * Returns the map value of a single tree's prediction: truncated toward zero, its low eight bits,
+ * 0 for a value that is not finite. The accuracy figures score the map's values, so they score the
+ * map.
  */
 inline unsigned char predictionByte( float value )
 {
@@ -17,6 +18,26 @@ inline unsigned char predictionByte( float value )
   if ( low < 0 )
     low += 256.0;
   return static_cast<unsigned char>( low );
+}
+
+/**
+ * Returns true when the map of a model of \a trees trees takes their votes: a forest's pixel is
+ * presence where at least half of its trees vote for it (see votePredictionByte()); a single
+ * tree's is predictionByte() of its prediction. (A forest of one tree votes as its tree says.)
+ */
+inline bool mapTakesVotes( int trees )
+{
+  return trees > 1;
+}
+
+/**
+ * Returns the map value of a forest's sample for which \a votes of its \a trees trees vote for
+ * presence: 1 where at least half of them do (25 of 50 too, where OpenCV's majority says 0), 0
+ * elsewhere.
+ */
+inline unsigned char votePredictionByte( int votes, int trees )
+{
+  return 2 * votes >= trees ? 1 : 0;
 }
 
 #endif // PREDICTIONBYTE_H

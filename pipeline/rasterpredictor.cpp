@@ -261,8 +261,16 @@ namespace
         constexpr int CHUNK = 2048;
         const int chunks = ( pixels + CHUNK - 1 ) / CHUNK;
         std::atomic<bool> ok { true };
+        const int trees = mModel.treeCount();
+        const bool byVotes = mapTakesVotes( trees );
         cv::parallel_for_( cv::Range( 0, chunks ), [&]( const cv::Range &range ) {
           float results[CHUNK];
+          int votes[CHUNK];
+          FlatTreeModel::Outputs outputs;
+          if ( byVotes )
+            outputs.votes = votes;
+          else
+            outputs.values = results;
           for ( int c = range.start; c < range.end && ok; ++c )
           {
             const int first = c * CHUNK;
@@ -270,17 +278,25 @@ namespace
             if ( mByteInput )
             {
               mModel.predictBytes( block.raw.data() + static_cast<size_t>( first ) * static_cast<size_t>( mBands ), static_cast<size_t>( count ),
-                                   static_cast<size_t>( mBands ), results );
+                                   static_cast<size_t>( mBands ), outputs );
             }
             else if ( !mModel.predict( block.values.data() + static_cast<size_t>( first ) * static_cast<size_t>( mBands ), static_cast<size_t>( count ),
-                                       static_cast<size_t>( mBands ), results ) )
+                                       static_cast<size_t>( mBands ), outputs ) )
             {
               ok = false;
               return;
             }
             unsigned char *bytes = block.bytes.data() + first;
-            for ( int i = 0; i < count; ++i )
-              bytes[i] = predictionByte( results[i] );
+            if ( byVotes )
+            {
+              for ( int i = 0; i < count; ++i )
+                bytes[i] = votePredictionByte( votes[i], trees );
+            }
+            else
+            {
+              for ( int i = 0; i < count; ++i )
+                bytes[i] = predictionByte( results[i] );
+            }
           }
         } );
         return ok;

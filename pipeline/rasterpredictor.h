@@ -15,8 +15,10 @@ class RunFeedback;
  * (uncompressed GeoTIFFs past GDAL's block cache), the calling thread spreads each block over
  * all cores, another thread writes finished blocks behind, in row order. Reading, predicting and
  * writing overlap, so the slowest of the three sets the pace; the few blocks in flight bound the
- * memory, whatever the raster's height. Each output byte is the model's value truncated toward
- * zero, its low eight bits (0 for a value that is not finite).
+ * memory, whatever the raster's height. Each output byte is the map value of its pixel: for a
+ * forest, 1 where at least half of its trees vote for presence; for a single tree, its value
+ * truncated toward zero, its low eight bits (0 for a value that is not finite); see
+ * predictionbyte.h.
  */
 class RasterPredictor
 {

@@ -193,7 +193,7 @@ void TestModelReuse::classifiesAnotherRaster()
   const int height = 40;
   const QString other = mOut + QStringLiteral( "/other.tif" );
   QVERIFY( testutils::writeRaster(
-    other, width, height, 3, GT, testutils::wktForEpsg( 32633 ), []( int b, int x, int y ) { return noisyValue( b, y, x, 160, true ); }, GDT_Float32 ) );
+    other, width, height, 3, GT, testutils::wktForEpsg( 32633 ), []( int b, int x, int y ) { return noisyValue( b, ( x * 7 ) % 160, y + 50, 160, true ); }, GDT_Float32 ) );
   const RunOutcome applied = runClassification( applying( { other }, trained.forestPath, mOut + QStringLiteral( "/other_out.tif" ) ), feedback );
   QVERIFY2( applied.result.ok(), qPrintable( applied.result.message() ) );
 
@@ -215,12 +215,13 @@ void TestModelReuse::classifiesAnotherRaster()
   int ones = 0;
   for ( int i = 0; i < width * height; ++i )
   {
-    // Columns of the vote table follow the class labels, 0 then 1.
+    // Columns of the vote table follow the class labels, 0 then 1; presence where at least half
+    // of the trees say so.
     const int presence = votes.at<int>( i + 1, 1 );
     const int absence = votes.at<int>( i + 1, 0 );
     QCOMPARE( presence + absence, 50 );
-    QCOMPARE( out[static_cast<size_t>( i )], presence > absence ? 1.0 : 0.0 );
-    ones += presence > absence ? 1 : 0;
+    QCOMPARE( out[static_cast<size_t>( i )], presence >= 25 ? 1.0 : 0.0 );
+    ones += presence >= 25 ? 1 : 0;
   }
   QVERIFY( ones > 0 && ones < width * height );
 }

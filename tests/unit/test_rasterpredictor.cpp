@@ -94,6 +94,31 @@ namespace
     throw std::runtime_error( mWhat );
   }
 
+  /**
+   * A forest of 50 one-split trees on one band: tree k says presence for values above k + 0.5, so
+   * a value v from 0 to 50 has exactly v trees voting presence.
+   */
+  cv::Ptr<cv::ml::RTrees> countingForest()
+  {
+    QByteArray yaml = "%YAML:1.0\n---\nforest:\n   format: 3\n   is_classifier: 1\n   var_all: 2\n   var_count: 1\n   ord_var_count: 1\n"
+                      "   cat_var_count: 1\n   training_params:\n      use_surrogates: 0\n      max_categories: 10\n      regression_accuracy: 0.\n"
+                      "      max_depth: 1\n      min_sample_count: 10\n      cross_validation_folds: 0\n      nactive_vars: 0\n"
+                      "   global_var_idx: 1\n   var_idx: [ 0 ]\n   var_type: [ 0, 1 ]\n   cat_ofs: [ 0, 0 ]\n   class_labels: [ 0, 1 ]\n"
+                      "   missing_subst: [ 0., 0. ]\n   oob_error: 0.\n   ntrees: 50\n   trees:\n";
+    for ( int k = 0; k < 50; ++k )
+    {
+      yaml += "      -\n         nodes:\n            -\n               depth: 0\n               value: 0.\n               norm_class_idx: 0\n"
+              "               splits:\n                  - { var:0, quality:1., le:" +
+              QByteArray::number( k + 0.5 ) +
+              " }\n            -\n               depth: 1\n               value: 0.\n               norm_class_idx: 0\n"
+              "            -\n               depth: 1\n               value: 1.\n               norm_class_idx: 1\n";
+    }
+    const cv::FileStorage fs( yaml.toStdString(), cv::FileStorage::READ | cv::FileStorage::MEMORY );
+    cv::Ptr<cv::ml::RTrees> forest = cv::ml::RTrees::create();
+    forest->read( fs["forest"] );
+    return forest;
+  }
+
   GDALDatasetUniquePtr memRaster( int width, int height, double value )
   {
     GDALDriver *mem = GetGDALDriverManager()->GetDriverByName( "MEM" );
@@ -146,6 +171,8 @@ class TestRasterPredictor : public QObject
 
   private slots:
     void predictsEveryBlock();
+    void forestPresenceWhereHalfTheTreesSayIt_data();
+    void forestPresenceWhereHalfTheTreesSayIt();
     void everyReaderCountGivesTheSameMap_data();
     void everyReaderCountGivesTheSameMap();
     void readFailureInOneOfSeveralReaders();
@@ -245,6 +272,54 @@ void TestRasterPredictor::readFailureInOneOfSeveralReaders()
   const StepResult result = predictor.run();
   QVERIFY( !result.ok() && !result.isCanceled() );
   QVERIFY2( result.message().startsWith( QStringLiteral( "Reading rows " ) ), qPrintable( result.message() ) );
+}
+
+void TestRasterPredictor::forestPresenceWhereHalfTheTreesSayIt_data()
+{
+  QTest::addColumn<int>( "type" );
+  QTest::newRow( "8-bit raster" ) << static_cast<int>( GDT_Byte );
+  QTest::newRow( "float raster" ) << static_cast<int>( GDT_Float32 );
+}
+
+void TestRasterPredictor::forestPresenceWhereHalfTheTreesSayIt()
+{
+  QFETCH( int, type );
+
+  const cv::Ptr<cv::ml::RTrees> forest = countingForest();
+  QCOMPARE( static_cast<int>( forest->getRoots().size() ), 50 );
+  cv::Mat votes;
+  forest->getVotes( cv::Mat( 1, 1, CV_32F, cv::Scalar( 30 ) ), votes, 0 );
+  QCOMPARE( votes.at<int>( 1, 1 ), 30 );
+  FlatTreeModel model;
+  QVERIFY( model.build( *forest ) );
+
+  // Column v holds the value v, voted presence by v of the 50 trees.
+  GDALDriver *mem = GetGDALDriverManager()->GetDriverByName( "MEM" );
+  GDALDatasetUniquePtr input( mem->Create( "", 51, 4, 1, static_cast<GDALDataType>( type ), nullptr ) );
+  std::vector<float> row( 51 );
+  for ( int v = 0; v <= 50; ++v )
+    row[static_cast<size_t>( v )] = static_cast<float>( v );
+  for ( int y = 0; y < 4; ++y )
+    QCOMPARE( input->GetRasterBand( 1 )->RasterIO( GF_Write, 0, y, 51, 1, row.data(), 51, 1, GDT_Float32, 0, 0, nullptr ), CE_None );
+
+  GDALDatasetUniquePtr output = memRaster( 51, 4, 7 );
+  RasterPredictor predictor( input.get(), output.get(), model, nullptr );
+  const StepResult result = predictor.run();
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  std::vector<unsigned char> bytes( 51 * 4 );
+  QCOMPARE( output->GetRasterBand( 1 )->RasterIO( GF_Read, 0, 0, 51, 4, bytes.data(), 51, 4, GDT_Byte, 0, 0, nullptr ), CE_None );
+  std::vector<float> values( 51 );
+  QVERIFY( model.predict( row.data(), 51, 1, values.data() ) );
+  for ( int y = 0; y < 4; ++y )
+  {
+    for ( int v = 0; v <= 50; ++v )
+    {
+      // At least half of the trees: 25 of 50 is presence, where OpenCV's majority, a tie, says absence.
+      QCOMPARE( static_cast<int>( bytes[static_cast<size_t>( y * 51 + v )] ), v >= 25 ? 1 : 0 );
+      QCOMPARE( values[static_cast<size_t>( v )], v > 25 ? 1.f : 0.f );
+    }
+  }
+  QCOMPARE( static_cast<int>( bytes[30] ), 1 );
 }
 
 void TestRasterPredictor::cancelEndsWithinOneBlock()
