@@ -21,6 +21,7 @@
 
 #include "classificationrun.h"
 #include "headlessplatform.h"
+#include "modelparameters.h"
 #include "outputname.h"
 #include "runerror.h"
 #include "runfeedback.h"
@@ -197,8 +198,46 @@ int main( int argc, char *argv[] )
                                                      "training a model: --presence and --absence are not needed. The raster must have the bands, in "
                                                      "the same order, of the one the model was trained on." ),
                                         QStringLiteral( "FILE" ) );
-  parser.addOptions( { rasterOption, presenceOption, absenceOption, outputOption, algorithmOption, discreteOption, noDiscreteOption, modelOption, smoothOption,
-                       windowOption, savePointsOption, foldsOption, validatePresenceOption, validateAbsenceOption, quietOption, verboseOption } );
+  // The model parameters: the depth and node size of the algorithm chosen, the forest's own three.
+  const ModelParameters defaults;
+  using Parameter = ModelParameters::Parameter;
+  const auto rangeText = []( Parameter parameter ) {
+    const ModelParameters::Range range = ModelParameters::range( parameter );
+    return QStringLiteral( "%1..%2" ).arg( range.minimum ).arg( range.maximum );
+  };
+  const QCommandLineOption maxDepthOption(
+    QStringLiteral( "max-depth" ),
+    QObject::tr( "Maximum depth of the tree, or of each tree of the forest (%1; default %2 for the tree, %3 for the forest)." )
+      .arg( rangeText( Parameter::TreeMaxDepth ) )
+      .arg( defaults.treeMaxDepth )
+      .arg( defaults.forestMaxDepth ),
+    QStringLiteral( "N" ) );
+  const QCommandLineOption minSamplesOption( QStringLiteral( "min-samples" ),
+                                             QObject::tr( "A node with fewer training samples is not split (%1; default %2 for the tree, %3 for the forest)." )
+                                               .arg( rangeText( Parameter::TreeMinSamples ) )
+                                               .arg( defaults.treeMinSamples )
+                                               .arg( defaults.forestMinSamples ),
+                                             QStringLiteral( "N" ) );
+  const QCommandLineOption treesOption(
+    QStringLiteral( "trees" ),
+    QObject::tr( "Random forest: the number of trees it grows (%1; default %2)." ).arg( rangeText( Parameter::ForestTrees ) ).arg( defaults.forestTrees ),
+    QStringLiteral( "N" ) );
+  const QCommandLineOption splitVarsOption(
+    QStringLiteral( "split-vars" ),
+    QObject::tr( "Random forest: the bands tried at each split (%1, at most the band count; default %2, the square root of "
+                 "the band count)." )
+      .arg( rangeText( Parameter::ForestSplitVars ) )
+      .arg( defaults.forestSplitVars ),
+    QStringLiteral( "N" ) );
+  const QCommandLineOption seedOption( QStringLiteral( "seed" ),
+                                       QObject::tr( "Random forest: the seed of its random draws; the same seed gives the same forest (%1; default %2)." )
+                                         .arg( rangeText( Parameter::Seed ) )
+                                         .arg( defaults.seed ),
+                                       QStringLiteral( "N" ) );
+  parser.addOptions( { rasterOption,          presenceOption, absenceOption,    outputOption,     algorithmOption, discreteOption,
+                       noDiscreteOption,      maxDepthOption, minSamplesOption, treesOption,      splitVarsOption, seedOption,
+                       modelOption,           smoothOption,   windowOption,     savePointsOption, foldsOption,     validatePresenceOption,
+                       validateAbsenceOption, quietOption,    verboseOption } );
   // Parsed by hand rather than with process(), which exits without cleaning up after QGIS.
   if ( !parser.parse( joinWindowValues( QCoreApplication::arguments() ) ) )
   {
@@ -233,8 +272,9 @@ int main( int argc, char *argv[] )
       return EXIT_USAGE;
     }
     // What only training uses would be ignored: it is refused instead.
-    for ( const QCommandLineOption *option : { &presenceOption, &absenceOption, &algorithmOption, &discreteOption, &noDiscreteOption, &savePointsOption,
-                                               &foldsOption, &validatePresenceOption, &validateAbsenceOption } )
+    for ( const QCommandLineOption *option :
+          { &presenceOption, &absenceOption, &algorithmOption, &discreteOption, &noDiscreteOption, &savePointsOption, &foldsOption, &validatePresenceOption,
+            &validateAbsenceOption, &maxDepthOption, &minSamplesOption, &treesOption, &splitVarsOption, &seedOption } )
     {
       if ( parser.isSet( *option ) )
       {
@@ -258,6 +298,41 @@ int main( int argc, char *argv[] )
   {
     printError( QObject::tr( "--discrete and --no-discrete exclude each other." ) );
     return EXIT_USAGE;
+  }
+  // Refused here, before anything is read.
+  const bool forest = algorithm == QLatin1String( "rtrees" );
+  ModelParameters parameters;
+  const QList<QPair<const QCommandLineOption *, Parameter>> parameterOptions {
+    { &maxDepthOption, forest ? Parameter::ForestMaxDepth : Parameter::TreeMaxDepth },
+    { &minSamplesOption, forest ? Parameter::ForestMinSamples : Parameter::TreeMinSamples },
+    { &treesOption, Parameter::ForestTrees },
+    { &splitVarsOption, Parameter::ForestSplitVars },
+    { &seedOption, Parameter::Seed } };
+  for ( const auto &[option, parameter] : parameterOptions )
+  {
+    if ( !parser.isSet( *option ) )
+      continue;
+    const QString name = option->names().first();
+    const bool forestOnly = parameter == Parameter::ForestTrees || parameter == Parameter::ForestSplitVars || parameter == Parameter::Seed;
+    if ( forestOnly && !forest )
+    {
+      printError( QObject::tr( "--%1 is a parameter of the random forest: add --algorithm rtrees, or leave out --%1." ).arg( name ) );
+      return EXIT_USAGE;
+    }
+    bool ok = false;
+    const int value = parser.value( *option ).toInt( &ok );
+    if ( !ok )
+    {
+      printError( QObject::tr( "--%1 takes a whole number, not \"%2\"." ).arg( name, parser.value( *option ) ) );
+      return EXIT_USAGE;
+    }
+    const StepResult checked = ModelParameters::checkValue( parameter, value );
+    if ( !checked.ok() )
+    {
+      printError( QStringLiteral( "--%1: %2" ).arg( name, checked.message() ) );
+      return EXIT_USAGE;
+    }
+    parameters.setValue( parameter, value );
   }
   int kernelSize = 0;
   if ( parser.isSet( smoothOption ) )
@@ -334,6 +409,7 @@ int main( int argc, char *argv[] )
       request.algorithm = algorithm == QLatin1String( "dtree" ) ? ClassifierAlgorithm::DecisionTree : ClassifierAlgorithm::RandomForest;
       request.discreteLabels = !parser.isSet( noDiscreteOption );
       request.modelPath = modelPath;
+      request.parameters = parameters;
       request.savePoints = parser.isSet( savePointsOption );
       request.generalize = kernelSize > 0;
       request.kernelSize = kernelSize > 0 ? kernelSize : 3;

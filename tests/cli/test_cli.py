@@ -30,6 +30,7 @@ BINARY = None
 SAMPLE = None
 
 OPTIONS = ["--raster", "--presence", "--absence", "--output", "--algorithm", "--discrete", "--no-discrete", "--model",
+           "--max-depth", "--min-samples", "--trees", "--split-vars", "--seed",
            "--smooth", "--save-points", "--folds", "--validate-presence", "--validate-absence", "--quiet", "--verbose"]
 
 # What tells Qt there is a screen; a server has none of them.
@@ -454,6 +455,26 @@ class Failures(unittest.TestCase):
                                    "--output", "{dir}/out/r.tif"], 2, r"leave out --save-points"),
             ("model with validation layers", ["--raster", "{dir}/scene.tif", "--model", "{dir}/six_tree.yaml", "--validate-presence", water(),
                                               "--output", "{dir}/out/r.tif"], 2, r"leave out --validate-presence"),
+            ("model with parameters", ["--raster", "{dir}/scene.tif", "--model", "{dir}/six_tree.yaml", "--max-depth", "3",
+                                       "--output", "{dir}/out/r.tif"], 2, r"leave out --max-depth"),
+            ("no trees", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(), "--output", "{dir}/out/r.tif",
+                          "--algorithm", "rtrees", "--trees", "0"], 2,
+             r"--trees: The value 0 for the random forest's number of trees is out of range: use 1 to 1000\."),
+            ("tree too deep", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(), "--output", "{dir}/out/r.tif",
+                               "--max-depth", "26"], 2, r"--max-depth: The value 26 for the decision tree's maximum depth is out of range: use 1 to 25\."),
+            ("forest node size", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(), "--output", "{dir}/out/r.tif",
+                                  "--algorithm", "rtrees", "--min-samples", "0"], 2,
+             r"--min-samples: The value 0 for the random forest's minimum samples per node is out of range: use 1 to 1000000\."),
+            ("negative seed", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(), "--output", "{dir}/out/r.tif",
+                               "--algorithm", "rtrees", "--seed", "-1"], 2, r"--seed: The value -1 .* use 0 to 2147483647\."),
+            ("seed that is no number", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(), "--output", "{dir}/out/r.tif",
+                                        "--algorithm", "rtrees", "--seed", "x1"], 2, r"--seed takes a whole number, not \"x1\""),
+            ("forest parameter for a tree", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
+                                             "--output", "{dir}/out/r.tif", "--trees", "100"], 2,
+             r"--trees is a parameter of the random forest: add --algorithm rtrees"),
+            ("more variables per split than bands", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
+                                                     "--output", "{dir}/out/r.tif", "--algorithm", "rtrees", "--split-vars", "7"], 1,
+             r"variables per split \(7\) exceed the raster's 6 bands"),
         ]
         for name, arguments, code, pattern in cases:
             with self.subTest(name):
@@ -502,6 +523,53 @@ class SavedModels(RasterChecks, unittest.TestCase):
                     self.assertEqual(sorted(f for f in listing(box.root) if f.startswith("applied")), ["applied.tif", "applied_smooth.tif"])
                 finally:
                     box.remove()
+
+
+class Parameters(RasterChecks, unittest.TestCase):
+    """Model parameters reach the model files; the seed makes the forest."""
+
+    def run_forest(self, box, name, options):
+        output = os.path.join(box.out, name + ".tif")
+        proc = box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output", output, "--quiet",
+                        "--algorithm", "rtrees"] + options)
+        self.assertEqual(proc.returncode, 0, proc.stderr)
+        with open(os.path.join(box.out, name + "_forest.yaml")) as f:
+            return output, f.read()
+
+    def test_parameters_reach_the_models(self):
+        box = Sandbox()
+        try:
+            output, text = self.run_forest(box, "set", ["--trees", "7", "--max-depth", "3", "--min-samples", "20", "--split-vars", "2"])
+            for line in ("ntrees: 7", "max_depth: 3", "min_sample_count: 20", "nactive_vars: 2"):
+                self.assertRegex(text, r"(?m)^\s+%s$" % line)
+            self.assertEqual(len(re.findall(r"(?m)^\s+depth: 0$", text)), 7)
+            self.assertLessEqual(max(int(d) for d in re.findall(r"(?m)^\s+depth: (\d+)$", text)), 3)
+            self.assertWaterFound(output)
+
+            tree = os.path.join(box.out, "tree.tif")
+            proc = box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output", tree, "--quiet",
+                            "--max-depth", "2", "--min-samples", "30"])
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            with open(os.path.join(box.out, "tree_tree.yaml")) as f:
+                text = f.read()
+            self.assertRegex(text, r"(?m)^\s+max_depth: 2$")
+            self.assertRegex(text, r"(?m)^\s+min_sample_count: 30$")
+            self.assertLessEqual(max(int(d) for d in re.findall(r"(?m)^\s+depth: (\d+)$", text)), 2)
+        finally:
+            box.remove()
+
+    def test_the_seed_makes_the_forest(self):
+        box = Sandbox()
+        try:
+            default, first = self.run_forest(box, "a", [])
+            again, second = self.run_forest(box, "b", ["--seed", "0"])
+            _, other = self.run_forest(box, "c", ["--seed", "17"])
+            self.assertEqual(first, second)
+            self.assertEqual(md5(default), md5(again))
+            self.assertNotEqual(first, other)
+            self.assertRegex(first, r"(?m)^\s+ntrees: 50$")
+        finally:
+            box.remove()
 
 
 class Temporaries(unittest.TestCase):

@@ -193,7 +193,8 @@ void TestModelReuse::classifiesAnotherRaster()
   const int height = 40;
   const QString other = mOut + QStringLiteral( "/other.tif" );
   QVERIFY( testutils::writeRaster(
-    other, width, height, 3, GT, testutils::wktForEpsg( 32633 ), []( int b, int x, int y ) { return noisyValue( b, ( x * 7 ) % 160, y + 50, 160, true ); }, GDT_Float32 ) );
+    other, width, height, 3, GT, testutils::wktForEpsg( 32633 ), []( int b, int x, int y ) { return noisyValue( b, ( x * 7 ) % 160, y + 50, 160, true ); },
+    GDT_Float32 ) );
   const RunOutcome applied = runClassification( applying( { other }, trained.forestPath, mOut + QStringLiteral( "/other_out.tif" ) ), feedback );
   QVERIFY2( applied.result.ok(), qPrintable( applied.result.message() ) );
 
