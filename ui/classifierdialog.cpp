@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -38,6 +39,30 @@ namespace
     return arboluxSettings().value( QStringLiteral( "lastUsedDir" ), QStringLiteral( "." ) ).toString();
   }
 
+  //! The settings key of each model parameter.
+  QString settingsKey( ModelParameters::Parameter parameter )
+  {
+    using P = ModelParameters::Parameter;
+    switch ( parameter )
+    {
+      case P::TreeMaxDepth:
+        return QStringLiteral( "treeMaxDepth" );
+      case P::TreeMinSamples:
+        return QStringLiteral( "treeMinSamples" );
+      case P::ForestTrees:
+        return QStringLiteral( "forestTrees" );
+      case P::ForestMaxDepth:
+        return QStringLiteral( "forestMaxDepth" );
+      case P::ForestMinSamples:
+        return QStringLiteral( "forestMinSamples" );
+      case P::ForestSplitVars:
+        return QStringLiteral( "forestSplitVars" );
+      case P::Seed:
+        return QStringLiteral( "randomSeed" );
+    }
+    return QString();
+  }
+
   bool isPolygonLayer( const QString &id )
   {
     const QgsVectorLayer *layer = vectorLayerById( id );
@@ -50,6 +75,13 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
   , mIface( iface )
 {
   setupUi( this );
+  // The ranges every front shares; the settings are restored into them.
+  for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
+  {
+    const ModelParameters::Range range = ModelParameters::range( parameter );
+    parameterSpinBox( parameter )->setRange( range.minimum, range.maximum );
+  }
+  spnForestSplitVars->setSpecialValueText( tr( "square root of the band count" ) );
   populateDialog();
 
   GDALAllRegister();
@@ -74,6 +106,9 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
   connect( btnOutputFile, &QPushButton::clicked, this, &ClassifierDialog::selectOutputFile );
   connect( rastersList, &QListWidget::itemSelectionChanged, this, &ClassifierDialog::updateInputRasters );
   connect( rbDecisionTree, &QRadioButton::toggled, this, &ClassifierDialog::toggleDiscreteLabelsCheckBoxState );
+  for ( QRadioButton *choice : { rbDecisionTree, rbRandomTrees, rbSavedModel } )
+    connect( choice, &QRadioButton::toggled, this, &ClassifierDialog::updateModelChoice );
+  connect( btnModelFile, &QPushButton::clicked, this, &ClassifierDialog::selectModelFile );
   connect( generalizeCheckBox, &QCheckBox::stateChanged, this, &ClassifierDialog::toggleKernelSizeSpinState );
   connect( spnKernelSize, &QSpinBox::editingFinished, this, &ClassifierDialog::validateKernelSize );
   connect( leOutputRaster, &QLineEdit::textChanged, this, &ClassifierDialog::updateOutputFileName );
@@ -101,6 +136,11 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
 void ClassifierDialog::setSaveFileNameAsker( const SaveFileNameAsker &asker )
 {
   mSaveFileNameAsker = asker;
+}
+
+void ClassifierDialog::setOpenFileNameAsker( const OpenFileNameAsker &asker )
+{
+  mOpenFileNameAsker = asker;
 }
 
 void ClassifierDialog::setWarningHandler( const WarningHandler &handler )
@@ -148,6 +188,15 @@ void ClassifierDialog::populateDialog()
     discreteLabelsCheckBox->setEnabled( false );
   }
   discreteLabelsCheckBox->setChecked( settings.value( QStringLiteral( "discreteClasses" ), true ).toBool() );
+
+  // A value stored out of range, by hand or by another version, is clamped by its spin box.
+  const ModelParameters defaults;
+  for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
+    parameterSpinBox( parameter )->setValue( settings.value( settingsKey( parameter ), defaults.value( parameter ) ).toInt() );
+  leModelFile->setText( settings.value( QStringLiteral( "savedModel" ) ).toString() );
+  if ( settings.value( QStringLiteral( "useSavedModel" ), false ).toBool() )
+    rbSavedModel->setChecked( true );
+  updateModelChoice();
 
   const QMap<QString, QgsMapLayer *> layers = QgsProject::instance()->mapLayers();
   for ( QgsMapLayer *layer : layers )
@@ -285,9 +334,11 @@ void ClassifierDialog::doClassification()
   if ( mRunning )
     return;
 
+  // A saved model classifies without training: no presence or absence layer is needed.
+  const bool savedModel = rbSavedModel->isChecked();
   const bool presence = !mPresenceLayers.isEmpty() || cmbPresenceLayer->currentIndex() != -1;
   const bool absence = !mAbsenceLayers.isEmpty() || cmbAbsenceLayer->currentIndex() != -1;
-  if ( !presence || !absence )
+  if ( !savedModel && ( !presence || !absence ) )
   {
     showWarning( tr( "Arbolux" ), tr( "Presense or absence layer(s) are not specified.\nPlease check them and try again." ) );
     return;
@@ -300,6 +351,13 @@ void ClassifierDialog::doClassification()
     return;
   }
 
+  if ( savedModel && leModelFile->text().trimmed().isEmpty() )
+  {
+    showWarning( tr( "Arbolux" ), tr( "No saved model is chosen. Choose a tree or forest file an earlier run saved with the Browse button next to "
+                                      "\"Use saved model\", or train a model." ) );
+    return;
+  }
+
   {
     QSettings settings = arboluxSettings();
     settings.setValue( QStringLiteral( "discreteClasses" ), discreteLabelsCheckBox->isChecked() );
@@ -307,7 +365,14 @@ void ClassifierDialog::doClassification()
     settings.setValue( QStringLiteral( "saveTempLayers" ), savePointLayersCheckBox->isChecked() );
     settings.setValue( QStringLiteral( "doGeneralization" ), generalizeCheckBox->isChecked() );
     settings.setValue( QStringLiteral( "kernelSize" ), spnKernelSize->value() );
-    settings.setValue( QStringLiteral( "classificationAlg" ), rbDecisionTree->isChecked() ? QStringLiteral( "dtree" ) : QStringLiteral( "rtrees" ) );
+    // The algorithm a saved model replaces stays stored for the next run that trains.
+    if ( !savedModel )
+      settings.setValue( QStringLiteral( "classificationAlg" ), rbDecisionTree->isChecked() ? QStringLiteral( "dtree" ) : QStringLiteral( "rtrees" ) );
+    settings.setValue( QStringLiteral( "useSavedModel" ), savedModel );
+    settings.setValue( QStringLiteral( "savedModel" ), leModelFile->text().trimmed() );
+    const ModelParameters parameters = modelParameters();
+    for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
+      settings.setValue( settingsKey( parameter ), parameters.value( parameter ) );
   }
 
   showOutputFileName();
@@ -458,3 +523,66 @@ void ClassifierDialog::reject()
 }
 
 ClassifierDialog::~ClassifierDialog() = default;
+
+ModelParameters ClassifierDialog::modelParameters() const
+{
+  ModelParameters parameters;
+  for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
+    parameters.setValue( parameter, parameterSpinBox( parameter )->value() );
+  return parameters;
+}
+
+QSpinBox *ClassifierDialog::parameterSpinBox( ModelParameters::Parameter parameter ) const
+{
+  using P = ModelParameters::Parameter;
+  switch ( parameter )
+  {
+    case P::TreeMaxDepth:
+      return spnTreeMaxDepth;
+    case P::TreeMinSamples:
+      return spnTreeMinSamples;
+    case P::ForestTrees:
+      return spnForestTrees;
+    case P::ForestMaxDepth:
+      return spnForestMaxDepth;
+    case P::ForestMinSamples:
+      return spnForestMinSamples;
+    case P::ForestSplitVars:
+      return spnForestSplitVars;
+    case P::Seed:
+      return spnSeed;
+  }
+  return nullptr;
+}
+
+void ClassifierDialog::updateModelChoice()
+{
+  // Each parameter is live only for the model it sets; a saved model needs neither parameters
+  // nor training layers, and saves no training points.
+  const bool tree = rbDecisionTree->isChecked();
+  const bool forest = rbRandomTrees->isChecked();
+  const bool savedModel = rbSavedModel->isChecked();
+  for ( QSpinBox *spin : { spnTreeMaxDepth, spnTreeMinSamples } )
+    spin->setEnabled( tree );
+  for ( QSpinBox *spin : { spnForestTrees, spnForestMaxDepth, spnForestMinSamples, spnForestSplitVars, spnSeed } )
+    spin->setEnabled( forest );
+  leModelFile->setEnabled( savedModel );
+  btnModelFile->setEnabled( savedModel );
+  btnMultiPresence->setEnabled( !savedModel );
+  btnMultiAbsence->setEnabled( !savedModel );
+  cmbPresenceLayer->setEnabled( !savedModel && !btnMultiPresence->isChecked() );
+  cmbAbsenceLayer->setEnabled( !savedModel && !btnMultiAbsence->isChecked() );
+  savePointLayersCheckBox->setEnabled( !savedModel );
+}
+
+void ClassifierDialog::selectModelFile()
+{
+  const QString current = leModelFile->text().trimmed();
+  const QString start = current.isEmpty() ? lastUsedDir() : QFileInfo( current ).absolutePath();
+  const QString caption = tr( "Select saved model" );
+  const QString filter = tr( "Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml);;All files (*)" );
+  const QString answer = mOpenFileNameAsker ? mOpenFileNameAsker( this, caption, start, filter ) : QFileDialog::getOpenFileName( this, caption, start, filter );
+  if ( answer.isEmpty() )
+    return;
+  leModelFile->setText( QDir::toNativeSeparators( QFileInfo( answer ).absoluteFilePath() ) );
+}

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "modelparameters.h"
 #include "rasterfileinfo.h"
 #include "ui_classifierdialog.h"
 
@@ -24,7 +25,9 @@ struct RunProgress;
  * On construction it builds its form, restores the last options from the settings store
  * (organisation "Ostrevia", application "Arbolux"), lists the project's vector layers in the
  * presence and absence combo boxes and its GDAL raster layers in the raster list, and connects
- * its controls. OK starts a run on a thread of its own and leaves the dialog open; QGIS stays
+ * its controls. The algorithm group chooses a decision tree, a random forest, or a saved model that
+ * classifies without training; the collapsed "Model parameters" group below it holds the
+ * parameters of the models a run trains. OK starts a run on a thread of its own and leaves the dialog open; QGIS stays
  * live meanwhile. During a run OK is disabled and a "Cancel" button cancels it; Close, Escape and
  * the window's close button ask whether to cancel it, and the dialog closes once the run has
  * rolled back. Its two bars show the run's feedback: the step under way and the whole run. When a
@@ -41,6 +44,12 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
      * the chosen path, or an empty string when the user cancels.
      */
     using SaveFileNameAsker = std::function<QString( QWidget *parent, const QString &caption, const QString &directory, const QString &filter )>;
+
+    /**
+     * Asks for an existing file, given the parent, caption, start directory and filter. Returns
+     * the chosen path, or an empty string when the user cancels.
+     */
+    using OpenFileNameAsker = std::function<QString( QWidget *parent, const QString &caption, const QString &directory, const QString &filter )>;
 
     //! Shows a warning with a title and a text and returns once the user has seen it.
     using WarningHandler = std::function<void( const QString &title, const QString &text )>;
@@ -59,6 +68,12 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
      * An empty function restores the default.
      */
     void setSaveFileNameAsker( const SaveFileNameAsker &asker );
+
+    /**
+     * Replaces the way the saved model file is asked for (QFileDialog::getOpenFileName by
+     * default). An empty function restores the default.
+     */
+    void setOpenFileNameAsker( const OpenFileNameAsker &asker );
 
     /**
      * Replaces the way warnings are shown (QMessageBox::warning with this dialog as parent and a
@@ -103,6 +118,12 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
      */
     QString outputFileName() const { return mOutputFileName; }
 
+    //! Returns the model parameters the "Model parameters" group shows.
+    ModelParameters modelParameters() const;
+
+    //! Returns the spin box of \a parameter in the "Model parameters" group.
+    QSpinBox *parameterSpinBox( ModelParameters::Parameter parameter ) const;
+
     //! Returns true while a classification run is under way.
     bool isRunning() const { return mRunning; }
 
@@ -144,6 +165,8 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     void showOutputFileName();
     void cancelRun();
     void finishRun();
+    void selectModelFile();
+    void updateModelChoice();
 
   private:
     //! The item a layer combo box showed before its latest change, and the one it shows now.
@@ -184,6 +207,7 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     ComboHistory mPresenceHistory;
     ComboHistory mAbsenceHistory;
     SaveFileNameAsker mSaveFileNameAsker;
+    OpenFileNameAsker mOpenFileNameAsker;
     WarningHandler mWarningHandler;
     QuestionHandler mQuestionHandler;
     bool mRunning = false;

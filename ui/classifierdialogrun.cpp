@@ -4,6 +4,8 @@
 
 #include <exception>
 
+#include <QDir>
+
 #include <qgisinterface.h>
 #include <qgsproject.h>
 #include <qgsrasterlayer.h>
@@ -62,9 +64,10 @@ bool ClassifierDialog::runClassification()
   const QStringList presenceNames = multiPresence ? mPresenceLayers : QStringList { cmbPresenceLayer->currentText() };
   const QStringList absenceIds = multiAbsence ? mAbsenceLayerIds : QStringList { cmbAbsenceLayer->currentData().toString() };
   const QStringList absenceNames = multiAbsence ? mAbsenceLayers : QStringList { cmbAbsenceLayer->currentText() };
+  const bool savedModel = rbSavedModel->isChecked();
   QString missing;
-  if ( !resolveVectorLayers( presenceIds, presenceNames, &request.presenceLayers, &missing ) ||
-       !resolveVectorLayers( absenceIds, absenceNames, &request.absenceLayers, &missing ) )
+  if ( !savedModel && ( !resolveVectorLayers( presenceIds, presenceNames, &request.presenceLayers, &missing ) ||
+                        !resolveVectorLayers( absenceIds, absenceNames, &request.absenceLayers, &missing ) ) )
   {
     showWarning( title, tr( "The vector layer %1 is no longer in the project. Please choose the presence and absence layers again." ).arg( missing ) );
     return false;
@@ -73,7 +76,11 @@ bool ClassifierDialog::runClassification()
   request.outputPath = mOutputFileName;
   request.algorithm = rbDecisionTree->isChecked() ? ClassifierAlgorithm::DecisionTree : ClassifierAlgorithm::RandomForest;
   request.discreteLabels = discreteLabelsCheckBox->isChecked();
-  request.savePoints = savePointLayersCheckBox->isChecked();
+  request.parameters = modelParameters();
+  if ( savedModel )
+    request.modelPath = QDir::fromNativeSeparators( leModelFile->text().trimmed() );
+  // A saved model is applied without training, so there are no training points to save.
+  request.savePoints = !savedModel && savePointLayersCheckBox->isChecked();
   request.generalize = generalizeCheckBox->isChecked();
   request.kernelSize = spnKernelSize->value();
   request.transformContext = QgsProject::instance()->transformContext();

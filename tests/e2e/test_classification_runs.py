@@ -26,7 +26,7 @@ from qgis.core import (QgsFeature, QgsGeometry, QgsMapRendererSequentialJob, Qgs
 from qgis.PyQt.QtCore import QSettings, QSize, Qt, QTimer  # noqa: E402
 from qgis.PyQt.QtGui import QColor  # noqa: E402
 from qgis.PyQt.QtWidgets import (QApplication, QCheckBox, QComboBox, QDialogButtonBox,  # noqa: E402
-                                 QFileDialog, QLineEdit, QListWidget, QMessageBox, QProgressBar,
+                                 QFileDialog, QGroupBox, QLineEdit, QListWidget, QMessageBox, QProgressBar,
                                  QPushButton, QRadioButton, QSpinBox)
 from qgis.utils import iface  # noqa: E402
 
@@ -71,6 +71,25 @@ def write_raster(path, values_for_column, bands):
     return path
 
 
+def write_noisy_raster(path):
+    """Three bands whose halves overlap, so that forests from other random draws differ."""
+    driver = gdal.GetDriverByName("GTiff")
+    dataset = driver.Create(path, WIDTH, HEIGHT, 3, gdal.GDT_Byte)
+    dataset.SetGeoTransform((ORIGIN_X, PIXEL, 0.0, ORIGIN_Y, 0.0, -PIXEL))
+    srs = osr.SpatialReference()
+    srs.ImportFromEPSG(EPSG)
+    dataset.SetProjection(srs.ExportToWkt())
+    for band in range(3):
+        values = bytearray()
+        for row in range(HEIGHT):
+            for col in range(WIDTH):
+                noise = ((col * 7919 + row * 104729 + band * 1299709) * 2654435761 >> 11) % 101 - 50
+                values.append(max(0, min(255, (140 if col < SPLIT else 110) + noise)))
+        dataset.GetRasterBand(band + 1).WriteRaster(0, 0, WIDTH, HEIGHT, bytes(values))
+    dataset = None
+    return path
+
+
 def halves(values):
     return lambda col: values["left"] if col < SPLIT else values["right"]
 
@@ -111,6 +130,7 @@ def make_fixtures():
     scene = write_raster(os.path.join(data, "scene.tif"), halves(SCENE), 3)
     dem = write_raster(os.path.join(data, "dem.tif"), halves(DEM), 1)
     flat = write_raster(os.path.join(data, "flat.tif"), lambda col: FLAT, 3)
+    noisy = write_noisy_raster(os.path.join(data, "noisy.tif"))
 
     # Two polygons per side, each well inside its half, so that most pixels are predicted.
     presence_gpkg = write_geopackage(os.path.join(data, "presence.gpkg"), "presence",
@@ -122,7 +142,7 @@ def make_fixtures():
     presence = QgsVectorLayer(presence_gpkg + "|layername=presence", "presence", "ogr")
     faraway = QgsVectorLayer(far_gpkg + "|layername=faraway", "faraway", "ogr")
     absence = memory_polygons("absence", [rectangle_wkt(36, 4, 56, 14), rectangle_wkt(40, 20, 52, 36)])
-    rasters = [QgsRasterLayer(path, name, "gdal") for path, name in ((scene, "scene"), (dem, "dem"), (flat, "flat"))]
+    rasters = [QgsRasterLayer(path, name, "gdal") for path, name in ((scene, "scene"), (dem, "dem"), (flat, "flat"), (noisy, "noisy"))]
     for layer in [presence, faraway, absence] + rasters:
         e2e.check(layer.isValid(), "fixture layer %s is valid" % layer.name())
     e2e.check(presence.featureCount() == 2 and absence.featureCount() == 2 and faraway.featureCount() == 1,
@@ -223,7 +243,7 @@ def run(case, rasters, algorithm, canvas, generalize=True, points=False, presenc
     choose_combo("cmbPresenceLayer", presence)
     choose_combo("cmbAbsenceLayer", absence)
     select_rasters(rasters)
-    child(QRadioButton, "rbDecisionTree" if algorithm == "dtree" else "rbRandomTrees").setChecked(True)
+    child(QRadioButton, {"dtree": "rbDecisionTree", "rtrees": "rbRandomTrees", "saved": "rbSavedModel"}[algorithm]).setChecked(True)
     if algorithm == "dtree":
         child(QCheckBox, "discreteLabelsCheckBox").setChecked(True)
     child(QCheckBox, "generalizeCheckBox").setChecked(generalize)
@@ -431,6 +451,47 @@ def case_one_raster_forest():
     check_no_workdir_left(result)
 
 
+def read_file(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def case_seeded_forest_and_saved_model():
+    """Two forest runs in one session are byte-identical; the saved forest applied gives the same map."""
+    group = child(QGroupBox, "grpModelParameters")
+    e2e.check(group.metaObject().className() == "QgsCollapsibleGroupBox", "the Model parameters group is a QGIS collapsible group")
+    e2e.check(group.title() == "Model parameters" and group.property("collapsed"), "the Model parameters group opens collapsed")
+    group.setProperty("collapsed", False)
+    trees = child(QSpinBox, "spnForestTrees")
+    e2e.check(trees.value() == 50, "the forest grows 50 trees by default (%d)" % trees.value())
+    trees.setValue(30)
+    e2e.pause(300)
+    e2e.save_grab(state["dialog"], "dialog-model-parameters.png")
+    try:
+        first = run("seeded-1", ["noisy"], "rtrees", canvas=False, generalize=False)
+        second = run("seeded-2", ["noisy"], "rtrees", canvas=False, generalize=False)
+        for result in (first, second):
+            e2e.check(not result["warnings"], "the forest run warns of nothing (%s)" % result["warnings"])
+            e2e.check(os.path.isfile(result["forest"]), "the forest is saved to %s" % result["forest"])
+        forest = read_file(first["forest"]).decode()
+        e2e.check("\n   ntrees: 30\n" in forest, "the forest file holds the 30 trees set in the group")
+        e2e.check(read_file(first["forest"]) == read_file(second["forest"]), "two forest runs in one session save byte-identical forests")
+        e2e.check(read_file(first["output"]) == read_file(second["output"]), "two forest runs in one session give byte-identical maps")
+        e2e.check(0 < sum(1 for v in gdal.Open(first["output"]).ReadRaster() if v) < WIDTH * HEIGHT, "the map holds both classes")
+
+        child(QLineEdit, "leModelFile").setText(first["forest"])
+        applied = run("saved-model", ["noisy"], "saved", canvas=True, generalize=False)
+        e2e.check(not applied["warnings"], "the saved-model run warns of nothing (%s)" % applied["warnings"])
+        e2e.check(read_file(applied["output"]) == read_file(first["output"]), "the saved forest gives the map of the run that trained it")
+        e2e.check(sorted(os.listdir(applied["dir"])) == ["area.final.tif"], "a saved-model run writes the map alone (%s)" % os.listdir(applied["dir"]))
+        e2e.check(not child(QComboBox, "cmbPresenceLayer").isEnabled(), "the presence layer box is off while a saved model is used")
+        e2e.check(len(applied["added"]) == 1, "its result is added to the map")
+    finally:
+        child(QRadioButton, "rbDecisionTree").setChecked(True)
+        trees.setValue(50)
+        group.setProperty("collapsed", True)
+
+
 def case_no_canvas():
     results = []
     for name, rasters in (("no-canvas-one", ["scene"]), ("no-canvas-two", ["scene", "dem"])):
@@ -468,6 +529,7 @@ CASES = [
     ("one raster, random forest, on the map", case_one_raster_forest, False),
     ("add-to-canvas off", case_no_canvas, False),
     ("presence layer outside the raster", case_presence_outside, False),
+    ("seeded forest twice, then the saved model", case_seeded_forest_and_saved_model, False),
 ]
 
 

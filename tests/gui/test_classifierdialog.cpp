@@ -200,6 +200,11 @@ class TestClassifierDialog : public QObject
     void restoredOptions();
 
     void toggles();
+    void modelParametersGroup();
+    void modelChoiceEnablesItsControls_data();
+    void modelChoiceEnablesItsControls();
+    void modelParametersStoredAndRestored();
+    void savedModelRun();
     void updateInputRasters();
 
     void checksPresenceBeforeRasters();
@@ -321,9 +326,9 @@ void TestClassifierDialog::formTree()
 
   QCOMPARE( dialog.layout(), dialog.verticalLayout_3 );
   checkLayout( dialog.verticalLayout_3, 6, 11 );
-  QCOMPARE( layoutItemNames( dialog.verticalLayout_3 ),
-            QStringList( { "label", "horizontalLayout_4", "label_2", "horizontalLayout_5", "label_3", "rastersList", "label_4", "horizontalLayout",
-                           "addToCanvasCheckBox", "savePointLayersCheckBox", "groupBox", "stepProgress", "totalProgress", "buttonBox" } ) );
+  QCOMPARE( layoutItemNames( dialog.verticalLayout_3 ), QStringList( { "label", "horizontalLayout_4", "label_2", "horizontalLayout_5", "label_3", "rastersList",
+                                                                       "label_4", "horizontalLayout", "addToCanvasCheckBox", "savePointLayersCheckBox",
+                                                                       "groupBox", "grpModelParameters", "stepProgress", "totalProgress", "buttonBox" } ) );
   checkLayout( dialog.horizontalLayout_4, 6, -1 );
   QCOMPARE( layoutItemNames( dialog.horizontalLayout_4 ), QStringList( { "cmbPresenceLayer", "btnMultiPresence" } ) );
   checkLayout( dialog.horizontalLayout_5, 6, -1 );
@@ -333,7 +338,10 @@ void TestClassifierDialog::formTree()
 
   QCOMPARE( dialog.groupBox->layout(), dialog.verticalLayout_2 );
   checkLayout( dialog.verticalLayout_2, 6, 11 );
-  QCOMPARE( layoutItemNames( dialog.verticalLayout_2 ), QStringList( { "verticalLayout", "rbRandomTrees", "horizontalLayout_3" } ) );
+  QCOMPARE( layoutItemNames( dialog.verticalLayout_2 ),
+            QStringList( { "verticalLayout", "rbRandomTrees", "rbSavedModel", "horizontalLayout_6", "horizontalLayout_3" } ) );
+  checkLayout( dialog.horizontalLayout_6, 6, -1 );
+  QCOMPARE( layoutItemNames( dialog.horizontalLayout_6 ), QStringList( { "<spacer>", "leModelFile", "btnModelFile" } ) );
   checkLayout( dialog.verticalLayout, 6, -1 );
   QCOMPARE( layoutItemNames( dialog.verticalLayout ), QStringList( { "rbDecisionTree", "horizontalLayout_2" } ) );
   checkLayout( dialog.horizontalLayout_2, 6, -1 );
@@ -345,8 +353,8 @@ void TestClassifierDialog::formTree()
   checkLayout( dialog.horizontalLayout_3, 6, -1 );
   QCOMPARE( layoutItemNames( dialog.horizontalLayout_3 ), QStringList( { "generalizeCheckBox", "spnKernelSize" } ) );
 
-  const QList<QWidget *> inGroup = { dialog.rbDecisionTree, dialog.discreteLabelsCheckBox, dialog.rbRandomTrees, dialog.generalizeCheckBox,
-                                     dialog.spnKernelSize };
+  const QList<QWidget *> inGroup = { dialog.rbDecisionTree, dialog.discreteLabelsCheckBox, dialog.rbRandomTrees,      dialog.rbSavedModel,
+                                     dialog.leModelFile,    dialog.btnModelFile,           dialog.generalizeCheckBox, dialog.spnKernelSize };
   for ( QWidget *w : inGroup )
     QCOMPARE( w->parentWidget(), dialog.groupBox );
   const QList<QWidget *> onDialog = { dialog.label,
@@ -363,6 +371,7 @@ void TestClassifierDialog::formTree()
                                       dialog.addToCanvasCheckBox,
                                       dialog.savePointLayersCheckBox,
                                       dialog.groupBox,
+                                      dialog.grpModelParameters,
                                       dialog.stepProgress,
                                       dialog.totalProgress,
                                       dialog.buttonBox };
@@ -886,6 +895,210 @@ void TestClassifierDialog::restoredOptions()
   QCOMPARE( dialog.discreteLabelsCheckBox->isChecked(), discrete );
   // Opening the dialog writes nothing.
   QCOMPARE( store().allKeys().size(), stored.size() );
+}
+
+void TestClassifierDialog::modelParametersGroup()
+{
+  ClassifierDialog dialog;
+  dialog.show();
+  // A collapsed QGIS group below the algorithm group, holding one box per parameter.
+  auto *group = qobject_cast<QgsCollapsibleGroupBox *>( dialog.grpModelParameters );
+  QVERIFY( group );
+  QCOMPARE( group->title(), QStringLiteral( "Model parameters" ) );
+  QVERIFY( group->isCollapsed() );
+  QVERIFY( !group->saveCollapsedState() );
+  const QStringList labels { "Tree: maximum depth",   "Tree: minimum samples per node",   "Forest: number of trees",
+                             "Forest: maximum depth", "Forest: minimum samples per node", "Forest: bands tried per split",
+                             "Forest: random seed" };
+  const ModelParameters defaults;
+  const QList<ModelParameters::Parameter> parameters = ModelParameters::parameters();
+  QCOMPARE( parameters.size(), labels.size() );
+  for ( int i = 0; i < parameters.size(); ++i )
+  {
+    QSpinBox *spin = dialog.parameterSpinBox( parameters[i] );
+    QVERIFY( spin );
+    QCOMPARE( spin->parentWidget(), dialog.grpModelParameters );
+    const ModelParameters::Range range = ModelParameters::range( parameters[i] );
+    QCOMPARE( spin->minimum(), range.minimum );
+    QCOMPARE( spin->maximum(), range.maximum );
+    QCOMPARE( spin->value(), defaults.value( parameters[i] ) );
+    auto *label = qobject_cast<QLabel *>( dialog.formLayout->labelForField( spin ) );
+    QVERIFY( label );
+    QCOMPARE( label->text(), labels[i] );
+  }
+  QCOMPARE( dialog.modelParameters(), defaults );
+  QCOMPARE( dialog.spnForestSplitVars->text(), QStringLiteral( "square root of the band count" ) );
+  QCOMPARE( dialog.rbSavedModel->text(), QStringLiteral( "Use saved model" ) );
+  QCOMPARE( dialog.btnModelFile->text(), QStringLiteral( "Browse" ) );
+  QVERIFY( !dialog.rbSavedModel->isChecked() );
+
+  // Opening the group shows the boxes; the values typed are what a run gets.
+  group->setCollapsed( false );
+  QVERIFY( dialog.spnForestTrees->isVisible() );
+  dialog.spnForestTrees->setValue( 120 );
+  dialog.spnSeed->setValue( 42 );
+  QCOMPARE( dialog.modelParameters().forestTrees, 120 );
+  QCOMPARE( dialog.modelParameters().seed, 42 );
+}
+
+void TestClassifierDialog::modelChoiceEnablesItsControls_data()
+{
+  QTest::addColumn<QString>( "choice" );
+  QTest::newRow( "decision tree" ) << "tree";
+  QTest::newRow( "random forest" ) << "forest";
+  QTest::newRow( "saved model" ) << "saved";
+}
+
+void TestClassifierDialog::modelChoiceEnablesItsControls()
+{
+  QFETCH( QString, choice );
+
+  addVectorLayer( QStringLiteral( "a" ) );
+  addVectorLayer( QStringLiteral( "b" ) );
+  ClassifierDialog dialog;
+  QRadioButton *radio = choice == QLatin1String( "tree" )     ? dialog.rbDecisionTree
+                        : choice == QLatin1String( "forest" ) ? dialog.rbRandomTrees
+                                                              : dialog.rbSavedModel;
+  // From each other choice.
+  for ( QRadioButton *from : { dialog.rbSavedModel, dialog.rbRandomTrees, dialog.rbDecisionTree } )
+  {
+    from->setChecked( true );
+    radio->setChecked( true );
+    const bool tree = choice == QLatin1String( "tree" );
+    const bool forest = choice == QLatin1String( "forest" );
+    const bool saved = choice == QLatin1String( "saved" );
+    QCOMPARE( dialog.discreteLabelsCheckBox->isEnabled(), tree );
+    for ( QSpinBox *spin : { dialog.spnTreeMaxDepth, dialog.spnTreeMinSamples } )
+      QCOMPARE( spin->isEnabled(), tree );
+    for ( QSpinBox *spin : { dialog.spnForestTrees, dialog.spnForestMaxDepth, dialog.spnForestMinSamples, dialog.spnForestSplitVars, dialog.spnSeed } )
+      QCOMPARE( spin->isEnabled(), forest );
+    QCOMPARE( dialog.leModelFile->isEnabled(), saved );
+    QCOMPARE( dialog.btnModelFile->isEnabled(), saved );
+    // A saved model needs no training layers and saves no training points.
+    for ( QWidget *w : std::initializer_list<QWidget *> { dialog.cmbPresenceLayer, dialog.cmbAbsenceLayer, dialog.btnMultiPresence, dialog.btnMultiAbsence,
+                                                          dialog.savePointLayersCheckBox } )
+      QCOMPARE( w->isEnabled(), !saved );
+  }
+}
+
+void TestClassifierDialog::modelParametersStoredAndRestored()
+{
+  {
+    // Values stored out of range, by hand or by another version, come back clamped.
+    QSettings settings = store();
+    settings.setValue( QStringLiteral( "treeMaxDepth" ), 3 );
+    settings.setValue( QStringLiteral( "treeMinSamples" ), 0 );
+    settings.setValue( QStringLiteral( "forestTrees" ), 5000 );
+    settings.setValue( QStringLiteral( "forestMaxDepth" ), 12 );
+    settings.setValue( QStringLiteral( "forestMinSamples" ), 4 );
+    settings.setValue( QStringLiteral( "forestSplitVars" ), 2 );
+    settings.setValue( QStringLiteral( "randomSeed" ), 77 );
+    settings.setValue( QStringLiteral( "useSavedModel" ), true );
+    settings.setValue( QStringLiteral( "savedModel" ), QStringLiteral( "/data/m_forest.yaml" ) );
+    settings.setValue( QStringLiteral( "classificationAlg" ), QStringLiteral( "rtrees" ) );
+  }
+  ModelParameters expected;
+  expected.treeMaxDepth = 3;
+  expected.treeMinSamples = 1;
+  expected.forestTrees = 1000;
+  expected.forestMaxDepth = 12;
+  expected.forestMinSamples = 4;
+  expected.forestSplitVars = 2;
+  expected.seed = 77;
+  {
+    ClassifierDialog dialog;
+    QCOMPARE( dialog.modelParameters(), expected );
+    QVERIFY( dialog.rbSavedModel->isChecked() );
+    QCOMPARE( dialog.leModelFile->text(), QStringLiteral( "/data/m_forest.yaml" ) );
+    QVERIFY( !dialog.spnForestTrees->isEnabled() );
+  }
+
+  // A run that passes its checks stores them; a saved-model run leaves the algorithm stored.
+  QVERIFY( !addGdalRaster( QStringLiteral( "r" ) ).isEmpty() );
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->spnTreeMaxDepth->setValue( 6 );
+  dialog->spnSeed->setValue( 9 );
+  dialog->leModelFile->setText( mDir->filePath( QStringLiteral( "nothing_tree.yaml" ) ) );
+  dialog->rastersList->item( 0 )->setSelected( true );
+  dialog->leOutputRaster->setText( mDir->filePath( QStringLiteral( "stored.tif" ) ) );
+  QCOMPARE( pressOk( dialog.get() ), 1 );
+  QSettings settings = store();
+  QCOMPARE( settings.value( QStringLiteral( "treeMaxDepth" ) ).toInt(), 6 );
+  QCOMPARE( settings.value( QStringLiteral( "forestTrees" ) ).toInt(), 1000 );
+  QCOMPARE( settings.value( QStringLiteral( "randomSeed" ) ).toInt(), 9 );
+  QCOMPARE( settings.value( QStringLiteral( "useSavedModel" ) ).toBool(), true );
+  QCOMPARE( settings.value( QStringLiteral( "savedModel" ) ).toString(), mDir->filePath( QStringLiteral( "nothing_tree.yaml" ) ) );
+  QCOMPARE( settings.value( QStringLiteral( "classificationAlg" ) ).toString(), QStringLiteral( "rtrees" ) );
+  // That model file does not exist: the run says so.
+  QCOMPARE( warnings.size(), 1 );
+  QVERIFY2( warnings.at( 0 ).text.contains( QStringLiteral( "nothing_tree.yaml cannot be used: it does not exist." ) ), qPrintable( warnings.at( 0 ).text ) );
+}
+
+void TestClassifierDialog::savedModelRun()
+{
+  const QString leftId =
+    addPolygonLayer( QStringLiteral( "left" ), QStringLiteral( "POLYGON((500010 3999990, 500090 3999990, 500090 3999910, 500010 3999910, 500010 3999990))" ) );
+  const QString rightId =
+    addPolygonLayer( QStringLiteral( "right" ), QStringLiteral( "POLYGON((500110 3999990, 500190 3999990, 500190 3999910, 500110 3999910, 500110 3999990))" ) );
+  const QString plainId = addHalvesRaster( QStringLiteral( "plain" ) );
+  const QString swappedId = addHalvesRaster( QStringLiteral( "swapped" ), true );
+  QVERIFY( !leftId.isEmpty() && !rightId.isEmpty() && !plainId.isEmpty() && !swappedId.isEmpty() );
+  const auto selectRaster = []( ClassifierDialog *dialog, const QString &id ) {
+    dialog->rastersList->clearSelection();
+    for ( int i = 0; i < dialog->rastersList->count(); ++i )
+      dialog->rastersList->item( i )->setSelected( dialog->rastersList->item( i )->data( Qt::UserRole ) == id );
+  };
+
+  // A forest trained on the plain raster, left is presence.
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->addToCanvasCheckBox->setChecked( false );
+  dialog->rbRandomTrees->setChecked( true );
+  dialog->cmbPresenceLayer->setCurrentIndex( dialog->cmbPresenceLayer->findData( leftId ) );
+  dialog->cmbAbsenceLayer->setCurrentIndex( dialog->cmbAbsenceLayer->findData( rightId ) );
+  selectRaster( dialog.get(), plainId );
+  dialog->leOutputRaster->setText( mDir->filePath( QStringLiteral( "trained.tif" ) ) );
+  QCOMPARE( pressOk( dialog.get() ), 1 );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  const QString model = mDir->filePath( QStringLiteral( "trained_forest.yaml" ) );
+  QVERIFY( QFile::exists( model ) );
+
+  // Applied through the file chooser: no layer needed, the same map on the same raster, the
+  // classes of the raster (not of the layers) on the other.
+  dialog->rbSavedModel->setChecked( true );
+  dialog->cmbPresenceLayer->setCurrentIndex( -1 );
+  QString asked;
+  dialog->setOpenFileNameAsker( [&]( QWidget *, const QString &caption, const QString &, const QString &filter ) {
+    asked = caption + QStringLiteral( " | " ) + filter;
+    return model;
+  } );
+  dialog->btnModelFile->click();
+  QVERIFY2( asked.startsWith( QStringLiteral( "Select saved model | Arbolux models (*_tree.yaml *_forest.yaml)" ) ), qPrintable( asked ) );
+  QCOMPARE( dialog->leModelFile->text(), QDir::toNativeSeparators( model ) );
+  dialog->leOutputRaster->setText( mDir->filePath( QStringLiteral( "applied.tif" ) ) );
+  QCOMPARE( pressOk( dialog.get() ), 1 );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  QFile trained( mDir->filePath( QStringLiteral( "trained.tif" ) ) );
+  QFile applied( mDir->filePath( QStringLiteral( "applied.tif" ) ) );
+  QVERIFY( trained.open( QIODevice::ReadOnly ) && applied.open( QIODevice::ReadOnly ) );
+  QCOMPARE( applied.readAll(), trained.readAll() );
+  QVERIFY( !QFile::exists( mDir->filePath( QStringLiteral( "applied_forest.yaml" ) ) ) );
+
+  selectRaster( dialog.get(), swappedId );
+  dialog->leOutputRaster->setText( mDir->filePath( QStringLiteral( "swapped_out.tif" ) ) );
+  QCOMPARE( pressOk( dialog.get() ), 1 );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  const std::vector<double> values = testutils::readBand( mDir->filePath( QStringLiteral( "swapped_out.tif" ) ) );
+  QCOMPARE( values.size(), size_t( 200 ) );
+  for ( int col = 0; col < 20; ++col )
+    QCOMPARE( values[size_t( col )], col < 10 ? 0.0 : 1.0 );
+
+  // No model chosen: refused before any run starts.
+  dialog->leModelFile->clear();
+  QCOMPARE( pressOk( dialog.get() ), 0 );
+  QCOMPARE( warnings.size(), 1 );
+  QVERIFY2( warnings.at( 0 ).text.startsWith( QStringLiteral( "No saved model is chosen." ) ), qPrintable( warnings.at( 0 ).text ) );
 }
 
 void TestClassifierDialog::toggles()
