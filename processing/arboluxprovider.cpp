@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
+#include "applymodelalgorithm.h"
 #include "arboluxversion.h"
 #include "classifyalgorithm.h"
 #include "generalisealgorithm.h"
@@ -48,5 +49,6 @@ QString ArboluxProvider::defaultRasterFileExtension() const
 void ArboluxProvider::loadAlgorithms()
 {
   addAlgorithm( new ClassifyAlgorithm() );
+  addAlgorithm( new ApplyModelAlgorithm() );
   addAlgorithm( new GeneraliseAlgorithm() );
 }

@@ -26,6 +26,7 @@ namespace
   const QString OUTPUT = QStringLiteral( "OUTPUT" );
   const QString SMOOTHED = QStringLiteral( "SMOOTHED" );
   const QString TREE = QStringLiteral( "TREE" );
+  const QString FOREST = QStringLiteral( "FOREST" );
   const QString POINTS = QStringLiteral( "POINTS" );
   const QString VALIDATION_PRESENCE = QStringLiteral( "VALIDATION_PRESENCE" );
   const QString VALIDATION_ABSENCE = QStringLiteral( "VALIDATION_ABSENCE" );
@@ -84,7 +85,8 @@ QString ClassifyAlgorithm::shortHelpString() const
 {
   return tr( "Trains a decision tree or a random forest on the band values under the presence layers (class 1) and the absence layers (class 0), "
              "and predicts every pixel into a one-band 8-bit GeoTIFF with the input's grid. Several rasters are stacked band by band first.\n\n"
-             "Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs), NAME_train_points.shp "
+             "Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml "
+             "(random forest runs), removing the other kind's model an earlier run left there, NAME_train_points.shp "
              "(\"Save the training points\") and NAME_smooth.tif (\"Generalise\"). The files are put in place only when the whole run "
              "succeeds; a failed or cancelled run leaves earlier files as they were." );
 }
@@ -136,6 +138,7 @@ void ClassifyAlgorithm::initAlgorithm( const QVariantMap & )
 
   addOutput( new QgsProcessingOutputRasterLayer( SMOOTHED, tr( "Generalised raster" ) ) );
   addOutput( new QgsProcessingOutputFile( TREE, tr( "Decision tree file" ) ) );
+  addOutput( new QgsProcessingOutputFile( FOREST, tr( "Random forest file" ) ) );
   addOutput( new QgsProcessingOutputVectorLayer( POINTS, tr( "Training points" ), QgsProcessing::TypeVectorPoint ) );
   addOutput( new QgsProcessingOutputFile( REPORT, tr( "Accuracy report (NAME_report.json)" ) ) );
   addOutput( new QgsProcessingOutputString( ACCURACY, tr( "Accuracy summary" ) ) );
@@ -176,7 +179,11 @@ QVariantMap ClassifyAlgorithm::run( const QVariantMap &parameters, QgsProcessing
 {
   mRequest.outputPath = outputRaster( parameters, OUTPUT, context );
   mOutcome = runRequest( mRequest, feedback );
-  if ( feedback )
+  if ( feedback && !mRequest.modelPath.isEmpty() )
+  {
+    feedback->pushInfo( tr( "Classified %1 with the model %2." ).arg( mOutcome.outputPath, mRequest.modelPath ) );
+  }
+  else if ( feedback )
   {
     feedback->pushInfo( tr( "Classified %1 from %2 presence and %3 absence samples." )
                           .arg( mOutcome.outputPath )
@@ -188,6 +195,7 @@ QVariantMap ClassifyAlgorithm::run( const QVariantMap &parameters, QgsProcessing
   results.insert( OUTPUT, mOutcome.outputPath );
   results.insert( SMOOTHED, fileOutput( mOutcome.smoothedPath ) );
   results.insert( TREE, fileOutput( mOutcome.treePath ) );
+  results.insert( FOREST, fileOutput( mOutcome.forestPath ) );
   results.insert( POINTS, fileOutput( mOutcome.pointsPath ) );
   results.insert( REPORT, fileOutput( mOutcome.reportPath ) );
   results.insert( ACCURACY, mOutcome.report.summary() );

@@ -30,8 +30,9 @@ class ClassifyAlgorithm : public ArboluxAlgorithm
     int kernelSize( const QVariantMap &parameters, QgsProcessingContext &context ) const override;
     QVariantMap postProcessAlgorithm( QgsProcessingContext &context, QgsProcessingFeedback *feedback ) override;
 
-  private:
     RunRequest mRequest;
+
+  private:
     RunOutcome mOutcome;
 };
 

@@ -73,7 +73,8 @@ def case_registry():
     provider = QgsApplication.processingRegistry().providerById("arbolux")
     e2e.check(provider is not None and provider.name() == "Arbolux", "the provider Arbolux is registered")
     names = sorted((alg.id(), alg.displayName()) for alg in provider.algorithms())
-    e2e.check(names == [("arbolux:classify", "Classify raster from presence and absence layers"),
+    e2e.check(names == [("arbolux:applymodel", "Classify raster with a saved model"),
+                        ("arbolux:classify", "Classify raster from presence and absence layers"),
                         ("arbolux:generalise", "Generalise classification (median)")], "its algorithms: %s" % names)
     for alg in provider.algorithms():
         flags = alg.flags()
@@ -114,9 +115,13 @@ def case_run_matches_cli():
     state["smoothed"] = os.path.join(folder, "p_smooth.tif")
 
     # The forest: the command line's file; its parameters reach the run.
-    processing.run("arbolux:classify", dict(inputs(), ALGORITHM=1, OUTPUT=os.path.join(folder, "f.tif")))
+    results = processing.run("arbolux:classify", dict(inputs(), ALGORITHM=1, OUTPUT=os.path.join(folder, "f.tif")))
+    e2e.check(results["FOREST"] == os.path.join(folder, "f_forest.yaml") and not results["TREE"], "FOREST is the forest file (%s)" % results["FOREST"])
     cli(os.path.join(reference, "f.tif"), "--algorithm", "rtrees")
-    e2e.check(md5(os.path.join(folder, "f.tif")) == md5(os.path.join(reference, "f.tif")), "a forest run gives arbolux-classify's file")
+    for name in ("f.tif", "f_forest.yaml"):
+        e2e.check(md5(os.path.join(folder, name)) == md5(os.path.join(reference, name)), "a forest run gives arbolux-classify's %s" % name)
+    state["forest"] = os.path.join(folder, "f_forest.yaml")
+    state["forest_map"] = os.path.join(folder, "f.tif")
     processing.run("arbolux:classify", dict(inputs(), ALGORITHM=1, FOREST_TREES=5, FOREST_MAX_DEPTH=3, SEED=7,
                                             OUTPUT=os.path.join(folder, "f5.tif")))
     e2e.check(os.path.isfile(os.path.join(folder, "f5.tif")), "a forest with parameters of its own is written")
@@ -143,6 +148,36 @@ def case_report_options():
         expected = json.load(f)
     for key in ("cross_validation", "validation", "training_fit", "samples", "model"):
         e2e.check(report[key] == expected[key], "the report's %s is arbolux-classify's" % key)
+
+
+def case_apply_model():
+    import processing
+    folder = os.path.join(OUT, "applied")
+    os.makedirs(folder)
+    output = os.path.join(folder, "a.tif")
+    feedback = Recorder()
+    results = processing.run("arbolux:applymodel", {"RASTERS": [sample("L7_ETMs.tif")], "MODEL": state["forest"], "OUTPUT": output},
+                             feedback=feedback)
+    e2e.check(results["OUTPUT"] == output, "OUTPUT is the classified raster (%s)" % results["OUTPUT"])
+    e2e.check(md5(output) == md5(state["forest_map"]), "the saved forest gives the map of the run that trained it, byte for byte")
+    e2e.check(files_in(folder) == ["a.tif"], "no model file is written (%s)" % files_in(folder))
+    e2e.check("Collect train data" not in feedback.texts, "nothing is trained (%s)" % feedback.texts)
+    not_a_model = os.path.join(ROOT, "notes_forest.yaml")
+    with open(not_a_model, "w") as f:
+        f.write("trees: many\n")
+    cases = [
+        ("a file that is no model", not_a_model, "is not a tree or forest file written by Arbolux"),
+        ("a model of other bands", state["forest"], "was trained on a raster of 6 bands, and the stack of the 2 rasters has 12"),
+    ]
+    for title, model, expected in cases:
+        rasters = [sample("L7_ETMs.tif")] * (2 if "other bands" in title else 1)
+        raised = None
+        try:
+            processing.run("arbolux:applymodel", {"RASTERS": rasters, "MODEL": model, "OUTPUT": os.path.join(folder, "bad.tif")})
+        except QgsProcessingException as error:
+            raised = str(error)
+        e2e.check(raised is not None and expected in raised, "%s is refused with its reason (%r)" % (title, raised))
+        e2e.check(files_in(folder) == ["a.tif"], "%s writes nothing (%s)" % (title, files_in(folder)))
 
 
 def case_generalise():
@@ -419,6 +454,7 @@ CASES = [
     ("the provider and its algorithms", case_registry),
     ("classify matches the command line", case_run_matches_cli),
     ("the accuracy report's options", case_report_options),
+    ("a saved model applied", case_apply_model),
     ("generalise matches the run's _smooth.tif", case_generalise),
     ("a model of classify and generalise", case_model),
     ("batch mode", case_batch),

@@ -1,0 +1,87 @@
+#include "applymodelalgorithm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <qgsexception.h>
+#include <qgsprocessingcontext.h>
+#include <qgsprocessingoutputs.h>
+#include <qgsprocessingparameters.h>
+
+#include "processingsources.h"
+
+namespace
+{
+  // The names ClassifyAlgorithm reads back when it runs and reports.
+  const QString RASTERS = QStringLiteral( "RASTERS" );
+  const QString MODEL = QStringLiteral( "MODEL" );
+  const QString GENERALIZE = QStringLiteral( "GENERALIZE" );
+  const QString KERNEL_SIZE = QStringLiteral( "KERNEL_SIZE" );
+  const QString OUTPUT = QStringLiteral( "OUTPUT" );
+  const QString SMOOTHED = QStringLiteral( "SMOOTHED" );
+
+  QString tr( const char *text )
+  {
+    return QCoreApplication::translate( "ApplyModelAlgorithm", text );
+  }
+} // namespace
+
+QString ApplyModelAlgorithm::name() const
+{
+  return QStringLiteral( "applymodel" );
+}
+
+QString ApplyModelAlgorithm::displayName() const
+{
+  return tr( "Classify raster with a saved model" );
+}
+
+QStringList ApplyModelAlgorithm::tags() const
+{
+  return tr( "classification,decision tree,random forest,model,apply,saved" ).split( ',' );
+}
+
+QString ApplyModelAlgorithm::shortHelpString() const
+{
+  return tr( "Classifies rasters with a tree or forest file an earlier Arbolux run saved (NAME_tree.yaml or NAME_forest.yaml), without "
+             "training, into a one-band 8-bit GeoTIFF with the input's grid. Several rasters are stacked band by band first; they must have "
+             "the bands, in the same order, of the raster the model was trained on. The same model on the same raster gives, byte for "
+             "byte, the map of the run that trained it.\n\n"
+             "No model file is written; the NAME_tree.yaml and NAME_forest.yaml an earlier run left beside the output are removed, but the "
+             "model applied. A model file Arbolux did not write, one cut short or changed, or one of another band count is refused with "
+             "the reason, and nothing is written." );
+}
+
+ApplyModelAlgorithm *ApplyModelAlgorithm::createInstance() const
+{
+  return new ApplyModelAlgorithm();
+}
+
+void ApplyModelAlgorithm::initAlgorithm( const QVariantMap & )
+{
+  auto rasters = std::make_unique<QgsProcessingParameterMultipleLayers>( RASTERS, tr( "Rasters to classify (several are stacked band by band)" ),
+                                                                         QgsProcessing::TypeRaster );
+  rasters->setMinimumNumberInputs( 1 );
+  addParameter( rasters.release() );
+  addParameter( new QgsProcessingParameterFile( MODEL, tr( "Saved model (NAME_tree.yaml or NAME_forest.yaml)" ), QgsProcessingParameterFile::File, QString(),
+                                                QVariant(), false, tr( "Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml)" ) ) );
+  addParameter( new QgsProcessingParameterBoolean( GENERALIZE, tr( "Generalise the result (NAME_smooth.tif)" ), false ) );
+  addParameter( new QgsProcessingParameterNumber( KERNEL_SIZE, tr( "Kernel size of the generalisation (odd, 1 to 11)" ), QgsProcessingParameterNumber::Integer,
+                                                  3, false, 1, 11 ) );
+  addParameter( new QgsProcessingParameterRasterDestination( OUTPUT, tr( "Classified raster" ) ) );
+  addOutput( new QgsProcessingOutputRasterLayer( SMOOTHED, tr( "Generalised raster" ) ) );
+}
+
+void ApplyModelAlgorithm::readParameters( const QVariantMap &parameters, QgsProcessingContext &context )
+{
+  mRequest = RunRequest();
+  mRequest.rasters = rasterSources( parameterDefinition( RASTERS ), parameters, context );
+  mRequest.modelPath = QDir::fromNativeSeparators( parameterAsFile( parameters, MODEL, context ) );
+  if ( mRequest.modelPath.isEmpty() )
+    throw QgsProcessingException( tr( "No saved model was given: choose a NAME_tree.yaml or NAME_forest.yaml an earlier run saved." ) );
+  mRequest.generalize = parameterAsBool( parameters, GENERALIZE, context );
+  mRequest.kernelSize = parameterAsInt( parameters, KERNEL_SIZE, context );
+  if ( mRequest.generalize )
+    checkKernelSize( mRequest.kernelSize );
+  mRequest.transformContext = context.transformContext();
+}
