@@ -10,12 +10,15 @@ Prints Markdown tables:
    all reference polygons;
 2. the same models, trained on all reference polygons, scored on a few extra validation polygons
    drawn in this script (near-shore sea, a lake, a turbid estuary; mangrove, riverside
-   vegetation, a bright built-up patch);
+   vegetation, a bright built-up patch), and the spread of that score over ten seeds of the
+   models that draw at random;
 3. training on small squares inside the reference polygons only, scored on the rest of them;
 4. a generated 7-band Int16 scene (Landsat-8-like reflectances x 10000, class-dependent spectra,
    within-class variation and noise), with a two-fold spatial hold-out and the generated truth;
-5. the number of trees Arbolux's forest grows, and the time of a forest run on the generated
-   8000 x 8000 bench scene of bench/run_all.sh.
+5. the number of trees Arbolux's forest grows, and the time of a 50-tree forest run on the
+   generated 8000 x 8000 bench scene of bench/run_all.sh;
+6. the saved forests' votes under three rules for presence: every tree (the truncated mean of
+   the forest before its mend), more than half (OpenCV's majority) and at least half (Arbolux's).
 
 Arbolux is run through arbolux-classify with its default options (plus --no-discrete or
 --algorithm rtrees); its training samples come from --save-points (NAME_train_points.shp) and
@@ -122,14 +125,10 @@ class Cli:
         for path in (os.path.join(home, ".config"), runtime, tmp):
             os.makedirs(path, exist_ok=True)
         os.chmod(runtime, 0o700)
-        self.env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                        XDG_RUNTIME_DIR=runtime, TMPDIR=tmp)
-        self.needs_offscreen = False
+        # As on a server: no display of any kind (the command line needs none).
+        self.env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        self.env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_RUNTIME_DIR=runtime, TMPDIR=tmp)
         done = self._run(["--help"])
-        if done.returncode != 0 and not self.env.get("DISPLAY") and "QT_QPA_PLATFORM" not in self.env:
-            self.env["QT_QPA_PLATFORM"] = "offscreen"
-            self.needs_offscreen = True
-            done = self._run(["--help"])
         if done.returncode != 0:
             fail("arbolux-classify --help failed:\n" + done.stdout + done.stderr)
         self.options = set(re.findall(r"--([a-z][a-z-]+)", done.stdout))
@@ -305,6 +304,10 @@ class Experiment:
             results[key] = {"map": picture, "tests": [picture[t["row"], t["col"]] for t in tests]}
             if key == "forest":
                 self.count_trees(label, base, train, read_band(output))
+                saved = os.path.join(self.folder, base + "_forest.yaml")
+                if os.path.isfile(saved):
+                    results[key]["rules"] = [vote_rules(saved, t["X"]) for t in tests]
+                    results[key]["map_rules"] = vote_rules(saved, self.pixels)
         for _, key, make in self.models_sk:
             model = make().fit(train["X"], train["y"])
             picture = model.predict(self.pixels).reshape(self.shape) == 1
@@ -320,6 +323,27 @@ class Experiment:
             return
         trees, how, agreement = rebuild_forest(train, os.path.join(self.folder, base + "_rebuilt.yaml"), self.pixels, cli_map)
         self.forest_trees.append((where, trees, how, agreement))
+
+
+# How a forest's votes make a pixel presence: the rule before the mend (the mean of the trees'
+# answers truncated toward zero: every tree), OpenCV's majority vote (a tie goes to absence) and
+# Arbolux's (at least half of the trees).
+VOTE_RULES = [("every tree (the mean truncated toward zero, before)", "every"),
+              ("more than half (OpenCV's majority, a tie is absence)", "majority"),
+              ("at least half (Arbolux, a tie is presence)", "half")]
+
+
+def vote_rules(path, values):
+    """Presence under each vote rule of the saved forest PATH for rows of band VALUES; None
+    without OpenCV's Python bindings."""
+    try:
+        import cv2
+        import numpy as np
+    except ImportError:
+        return None
+    votes = cv2.ml.RTrees_load(path).getVotes(values.astype(np.float32), 0)[1:]
+    presence, total = votes[:, 1], votes.sum(axis=1)
+    return {"every": presence == total, "majority": 2 * presence > total, "half": 2 * presence >= total}
 
 
 def trees_in_file(path):
@@ -383,6 +407,7 @@ def sample_scene(cli, folder, models_sk, square):
     # 1. Spatial hold-out, pooled over the folds.
     pooled = {key: [] for _, key in model_rows(models_sk)}
     per_fold = {key: [] for _, key in model_rows(models_sk)}
+    fold_rules = {}
     truth = []
     for k, (water_test, land_test) in enumerate(FOLDS):
         log("sample scene: fold %d of %d" % (k + 1, len(FOLDS)))
@@ -397,8 +422,14 @@ def sample_scene(cli, folder, models_sk, square):
         for key, result in results.items():
             pooled[key].append(result["tests"][0])
             per_fold[key].append(scores(test["y"], result["tests"][0])["f1"])
+        if fold_rules is not None and results["forest"].get("rules") and results["forest"]["rules"][0]:
+            for rule, picked in results["forest"]["rules"][0].items():
+                fold_rules.setdefault(rule, []).append(picked)
+        else:
+            fold_rules = None
     truth = np.concatenate(truth)
     out["holdout"] = {key: dict(scores(truth, np.concatenate(p)), worst=min(per_fold[key])) for key, p in pooled.items()}
+    out["rules_holdout"] = {rule: scores(truth, np.concatenate(p))["f1"] for rule, p in fold_rules.items()} if fold_rules else None
     out["holdout_n"] = (int((truth == 1).sum()), int((truth == 0).sum()))
 
     # 2. All reference polygons: the share of the scene marked water, and the extra polygons.
@@ -414,6 +445,9 @@ def sample_scene(cli, folder, models_sk, square):
     out["share"] = {key: float(r["map"].mean()) for key, r in results.items()}
     out["validation"] = {key: scores(validation["y"], r["tests"][0]) for key, r in results.items()}
     out["validation_n"] = (int((validation["y"] == 1).sum()), int((validation["y"] == 0).sum()))
+    rules = results["forest"].get("rules")
+    out["rules_validation"] = {rule: scores(validation["y"], picked)["f1"] for rule, picked in rules[0].items()} if rules and rules[0] else None
+    out["seeds"] = seed_spread(cli, folder, p_all, a_all, reference, validation)
     bands = gdal.Open(RASTER).ReadAsArray().astype(np.float64)
     mndwi = (bands[1] - bands[4]) / np.maximum(bands[1] + bands[4], 1e-9)
     out["mndwi_share"] = float((mndwi > 0.2).mean())
@@ -446,6 +480,35 @@ def sample_scene(cli, folder, models_sk, square):
         log("note: %d training squares pixels sampled, %d expected" % (len(trained["y"]), len(inside)))
     out["trees"] = exp.forest_trees
     return out
+
+
+def seed_spread(cli, folder, presence, absence, train, validation):
+    """Validation F1 of the models whose training draws at random, over SEEDS seeds: Arbolux's
+    forest by --seed, scikit-learn's by random_state (its trees too: among splits of equal
+    quality they take the first of a random order of the bands). Returns {key: [F1 by seed]}."""
+    from sklearn.ensemble import RandomForestClassifier
+    from sklearn.tree import DecisionTreeClassifier
+    spread = {"tree": [], "forest": [], "sk_tree8": [], "sk_forest": []}
+    if not cli.has("seed"):
+        return None
+    for seed in range(SEEDS):
+        log("sample scene: validation polygons, seed %d of %d" % (seed + 1, SEEDS))
+        for key, options in (("tree", []), ("forest", ["--algorithm", "rtrees", "--seed", str(seed)])):
+            if key == "tree" and seed > 0:
+                spread[key].append(spread[key][0])  # the tree draws nothing at random
+                continue
+            output = os.path.join(folder, "seed%d_%s.tif" % (seed, key))
+            cli.classify(RASTER, [presence], [absence], output, options + (["--folds", "0"] if cli.has("folds") else []))
+            picture = read_band(output) != 0
+            spread[key].append(scores(validation["y"], picture[validation["row"], validation["col"]])["f1"])
+        for key, model in (("sk_tree8", DecisionTreeClassifier(max_depth=8, min_samples_split=10, random_state=seed)),
+                           ("sk_forest", RandomForestClassifier(n_estimators=100, random_state=seed, n_jobs=2))):
+            model.fit(train["X"], train["y"])
+            spread[key].append(scores(validation["y"], model.predict(validation["X"]) == 1)["f1"])
+    return spread
+
+
+SEEDS = 10
 
 
 # --- scenario 4: a generated 7-band Int16 scene -------------------------------------------------
@@ -549,6 +612,7 @@ def synthetic(cli, folder, models_sk):
     whole = {key: [] for _, key in model_rows(models_sk)}
     share = {key: [] for _, key in model_rows(models_sk)}
     truth = []
+    fold_rules, rule_share = {}, {}
     for fold in (0, 1):
         log("generated scene: fold %d of 2" % (fold + 1))
         other = 1 - fold
@@ -560,12 +624,23 @@ def synthetic(cli, folder, models_sk):
             per_fold[key].append(scores(test["y"], result["tests"][0])["f1"])
             whole[key].append(scores(water.ravel(), result["map"].ravel())["f1"])
             share[key].append(float(result["map"].mean()))
+        forest = results["forest"]
+        if fold_rules is not None and forest.get("rules") and forest["rules"][0]:
+            for rule, picked in forest["rules"][0].items():
+                fold_rules.setdefault(rule, []).append(picked)
+                rule_share.setdefault(rule, []).append(float(forest["map_rules"][rule].mean()))
+        else:
+            fold_rules = None
     truth = np.concatenate(truth)
+    rules = None
+    if fold_rules:
+        rules = {rule: {"f1": scores(truth, np.concatenate(p))["f1"], "share": statistics.mean(rule_share[rule])}
+                 for rule, p in fold_rules.items()}
     return {"holdout": {key: dict(scores(truth, np.concatenate(p)), worst=min(per_fold[key]),
                                   whole=statistics.mean(whole[key]), share=statistics.mean(share[key]))
                         for key, p in pooled.items()},
             "n": (int((truth == 1).sum()), int((truth == 0).sum())), "truth_share": float(water.mean()),
-            "trees": exp.forest_trees}
+            "trees": exp.forest_trees, "rules": rules}
 
 
 # --- scenario 5: forest time on the generated bench scene ---------------------------------------
@@ -593,15 +668,21 @@ def big_scene(cli, folder, build, scene, size, runs):
     options = ["--algorithm", "rtrees"]
     if cli.has("trees"):
         options += ["--trees", "50"]
+    # Training and classifying alone, then the run as it comes with its default accuracy estimate
+    # (cross-validation trains one forest per fold more).
+    variants = [options + ["--folds", "0"], options] if cli.has("folds") else [options]
     presence, absence = [os.path.join(scene, "presence.gpkg")], [os.path.join(scene, "absence.gpkg")]
     output = os.path.join(folder, "big_forest.tif")
-    times = []
-    for run in range(runs):
-        log("bench scene: forest run %d of %d" % (run + 1, runs))
-        for stale in os.listdir(folder):
-            if stale.startswith("big_forest"):
-                os.remove(os.path.join(folder, stale))
-        times.append(cli.classify(raster, presence, absence, output, options))
+    timed = []
+    for variant in variants:
+        times = []
+        for run in range(runs):
+            log("bench scene: forest run %d of %d (%s)" % (run + 1, runs, " ".join(variant)))
+            for stale in os.listdir(folder):
+                if stale.startswith("big_forest"):
+                    os.remove(os.path.join(folder, stale))
+            times.append(cli.classify(raster, presence, absence, output, variant))
+        timed.append((variant, times))
     saved = os.path.join(folder, "big_forest_forest.yaml")
     if os.path.isfile(saved):
         trees, how = trees_in_file(saved), "read from NAME_forest.yaml"
@@ -610,7 +691,7 @@ def big_scene(cli, folder, build, scene, size, runs):
         cli.classify(raster, presence, absence, os.path.join(folder, "big_points.tif"), ["--no-discrete"], save_points=True)
         train = read_points(os.path.join(folder, "big_points_train_points.shp"), geotransform)
         trees, how, _ = rebuild_forest(train, os.path.join(folder, "big_rebuilt.yaml"))
-    return {"times": times, "shape": shape, "options": options, "trees": trees, "how": how}
+    return {"timed": timed, "shape": shape, "trees": trees, "how": how}
 
 
 # --- report -------------------------------------------------------------------------------------
@@ -621,8 +702,6 @@ def report(cli, models_sk, sample, synth, big, square):
     print()
     detected = ", ".join("`--%s` %s" % (o, "yes" if cli.has(o) else "no") for o in ("trees", "seed", "max-depth", "min-samples", "split-vars", "model"))
     print("arbolux-classify options found by `--help`: %s." % detected)
-    if cli.needs_offscreen:
-        print("arbolux-classify aborts without a display unless QT_QPA_PLATFORM=offscreen is set; set here for its runs.")
     print("OA overall accuracy, kappa Cohen's kappa, F1 the presence (water) class's F1. All models are trained on the "
           "samples arbolux-classify exports with `--save-points`; Arbolux's predictions are read from its GeoTIFF at the "
           "held-out pixels.")
@@ -650,6 +729,22 @@ def report(cli, models_sk, sample, synth, big, square):
                 [[label, fmt(sample["validation"][k]["oa"]), fmt(sample["validation"][k]["kappa"]), fmt(sample["validation"][k]["f1"])]
                  for label, k in rows]))
     print()
+
+    spread = sample["seeds"]
+    if spread:
+        print("#### 2b. The validation polygons over %d seeds" % SEEDS)
+        print()
+        print("The same training and validation pixels; Arbolux's forest with `--seed 0` to `--seed %d`, scikit-learn's "
+              "models with random_state 0 to %d (its trees take the first best split in a random order of the bands, so "
+              "the seed picks among bands that part the training samples equally well). Arbolux's tree draws nothing at random."
+              % (SEEDS - 1, SEEDS - 1))
+        print()
+        names = {"tree": "Arbolux tree, default options", "forest": "Arbolux forest `--algorithm rtrees --seed S`",
+                 "sk_tree8": "scikit-learn DecisionTreeClassifier(max_depth=8, min_samples_split=10, random_state=S)",
+                 "sk_forest": "scikit-learn RandomForestClassifier(100, random_state=S)"}
+        print(table(["model", "F1 min", "F1 median", "F1 max", "F1 at seed 0"],
+                    [[names[k], fmt(min(v)), fmt(statistics.median(v)), fmt(max(v)), fmt(v[0])] for k, v in spread.items()]))
+        print()
 
     q = sample["squares_n"]
     print("### 3. Sample scene, small training squares")
@@ -694,11 +789,27 @@ def report(cli, models_sk, sample, synth, big, square):
     print(table(["training set", "trees grown", "how counted"], lines, "lrl"))
     print()
     if big:
-        t = big["times"]
-        print("Forest run `arbolux-classify %s` on the %d x %d x %d Byte bench scene (bench/run_all.sh's generator): "
-              "median %.2f s of %d run%s (%s s); %d cores usable. Timings are noisy while others use the machine."
-              % (" ".join(big["options"]), big["shape"][0], big["shape"][1], big["shape"][2], statistics.median(t), len(t),
-                 "" if len(t) == 1 else "s", ", ".join("%.2f" % x for x in t), os.cpu_count()))
+        for options, t in big["timed"]:
+            print("Forest run `arbolux-classify %s` on the %d x %d x %d Byte bench scene (bench/run_all.sh's generator): "
+                  "median %.2f s of %d run%s (%s s)."
+                  % (" ".join(options), big["shape"][0], big["shape"][1], big["shape"][2], statistics.median(t), len(t),
+                     "" if len(t) == 1 else "s", ", ".join("%.2f" % x for x in t)))
+            print()
+        print("%d cores usable; load average %s. Timings are noisy while others use the machine."
+              % (os.cpu_count(), ", ".join("%.2f" % x for x in os.getloadavg())))
+        print()
+
+    if sample["rules_holdout"] and sample["rules_validation"] and synth["rules"]:
+        print("### 6. How the forest's votes make presence")
+        print()
+        print("The same saved 50-tree forests (`NAME_forest.yaml`, loaded with OpenCV's Python bindings), their votes "
+              "read with `getVotes`, three rules for a pixel's presence. Presence F1 on the held-out pixels of cases 1 "
+              "and 4 and on the validation polygons of case 2; water %% of the generated scene, mean of its two folds' "
+              "maps (truth %.1f %%)." % (100 * synth["truth_share"]))
+        print()
+        print(table(["presence where", "1. hold-out F1", "2. validation F1", "4. generated F1", "4. water % of scene"],
+                    [[label, fmt(sample["rules_holdout"][rule]), fmt(sample["rules_validation"][rule]), fmt(synth["rules"][rule]["f1"]),
+                      fmt(100 * synth["rules"][rule]["share"], 2)] for label, rule in VOTE_RULES]))
         print()
 
     # The goal of the model work: Arbolux's default tree and forest within 0.01 of scikit-learn's best F1, or better.
@@ -715,6 +826,14 @@ def report(cli, models_sk, sample, synth, big, square):
             cells.append("%+.3f %s" % (gap, "met" if gap >= -0.01 else "**missed**"))
         goal_rows.append(cells)
     print(table(["case", "best scikit-learn F1", "Arbolux default tree", "Arbolux forest"], goal_rows))
+    if spread:
+        print()
+        tree_gap = statistics.median(spread["tree"]) - statistics.median(spread["sk_tree8"])
+        forest_gap = statistics.median(spread["forest"]) - statistics.median(spread["sk_forest"])
+        print("Case 2 by median over %d seeds, each model against its scikit-learn counterpart: default tree %+.3f %s "
+              "(against DecisionTreeClassifier(max_depth=8, min_samples_split=10)), forest %+.3f %s (against "
+              "RandomForestClassifier(100))." % (SEEDS, tree_gap, "met" if tree_gap >= -0.01 else "**missed**",
+                                                 forest_gap, "met" if forest_gap >= -0.01 else "**missed**"))
 
 
 def main():
