@@ -22,6 +22,7 @@
 #include "classificationrun.h"
 #include "headlessplatform.h"
 #include "modelparameters.h"
+#include "ogrfeaturesource.h"
 #include "outputname.h"
 #include "runerror.h"
 #include "runfeedback.h"
@@ -60,31 +61,42 @@ namespace
     std::fprintf( stderr, "arbolux-classify: %s\n", message.toLocal8Bit().constData() );
   }
 
-  //! Opens "PATH" or "PATH|layername=NAME" as an OGR layer; null with \a error set when it cannot be used.
-  std::unique_ptr<QgsVectorLayer> openVectorLayer( const QString &uri, QString *error )
+  /**
+   * Opens "PATH" or "PATH|layername=NAME" into \a source; false with \a error set when it cannot be
+   * used. A file layer of one geometry type is read through OGR directly; any other URI, and any
+   * layer OGR cannot open so, through a QGIS layer kept in \a owned, which gives the reasons.
+   */
+  bool openVectorLayer( const QString &uri, std::vector<std::unique_ptr<QgsVectorLayer>> &owned, VectorSource *source, QString *error )
   {
     const QVariantMap parts = QgsProviderRegistry::instance()->decodeUri( QStringLiteral( "ogr" ), uri );
     const QString path = parts.value( QStringLiteral( "path" ) ).toString();
     if ( !QFileInfo::exists( path ) )
     {
       *error = QObject::tr( "Vector layer %1 does not exist." ).arg( path );
-      return nullptr;
+      return false;
     }
     QString name = parts.value( QStringLiteral( "layerName" ) ).toString();
     if ( name.isEmpty() )
       name = QFileInfo( path ).completeBaseName();
+    if ( std::shared_ptr<OgrFeatureSource> direct = OgrFeatureSource::openUri( uri ) )
+    {
+      *source = VectorSource::fromOgr( direct, name, uri );
+      return true;
+    }
     auto layer = std::make_unique<QgsVectorLayer>( uri, name, QStringLiteral( "ogr" ) );
     if ( !layer->isValid() )
     {
       *error = QObject::tr( "Cannot open %1 as a vector layer." ).arg( uri );
-      return nullptr;
+      return false;
     }
     if ( !layer->isSpatial() )
     {
       *error = QObject::tr( "Layer %1 has no geometry, so it cannot mark presence or absence." ).arg( uri );
-      return nullptr;
+      return false;
     }
-    return layer;
+    *source = VectorSource::fromLayer( layer.get() );
+    owned.push_back( std::move( layer ) );
+    return true;
   }
 
   /**
@@ -132,14 +144,13 @@ namespace
     for ( const QString &uri : uris )
     {
       QString error;
-      std::unique_ptr<QgsVectorLayer> layer = openVectorLayer( uri, &error );
-      if ( !layer )
+      VectorSource source;
+      if ( !openVectorLayer( uri, owned, &source, &error ) )
       {
         printError( error );
         return false;
       }
-      layers << VectorSource::fromLayer( layer.get() );
-      owned.push_back( std::move( layer ) );
+      layers << source;
     }
     return true;
   }
@@ -376,7 +387,11 @@ int main( int argc, char *argv[] )
   std::signal( SIGINT, cancelOnSignal );
   std::signal( SIGTERM, cancelOnSignal );
 
-  QgsApplication::initQgis();
+  // Only what a run needs of QGIS: the provider registry with its built-in providers (OGR for the
+  // layers QGIS opens, memory for the training points). initQgis() would also load every provider
+  // plug-in and set up the authentication database, styles and network access, which costs most of
+  // the start-up and writes a profile into the user's home.
+  QgsProviderRegistry::instance();
   GDALAllRegister();
   // GDAL's reasons are part of the run's own messages; unless asked, don't print them twice.
   if ( !sVerbose )

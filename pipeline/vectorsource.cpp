@@ -7,6 +7,21 @@
 #include <qgsvectorlayerfeatureiterator.h>
 
 #include "companionpath.h"
+#include "ogrfeaturesource.h"
+
+namespace
+{
+  //! The files behind a layer of provider \a providerKey and source \a uri: a shapefile with its side files, a GeoPackage, ...
+  QStringList filesOf( const QString &providerKey, const QString &uri )
+  {
+    const QString path = QgsProviderRegistry::instance()->decodeUri( providerKey, uri ).value( QStringLiteral( "path" ) ).toString();
+    if ( path.isEmpty() )
+      return {};
+    if ( path.endsWith( QLatin1String( ".shp" ), Qt::CaseInsensitive ) )
+      return shapefileParts( path );
+    return { path };
+  }
+} // namespace
 
 VectorSource VectorSource::fromLayer( QgsVectorLayer *layer )
 {
@@ -17,17 +32,22 @@ VectorSource VectorSource::fromLayer( QgsVectorLayer *layer )
   source.crs = layer->crs();
   source.geometryType = QgsWkbTypes::geometryType( layer->wkbType() );
   source.featureCount = layer->featureCount();
-
-  const QString path = QgsProviderRegistry::instance()->decodeUri( layer->providerType(), layer->source() ).value( QStringLiteral( "path" ) ).toString();
-  if ( !path.isEmpty() )
-  {
-    if ( path.endsWith( QLatin1String( ".shp" ), Qt::CaseInsensitive ) )
-      source.files = shapefileParts( path );
-    else
-      source.files << path;
-  }
-
+  source.files = filesOf( layer->providerType(), layer->source() );
   if ( layer->isValid() )
     source.features = std::make_shared<QgsVectorLayerFeatureSource>( layer );
   return source;
+}
+
+VectorSource VectorSource::fromOgr( const std::shared_ptr<OgrFeatureSource> &source, const QString &name, const QString &uri )
+{
+  VectorSource result;
+  result.name = name;
+  result.files = filesOf( QStringLiteral( "ogr" ), uri );
+  if ( !source )
+    return result;
+  result.crs = source->crs();
+  result.geometryType = QgsWkbTypes::geometryType( source->wkbType() );
+  result.featureCount = source->featureCount();
+  result.features = source;
+  return result;
 }

@@ -10,6 +10,7 @@
 #include <qgsfeaturerequest.h>
 #include <qgswkbtypes.h>
 
+class OgrFeatureSource;
 class QgsVectorLayer;
 
 /**
@@ -32,6 +33,14 @@ struct VectorSource
      * called on the layer's thread; a null or invalid layer gives a source without features.
      */
     static VectorSource fromLayer( QgsVectorLayer *layer );
+
+    /**
+     * Wraps \a source, a layer read through OGR directly, named \a name and opened from \a uri
+     * ("PATH" or "PATH|layername=NAME"): what a front that opens files itself passes on, with
+     * the same files protected as for a layer of that URI. A null source gives a source without
+     * features.
+     */
+    static VectorSource fromOgr( const std::shared_ptr<OgrFeatureSource> &source, const QString &name, const QString &uri );
 };
 
 #endif // VECTORSOURCE_H

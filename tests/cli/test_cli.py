@@ -405,6 +405,18 @@ class Failures(unittest.TestCase):
             ("missing layer in a GeoPackage", ["--raster", "{dir}/scene.tif", "--presence", water(),
                                                "--absence", sample("land.gpkg") + "|layername=nope",
                                                "--output", "{dir}/out/r.tif"], 1, r"Cannot open \S*land\.gpkg\|layername=nope"),
+            ("presence table without geometry", ["--raster", "{dir}/scene.tif", "--presence", "{dir}/table.csv",
+                                                 "--absence", land(), "--output", "{dir}/out/r.tif"], 1,
+             r"Layer \S*table\.csv has no geometry, so it cannot mark presence or absence"),
+            ("absence file that is no vector layer", ["--raster", "{dir}/scene.tif", "--presence", water(),
+                                                      "--absence", "{dir}/scene.tif", "--output", "{dir}/out/r.tif"], 1,
+             r"Cannot open \S*scene\.tif as a vector layer"),
+            ("training points onto a presence shapefile", ["--raster", "{dir}/scene.tif", "--presence", "{dir}/r_train_points.shp",
+                                                           "--absence", land(), "--output", "{dir}/r.tif", "--save-points"], 1,
+             r"would write \S*r_train_points\.\w+, which belongs to one of the presence or absence layers"),
+            ("report onto a validation layer", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
+                                                "--validate-absence", "{dir}/r_report.json", "--output", "{dir}/r.tif"], 1,
+             r"would write \S*r_report\.json, which belongs to one of the presence or absence layers"),
             ("presence without overlap", ["--raster", "{dir}/scene.tif", "--presence", "{dir}/far.gpkg",
                                           "--absence", land(), "--output", "{dir}/out/r.tif", "--save-points",
                                           "--smooth", "3"], 1,
@@ -484,7 +496,15 @@ class Failures(unittest.TestCase):
                     for copy, origin in inputs.items():
                         shutil.copyfile(origin, os.path.join(box.root, copy))
                     write_far_polygon(os.path.join(box.root, "far.gpkg"))
-                    before = {entry: md5(os.path.join(box.root, entry)) for entry in inputs}
+                    # Layers a run must leave as they are: a table, a shapefile named like the
+                    # training points, a GeoJSON named like the report.
+                    with open(os.path.join(box.root, "table.csv"), "w") as f:
+                        f.write("id,name\n1,water\n")
+                    for suffix in (".shp", ".shx", ".dbf", ".prj", ".cpg"):
+                        shutil.copyfile(sample("water" + suffix), os.path.join(box.root, "r_train_points" + suffix))
+                    gdal.VectorTranslate(os.path.join(box.root, "r_report.json"), os.path.join(box.root, "far.gpkg"), format="GeoJSON")
+                    before = {entry: md5(os.path.join(box.root, entry)) for entry in listing(box.root)
+                              if os.path.isfile(os.path.join(box.root, entry))}
                     before_root = listing(box.root)
                     proc = box.run([a.replace("{dir}", box.root) for a in arguments])
                     self.assertEqual(proc.returncode, code, proc.stderr)
