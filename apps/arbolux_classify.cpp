@@ -197,6 +197,10 @@ int main( int argc, char *argv[] )
   const QCommandLineOption validateAbsenceOption( QStringLiteral( "validate-absence" ),
                                                   QObject::tr( "Vector layer of absence the map is scored on, never trained on; repeatable." ),
                                                   QStringLiteral( "PATH" ) );
+  const QCommandLineOption probabilityOption(
+    QStringLiteral( "probability" ),
+    QObject::tr( "Also write \"_probability.tif\": per pixel the percentage of the forest's trees voting presence, or of presence among the training "
+                 "samples in the tree's leaf (0-100; 255 where the map has no value)." ) );
   const QCommandLineOption quietOption( QStringLiteral( "quiet" ), QObject::tr( "Print no progress and no summary." ) );
   const QCommandLineOption verboseOption( QStringLiteral( "verbose" ), QObject::tr( "Also print the run's diagnostic lines." ) );
   const QCommandLineOption windowOption(
@@ -245,10 +249,10 @@ int main( int argc, char *argv[] )
                                          .arg( rangeText( Parameter::Seed ) )
                                          .arg( defaults.seed ),
                                        QStringLiteral( "N" ) );
-  parser.addOptions( { rasterOption,          presenceOption, absenceOption,    outputOption,     algorithmOption, discreteOption,
-                       noDiscreteOption,      maxDepthOption, minSamplesOption, treesOption,      splitVarsOption, seedOption,
-                       modelOption,           smoothOption,   windowOption,     savePointsOption, foldsOption,     validatePresenceOption,
-                       validateAbsenceOption, quietOption,    verboseOption } );
+  parser.addOptions( { rasterOption,          presenceOption,    absenceOption,    outputOption,     algorithmOption, discreteOption,
+                       noDiscreteOption,      maxDepthOption,    minSamplesOption, treesOption,      splitVarsOption, seedOption,
+                       modelOption,           smoothOption,      windowOption,     savePointsOption, foldsOption,     validatePresenceOption,
+                       validateAbsenceOption, probabilityOption, quietOption,      verboseOption } );
   // Parsed by hand rather than with process(), which exits without cleaning up after QGIS.
   if ( !parser.parse( joinWindowValues( QCoreApplication::arguments() ) ) )
   {
@@ -429,6 +433,7 @@ int main( int argc, char *argv[] )
       request.generalize = kernelSize > 0;
       request.kernelSize = kernelSize > 0 ? kernelSize : 3;
       request.folds = folds;
+      request.probability = parser.isSet( probabilityOption );
       request.transformContext = QgsProject::instance()->transformContext();
       request.window = window;
 
@@ -466,9 +471,13 @@ int main( int argc, char *argv[] )
           if ( !file.isEmpty() )
             std::fprintf( stderr, "  %s\n", file.toLocal8Bit().constData() );
         }
-        // The report goes to standard output: it is the run's result for a reader, progress is not.
-        std::fprintf( stdout, "%s\n", outcome.report.text().toLocal8Bit().constData() );
-        std::fflush( stdout );
+        // The report goes to standard output: it is the run's result for a reader, progress is not. A saved model applied trains
+        // nothing, so it has none.
+        if ( !outcome.reportPath.isEmpty() )
+        {
+          std::fprintf( stdout, "%s\n", outcome.report.text().toLocal8Bit().constData() );
+          std::fflush( stdout );
+        }
       }
     }
   }

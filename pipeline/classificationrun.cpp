@@ -24,6 +24,7 @@
 #include "gdalerror.h"
 #include "modelfile.h"
 #include "outputtransaction.h"
+#include "probabilitymodel.h"
 #include "rasterpredictor.h"
 #include "rastersmoother.h"
 #include "removedirectory.h"
@@ -134,6 +135,17 @@ namespace
         mModel.setExactMean( true );
         if ( !mModel.build( *model, &error ) )
           return StepResult::failure( QObject::tr( "The model file %1 cannot be used: %2" ).arg( QDir::toNativeSeparators( path ), error ) );
+        if ( mRequest.probability )
+        {
+          // A forest's votes need nothing but the forest; a tree's leaf shares need its training samples, which the file does not hold.
+          if ( kind == ClassifierAlgorithm::RandomForest )
+            mWithProbability = mProbability.build( *model, mModel, TrainingSamples( mModel.varCount() ), &error );
+          if ( !mWithProbability )
+            mFeedback.pushWarning( QStringLiteral( "Arbolux" ),
+                                   QObject::tr( "The presence probability cannot be given for the saved tree %1 (the shares of its leaves are not in the "
+                                                "file); the map is written without it. A saved forest gives it." )
+                                     .arg( QDir::toNativeSeparators( path ) ) );
+        }
         if ( mRequest.rasters.size() > 1 )
         {
           int bands = 0;
@@ -238,6 +250,7 @@ namespace
         if ( !result.ok() )
           return result;
         input.reset();
+        mOutcome.report.probability = mOutcome.probabilityPath;
 
         if ( mRequest.generalize )
         {
@@ -257,7 +270,6 @@ namespace
         AccuracyReport &report = mOutcome.report;
         const RasterFileInfo &info = mOutcome.rasterInfo;
         report.output = mPlan.output().path;
-        report.probability = mPlan.probability().path;
         report.width = info.width();
         report.height = info.height();
         report.bandNames = bandNames( inputPath, info.bandCount() );
@@ -477,6 +489,14 @@ namespace
         QString buildError;
         if ( !flat.build( *model, &buildError ) || flat.varCount() != bands )
           return StepResult::failure( QObject::tr( "The trained model cannot be used for prediction (%1). Try the other algorithm." ).arg( buildError ) );
+        if ( mRequest.probability )
+        {
+          mWithProbability = mProbability.build( *model, flat, samples, &buildError );
+          if ( !mWithProbability )
+            mFeedback.pushWarning(
+              QStringLiteral( "Arbolux" ),
+              QObject::tr( "The presence probability cannot be given for this model (%1); the map is written without it." ).arg( buildError ) );
+        }
 
         saveModel( *model );
         return mFeedback.isCanceled() ? StepResult::canceled() : StepResult();
@@ -514,16 +534,34 @@ namespace
         beginStage( RunStage::Prediction );
         const RasterFileInfo &info = mOutcome.rasterInfo;
         const RasterWindow context = mWindow.grown( smoothingMargin(), static_cast<int>( info.width() ), static_cast<int>( info.height() ) );
+        QString probabilityTemp;
+        if ( mWithProbability )
+        {
+          QString error;
+          probabilityTemp = mTransaction.stage( mPlan.probability().path, &error );
+          if ( probabilityTemp.isEmpty() )
+            return StepResult::failure( QObject::tr( "The probability raster %1 cannot be created: %2" ).arg( mPlan.probability().path, error ) );
+        }
+        else if ( mRequest.probability )
+        {
+          // A probability an earlier run left there does not belong to the new map.
+          QString ignored;
+          mTransaction.removeOnCommit( mPlan.probability().path, &ignored );
+        }
         if ( !needsContext() || context == mWindow )
         {
-          const StepResult predicted = predictWindow( input, model, mWindow, mWindowGrid, mOutputTemp, mPlan.output().path );
+          const StepResult predicted = predictWindow( input, model, mWindow, mWindowGrid, mOutputTemp, mPlan.output().path, probabilityTemp );
           if ( predicted.ok() )
+          {
             *classified = mOutputTemp;
+            mOutcome.probabilityPath = probabilityTemp.isEmpty() ? QString() : mPlan.probability().path;
+          }
           return predicted;
         }
 
         const QString contextPath = QDir( workDir ).filePath( QStringLiteral( "context.tif" ) );
-        StepResult predicted = predictWindow( input, model, context, info.window( context ), contextPath, mPlan.output().path );
+        const QString contextProbability = probabilityTemp.isEmpty() ? QString() : QDir( workDir ).filePath( QStringLiteral( "context_probability.tif" ) );
+        StepResult predicted = predictWindow( input, model, context, info.window( context ), contextPath, mPlan.output().path, contextProbability );
         if ( !predicted.ok() )
           return predicted;
         // A kernel of 1 copies: the output is the window's part of its context, pixel for pixel.
@@ -531,34 +569,61 @@ namespace
         predicted = smoothRasterWindow( { contextPath, mOutputTemp, mPlan.output().path, mPlan.output().path }, mWindowGrid, mSmoothedWindow, 1 );
         if ( !predicted.ok() )
           return predicted;
+        if ( !contextProbability.isEmpty() )
+        {
+          const QString name = mPlan.probability().path;
+          predicted = smoothRasterWindow( { contextProbability, probabilityTemp, name, name }, mWindowGrid, mSmoothedWindow, 1 );
+          if ( !predicted.ok() )
+            return predicted;
+          const GDALDatasetUniquePtr copy( GDALDataset::Open( probabilityTemp.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_UPDATE ) );
+          if ( !copy || copy->GetRasterBand( 1 )->SetNoDataValue( ProbabilityModel::NO_VALUE ) != CE_None )
+            return StepResult::failure( QObject::tr( "Completing the probability raster %1 failed.\nError: %2" ).arg( name, lastGdalError() ) );
+          mOutcome.probabilityPath = name;
+        }
         *classified = contextPath;
         return StepResult();
       }
 
       //! Predicts \a window of \a input into a new raster \a path on \a grid; \a name is the file the user knows.
+      /**
+       * Predicts \a window of the input into \a path (known as \a name), and its presence
+       * probability into \a probabilityPath unless that is empty.
+       */
       StepResult predictWindow( GDALDataset *input, const FlatTreeModel &model, const RasterWindow &window, const RasterFileInfo &grid, const QString &path,
-                                const QString &name )
+                                const QString &name, const QString &probabilityPath )
       {
         QString error;
         GDALDatasetUniquePtr output = createByteGeoTiff( path, grid, &error );
         if ( !output )
           return outputFailure( error );
         qDebug() << "output raster created";
+        GDALDatasetUniquePtr probability;
+        if ( !probabilityPath.isEmpty() )
+        {
+          probability = createByteGeoTiff( probabilityPath, grid, &error );
+          if ( !probability || probability->GetRasterBand( 1 )->SetNoDataValue( ProbabilityModel::NO_VALUE ) != CE_None )
+            return StepResult::failure( QObject::tr( "The probability raster %1 cannot be created: %2" ).arg( mPlan.probability().path, error ) );
+        }
 
         mFeedback.startStep( QStringLiteral( "Classification" ) );
         RasterPredictor predictor( input, output.get(), model, &mFeedback );
         predictor.setWindow( window );
+        if ( probability )
+          predictor.setProbability( probability.get(), &mProbability );
         const StepResult predicted = predictor.run();
         if ( !predicted.ok() )
           return predicted;
         mFeedback.endStep();
 
-        // Closing the output completes the file; a failure there is a failed run.
-        CPLErrorReset();
-        output.reset();
-        if ( CPLGetLastErrorType() >= CE_Failure )
-          return StepResult::failure(
-            QObject::tr( "Completing the output raster %1 failed. Check the free space of its folder.\nError: %2" ).arg( name, lastGdalError() ) );
+        // Closing the outputs completes the files; a failure there is a failed run.
+        for ( GDALDatasetUniquePtr *dataset : { &output, &probability } )
+        {
+          CPLErrorReset();
+          dataset->reset();
+          if ( CPLGetLastErrorType() >= CE_Failure )
+            return StepResult::failure( QObject::tr( "Completing the output raster %1 failed. Check the free space of its folder.\nError: %2" )
+                                          .arg( dataset == &output ? name : mPlan.probability().path, lastGdalError() ) );
+        }
         return StepResult();
       }
 
@@ -588,7 +653,9 @@ namespace
       }
 
       QString mOutputTemp;
-      FlatTreeModel mModel;         //!< the model that predicts: trained by the run, or read from the saved model
+      FlatTreeModel mModel; //!< the model that predicts: trained by the run, or read from the saved model
+      ProbabilityModel mProbability;
+      bool mWithProbability = false;
       RasterWindow mWindow;         //!< the part of the raster classified
       RasterFileInfo mWindowGrid;   //!< its grid, the output's
       RasterWindow mSmoothedWindow; //!< the window in the raster the smoothing reads; empty: all of it
@@ -637,6 +704,7 @@ RunOutcome runClassification( const RunRequest &request, RunFeedback &feedback )
     outcome.forestPath.clear();
     outcome.pointsPath.clear();
     outcome.reportPath.clear();
+    outcome.probabilityPath.clear();
     return outcome;
   }
 

@@ -1464,3 +1464,8 @@ void FlatTreeModel::walkBytesOutputs( const unsigned char *samples, std::size_t 
       std::copy( presence, presence + n, outputs.votes + first );
   }
 }
+
+bool FlatTreeModel::hasCategoricalSplits() const
+{
+  return std::any_of( mNodes.begin(), mNodes.end(), []( const Node &node ) { return node.var >= 0 && node.subset >= 0; } );
+}

@@ -128,6 +128,9 @@ class FlatTreeModel
      */
     bool setWideVectors( bool wide );
 
+    //! Returns true when a split tests a categorical variable.
+    bool hasCategoricalSplits() const;
+
     //! Returns the number of trees.
     int treeCount() const { return static_cast<int>( mRoots.size() ); }
 

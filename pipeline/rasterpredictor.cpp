@@ -20,6 +20,7 @@
 #include "flattreemodel.h"
 #include "gdalerror.h"
 #include "predictionbyte.h"
+#include "probabilitymodel.h"
 #include "runfeedback.h"
 #include "threadgroup.h"
 
@@ -51,6 +52,7 @@ namespace
       std::vector<float> values;
       std::vector<unsigned char> raw;
       std::vector<unsigned char> bytes;
+      std::vector<unsigned char> percent; //!< the presence probability, when asked for
   };
 
   //! Returns the number of cores this process may run on.
@@ -68,9 +70,11 @@ namespace
   {
     public:
       PredictionRun( GDALDataset *input, GDALDataset *output, const FlatTreeModel &model, RunFeedback *feedback, const RasterWindow &window, int blockPixels,
-                     int readers )
+                     int readers, GDALDataset *probabilityOutput, const ProbabilityModel *probability )
         : mInput( input )
         , mOutput( output )
+        , mProbabilityOutput( probability ? probabilityOutput : nullptr )
+        , mProbability( probabilityOutput ? probability : nullptr )
         , mModel( model )
         , mFeedback( feedback )
         , mXOffset( window.xOffset )
@@ -89,7 +93,7 @@ namespace
         }
         openReaders( readers );
         const int requestedRows = std::max( 1, std::min( mHeight, blockPixels / std::max( 1, mWidth ) ) );
-        const size_t pixelBytes = static_cast<size_t>( mBands ) * ( mByteInput ? 1 : sizeof( float ) ) + 1;
+        const size_t pixelBytes = static_cast<size_t>( mBands ) * ( mByteInput ? 1 : sizeof( float ) ) + ( mProbability ? 2 : 1 );
         const size_t budgetRows = BLOCK_MEMORY / ( static_cast<size_t>( ringSize() ) * pixelBytes * static_cast<size_t>( std::max( 1, mWidth ) ) );
         mBlockRows = static_cast<int>( std::max<size_t>( 1, std::min<size_t>( static_cast<size_t>( requestedRows ), budgetRows ) ) );
         mBlockCount = ( mHeight + mBlockRows - 1 ) / mBlockRows;
@@ -107,6 +111,8 @@ namespace
           else
             block->values.resize( pixels * static_cast<size_t>( mBands ) );
           block->bytes.resize( pixels );
+          if ( mProbability )
+            block->percent.resize( pixels );
           buffers.push_back( block.get() );
           mBlocks.push_back( std::move( block ) );
         }
@@ -233,17 +239,7 @@ namespace
             mRing->abort();
             break;
           }
-          CPLErrorReset();
-          CPLErr err = band->RasterIO( GF_Write, 0, block->firstRow, mWidth, block->rows, block->bytes.data(), mWidth, block->rows, GDT_Byte, 0, 0, nullptr );
-          // Written blocks go to the file at once rather than wait in the block cache, which would
-          // otherwise fill up with them; the file gets the same bytes in the same order.
-          if ( err == CE_None )
-          {
-            band->FlushCache( false );
-            if ( CPLGetLastErrorType() >= CE_Failure )
-              err = CE_Failure;
-          }
-          if ( err != CE_None )
+          if ( !writeBlock( band, *block, block->bytes ) || ( mProbability && !writeBlock( mProbabilityOutput->GetRasterBand( 1 ), *block, block->percent ) ) )
           {
             fail( QObject::tr( "Writing the output raster failed at row %1. Check the free space of its folder.\nError: %2" )
                     .arg( block->firstRow )
@@ -253,6 +249,22 @@ namespace
           mRowsWritten += block->rows;
           mRing->leave( index );
         }
+      }
+
+      //! Writes \a bytes, the rows of \a block, to \a band; false when that fails.
+      bool writeBlock( GDALRasterBand *band, const RowBlock &block, std::vector<unsigned char> &bytes )
+      {
+        CPLErrorReset();
+        CPLErr err = band->RasterIO( GF_Write, 0, block.firstRow, mWidth, block.rows, bytes.data(), mWidth, block.rows, GDT_Byte, 0, 0, nullptr );
+        // Written blocks go to the file at once rather than wait in the block cache, which would
+        // otherwise fill up with them; the file gets the same bytes in the same order.
+        if ( err == CE_None )
+        {
+          band->FlushCache( false );
+          if ( CPLGetLastErrorType() >= CE_Failure )
+            err = CE_Failure;
+        }
+        return err == CE_None;
       }
 
       bool predictBlock( RowBlock &block )
@@ -275,7 +287,22 @@ namespace
           {
             const int first = c * CHUNK;
             const int count = std::min( CHUNK, pixels - first );
-            if ( mByteInput )
+            if ( mProbability )
+            {
+              unsigned char *percent = block.percent.data() + first;
+              if ( mByteInput )
+              {
+                mProbability->predictBytes( mModel, block.raw.data() + static_cast<size_t>( first ) * static_cast<size_t>( mBands ),
+                                            static_cast<size_t>( count ), static_cast<size_t>( mBands ), results, percent, votes );
+              }
+              else if ( !mProbability->predict( mModel, block.values.data() + static_cast<size_t>( first ) * static_cast<size_t>( mBands ),
+                                                static_cast<size_t>( count ), static_cast<size_t>( mBands ), results, percent, votes ) )
+              {
+                ok = false;
+                return;
+              }
+            }
+            else if ( mByteInput )
             {
               mModel.predictBytes( block.raw.data() + static_cast<size_t>( first ) * static_cast<size_t>( mBands ), static_cast<size_t>( count ),
                                    static_cast<size_t>( mBands ), outputs );
@@ -320,6 +347,8 @@ namespace
 
       GDALDataset *mInput;
       GDALDataset *mOutput;
+      GDALDataset *mProbabilityOutput;
+      const ProbabilityModel *mProbability;
       const FlatTreeModel &mModel;
       RunFeedback *mFeedback;
       int mXOffset;
@@ -352,6 +381,6 @@ RasterPredictor::RasterPredictor( GDALDataset *input, GDALDataset *output, const
 StepResult RasterPredictor::run()
 {
   const RasterWindow window = mWindow.isEmpty() ? RasterWindow::whole( mInput->GetRasterXSize(), mInput->GetRasterYSize() ) : mWindow;
-  PredictionRun run( mInput, mOutput, mModel, mFeedback, window, mBlockPixels, mReaders );
+  PredictionRun run( mInput, mOutput, mModel, mFeedback, window, mBlockPixels, mReaders, mProbabilityOutput, mProbability );
   return run.run();
 }

@@ -7,6 +7,7 @@
 #include "stepresult.h"
 
 class FlatTreeModel;
+class ProbabilityModel;
 class RunFeedback;
 
 /**
@@ -37,6 +38,17 @@ class RasterPredictor
     void setWindow( const RasterWindow &window ) { mWindow = window; }
 
     /**
+     * Also writes the presence probability of \a probability (built for the same model) into band
+     * 1 of \a output, a one-band 8-bit raster of the output's size, in the same pass. Both must
+     * stay open while run() works.
+     */
+    void setProbability( GDALDataset *output, const ProbabilityModel *probability )
+    {
+      mProbabilityOutput = output;
+      mProbability = probability;
+    }
+
+    /**
      * Makes blocks of about \a pixels pixels (at least one row); about 256k by default, fewer
      * when the blocks in flight would hold more than 32 MiB (many bands, or values not 8-bit).
      */
@@ -63,6 +75,8 @@ class RasterPredictor
     const FlatTreeModel &mModel;
     RunFeedback *mFeedback = nullptr;
     RasterWindow mWindow;
+    GDALDataset *mProbabilityOutput = nullptr;
+    const ProbabilityModel *mProbability = nullptr;
     int mBlockPixels = 262144;
     int mReaders = 0;
 };

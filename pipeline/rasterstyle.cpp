@@ -50,3 +50,30 @@ void applyRasterStyle( QgsRasterLayer *layer )
 
   layer->setRenderer( renderer.release() );
 }
+
+void applyProbabilityStyle( QgsRasterLayer *layer )
+{
+  if ( !layer || !layer->dataProvider() )
+    return;
+
+  auto rampShader = std::make_unique<QgsColorRampShader>( 0.0, 100.0 );
+  rampShader->setColorRampType( QgsColorRampShader::Interpolated );
+  const QList<QgsColorRampShader::ColorRampItem> items {
+    QgsColorRampShader::ColorRampItem( 0.0, QColor( Qt::white ), QStringLiteral( "0 %" ) ),
+    QgsColorRampShader::ColorRampItem( 100.0, QColor( Qt::red ), QStringLiteral( "100 %" ) ),
+  };
+  rampShader->setColorRampItemList( items );
+  auto legend = std::make_unique<QgsColorRampLegendNodeSettings>();
+  legend->setUseContinuousLegend( true );
+  rampShader->setLegendSettings( legend.release() );
+
+  auto shader = std::make_unique<QgsRasterShader>( 0.0, 100.0 );
+  shader->setRasterShaderFunction( rampShader.release() );
+
+  auto renderer = std::make_unique<QgsSingleBandPseudoColorRenderer>( layer->dataProvider(), 1, shader.release() );
+  renderer->setClassificationMin( 0.0 );
+  renderer->setClassificationMax( 100.0 );
+  if ( const QgsRasterRenderer *previous = layer->renderer() )
+    renderer->setOpacity( previous->opacity() );
+  layer->setRenderer( renderer.release() );
+}

@@ -10,4 +10,11 @@ class QgsRasterLayer;
  */
 void applyRasterStyle( QgsRasterLayer *layer );
 
+/**
+ * Styles a presence-probability layer: band 1 in single-band pseudo-colour through a continuous
+ * ramp from 0 white to 100 red (percent), shown as a continuous legend; its no-data value (255)
+ * stays transparent. Nothing else of the layer changes.
+ */
+void applyProbabilityStyle( QgsRasterLayer *layer );
+
 #endif // RASTERSTYLE_H

@@ -62,7 +62,7 @@ namespace
   }
 } // namespace
 
-ResultLayerAction showResultLayer( const QString &path, bool addIfMissing )
+ResultLayerAction showResultLayer( const QString &path, bool addIfMissing, ResultStyle style )
 {
   const QList<QgsRasterLayer *> existing = rasterLayersOnFile( path );
   if ( !existing.isEmpty() )
@@ -73,7 +73,10 @@ ResultLayerAction showResultLayer( const QString &path, bool addIfMissing )
   auto layer = std::make_unique<QgsRasterLayer>( path, QFileInfo( path ).baseName(), QStringLiteral( "gdal" ) );
   if ( !layer->isValid() )
     return ResultLayerAction::Failed;
-  applyRasterStyle( layer.get() );
+  if ( style == ResultStyle::Probability )
+    applyProbabilityStyle( layer.get() );
+  else
+    applyRasterStyle( layer.get() );
   QgsProject::instance()->addMapLayer( layer.release(), true );
   return ResultLayerAction::Added;
 }

@@ -12,14 +12,21 @@ enum class ResultLayerAction
   Failed,   //!< a layer could not be opened on the file
 };
 
+//! How a result layer added by showResultLayer() is styled.
+enum class ResultStyle
+{
+  Classes,     //!< applyRasterStyle(): absence and presence
+  Probability, //!< applyProbabilityStyle(): a white-to-red ramp of percentages
+};
+
 /**
  * Shows the raster file \a path, just rewritten by a run, in the project. Every "gdal" raster
  * layer already on that file is reloaded in place: it keeps its id, its name, its style and its
  * place in the layer tree, and the statistics QGIS cached beside the file for its former content
  * are dropped. When no layer reads the file and \a addIfMissing is true, a new layer named after
- * the file's base name is styled with applyRasterStyle() and added to the project. Returns
+ * the file's base name is styled after \a style and added to the project. Returns
  * Failed when the file cannot be opened as a raster layer (no layer is added then).
  */
-ResultLayerAction showResultLayer( const QString &path, bool addIfMissing );
+ResultLayerAction showResultLayer( const QString &path, bool addIfMissing, ResultStyle style = ResultStyle::Classes );
 
 #endif // RESULTLAYER_H

@@ -168,6 +168,7 @@ void ClassifierDialog::populateDialog()
 
   addToCanvasCheckBox->setChecked( settings.value( QStringLiteral( "addToCanvas" ), false ).toBool() );
   savePointLayersCheckBox->setChecked( settings.value( QStringLiteral( "saveTempLayers" ), false ).toBool() );
+  probabilityCheckBox->setChecked( settings.value( QStringLiteral( "presenceProbability" ), false ).toBool() );
   generalizeCheckBox->setChecked( settings.value( QStringLiteral( "doGeneralization" ), false ).toBool() );
   int kernelSize = settings.value( QStringLiteral( "kernelSize" ), 3 ).toInt();
   // The median filter takes odd sizes only; an even size stored by hand or by an older
@@ -363,6 +364,7 @@ void ClassifierDialog::doClassification()
     settings.setValue( QStringLiteral( "discreteClasses" ), discreteLabelsCheckBox->isChecked() );
     settings.setValue( QStringLiteral( "addToCanvas" ), addToCanvasCheckBox->isChecked() );
     settings.setValue( QStringLiteral( "saveTempLayers" ), savePointLayersCheckBox->isChecked() );
+    settings.setValue( QStringLiteral( "presenceProbability" ), probabilityCheckBox->isChecked() );
     settings.setValue( QStringLiteral( "doGeneralization" ), generalizeCheckBox->isChecked() );
     settings.setValue( QStringLiteral( "kernelSize" ), spnKernelSize->value() );
     // The algorithm a saved model replaces stays stored for the next run that trains.

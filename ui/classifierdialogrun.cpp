@@ -81,6 +81,7 @@ bool ClassifierDialog::runClassification()
     request.modelPath = QDir::fromNativeSeparators( leModelFile->text().trimmed() );
   // A saved model is applied without training, so there are no training points to save.
   request.savePoints = !savedModel && savePointLayersCheckBox->isChecked();
+  request.probability = probabilityCheckBox->isChecked();
   request.generalize = generalizeCheckBox->isChecked();
   request.kernelSize = spnKernelSize->value();
   request.transformContext = QgsProject::instance()->transformContext();
@@ -124,10 +125,14 @@ void ClassifierDialog::finishRun()
     else if ( showResults() )
     {
       RunNotice notice = RunNotice::forSuccess( outcome.outputPath, mRun->seconds() );
-      const QString summary = outcome.report.summary();
-      if ( !summary.isEmpty() )
-        notice.details << tr( "Accuracy: %1" ).arg( summary );
-      notice.report = outcome.report.text();
+      // A saved model applied trains nothing, so its run has no report.
+      if ( !outcome.reportPath.isEmpty() )
+      {
+        const QString summary = outcome.report.summary();
+        if ( !summary.isEmpty() )
+          notice.details << tr( "Accuracy: %1" ).arg( summary );
+        notice.report = outcome.report.text();
+      }
       notice.publish( messageBar() );
     }
   }
@@ -151,12 +156,15 @@ bool ClassifierDialog::showResults()
   const RunOutcome &outcome = mRun->outcome();
   // Layers that already show a rewritten file are reloaded whether or not new ones are to be
   // added: otherwise they would go on showing what the file held before.
-  QStringList results { outcome.outputPath };
+  QList<QPair<QString, ResultStyle>> results { { outcome.outputPath, ResultStyle::Classes } };
   if ( !outcome.smoothedPath.isEmpty() )
-    results << outcome.smoothedPath;
-  for ( const QString &path : std::as_const( results ) )
+    results << qMakePair( outcome.smoothedPath, ResultStyle::Classes );
+  if ( !outcome.probabilityPath.isEmpty() )
+    results << qMakePair( outcome.probabilityPath, ResultStyle::Probability );
+  for ( const auto &result : std::as_const( results ) )
   {
-    if ( showResultLayer( path, mRunAddsToCanvas ) == ResultLayerAction::Failed )
+    const QString &path = result.first;
+    if ( showResultLayer( path, mRunAddsToCanvas, result.second ) == ResultLayerAction::Failed )
     {
       showEndOnBars( tr( "Failed" ) );
       showWarning( tr( "Arbolux" ), tr( "The result %1 cannot be opened as a raster layer." ).arg( path ) );

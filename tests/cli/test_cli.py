@@ -31,7 +31,7 @@ SAMPLE = None
 
 OPTIONS = ["--raster", "--presence", "--absence", "--output", "--algorithm", "--discrete", "--no-discrete", "--model",
            "--max-depth", "--min-samples", "--trees", "--split-vars", "--seed",
-           "--smooth", "--save-points", "--folds", "--validate-presence", "--validate-absence", "--quiet", "--verbose"]
+           "--smooth", "--save-points", "--folds", "--validate-presence", "--validate-absence", "--probability", "--quiet", "--verbose"]
 
 # What tells Qt there is a screen; a server has none of them.
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
@@ -126,6 +126,20 @@ class RasterChecks:
         self.assertTrue(actual.IsSame(expected), "projection %s" % result.GetProjection())
         values = band.ReadAsArray()
         return values
+
+    def assertProbabilityOf(self, map_path, path):
+        """Asserts a percentage raster on the scene's grid that agrees with the map's classes."""
+        percent = self.assertSceneGrid(path)
+        dataset = gdal.Open(path)
+        self.assertEqual(dataset.GetRasterBand(1).GetNoDataValue(), 255)
+        dataset = None
+        classes = gdal.Open(map_path).ReadAsArray()
+        self.assertLessEqual(int(percent.max()), 100)
+        # Presence where at least half of the trees, or more than half of the leaf's samples, say so.
+        self.assertTrue(((classes == 1) <= (percent >= 50)).all())
+        self.assertTrue(((percent > 50) <= (classes == 1)).all())
+        self.assertGreater(int((percent == 100).sum()), 1000)
+        self.assertGreater(int((percent == 0).sum()), 1000)
 
     def assertWaterFound(self, path):
         values = self.assertSceneGrid(path)
@@ -287,7 +301,27 @@ class Variants(RasterChecks, unittest.TestCase):
         ("suffix appended", ["--algorithm", "rtrees"], "l7", ["l7.tif", "l7_forest.yaml", "l7_report.json"], True),
         ("continuous tree", ["--no-discrete"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], False),
         ("no accuracy estimate", ["--folds", "0"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], True),
+        ("forest probability", ["--algorithm", "rtrees", "--probability"], "l7.tif",
+         ["l7.tif", "l7_forest.yaml", "l7_probability.tif", "l7_report.json"], True),
+        ("tree probability", ["--probability"], "l7.tif", ["l7.tif", "l7_probability.tif", "l7_report.json", "l7_tree.yaml"], True),
     ]
+
+    def test_probability_leaves_the_map_unchanged(self):
+        """The map of a run that also writes the probability is the map of the same run without it."""
+        for algorithm in ("dtree", "rtrees"):
+            with self.subTest(algorithm):
+                box = Sandbox()
+                try:
+                    maps = []
+                    for extra in ([], ["--probability"]):
+                        output = os.path.join(box.out, "p%d.tif" % len(maps))
+                        proc = box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output", output,
+                                        "--algorithm", algorithm, "--folds", "0", "--quiet"] + extra)
+                        self.assertEqual(proc.returncode, 0, proc.stderr)
+                        maps.append(gdal.Open(output).ReadAsArray())
+                    self.assertTrue((maps[0] == maps[1]).all())
+                finally:
+                    box.remove()
 
     def test_cases(self):
         for name, options, output, files, water_checked in self.CASES:
@@ -301,6 +335,8 @@ class Variants(RasterChecks, unittest.TestCase):
                     self.assertEqual(listing(box.out), sorted(files))
                     self.assertEqual(listing(box.tmp), [])
                     result = os.path.join(box.out, "l7.tif")
+                    if "l7_probability.tif" in files:
+                        self.assertProbabilityOf(result, os.path.join(box.out, "l7_probability.tif"))
                     if water_checked:
                         self.assertWaterFound(result)
                         if "l7_smooth.tif" in files:

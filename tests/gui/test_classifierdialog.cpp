@@ -326,9 +326,10 @@ void TestClassifierDialog::formTree()
 
   QCOMPARE( dialog.layout(), dialog.verticalLayout_3 );
   checkLayout( dialog.verticalLayout_3, 6, 11 );
-  QCOMPARE( layoutItemNames( dialog.verticalLayout_3 ), QStringList( { "label", "horizontalLayout_4", "label_2", "horizontalLayout_5", "label_3", "rastersList",
-                                                                       "label_4", "horizontalLayout", "addToCanvasCheckBox", "savePointLayersCheckBox",
-                                                                       "groupBox", "grpModelParameters", "stepProgress", "totalProgress", "buttonBox" } ) );
+  QCOMPARE( layoutItemNames( dialog.verticalLayout_3 ),
+            QStringList( { "label", "horizontalLayout_4", "label_2", "horizontalLayout_5", "label_3", "rastersList", "label_4", "horizontalLayout",
+                           "addToCanvasCheckBox", "savePointLayersCheckBox", "probabilityCheckBox", "groupBox", "grpModelParameters", "stepProgress",
+                           "totalProgress", "buttonBox" } ) );
   checkLayout( dialog.horizontalLayout_4, 6, -1 );
   QCOMPARE( layoutItemNames( dialog.horizontalLayout_4 ), QStringList( { "cmbPresenceLayer", "btnMultiPresence" } ) );
   checkLayout( dialog.horizontalLayout_5, 6, -1 );
