@@ -19,6 +19,8 @@ namespace
   const QString KERNEL_SIZE = QStringLiteral( "KERNEL_SIZE" );
   const QString OUTPUT = QStringLiteral( "OUTPUT" );
   const QString SMOOTHED = QStringLiteral( "SMOOTHED" );
+  const QString PROBABILITY = QStringLiteral( "PROBABILITY" );
+  const QString PROBABILITY_MAP = QStringLiteral( "PROBABILITY_MAP" );
 
   QString tr( const char *text )
   {
@@ -33,7 +35,7 @@ QString ApplyModelAlgorithm::name() const
 
 QString ApplyModelAlgorithm::displayName() const
 {
-  return tr( "Classify raster with a saved model" );
+  return tr( "Apply saved model" );
 }
 
 QStringList ApplyModelAlgorithm::tags() const
@@ -68,8 +70,10 @@ void ApplyModelAlgorithm::initAlgorithm( const QVariantMap & )
   addParameter( new QgsProcessingParameterBoolean( GENERALIZE, tr( "Generalise the result (NAME_smooth.tif)" ), false ) );
   addParameter( new QgsProcessingParameterNumber( KERNEL_SIZE, tr( "Kernel size of the generalisation (odd, 1 to 11)" ), QgsProcessingParameterNumber::Integer,
                                                   3, false, 1, 11 ) );
+  addParameter( new QgsProcessingParameterBoolean( PROBABILITY, tr( "Presence probability of a saved forest (NAME_probability.tif)" ), false ) );
   addParameter( new QgsProcessingParameterRasterDestination( OUTPUT, tr( "Classified raster" ) ) );
   addOutput( new QgsProcessingOutputRasterLayer( SMOOTHED, tr( "Generalised raster" ) ) );
+  addOutput( new QgsProcessingOutputRasterLayer( PROBABILITY_MAP, tr( "Presence probability" ) ) );
 }
 
 void ApplyModelAlgorithm::readParameters( const QVariantMap &parameters, QgsProcessingContext &context )
@@ -81,6 +85,7 @@ void ApplyModelAlgorithm::readParameters( const QVariantMap &parameters, QgsProc
     throw QgsProcessingException( tr( "No saved model was given: choose a NAME_tree.yaml or NAME_forest.yaml an earlier run saved." ) );
   mRequest.generalize = parameterAsBool( parameters, GENERALIZE, context );
   mRequest.kernelSize = parameterAsInt( parameters, KERNEL_SIZE, context );
+  mRequest.probability = parameterAsBool( parameters, PROBABILITY, context );
   if ( mRequest.generalize )
     checkKernelSize( mRequest.kernelSize );
   mRequest.transformContext = context.transformContext();

@@ -4,7 +4,7 @@
 #include "classifyalgorithm.h"
 
 /**
- * "Classify raster with a saved model" (arbolux:applymodel): classifies rasters with a tree or
+ * "Apply saved model" (arbolux:applymodel): classifies rasters with a tree or
  * forest file an earlier run saved, without training, as arbolux-classify --model does. The
  * same model on the same raster gives the map of the run that trained it. The rasters (stacked
  * when several) must have the bands the model was trained on; a model that cannot be applied is

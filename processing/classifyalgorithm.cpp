@@ -2,6 +2,7 @@
 
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <qgsprocessingcontext.h>
 #include <qgsexception.h>
@@ -12,6 +13,7 @@
 #include "modelparameters.h"
 #include "runplan.h"
 #include "processingsources.h"
+#include "resultstyleprocessor.h"
 
 namespace
 {
@@ -33,6 +35,8 @@ namespace
   const QString FOLDS = QStringLiteral( "FOLDS" );
   const QString REPORT = QStringLiteral( "REPORT" );
   const QString ACCURACY = QStringLiteral( "ACCURACY" );
+  const QString PROBABILITY = QStringLiteral( "PROBABILITY" );
+  const QString PROBABILITY_MAP = QStringLiteral( "PROBABILITY_MAP" );
   const QString PRESENCE_SAMPLES = QStringLiteral( "PRESENCE_SAMPLES" );
   const QString ABSENCE_SAMPLES = QStringLiteral( "ABSENCE_SAMPLES" );
 
@@ -122,6 +126,7 @@ void ClassifyAlgorithm::initAlgorithm( const QVariantMap & )
                                                                QgsProcessingParameterNumber::Integer, RunRequest().folds, false, 0, maxValidationFolds() );
   folds->setFlags( folds->flags() | QgsProcessingParameterDefinition::FlagAdvanced );
   addParameter( folds.release() );
+  addParameter( new QgsProcessingParameterBoolean( PROBABILITY, tr( "Presence probability (NAME_probability.tif)" ), false ) );
 
   // The model parameters, as in the dialog's collapsed "Model parameters" group: advanced here.
   const ModelParameters defaults;
@@ -142,6 +147,7 @@ void ClassifyAlgorithm::initAlgorithm( const QVariantMap & )
   addOutput( new QgsProcessingOutputVectorLayer( POINTS, tr( "Training points" ), QgsProcessing::TypeVectorPoint ) );
   addOutput( new QgsProcessingOutputFile( REPORT, tr( "Accuracy report (NAME_report.json)" ) ) );
   addOutput( new QgsProcessingOutputString( ACCURACY, tr( "Accuracy summary" ) ) );
+  addOutput( new QgsProcessingOutputRasterLayer( PROBABILITY_MAP, tr( "Presence probability" ) ) );
   addOutput( new QgsProcessingOutputNumber( PRESENCE_SAMPLES, tr( "Presence samples" ) ) );
   addOutput( new QgsProcessingOutputNumber( ABSENCE_SAMPLES, tr( "Absence samples" ) ) );
 }
@@ -160,6 +166,7 @@ void ClassifyAlgorithm::readParameters( const QVariantMap &parameters, QgsProces
   mRequest.validationPresenceLayers = vectorSources( parameterDefinition( VALIDATION_PRESENCE ), parameters, context, true );
   mRequest.validationAbsenceLayers = vectorSources( parameterDefinition( VALIDATION_ABSENCE ), parameters, context, true );
   mRequest.folds = parameterAsInt( parameters, FOLDS, context );
+  mRequest.probability = parameterAsBool( parameters, PROBABILITY, context );
   mRequest.algorithm = parameterAsEnum( parameters, ALGORITHM, context ) == 1 ? ClassifierAlgorithm::RandomForest : ClassifierAlgorithm::DecisionTree;
   mRequest.discreteLabels = parameterAsBool( parameters, DISCRETE, context );
   mRequest.savePoints = parameterAsBool( parameters, SAVE_POINTS, context );
@@ -199,6 +206,7 @@ QVariantMap ClassifyAlgorithm::run( const QVariantMap &parameters, QgsProcessing
   results.insert( POINTS, fileOutput( mOutcome.pointsPath ) );
   results.insert( REPORT, fileOutput( mOutcome.reportPath ) );
   results.insert( ACCURACY, mOutcome.report.summary() );
+  results.insert( PROBABILITY_MAP, fileOutput( mOutcome.probabilityPath ) );
   results.insert( PRESENCE_SAMPLES, mOutcome.summary.presenceSamples );
   results.insert( ABSENCE_SAMPLES, mOutcome.summary.absenceSamples );
   return results;
@@ -208,5 +216,12 @@ QVariantMap ClassifyAlgorithm::postProcessAlgorithm( QgsProcessingContext &conte
 {
   // Back on the thread of the project: results that are loaded look like the dialog's.
   showOutcome( context, mOutcome, SMOOTHED );
+  if ( !mOutcome.probabilityPath.isEmpty() && context.willLoadLayerOnCompletion( mOutcome.outputPath ) )
+  {
+    QgsProcessingContext::LayerDetails details( QFileInfo( mOutcome.probabilityPath ).baseName(), context.project(), PROBABILITY_MAP,
+                                                QgsProcessingUtils::LayerHint::Raster );
+    details.setPostProcessor( new ResultStyleProcessor( ResultStyle::Probability ) );
+    context.addLayerToLoadOnCompletion( mOutcome.probabilityPath, details );
+  }
   return QVariantMap();
 }

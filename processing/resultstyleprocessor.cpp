@@ -7,5 +7,10 @@
 void ResultStyleProcessor::postProcessLayer( QgsMapLayer *layer, QgsProcessingContext &, QgsProcessingFeedback * )
 {
   if ( auto *raster = qobject_cast<QgsRasterLayer *>( layer ) )
-    applyRasterStyle( raster );
+  {
+    if ( mStyle == ResultStyle::Probability )
+      applyProbabilityStyle( raster );
+    else
+      applyRasterStyle( raster );
+  }
 }

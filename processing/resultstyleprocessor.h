@@ -3,6 +3,8 @@
 
 #include <qgsprocessingcontext.h>
 
+#include "resultlayer.h"
+
 /**
  * Gives a classified raster that Processing loads into the project the style of the dialog's
  * results: 1 red for presence, 0 transparent (see applyRasterStyle()). Other layers are left as
@@ -11,7 +13,15 @@
 class ResultStyleProcessor : public QgsProcessingLayerPostProcessorInterface
 {
   public:
+    //! Styles the layers it is given after \a style.
+    explicit ResultStyleProcessor( ResultStyle style = ResultStyle::Classes )
+      : mStyle( style )
+    {}
+
     void postProcessLayer( QgsMapLayer *layer, QgsProcessingContext &context, QgsProcessingFeedback *feedback ) override;
+
+  private:
+    ResultStyle mStyle = ResultStyle::Classes;
 };
 
 #endif // RESULTSTYLEPROCESSOR_H

@@ -26,7 +26,7 @@ sys.path.insert(0, os.environ["ARBOLUX_E2E_DIR"])
 
 import e2e  # noqa: E402
 from osgeo import gdal  # noqa: E402
-from qgis.core import (QgsApplication, QgsProcessingAlgorithm, QgsProcessingContext, QgsProcessingException,  # noqa: E402
+from qgis.core import (QgsApplication, QgsColorRampShader, QgsProcessingAlgorithm, QgsProcessingContext, QgsProcessingException,  # noqa: E402
                        QgsProcessingFeedback, QgsProcessingModelAlgorithm, QgsProcessingModelChildAlgorithm,
                        QgsProcessingModelChildParameterSource, QgsProcessingModelOutput, QgsProcessingModelParameter,
                        QgsProcessingParameterMultipleLayers, QgsProcessing, QgsProject)
@@ -73,7 +73,7 @@ def case_registry():
     provider = QgsApplication.processingRegistry().providerById("arbolux")
     e2e.check(provider is not None and provider.name() == "Arbolux", "the provider Arbolux is registered")
     names = sorted((alg.id(), alg.displayName()) for alg in provider.algorithms())
-    e2e.check(names == [("arbolux:applymodel", "Classify raster with a saved model"),
+    e2e.check(names == [("arbolux:applymodel", "Apply saved model"),
                         ("arbolux:classify", "Classify raster from presence and absence layers"),
                         ("arbolux:generalise", "Generalise classification (median)")], "its algorithms: %s" % names)
     for alg in provider.algorithms():
@@ -162,6 +162,15 @@ def case_apply_model():
     e2e.check(md5(output) == md5(state["forest_map"]), "the saved forest gives the map of the run that trained it, byte for byte")
     e2e.check(files_in(folder) == ["a.tif"], "no model file is written (%s)" % files_in(folder))
     e2e.check("Collect train data" not in feedback.texts, "nothing is trained (%s)" % feedback.texts)
+    os.makedirs(os.path.join(OUT, "applied-probability"))
+    with_probability = os.path.join(OUT, "applied-probability", "p.tif")
+    results = processing.run("arbolux:applymodel", {"RASTERS": [sample("L7_ETMs.tif")], "MODEL": state["forest"], "PROBABILITY": True,
+                                                    "OUTPUT": with_probability})
+    e2e.check(md5(with_probability) == md5(state["forest_map"]), "the map is the same with the probability")
+    probability = gdal.Open(results["PROBABILITY_MAP"] or "")
+    e2e.check(probability is not None and probability.RasterCount == 1 and probability.GetRasterBand(1).GetNoDataValue() == 255,
+              "the saved forest gives its presence probability (%s)" % results["PROBABILITY_MAP"])
+    probability = None
     not_a_model = os.path.join(ROOT, "notes_forest.yaml")
     with open(not_a_model, "w") as f:
         f.write("trees: many\n")
@@ -257,10 +266,27 @@ def case_loaded_results():
     os.makedirs(folder)
     project = QgsProject.instance()
     before = set(project.mapLayers())
-    processing.runAndLoadResults("arbolux:classify", dict(inputs(), GENERALIZE=True, OUTPUT=os.path.join(folder, "shown.tif")))
+    results = processing.runAndLoadResults("arbolux:classify", dict(inputs(), GENERALIZE=True, PROBABILITY=True,
+                                                                    OUTPUT=os.path.join(folder, "shown.tif")))
+    e2e.check(results["PROBABILITY_MAP"] == os.path.join(folder, "shown_probability.tif"), "PROBABILITY_MAP is the probability (%s)"
+              % results["PROBABILITY_MAP"])
     added = [project.mapLayer(i) for i in set(project.mapLayers()) - before]
     sources = sorted(os.path.basename(layer.source()) for layer in added)
-    e2e.check(sources == ["shown.tif", "shown_smooth.tif"], "the result and its generalisation are loaded (%s)" % sources)
+    e2e.check(sources == ["shown.tif", "shown_probability.tif", "shown_smooth.tif"],
+              "the result, its generalisation and its probability are loaded (%s)" % sources)
+    probability = [layer for layer in added if layer.source().endswith("_probability.tif")]
+    added = [layer for layer in added if layer not in probability]
+    renderer = probability[0].renderer()
+    shader = renderer.shader().rasterShaderFunction() if renderer.type() == "singlebandpseudocolor" else None
+    ramp = [(i.value, i.color.name()) for i in shader.colorRampItemList()] if shader else []
+    e2e.check(ramp == [(0.0, "#ffffff"), (100.0, "#ff0000")] and shader.colorRampType() == QgsColorRampShader.Interpolated,
+              "the probability is a continuous white to red ramp over 0..100 (%s)" % ramp)
+    project.removeMapLayers([layer.id() for layer in probability])
+    reference = os.path.join(OUT, "loaded-cli")
+    os.makedirs(reference)
+    cli(os.path.join(reference, "shown.tif"), "--smooth", "3", "--probability")
+    e2e.check(md5(os.path.join(folder, "shown_probability.tif")) == md5(os.path.join(reference, "shown_probability.tif")),
+              "the probability is byte-identical to arbolux-classify's")
     for layer in added:
         renderer = layer.renderer()
         items = renderer.shader().rasterShaderFunction().colorRampItemList() if renderer.type() == "singlebandpseudocolor" else []

@@ -200,9 +200,8 @@ void TestClassifier::initGuiAndUnload()
     for ( const QgsProcessingAlgorithm *algorithm : provider->algorithms() )
       algorithms << algorithm->id() + QStringLiteral( " " ) + algorithm->displayName();
     algorithms.sort();
-    QCOMPARE( algorithms,
-              QStringList( { "arbolux:applymodel Classify raster with a saved model", "arbolux:classify Classify raster from presence and absence layers",
-                             "arbolux:generalise Generalise classification (median)" } ) );
+    QCOMPARE( algorithms, QStringList( { "arbolux:applymodel Apply saved model", "arbolux:classify Classify raster from presence and absence layers",
+                                         "arbolux:generalise Generalise classification (median)" } ) );
     QVERIFY( std::unique_ptr<QgsProcessingAlgorithm>( QgsApplication::processingRegistry()->createAlgorithmById( QStringLiteral( "arbolux:classify" ) ) ) );
 
     // About shows the About box modally; Close ends it.
