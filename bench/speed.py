@@ -25,8 +25,9 @@ Rows:
 - peak memory of a tree run for rasters of several heights (the scene's rows repeated);
 - with --dialog, the same tree run through the dialog inside QGIS under Xvfb (bench/dialog_run.py
   through tests/e2e/run_qgis.sh, from the press of OK to the end of the run) against the
-  command line's own run time (the time it prints, from its plan to the end of its run: the same
-  work, without the start-up of either program).
+  command line's own run time in a default run, as the dialog's (the time it prints, from its plan
+  to the end of its run: the same work, the accuracy estimate included, without the start-up of
+  either program), taken before and after the dialog's runs.
 
 Then a table of the targets, each with its figure and whether it is met.
 """
@@ -254,13 +255,19 @@ def report(bench, args, runs):
     log("start-up, in-process runs, sampling, training")
     startup = []
     own_times = []
+
+    def own_time_runs():
+        # The dialog's run is a default one (with the accuracy estimate when there is one): so is this.
+        for _ in range(runs):
+            own = bench.whole_run("dtree", own_time=True, folds_off=False)[3]
+            if own is not None:
+                own_times.append(own)
+
     for _ in range(runs):
         _, _, marker, _ = bench.whole_run("dtree", marker="input raster opened")
         if marker is not None:
             startup.append(marker)
-        own = bench.whole_run("dtree", own_time=True)[3]
-        if own is not None:
-            own_times.append(own)
+    own_time_runs()
     in_process = {mode: [bench.in_process(mode) for _ in range(runs)] for mode in ("tree", "forest")}
     sampling = [bench.sampling() for _ in range(runs)]
     training = [bench.training() for _ in range(runs)]
@@ -277,6 +284,9 @@ def report(bench, args, runs):
         log("dialog runs in QGIS")
         try:
             dialog = bench.dialog_runs()
+            # The command line's runs once more right after the dialog's, so that a load that
+            # changes meanwhile weighs on both sides.
+            own_time_runs()
         except RuntimeError as error:
             dialog_error = str(error)
 
@@ -343,7 +353,8 @@ def report(bench, args, runs):
                                                                                          median(walls), max(peaks)))
     if dialog:
         print("| tree run through the dialog in QGIS (click to done) | %.3f s (%s); the command line's own run time %.3f s (%s), "
-              "its whole process %.3f s |" % (median(dialog), spread(dialog), median(own_times), spread(own_times), wall_of(("dtree", "all"))))
+              "its whole process %.3f s |" % (median(dialog), spread(dialog), median(own_times), spread(own_times),
+                                               wall_of(("dtree-default" if bench.has_folds else "dtree", "all"))))
     elif dialog_error:
         print("| tree run through the dialog in QGIS | failed (see below) |")
     print()
