@@ -26,6 +26,7 @@
 #include "runerror.h"
 #include "runnotice.h"
 #include "runprogress.h"
+#include "runrequest.h"
 
 namespace
 {
@@ -194,19 +195,30 @@ void ClassifierDialog::populateDialog()
   const ModelParameters defaults;
   for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
     parameterSpinBox( parameter )->setValue( settings.value( settingsKey( parameter ), defaults.value( parameter ) ).toInt() );
+  spnValidationFolds->setValue( settings.value( QStringLiteral( "validationFolds" ), RunRequest().folds ).toInt() );
   leModelFile->setText( settings.value( QStringLiteral( "savedModel" ) ).toString() );
   if ( settings.value( QStringLiteral( "useSavedModel" ), false ).toBool() )
     rbSavedModel->setChecked( true );
   updateModelChoice();
 
+  // The validation boxes start on an empty entry: no validation layer unless the user picks one.
+  for ( QComboBox *combo : { cmbValidationPresenceLayer, cmbValidationAbsenceLayer } )
+  {
+    combo->clear();
+    combo->addItem( QString(), QString() );
+  }
+
   const QMap<QString, QgsMapLayer *> layers = QgsProject::instance()->mapLayers();
   for ( QgsMapLayer *layer : layers )
   {
-    // Names may repeat: the layer id behind each entry tells which layer the user picked.
+    // Names may repeat: the layer id behind each entry tells which layer the user picked. The
+    // validation boxes list the layers in the training boxes' order, after their empty entry.
     if ( layer->type() == QgsMapLayerType::VectorLayer )
     {
       cmbPresenceLayer->insertItem( 0, layer->name(), layer->id() );
       cmbAbsenceLayer->insertItem( 0, layer->name(), layer->id() );
+      cmbValidationPresenceLayer->insertItem( 1, layer->name(), layer->id() );
+      cmbValidationAbsenceLayer->insertItem( 1, layer->name(), layer->id() );
     }
     else if ( layer->type() == QgsMapLayerType::RasterLayer )
     {
@@ -359,6 +371,16 @@ void ClassifierDialog::doClassification()
     return;
   }
 
+  // One layer scored as both classes would only measure itself against itself.
+  const QString validationId = validationPresenceLayerId();
+  if ( !savedModel && !validationId.isEmpty() && validationId == validationAbsenceLayerId() )
+  {
+    showWarning( tr( "Arbolux" ), tr( "The layer %1 is chosen as both the presence and the absence validation layer, so the map would be scored on the same "
+                                      "samples as both classes. Choose two different validation layers, or leave one of them empty." )
+                                    .arg( cmbValidationPresenceLayer->currentText() ) );
+    return;
+  }
+
   {
     QSettings settings = arboluxSettings();
     settings.setValue( QStringLiteral( "discreteClasses" ), discreteLabelsCheckBox->isChecked() );
@@ -375,6 +397,7 @@ void ClassifierDialog::doClassification()
     const ModelParameters parameters = modelParameters();
     for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
       settings.setValue( settingsKey( parameter ), parameters.value( parameter ) );
+    settings.setValue( QStringLiteral( "validationFolds" ), spnValidationFolds->value() );
   }
 
   showOutputFileName();
@@ -570,6 +593,9 @@ void ClassifierDialog::updateModelChoice()
     spin->setEnabled( forest );
   leModelFile->setEnabled( savedModel );
   btnModelFile->setEnabled( savedModel );
+  // The accuracy report scores what a run trains; a saved model applied has none.
+  for ( QWidget *w : std::initializer_list<QWidget *> { spnValidationFolds, cmbValidationPresenceLayer, cmbValidationAbsenceLayer } )
+    w->setEnabled( !savedModel );
   btnMultiPresence->setEnabled( !savedModel );
   btnMultiAbsence->setEnabled( !savedModel );
   cmbPresenceLayer->setEnabled( !savedModel && !btnMultiPresence->isChecked() );
@@ -587,4 +613,14 @@ void ClassifierDialog::selectModelFile()
   if ( answer.isEmpty() )
     return;
   leModelFile->setText( QDir::toNativeSeparators( QFileInfo( answer ).absoluteFilePath() ) );
+}
+
+QString ClassifierDialog::validationPresenceLayerId() const
+{
+  return cmbValidationPresenceLayer->currentData().toString();
+}
+
+QString ClassifierDialog::validationAbsenceLayerId() const
+{
+  return cmbValidationAbsenceLayer->currentData().toString();
 }

@@ -27,7 +27,8 @@ struct RunProgress;
  * presence and absence combo boxes and its GDAL raster layers in the raster list, and connects
  * its controls. The algorithm group chooses a decision tree, a random forest, or a saved model that
  * classifies without training; the collapsed "Model parameters" group below it holds the
- * parameters of the models a run trains. OK starts a run on a thread of its own and leaves the dialog open; QGIS stays
+ * parameters of the models a run trains and the number of cross-validation folds; the collapsed
+ * "Validation" group picks the layers the map is scored on. OK starts a run on a thread of its own and leaves the dialog open; QGIS stays
  * live meanwhile. During a run OK is disabled and a "Cancel" button cancels it; Close, Escape and
  * the window's close button ask whether to cancel it, and the dialog closes once the run has
  * rolled back. Its two bars show the run's feedback: the step under way and the whole run. When a
@@ -123,6 +124,12 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
 
     //! Returns the spin box of \a parameter in the "Model parameters" group.
     QSpinBox *parameterSpinBox( ModelParameters::Parameter parameter ) const;
+
+    //! Returns the id of the layer the presence validation box shows; empty for none.
+    QString validationPresenceLayerId() const;
+
+    //! Returns the id of the layer the absence validation box shows; empty for none.
+    QString validationAbsenceLayerId() const;
 
     //! Returns true while a classification run is under way.
     bool isRunning() const { return mRunning; }

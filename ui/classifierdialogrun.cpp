@@ -73,6 +73,21 @@ bool ClassifierDialog::runClassification()
     return false;
   }
 
+  if ( !savedModel )
+  {
+    // The accuracy report's options; a saved model applied trains nothing to score.
+    request.folds = spnValidationFolds->value();
+    const auto picked = []( const QString &id ) { return id.isEmpty() ? QStringList() : QStringList { id }; };
+    if ( !resolveVectorLayers( picked( validationPresenceLayerId() ), { cmbValidationPresenceLayer->currentText() }, &request.validationPresenceLayers,
+                               &missing ) ||
+         !resolveVectorLayers( picked( validationAbsenceLayerId() ), { cmbValidationAbsenceLayer->currentText() }, &request.validationAbsenceLayers,
+                               &missing ) )
+    {
+      showWarning( title, tr( "The validation layer %1 is no longer in the project. Please choose the validation layers again." ).arg( missing ) );
+      return false;
+    }
+  }
+
   request.outputPath = mOutputFileName;
   request.algorithm = rbDecisionTree->isChecked() ? ClassifierAlgorithm::DecisionTree : ClassifierAlgorithm::RandomForest;
   request.discreteLabels = discreteLabelsCheckBox->isChecked();

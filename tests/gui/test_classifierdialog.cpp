@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDesktopServices>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -204,6 +206,10 @@ class TestClassifierDialog : public QObject
     void modelChoiceEnablesItsControls_data();
     void modelChoiceEnablesItsControls();
     void modelParametersStoredAndRestored();
+    void validationControls();
+    void validationFoldsRestored_data();
+    void validationFoldsRestored();
+    void validationReachesRunAndSettings();
     void savedModelRun();
     void updateInputRasters();
 
@@ -328,8 +334,8 @@ void TestClassifierDialog::formTree()
   checkLayout( dialog.verticalLayout_3, 6, 11 );
   QCOMPARE( layoutItemNames( dialog.verticalLayout_3 ),
             QStringList( { "label", "horizontalLayout_4", "label_2", "horizontalLayout_5", "label_3", "rastersList", "label_4", "horizontalLayout",
-                           "addToCanvasCheckBox", "savePointLayersCheckBox", "probabilityCheckBox", "groupBox", "grpModelParameters", "stepProgress",
-                           "totalProgress", "buttonBox" } ) );
+                           "addToCanvasCheckBox", "savePointLayersCheckBox", "probabilityCheckBox", "groupBox", "grpModelParameters", "grpValidation",
+                           "stepProgress", "totalProgress", "buttonBox" } ) );
   checkLayout( dialog.horizontalLayout_4, 6, -1 );
   QCOMPARE( layoutItemNames( dialog.horizontalLayout_4 ), QStringList( { "cmbPresenceLayer", "btnMultiPresence" } ) );
   checkLayout( dialog.horizontalLayout_5, 6, -1 );
@@ -373,6 +379,7 @@ void TestClassifierDialog::formTree()
                                       dialog.savePointLayersCheckBox,
                                       dialog.groupBox,
                                       dialog.grpModelParameters,
+                                      dialog.grpValidation,
                                       dialog.stepProgress,
                                       dialog.totalProgress,
                                       dialog.buttonBox };
@@ -975,9 +982,10 @@ void TestClassifierDialog::modelChoiceEnablesItsControls()
       QCOMPARE( spin->isEnabled(), forest );
     QCOMPARE( dialog.leModelFile->isEnabled(), saved );
     QCOMPARE( dialog.btnModelFile->isEnabled(), saved );
-    // A saved model needs no training layers and saves no training points.
+    // A saved model needs no training layers, saves no training points and is not scored.
     for ( QWidget *w : std::initializer_list<QWidget *> { dialog.cmbPresenceLayer, dialog.cmbAbsenceLayer, dialog.btnMultiPresence, dialog.btnMultiAbsence,
-                                                          dialog.savePointLayersCheckBox } )
+                                                          dialog.savePointLayersCheckBox, dialog.spnValidationFolds, dialog.cmbValidationPresenceLayer,
+                                                          dialog.cmbValidationAbsenceLayer } )
       QCOMPARE( w->isEnabled(), !saved );
   }
 }
@@ -1034,6 +1042,212 @@ void TestClassifierDialog::modelParametersStoredAndRestored()
   // That model file does not exist: the run says so.
   QCOMPARE( warnings.size(), 1 );
   QVERIFY2( warnings.at( 0 ).text.contains( QStringLiteral( "nothing_tree.yaml cannot be used: it does not exist." ) ), qPrintable( warnings.at( 0 ).text ) );
+}
+
+void TestClassifierDialog::validationControls()
+{
+  addVectorLayer( QStringLiteral( "x" ) );
+  addVectorLayer( QStringLiteral( "y" ) );
+  addVectorLayer( QStringLiteral( "y" ) );
+  ClassifierDialog dialog;
+  dialog.show();
+
+  // The folds are the last of the model parameters.
+  QSpinBox *folds = dialog.spnValidationFolds;
+  QCOMPARE( folds->parentWidget(), dialog.grpModelParameters );
+  auto *label = qobject_cast<QLabel *>( dialog.formLayout->labelForField( folds ) );
+  QVERIFY( label );
+  QCOMPARE( label->text(), QStringLiteral( "Accuracy: validation folds" ) );
+  QCOMPARE( folds->minimum(), 0 );
+  QCOMPARE( folds->maximum(), 100 );
+  QCOMPARE( folds->value(), 5 );
+  QCOMPARE( folds->specialValueText(), QStringLiteral( "off" ) );
+
+  // One fold holds nothing out: the arrows skip it both ways, a typed 1 is not taken.
+  QList<int> steps;
+  folds->setValue( 0 );
+  for ( int i = 0; i < 3; ++i )
+  {
+    steps << folds->value();
+    folds->stepUp();
+  }
+  for ( int i = 0; i < 4; ++i )
+  {
+    steps << folds->value();
+    folds->stepDown();
+  }
+  QCOMPARE( steps, QList<int>( { 0, 2, 3, 4, 3, 2, 0 } ) );
+  QCOMPARE( folds->text(), QStringLiteral( "off" ) );
+  folds->setValue( 1 );
+  QCOMPARE( folds->value(), 2 );
+  const auto typed = [folds]( const QString &text ) {
+    folds->setFocus();
+    folds->selectAll();
+    QTest::keyClicks( folds, text );
+    QTest::keyClick( folds, Qt::Key_Return );
+    return folds->value();
+  };
+  QCOMPARE( typed( QStringLiteral( "7" ) ), 7 );
+  QCOMPARE( typed( QStringLiteral( "1" ) ), 2 );
+  QCOMPARE( typed( QStringLiteral( "12" ) ), 12 );
+  QCOMPARE( typed( QStringLiteral( "0" ) ), 0 );
+
+  // A collapsed QGIS group below the model parameters, with two boxes empty by default.
+  auto *group = qobject_cast<QgsCollapsibleGroupBox *>( dialog.grpValidation );
+  QVERIFY( group );
+  QCOMPARE( group->title(), QStringLiteral( "Validation" ) );
+  QVERIFY( group->isCollapsed() );
+  QVERIFY( !group->saveCollapsedState() );
+  const QList<QPair<QComboBox *, QString>> boxes = { { dialog.cmbValidationPresenceLayer, QStringLiteral( "Presence validation layer" ) },
+                                                     { dialog.cmbValidationAbsenceLayer, QStringLiteral( "Absence validation layer" ) } };
+  QStringList ids;
+  for ( QgsMapLayer *layer : QgsProject::instance()->mapLayers() )
+    ids.prepend( layer->id() );
+  for ( const auto &box : boxes )
+  {
+    QComboBox *combo = box.first;
+    QCOMPARE( combo->parentWidget(), dialog.grpValidation );
+    auto *boxLabel = qobject_cast<QLabel *>( dialog.formLayout_2->labelForField( combo ) );
+    QVERIFY( boxLabel );
+    QCOMPARE( boxLabel->text(), box.second );
+    // The empty entry, then the layers in the training boxes' order, each with its id.
+    QCOMPARE( comboItems( combo ), QStringList( { "", "y", "y", "x" } ) );
+    QCOMPARE( combo->currentIndex(), 0 );
+    for ( int i = 0; i < ids.size(); ++i )
+    {
+      QCOMPARE( combo->itemData( i + 1 ).toString(), ids.at( i ) );
+      QCOMPARE( combo->itemData( i + 1 ).toString(), dialog.cmbPresenceLayer->itemData( i ).toString() );
+    }
+  }
+  QVERIFY( dialog.validationPresenceLayerId().isEmpty() );
+  QVERIFY( dialog.validationAbsenceLayerId().isEmpty() );
+  group->setCollapsed( false );
+  QVERIFY( dialog.cmbValidationAbsenceLayer->isVisible() );
+  dialog.cmbValidationPresenceLayer->setCurrentIndex( 2 );
+  dialog.cmbValidationAbsenceLayer->setCurrentIndex( 1 );
+  QCOMPARE( dialog.validationPresenceLayerId(), ids.at( 1 ) );
+  QCOMPARE( dialog.validationAbsenceLayerId(), ids.at( 0 ) );
+}
+
+void TestClassifierDialog::validationFoldsRestored_data()
+{
+  QTest::addColumn<QVariant>( "stored" );
+  QTest::addColumn<int>( "shown" );
+  QTest::newRow( "none stored" ) << QVariant() << 5;
+  QTest::newRow( "3" ) << QVariant( 3 ) << 3;
+  QTest::newRow( "off" ) << QVariant( 0 ) << 0;
+  QTest::newRow( "1 stored by hand" ) << QVariant( 1 ) << 2;
+  QTest::newRow( "too many" ) << QVariant( 500 ) << 100;
+  QTest::newRow( "negative" ) << QVariant( -4 ) << 0;
+  QTest::newRow( "not a number" ) << QVariant( QStringLiteral( "many" ) ) << 0;
+}
+
+void TestClassifierDialog::validationFoldsRestored()
+{
+  QFETCH( QVariant, stored );
+  QFETCH( int, shown );
+  if ( stored.isValid() )
+    store().setValue( QStringLiteral( "validationFolds" ), stored );
+  ClassifierDialog dialog;
+  QCOMPARE( dialog.spnValidationFolds->value(), shown );
+}
+
+void TestClassifierDialog::validationReachesRunAndSettings()
+{
+  // 20 x 10 pixels of 10 m, dark left half, bright right half; three training features per
+  // class, and validation layers of one name: two presence candidates of 4 and 9 pixels and an
+  // absence one of 8 pixels.
+  const auto rect = []( int col0, int row0, int col1, int row1 ) {
+    return QStringLiteral( "POLYGON((%1 %2, %3 %2, %3 %4, %1 %4, %1 %2))" )
+      .arg( 500000 + 10 * col0 )
+      .arg( 4000000 - 10 * row0 )
+      .arg( 500000 + 10 * ( col1 + 1 ) )
+      .arg( 4000000 - 10 * ( row1 + 1 ) );
+  };
+  const auto addLayer = []( const QString &name, const QStringList &wkts ) {
+    auto layer = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), name, wkts );
+    const QString id = layer->id();
+    return layer->isValid() && QgsProject::instance()->addMapLayer( layer.release(), true ) ? id : QString();
+  };
+  const QString presenceId = addLayer( QStringLiteral( "water" ), { rect( 1, 1, 3, 2 ), rect( 1, 4, 3, 5 ), rect( 1, 7, 3, 8 ) } );
+  const QString absenceId = addLayer( QStringLiteral( "land" ), { rect( 11, 1, 13, 2 ), rect( 11, 4, 13, 5 ), rect( 11, 7, 13, 8 ) } );
+  const QString smallId = addLayer( QStringLiteral( "check" ), { rect( 6, 1, 7, 2 ) } );
+  const QString largeId = addLayer( QStringLiteral( "check" ), { rect( 6, 4, 8, 6 ) } );
+  const QString landCheckId = addLayer( QStringLiteral( "check" ), { rect( 16, 1, 17, 4 ) } );
+  QVERIFY( !addHalvesRaster( QStringLiteral( "r" ) ).isEmpty() );
+  QVERIFY( !presenceId.isEmpty() && !absenceId.isEmpty() && !smallId.isEmpty() && !largeId.isEmpty() && !landCheckId.isEmpty() );
+
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->addToCanvasCheckBox->setChecked( false );
+  dialog->cmbPresenceLayer->setCurrentIndex( dialog->cmbPresenceLayer->findData( presenceId ) );
+  dialog->cmbAbsenceLayer->setCurrentIndex( dialog->cmbAbsenceLayer->findData( absenceId ) );
+  dialog->rastersList->item( 0 )->setSelected( true );
+  const QString output = mDir->filePath( QStringLiteral( "validated.tif" ) );
+  dialog->leOutputRaster->setText( output );
+  const auto report = [&]() {
+    QFile file( mDir->filePath( QStringLiteral( "validated_report.json" ) ) );
+    if ( !file.open( QIODevice::ReadOnly ) )
+      return QJsonObject();
+    return QJsonDocument::fromJson( file.readAll() ).object();
+  };
+  const auto pick = []( QComboBox *combo, const QString &id ) {
+    combo->setCurrentIndex( combo->findData( id ) );
+    QVERIFY( combo->currentIndex() > 0 );
+  };
+
+  // The larger of the two presence layers named "check", and 3 folds.
+  pick( dialog->cmbValidationPresenceLayer, largeId );
+  pick( dialog->cmbValidationAbsenceLayer, landCheckId );
+  dialog->spnValidationFolds->setValue( 3 );
+  QCOMPARE( pressOk( dialog.get() ), 1 );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  QCOMPARE( store().value( QStringLiteral( "validationFolds" ) ).toInt(), 3 );
+  QJsonObject json = report();
+  const QJsonObject validationSamples = json.value( QStringLiteral( "samples" ) ).toObject().value( QStringLiteral( "validation" ) ).toObject();
+  QCOMPARE( validationSamples.value( QStringLiteral( "presence" ) ).toInt(), 9 );
+  QCOMPARE( validationSamples.value( QStringLiteral( "absence" ) ).toInt(), 8 );
+  QCOMPARE( validationSamples.value( QStringLiteral( "also_in_training" ) ).toInt(), 0 );
+  QCOMPARE( json.value( QStringLiteral( "validation" ) ).toObject().value( QStringLiteral( "overall_accuracy" ) ).toDouble(), 1.0 );
+  QCOMPARE( json.value( QStringLiteral( "cross_validation" ) ).toObject().value( QStringLiteral( "folds" ) ).toInt(), 3 );
+
+  // The other one; no estimate; the choice and the count come back in the next dialog.
+  pick( dialog->cmbValidationPresenceLayer, smallId );
+  dialog->spnValidationFolds->setValue( 0 );
+  QCOMPARE( pressOk( dialog.get() ), 1 );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  QCOMPARE( store().value( QStringLiteral( "validationFolds" ) ).toInt(), 0 );
+  json = report();
+  QCOMPARE(
+    json.value( QStringLiteral( "samples" ) ).toObject().value( QStringLiteral( "validation" ) ).toObject().value( QStringLiteral( "presence" ) ).toInt(), 4 );
+  QVERIFY( json.value( QStringLiteral( "cross_validation" ) ).isNull() );
+  QCOMPARE( newDialog()->spnValidationFolds->value(), 0 );
+
+  // Empty boxes: no validation part.
+  dialog->cmbValidationPresenceLayer->setCurrentIndex( 0 );
+  dialog->cmbValidationAbsenceLayer->setCurrentIndex( 0 );
+  QCOMPARE( pressOk( dialog.get() ), 1 );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  QVERIFY( report().value( QStringLiteral( "validation" ) ).isNull() );
+  QVERIFY( report().value( QStringLiteral( "samples" ) ).toObject().value( QStringLiteral( "validation" ) ).isNull() );
+
+  // One layer on both sides: refused before the run, nothing stored.
+  pick( dialog->cmbValidationPresenceLayer, landCheckId );
+  pick( dialog->cmbValidationAbsenceLayer, landCheckId );
+  dialog->spnValidationFolds->setValue( 4 );
+  QCOMPARE( pressOk( dialog.get() ), 0 );
+  QCOMPARE( warnings.size(), 1 );
+  QVERIFY2( warnings.at( 0 ).text.startsWith( QStringLiteral( "The layer check is chosen as both the presence and the absence validation layer" ) ),
+            qPrintable( warnings.at( 0 ).text ) );
+  QCOMPARE( store().value( QStringLiteral( "validationFolds" ) ).toInt(), 0 );
+  warnings.clear();
+
+  // A validation layer removed from the project after it was picked.
+  pick( dialog->cmbValidationPresenceLayer, largeId );
+  QgsProject::instance()->removeMapLayer( largeId );
+  QCOMPARE( pressOk( dialog.get() ), 0 );
+  QCOMPARE( warnings.size(), 1 );
+  QCOMPARE( warnings.at( 0 ).text, QStringLiteral( "The validation layer check is no longer in the project. Please choose the validation layers again." ) );
 }
 
 void TestClassifierDialog::savedModelRun()
@@ -1718,6 +1932,10 @@ void TestClassifierDialog::everyControlHasATooltip()
                                       dialog.rbRandomTrees,
                                       dialog.generalizeCheckBox,
                                       dialog.spnKernelSize,
+                                      dialog.spnValidationFolds,
+                                      dialog.grpValidation,
+                                      dialog.cmbValidationPresenceLayer,
+                                      dialog.cmbValidationAbsenceLayer,
                                       dialog.stepProgress,
                                       dialog.totalProgress,
                                       dialog.buttonBox->button( QDialogButtonBox::Ok ),
@@ -1734,6 +1952,8 @@ void TestClassifierDialog::everyControlHasATooltip()
   QVERIFY( dialog.savePointLayersCheckBox->toolTip().contains( QLatin1String( "_train_points.shp" ) ) );
   QVERIFY( dialog.rbDecisionTree->toolTip().contains( QLatin1String( "_tree.yaml" ) ) );
   QVERIFY( dialog.generalizeCheckBox->toolTip().contains( QLatin1String( "_smooth.tif" ) ) );
+  for ( QWidget *control : std::initializer_list<QWidget *> { dialog.spnValidationFolds, dialog.cmbValidationPresenceLayer, dialog.cmbValidationAbsenceLayer } )
+    QVERIFY2( control->toolTip().contains( QLatin1String( "NAME_report.json" ) ), qPrintable( control->objectName() ) );
   QVERIFY( !LayerSelectorDialog().treeLayers->toolTip().isEmpty() );
 }
 
