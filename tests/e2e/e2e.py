@@ -185,3 +185,32 @@ def save_screen(name):
     path = os.path.join(artifacts_dir(), name)
     check(QApplication.primaryScreen().grabWindow(0).save(path), "screenshot saved to " + path)
     return path
+
+
+def open_dialog(action, drive, then):
+    """Triggers action (the Arbolux entry), calls drive(dialog) once the dialog shows, and then()
+    once it is closed."""
+
+    def open_it():
+        when_modal(drive)
+        action.trigger()  # returns when the dialog is closed
+        QTimer.singleShot(100, then)
+
+    QTimer.singleShot(0, step(open_it))
+
+
+def values_under(raster, vector_path, layer_name=None):
+    """The raster's values at the pixels whose centres lie in the features of a vector file's
+    layer (its first layer without layer_name)."""
+    from osgeo import gdal, ogr
+
+    result = gdal.Open(raster)
+    mask = gdal.GetDriverByName("MEM").Create("", result.RasterXSize, result.RasterYSize, 1, gdal.GDT_Byte)
+    mask.SetGeoTransform(result.GetGeoTransform())
+    mask.SetProjection(result.GetProjection())
+    source = ogr.Open(vector_path)
+    layer = source.GetLayerByName(layer_name) if layer_name else source.GetLayer(0)
+    gdal.RasterizeLayer(mask, [1], layer, burn_values=[1])
+    inside = mask.GetRasterBand(1).ReadRaster()
+    values = result.GetRasterBand(1).ReadRaster()
+    return [v for v, m in zip(values, inside) if m]

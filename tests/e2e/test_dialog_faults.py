@@ -23,7 +23,7 @@ import traceback
 sys.path.insert(0, os.environ["ARBOLUX_E2E_DIR"])
 
 import e2e  # noqa: E402
-from osgeo import gdal, ogr  # noqa: E402
+from osgeo import gdal  # noqa: E402
 from qgis.core import QgsProject, QgsRasterLayer, QgsVectorLayer  # noqa: E402
 from qgis.PyQt.QtCore import Qt, QTimer  # noqa: E402
 from qgis.PyQt.QtTest import QTest  # noqa: E402
@@ -164,20 +164,6 @@ def press_ok(expected=lambda warning: False):
     e2e.check(not unexpected, "the run showed no warning (%s)" % unexpected)
 
 
-def values_under(raster, vector_path, layer_name=None):
-    """The result's values at the pixels whose centres lie in the features of a vector file."""
-    result = gdal.Open(raster)
-    mask = gdal.GetDriverByName("MEM").Create("", result.RasterXSize, result.RasterYSize, 1, gdal.GDT_Byte)
-    mask.SetGeoTransform(result.GetGeoTransform())
-    mask.SetProjection(result.GetProjection())
-    source = ogr.Open(vector_path)
-    layer = source.GetLayerByName(layer_name) if layer_name else source.GetLayer(0)
-    gdal.RasterizeLayer(mask, [1], layer, burn_values=[1])
-    inside = mask.GetRasterBand(1).ReadRaster()
-    values = result.GetRasterBand(1).ReadRaster()
-    return [v for v, m in zip(values, inside) if m]
-
-
 def share_of_ones(values):
     return float(sum(1 for v in values if v == 1)) / max(1, len(values))
 
@@ -208,8 +194,8 @@ def case_boxes():
     state["ref"] = os.path.join(OUT, "water.tif")
     browse(state["ref"])
     press_ok()
-    water = share_of_ones(values_under(state["ref"], os.path.join(SAMPLE, "water.shp")))
-    land = share_of_ones(values_under(state["ref"], os.path.join(SAMPLE, "land.gpkg"), "land"))
+    water = share_of_ones(e2e.values_under(state["ref"], os.path.join(SAMPLE, "water.shp")))
+    land = share_of_ones(e2e.values_under(state["ref"], os.path.join(SAMPLE, "land.gpkg"), "land"))
     e2e.check(water > 0.95 and land < 0.05, "water is presence (%.3f of its pixels are 1) and land absence (%.3f)" % (water, land))
 
 
@@ -472,12 +458,7 @@ def open_dialog_and_run(cases, then):
         state["dialog"] = widget
         run_cases(cases, lambda: widget.findChild(QDialogButtonBox, "buttonBox").button(QDialogButtonBox.Close).click())
 
-    def open_it():
-        e2e.when_modal(drive)
-        state["action"].trigger()  # returns when the dialog is closed
-        QTimer.singleShot(100, then)
-
-    QTimer.singleShot(0, e2e.step(open_it))
+    e2e.open_dialog(state["action"], drive, then)
 
 
 def finish():

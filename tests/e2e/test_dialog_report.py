@@ -84,19 +84,6 @@ def write_validation_layers(scene):
     return path
 
 
-def values_under(raster, vector_path, layer_name):
-    """The raster's values at the pixels whose centres lie in the features of a layer."""
-    result = gdal.Open(raster)
-    mask = gdal.GetDriverByName("MEM").Create("", result.RasterXSize, result.RasterYSize, 1, gdal.GDT_Byte)
-    mask.SetGeoTransform(result.GetGeoTransform())
-    mask.SetProjection(result.GetProjection())
-    source = ogr.Open(vector_path)
-    gdal.RasterizeLayer(mask, [1], source.GetLayerByName(layer_name), burn_values=[1])
-    inside = mask.GetRasterBand(1).ReadRaster()
-    values = result.GetRasterBand(1).ReadRaster()
-    return [v for v, m in zip(values, inside) if m]
-
-
 # --- The dialog ----------------------------------------------------------------------------
 
 def child(kind, name):
@@ -177,8 +164,8 @@ def case_validation_run():
 
     # The figures counted here: the validation pixels and how the map classified them.
     gpkg = state["gpkg"]
-    presence = values_under(output, gpkg, "water_check")
-    absence = values_under(output, gpkg, "land_check")
+    presence = e2e.values_under(output, gpkg, "water_check")
+    absence = e2e.values_under(output, gpkg, "land_check")
     right = sum(1 for v in presence if v == 1) + sum(1 for v in absence if v == 0)
     accuracy = float(right) / (len(presence) + len(absence))
     e2e.note("figure: %d presence and %d absence validation pixels, %d classified right" % (len(presence), len(absence), right))
@@ -230,12 +217,7 @@ def run_in_dialog(cases, then):
             e2e.run_case(title, function, state["failures"])
         widget.findChild(QDialogButtonBox, "buttonBox").button(QDialogButtonBox.Close).click()
 
-    def open_it():
-        e2e.when_modal(drive)
-        state["action"].trigger()  # returns when the dialog is closed
-        QTimer.singleShot(100, then)
-
-    QTimer.singleShot(0, e2e.step(open_it))
+    e2e.open_dialog(state["action"], drive, then)
 
 
 def finish():

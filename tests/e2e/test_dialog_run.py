@@ -419,12 +419,7 @@ def run_in_dialog(cases, then):
                 return
         widget.findChild(QDialogButtonBox, "buttonBox").button(QDialogButtonBox.Close).click()
 
-    def open_it():
-        e2e.when_modal(drive)
-        state["action"].trigger()  # returns when the dialog is closed
-        QTimer.singleShot(100, then)
-
-    QTimer.singleShot(0, e2e.step(open_it))
+    e2e.open_dialog(state["action"], drive, then)
 
 
 def finish():
