@@ -249,10 +249,14 @@ int main( int argc, char *argv[] )
                                          .arg( rangeText( Parameter::Seed ) )
                                          .arg( defaults.seed ),
                                        QStringLiteral( "N" ) );
+  const QCommandLineOption trainOnlyOption(
+    QStringLiteral( "train-only" ),
+    QObject::tr( "Only train the model and save it at the output's name (NAME_tree.yaml or NAME_forest.yaml, with NAME_report.json), without "
+                 "classifying the raster; --model then applies it, for example to every tile of a large mosaic." ) );
   parser.addOptions( { rasterOption,          presenceOption,    absenceOption,    outputOption,     algorithmOption, discreteOption,
                        noDiscreteOption,      maxDepthOption,    minSamplesOption, treesOption,      splitVarsOption, seedOption,
                        modelOption,           smoothOption,      windowOption,     savePointsOption, foldsOption,     validatePresenceOption,
-                       validateAbsenceOption, probabilityOption, quietOption,      verboseOption } );
+                       validateAbsenceOption, probabilityOption, trainOnlyOption, quietOption,      verboseOption } );
   // Parsed by hand rather than with process(), which exits without cleaning up after QGIS.
   if ( !parser.parse( joinWindowValues( QCoreApplication::arguments() ) ) )
   {
@@ -277,6 +281,15 @@ int main( int argc, char *argv[] )
   {
     printError( QObject::tr( "No output file given: use --output PATH." ) );
     return EXIT_USAGE;
+  }
+  const bool trainOnly = parser.isSet( trainOnlyOption );
+  for ( const QCommandLineOption *option : { &modelOption, &smoothOption, &windowOption, &probabilityOption } )
+  {
+    if ( trainOnly && parser.isSet( *option ) )
+    {
+      printError( QObject::tr( "--train-only writes no classified raster: leave out --%1." ).arg( option->names().first() ) );
+      return EXIT_USAGE;
+    }
   }
   const QString modelPath = parser.value( modelOption );
   if ( parser.isSet( modelOption ) )
@@ -436,6 +449,7 @@ int main( int argc, char *argv[] )
       request.probability = parser.isSet( probabilityOption );
       request.transformContext = QgsProject::instance()->transformContext();
       request.window = window;
+      request.trainOnly = trainOnly;
 
       TerminalProgress progress( stderr, quiet, feedback );
       QElapsedTimer timer;
@@ -459,16 +473,21 @@ int main( int argc, char *argv[] )
       else if ( !quiet )
       {
         const QString seconds = QString::number( timer.elapsed() / 1000.0, 'f', 2 );
-        const QString summary = modelPath.isEmpty() ? QObject::tr( "Classified %1 in %2 s from %3 presence and %4 absence samples." )
-                                                        .arg( outcome.outputPath, seconds )
-                                                        .arg( outcome.summary.presenceSamples )
-                                                        .arg( outcome.summary.absenceSamples )
-                                                    : QObject::tr( "Classified %1 in %2 s with the model %3." ).arg( outcome.outputPath, seconds, modelPath );
+        const QString model = outcome.treePath.isEmpty() ? outcome.forestPath : outcome.treePath;
+        const QString summary = trainOnly ? QObject::tr( "Trained %1 in %2 s from %3 presence and %4 absence samples." )
+                                              .arg( model, seconds )
+                                              .arg( outcome.summary.presenceSamples )
+                                              .arg( outcome.summary.absenceSamples )
+                                : modelPath.isEmpty() ? QObject::tr( "Classified %1 in %2 s from %3 presence and %4 absence samples." )
+                                                          .arg( outcome.outputPath, seconds )
+                                                          .arg( outcome.summary.presenceSamples )
+                                                          .arg( outcome.summary.absenceSamples )
+                                                      : QObject::tr( "Classified %1 in %2 s with the model %3." ).arg( outcome.outputPath, seconds, modelPath );
         std::fprintf( stderr, "%s\n", summary.toLocal8Bit().constData() );
         for ( const QString &file :
               { outcome.treePath, outcome.forestPath, outcome.pointsPath, outcome.smoothedPath, outcome.probabilityPath, outcome.reportPath } )
         {
-          if ( !file.isEmpty() )
+          if ( !file.isEmpty() && !( trainOnly && file == model ) )
             std::fprintf( stderr, "  %s\n", file.toLocal8Bit().constData() );
         }
         // The report goes to standard output: it is the run's result for a reader, progress is not. A saved model applied trains

@@ -114,7 +114,8 @@ QJsonObject AccuracyReport::toJson() const
 {
   QJsonObject root;
   root[QStringLiteral( "arbolux_version" )] = QStringLiteral( ARBOLUX_VERSION );
-  root[QStringLiteral( "output" )] = output;
+  // A run that only trains writes no map.
+  root[QStringLiteral( "output" )] = output.isEmpty() ? QJsonValue( QJsonValue::Null ) : QJsonValue( output );
   root[QStringLiteral( "probability" )] = probability.isEmpty() ? QJsonValue( QJsonValue::Null ) : QJsonValue( probability );
 
   QJsonObject raster;

@@ -86,9 +86,20 @@ namespace
       {
         // An output that cannot be written is told before any work is done.
         QString error;
-        mOutputTemp = mTransaction.stage( mPlan.output().path, &error );
-        if ( mOutputTemp.isEmpty() )
-          return outputFailure( error );
+        if ( mRequest.trainOnly )
+        {
+          // A run that only trains writes its model (and report) and no map.
+          const QString model = mPlan.tree().path.isEmpty() ? mPlan.forest().path : mPlan.tree().path;
+          if ( mTransaction.stage( model, &error ).isEmpty() )
+            return StepResult::failure( QObject::tr( "The model file %1 cannot be created. Choose a folder you can write to and a valid file name.\nError: %2" )
+                                          .arg( QDir::toNativeSeparators( model ), error ) );
+        }
+        else
+        {
+          mOutputTemp = mTransaction.stage( mPlan.output().path, &error );
+          if ( mOutputTemp.isEmpty() )
+            return outputFailure( error );
+        }
 
         if ( !mRequest.modelPath.isEmpty() )
         {
@@ -243,6 +254,12 @@ namespace
           if ( !assessment.score( mModel, samples, validate ? &validation : nullptr ) )
             return StepResult::failure( QObject::tr( "The trained model cannot classify its own training samples. Try the other algorithm." ) );
           pushReportWarnings( assessment );
+          // A run that only trains ends here, with its model and report.
+          if ( mRequest.trainOnly )
+          {
+            writeReport();
+            return mFeedback.isCanceled() ? StepResult::canceled() : StepResult();
+          }
         }
 
         QString output;
@@ -498,12 +515,17 @@ namespace
               QObject::tr( "The presence probability cannot be given for this model (%1); the map is written without it." ).arg( buildError ) );
         }
 
-        saveModel( *model );
+        const StepResult saved = saveModel( *model );
+        if ( !saved.ok() )
+          return saved;
         return mFeedback.isCanceled() ? StepResult::canceled() : StepResult();
       }
 
-      //! Saves the trained model; a failure is a notice and the run goes on without it.
-      void saveModel( const cv::ml::DTrees &model )
+      /**
+       * Saves the trained model; a failure is a notice and the run goes on without it, unless the
+       * model is all the run makes.
+       */
+      StepResult saveModel( const cv::ml::DTrees &model )
       {
         const bool isTree = mRequest.algorithm == ClassifierAlgorithm::DecisionTree;
         const QString path = isTree ? mPlan.tree().path : mPlan.forest().path;
@@ -512,8 +534,12 @@ namespace
         if ( !temp.isEmpty() && ModelFile::save( model, mRequest.algorithm, temp, &error ) )
         {
           ( isTree ? mOutcome.treePath : mOutcome.forestPath ) = path;
-          return;
+          return StepResult();
         }
+        if ( mRequest.trainOnly )
+          return StepResult::failure(
+            ( isTree ? QObject::tr( "The tree cannot be saved to %1.\nError: %2" ) : QObject::tr( "The forest cannot be saved to %1.\nError: %2" ) )
+              .arg( QDir::toNativeSeparators( path ), error ) );
         // The model an earlier run left there did not make the new map: it goes too.
         mTransaction.discard( path );
         QString ignored;
@@ -522,6 +548,7 @@ namespace
                                ( isTree ? QObject::tr( "The tree could not be saved to %1; the classification goes on without it.\nError: %2" )
                                         : QObject::tr( "The forest could not be saved to %1; the classification goes on without it.\nError: %2" ) )
                                  .arg( QDir::toNativeSeparators( path ), error ) );
+        return StepResult();
       }
 
       /**

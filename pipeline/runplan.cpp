@@ -83,7 +83,16 @@ RunPlan::RunPlan( const RunRequest &request )
     return;
   }
 
-  mOutput = { request.outputPath, { request.outputPath } };
+  if ( request.trainOnly && ( appliesModel || request.generalize || !request.window.isEmpty() || request.probability ) )
+  {
+    mCheck = StepResult::failure( QObject::tr( "A run that only trains a model writes no classified raster, so it cannot apply a saved model, "
+                                               "smooth the result, classify a window or write a presence probability." ) );
+    return;
+  }
+
+  // A run that only trains writes its model (and points) at the output's base name, and no map.
+  if ( !request.trainOnly )
+    mOutput = { request.outputPath, { request.outputPath } };
   // The model of the kind trained is saved; the other kind's left by an earlier run goes, so the
   // folder never holds a model that did not make the map beside it. A run that applies a saved
   // model saves none, and removes both but the one it applies.
@@ -189,7 +198,8 @@ RunPlan::RunPlan( const RunRequest &request )
     run << RunStage::Stacking;
   if ( !appliesModel )
     run << RunStage::Sampling << RunStage::Training;
-  run << RunStage::Prediction;
+  if ( !request.trainOnly )
+    run << RunStage::Prediction;
   if ( request.generalize )
     run << RunStage::Smoothing;
   run << RunStage::Saving;

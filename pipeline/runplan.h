@@ -42,7 +42,7 @@ class RunPlan
      */
     StepResult check() const { return mCheck; }
 
-    //! Returns the output GeoTIFF.
+    //! Returns the output GeoTIFF; an empty path when the run only trains a model.
     Product output() const { return mOutput; }
 
     //! Returns the decision tree's "_tree.yaml"; an empty path when the run saves no tree.

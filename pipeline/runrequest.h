@@ -30,6 +30,8 @@ struct RunRequest
     ModelParameters parameters; //!< depth, node size, trees, variables per split and seed of the models
     //! A tree or forest file an earlier run saved, applied instead of training one; empty: train
     QString modelPath;
+    //! Train and save the model only, beside the output's name: no classified raster is written
+    bool trainOnly = false;
     bool savePoints = false; //!< also write the training points as "_train_points.shp"
     bool generalize = false; //!< also write the median-filtered "_smooth.tif"
     int kernelSize = 3;

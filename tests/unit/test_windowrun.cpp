@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "classificationrun.h"
 #include "runfeedback.h"
 #include "testutils.h"
@@ -49,6 +52,9 @@ class TestWindowRun : public QObject
     void windowOutsideRasterRefused_data();
     void windowOutsideRasterRefused();
     void severalRastersRefused();
+    void trainedOnceThenAppliedToTiles();
+    void trainOnlyRefusals_data();
+    void trainOnlyRefusals();
 
   private:
     RunRequest request( const QString &output, int kernelSize, ClassifierAlgorithm algorithm ) const;
@@ -211,6 +217,93 @@ void TestWindowRun::severalRastersRefused()
   const RunPlan plan( r );
   QVERIFY( !plan.check().ok() );
   QVERIFY2( plan.check().message().contains( QStringLiteral( "gdalbuildvrt -separate" ) ), qPrintable( plan.check().message() ) );
+}
+
+void TestWindowRun::trainedOnceThenAppliedToTiles()
+{
+  // As the Dask driver works: the model trained once, without a map, then applied to every tile.
+  const QString folder = mDir.filePath( QStringLiteral( "once" ) );
+  QVERIFY( QDir().mkpath( folder + QStringLiteral( "/tiles" ) ) );
+  RunRequest train = request( folder + QStringLiteral( "/mosaic.tif" ), 0, ClassifierAlgorithm::RandomForest );
+  train.trainOnly = true;
+  testutils::RecordingFeedback trainFeedback;
+  const RunOutcome trained = runClassification( train, trainFeedback );
+  QVERIFY2( trained.result.ok(), qPrintable( trained.result.message() ) );
+  QCOMPARE( trainFeedback.stages, ( QList<RunStage> { RunStage::Sampling, RunStage::Training, RunStage::Saving } ) );
+  QCOMPARE( trained.forestPath, folder + QStringLiteral( "/mosaic_forest.yaml" ) );
+  QVERIFY( trained.outputPath.isEmpty() );
+  // The model and the report of its training, written as a run that also classifies writes them; no map.
+  QCOMPARE( trained.reportPath, folder + QStringLiteral( "/mosaic_report.json" ) );
+  QCOMPARE( QDir( folder ).entryList( QDir::Files ), ( QStringList { QStringLiteral( "mosaic_forest.yaml" ), QStringLiteral( "mosaic_report.json" ) } ) );
+
+  RunFeedback wholeFeedback;
+  const RunOutcome whole = runClassification( request( folder + QStringLiteral( "/whole.tif" ), 3, ClassifierAlgorithm::RandomForest ), wholeFeedback );
+  QVERIFY2( whole.result.ok(), qPrintable( whole.result.message() ) );
+  std::vector<unsigned char> expected[2];
+  int width = 0;
+  int height = 0;
+  double gt[6];
+  QVERIFY( readTile( whole.outputPath, &expected[0], &width, &height, gt ) );
+  QVERIFY( readTile( whole.smoothedPath, &expected[1], &width, &height, gt ) );
+  // The training run's report is the whole run's, but for the map it names.
+  const auto readReport = []( const QString &path ) {
+    QFile file( path );
+    return file.open( QIODevice::ReadOnly ) ? QJsonDocument::fromJson( file.readAll() ).object() : QJsonObject();
+  };
+  QJsonObject trainedReport = readReport( trained.reportPath );
+  QJsonObject wholeReport = readReport( whole.reportPath );
+  QVERIFY( trainedReport.value( QStringLiteral( "output" ) ).isNull() );
+  QCOMPARE( wholeReport.value( QStringLiteral( "output" ) ).toString(), whole.outputPath );
+  trainedReport.remove( QStringLiteral( "output" ) );
+  wholeReport.remove( QStringLiteral( "output" ) );
+  QVERIFY( trainedReport.contains( QStringLiteral( "training_fit" ) ) );
+  QCOMPARE( trainedReport, wholeReport );
+
+  const RasterWindow tiles[] = { { 0, 0, 60, 83 }, { 60, 0, 37, 40 }, { 60, 40, 37, 43 } };
+  for ( const RasterWindow &window : tiles )
+  {
+    RunRequest r = request( folder + QStringLiteral( "/tiles/x%1_y%2.tif" ).arg( window.xOffset ).arg( window.yOffset ), 3, ClassifierAlgorithm::RandomForest );
+    r.presenceLayers.clear();
+    r.absenceLayers.clear();
+    r.modelPath = trained.forestPath;
+    r.window = window;
+    RunFeedback feedback;
+    const RunOutcome tile = runClassification( r, feedback );
+    QVERIFY2( tile.result.ok(), qPrintable( tile.result.message() ) );
+    const QString paths[2] = { tile.outputPath, tile.smoothedPath };
+    for ( int p = 0; p < 2; ++p )
+    {
+      std::vector<unsigned char> values;
+      QVERIFY( readTile( paths[p], &values, &width, &height, gt ) );
+      for ( int row = 0; row < window.height; ++row )
+        QVERIFY( std::equal( values.begin() + row * width, values.begin() + ( row + 1 ) * width,
+                             expected[p].begin() + ( window.yOffset + row ) * WIDTH + window.xOffset ) );
+    }
+  }
+}
+
+void TestWindowRun::trainOnlyRefusals_data()
+{
+  QTest::addColumn<QString>( "what" );
+  QTest::newRow( "a saved model" ) << "model";
+  QTest::newRow( "smoothing" ) << "smooth";
+  QTest::newRow( "a window" ) << "window";
+  QTest::newRow( "a probability" ) << "probability";
+}
+
+void TestWindowRun::trainOnlyRefusals()
+{
+  QFETCH( QString, what );
+  RunRequest r = request( mDir.filePath( QStringLiteral( "refused.tif" ) ), what == QLatin1String( "smooth" ) ? 3 : 0, ClassifierAlgorithm::DecisionTree );
+  r.trainOnly = true;
+  if ( what == QLatin1String( "model" ) )
+    r.modelPath = mDir.filePath( QStringLiteral( "some_tree.yaml" ) );
+  if ( what == QLatin1String( "window" ) )
+    r.window = { 0, 0, 10, 10 };
+  r.probability = what == QLatin1String( "probability" );
+  const RunPlan plan( r );
+  QVERIFY( !plan.check().ok() );
+  QVERIFY2( plan.check().message().contains( QStringLiteral( "only trains" ) ), qPrintable( plan.check().message() ) );
 }
 
 ARBOLUX_TEST_MAIN( TestWindowRun )
