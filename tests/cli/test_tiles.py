@@ -107,8 +107,9 @@ class Case(unittest.TestCase):
     def classify(self, *arguments):
         return subprocess.run([BINARY] + list(arguments), env=environment(), capture_output=True, text=True, timeout=120)
 
-    def driver(self, *arguments, classify=None, wait=True):
-        command = [DRIVER, "--raster", FIXTURE.scene] + FIXTURE.training() + ["--classify", classify or BINARY] + list(arguments)
+    def driver(self, *arguments, classify=None, wait=True, train=True):
+        command = [DRIVER, "--raster", FIXTURE.scene] + (FIXTURE.training() if train else []) + [
+            "--classify", classify or BINARY] + list(arguments)
         if not wait:
             return subprocess.Popen(command, env=environment(), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         return subprocess.run(command, env=environment(), capture_output=True, text=True, timeout=240)
@@ -160,8 +161,9 @@ class WindowRuns(Case):
         # The smoothing must have changed something, or the context would go untested.
         self.assertFalse(np.array_equal(FIXTURE.classes, FIXTURE.smoothed))
 
-    def test_bad_windows(self):
+    def test_bad_windows_and_train_only(self):
         out = os.path.join(self.dir, "tile.tif")
+        base = FIXTURE.training() + ["--raster", FIXTURE.scene, "--output", out]
         cases = [
             (["--window", "1", "2", "3"], 2, "--window takes four whole numbers"),
             (["--window", "a", "b", "c", "d"], 2, "--window takes four whole numbers"),
@@ -170,13 +172,18 @@ class WindowRuns(Case):
             (["--window", "200", "0", "31", "10"], 1, "does not lie inside the raster"),
             (["--window", "2147483647", "0", "2147483647", "1"], 1, "does not lie inside the raster"),
             (["--window", "0", "0", "10", "10", "--raster", FIXTURE.scene], 2, "--window takes one --raster"),
+            (["--train-only", "--smooth", "3"], 2, "--train-only writes no classified raster: leave out --smooth"),
+            (["--train-only", "--window", "0", "0", "5", "5"], 2, "--train-only writes no classified raster: leave out --window"),
         ]
         for extra, rc, text in cases:
             with self.subTest(extra=" ".join(extra)):
-                done = self.classify(*FIXTURE.training(), "--raster", FIXTURE.scene, "--output", out, "--smooth", "3", *extra)
+                done = self.classify(*base, "--smooth", "3", *extra) if "--train-only" not in extra else self.classify(*base, *extra)
                 self.assertEqual(done.returncode, rc, done.stderr)
                 self.assertIn(text, done.stderr)
                 self.assertEqual(os.listdir(self.dir), [])
+        done = self.classify("--raster", FIXTURE.scene, "--output", out, "--train-only", "--model", "m_tree.yaml")
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertIn("--train-only writes no classified raster: leave out --model", done.stderr)
 
 
 class Driver(Case):
@@ -189,7 +196,22 @@ class Driver(Case):
         self.assertEqual(gdal.Info(os.path.join(self.dir, "mosaic.tif"), format="json")["metadata"]["IMAGE_STRUCTURE"]["LAYOUT"], "COG")
         self.assertEqual(len(glob.glob(os.path.join(self.dir, "mosaic_tiles", "x*_y*[0-9].tif"))), 4 * 4)
         self.assertIn("16/16 tiles done", done.stderr)
+        # Trained once, beside the mosaic; the tiles apply that model.
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "mosaic_tree.yaml")))
+        self.assertEqual(glob.glob(os.path.join(self.dir, "mosaic_tiles", "*.yaml")), [])
         self.assertNoPartialFiles(self.dir)
+
+    def test_saved_model_applied(self):
+        model = os.path.join(self.dir, "model.tif")
+        done = self.classify(*FIXTURE.training(), "--raster", FIXTURE.scene, "--output", model, "--train-only", "--quiet")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(os.listdir(self.dir), ["model_tree.yaml"])
+        mosaic = os.path.join(self.dir, "mosaic.vrt")
+        done = self.driver("--output", mosaic, "--model", os.path.join(self.dir, "model_tree.yaml"), "--smooth", str(KERNEL),
+                           "--tile-size", "100x64", "--workers", "2", train=False)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertMosaicEqualsWhole(mosaic)
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "mosaic_tree.yaml")))
 
     def test_existing_scheduler(self):
         port = free_port()
