@@ -256,7 +256,7 @@ int main( int argc, char *argv[] )
   parser.addOptions( { rasterOption,          presenceOption,    absenceOption,    outputOption,     algorithmOption, discreteOption,
                        noDiscreteOption,      maxDepthOption,    minSamplesOption, treesOption,      splitVarsOption, seedOption,
                        modelOption,           smoothOption,      windowOption,     savePointsOption, foldsOption,     validatePresenceOption,
-                       validateAbsenceOption, probabilityOption, trainOnlyOption, quietOption,      verboseOption } );
+                       validateAbsenceOption, probabilityOption, trainOnlyOption,  quietOption,      verboseOption } );
   // Parsed by hand rather than with process(), which exits without cleaning up after QGIS.
   if ( !parser.parse( joinWindowValues( QCoreApplication::arguments() ) ) )
   {

@@ -174,6 +174,7 @@ class WindowRuns(Case):
             (["--window", "0", "0", "10", "10", "--raster", FIXTURE.scene], 2, "--window takes one --raster"),
             (["--train-only", "--smooth", "3"], 2, "--train-only writes no classified raster: leave out --smooth"),
             (["--train-only", "--window", "0", "0", "5", "5"], 2, "--train-only writes no classified raster: leave out --window"),
+            (["--train-only", "--probability"], 2, "--train-only writes no classified raster: leave out --probability"),
         ]
         for extra, rc, text in cases:
             with self.subTest(extra=" ".join(extra)):
@@ -198,6 +199,7 @@ class Driver(Case):
         self.assertIn("16/16 tiles done", done.stderr)
         # Trained once, beside the mosaic; the tiles apply that model.
         self.assertTrue(os.path.isfile(os.path.join(self.dir, "mosaic_tree.yaml")))
+        self.assertTrue(os.path.isfile(os.path.join(self.dir, "mosaic_report.json")))
         self.assertEqual(glob.glob(os.path.join(self.dir, "mosaic_tiles", "*.yaml")), [])
         self.assertNoPartialFiles(self.dir)
 
@@ -205,7 +207,7 @@ class Driver(Case):
         model = os.path.join(self.dir, "model.tif")
         done = self.classify(*FIXTURE.training(), "--raster", FIXTURE.scene, "--output", model, "--train-only", "--quiet")
         self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertEqual(os.listdir(self.dir), ["model_tree.yaml"])
+        self.assertEqual(sorted(os.listdir(self.dir)), ["model_report.json", "model_tree.yaml"])
         mosaic = os.path.join(self.dir, "mosaic.vrt")
         done = self.driver("--output", mosaic, "--model", os.path.join(self.dir, "model_tree.yaml"), "--smooth", str(KERNEL),
                            "--tile-size", "100x64", "--workers", "2", train=False)
