@@ -140,26 +140,35 @@ class Case(unittest.TestCase):
 class WindowRuns(Case):
     def test_windows_put_together_equal_the_whole_run(self):
         # Tiles of 100 x 70 do not divide 230 x 190; the smoothing reads context across their edges.
-        classes = np.full((HEIGHT, WIDTH), 77, np.uint8)
-        smoothed = np.full((HEIGHT, WIDTH), 77, np.uint8)
-        for y in range(0, HEIGHT, 70):
-            for x in range(0, WIDTH, 100):
-                w, h = min(100, WIDTH - x), min(70, HEIGHT - y)
-                out = os.path.join(self.dir, "tile_%d_%d.tif" % (x, y))
-                done = self.classify(*FIXTURE.training(), "--raster", FIXTURE.scene, "--window", str(x), str(y), str(w), str(h),
-                                     "--output", out, "--smooth", str(KERNEL), "--quiet")
-                self.assertEqual(done.returncode, 0, done.stderr)
-                tile, geotransform, projection = read(out)
-                self.assertEqual(tile.shape, (h, w))
-                self.assertEqual(geotransform[0], GEOTRANSFORM[0] + x * GEOTRANSFORM[1])
-                self.assertEqual(geotransform[3], GEOTRANSFORM[3] + y * GEOTRANSFORM[5])
-                self.assertEqual(projection, FIXTURE.projection)
-                classes[y:y + h, x:x + w] = tile
-                smoothed[y:y + h, x:x + w] = read(os.path.join(self.dir, "tile_%d_%d_smooth.tif" % (x, y)))[0]
-        self.assertTrue(np.array_equal(classes, FIXTURE.classes))
-        self.assertTrue(np.array_equal(smoothed, FIXTURE.smoothed))
+        # Each window trains the model itself, or applies the one a training run saved (as the driver's tiles do).
+        model = os.path.join(self.dir, "model.tif")
+        done = self.classify(*FIXTURE.training(), "--raster", FIXTURE.scene, "--output", model, "--train-only", "--quiet")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        for way, options in (("trained", FIXTURE.training()), ("model", ["--model", os.path.join(self.dir, "model_tree.yaml")])):
+            with self.subTest(way=way):
+                classes = np.full((HEIGHT, WIDTH), 77, np.uint8)
+                smoothed = np.full((HEIGHT, WIDTH), 77, np.uint8)
+                for y in range(0, HEIGHT, 70):
+                    for x in range(0, WIDTH, 100):
+                        w, h = min(100, WIDTH - x), min(70, HEIGHT - y)
+                        out = os.path.join(self.dir, "%s_%d_%d.tif" % (way, x, y))
+                        done = self.classify(*options, "--raster", FIXTURE.scene, "--window", str(x), str(y), str(w), str(h),
+                                             "--output", out, "--smooth", str(KERNEL), "--quiet")
+                        self.assertEqual(done.returncode, 0, done.stderr)
+                        tile, geotransform, projection = read(out)
+                        self.assertEqual(tile.shape, (h, w))
+                        self.assertEqual(geotransform[0], GEOTRANSFORM[0] + x * GEOTRANSFORM[1])
+                        self.assertEqual(geotransform[3], GEOTRANSFORM[3] + y * GEOTRANSFORM[5])
+                        self.assertEqual(projection, FIXTURE.projection)
+                        classes[y:y + h, x:x + w] = tile
+                        smoothed[y:y + h, x:x + w] = read(os.path.join(self.dir, "%s_%d_%d_smooth.tif" % (way, x, y)))[0]
+                self.assertTrue(np.array_equal(classes, FIXTURE.classes))
+                self.assertTrue(np.array_equal(smoothed, FIXTURE.smoothed))
         # The smoothing must have changed something, or the context would go untested.
         self.assertFalse(np.array_equal(FIXTURE.classes, FIXTURE.smoothed))
+        # A window that applies a model writes no model and no report of its own.
+        self.assertEqual(glob.glob(os.path.join(self.dir, "model_*_*_*.yaml")) + glob.glob(os.path.join(self.dir, "model_*_*_report.json")), [])
+        self.assertEqual(len(glob.glob(os.path.join(self.dir, "trained_*_*_report.json"))), 9)
 
     def test_bad_windows_and_train_only(self):
         out = os.path.join(self.dir, "tile.tif")
