@@ -18,8 +18,8 @@ class OGRLayer;
 /**
  * One layer of a vector file read through OGR directly, opened read-only: the features (ids,
  * geometries, and attributes when asked) that QGIS's OGR provider gives for the same layer,
- * without the set-up of QGIS's provider registry, a data provider and a layer, which costs a
- * command line more than the rest of its start-up. The dataset is opened once and kept for the
+ * without a QGIS layer and its provider (which open the file for update and set up a renderer
+ * and a style), for a front that opens files itself. The dataset is opened once and kept for the
  * source's life; an iterator opened while another one is under way opens the file again. Text
  * attributes are GDAL's UTF-8 (QGIS's provider may decode a shapefile's by the system's locale).
  *
@@ -33,7 +33,8 @@ class OgrFeatureSource : public QgsAbstractFeatureSource
     /**
      * Opens layer \a layerName (by name) or else \a layerIndex (0 for the first) of the vector
      * file at \a path. Returns null, with the reason in \a error, when the file or the layer
-     * cannot be opened; returns null with \a error empty for a layer of no single geometry type.
+     * cannot be opened; returns null with \a error empty for a layer of no single geometry type
+     * or of none.
      */
     static std::shared_ptr<OgrFeatureSource> open( const QString &path, const QString &layerName, int layerIndex, QString *error );
 
