@@ -8,13 +8,18 @@
 #include <vector>
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
+#include <cpl_error.h>
+#include <cpl_vsi.h>
 #include <gdal_priv.h>
+#include <ogrsf_frmts.h>
 
 #include <qgsapplication.h>
-#include <qgsproject.h>
+#include <qgscoordinatetransformcontext.h>
 #include <qgsprovidermetadata.h>
 #include <qgsproviderregistry.h>
 #include <qgsvectorlayer.h>
@@ -22,12 +27,15 @@
 #include "classificationrun.h"
 #include "headlessplatform.h"
 #include "modelparameters.h"
+#include "nodatavalues.h"
 #include "ogrfeaturesource.h"
 #include "outputname.h"
 #include "runerror.h"
 #include "runfeedback.h"
 #include "runplan.h"
 #include "terminalprogress.h"
+#include "trainingsamples.h"
+#include "workdirectory.h"
 
 namespace
 {
@@ -40,12 +48,42 @@ namespace
   RunFeedback *sFeedback = nullptr;
   volatile std::sig_atomic_t sSignal = 0;
 
-  //! Ctrl+C or a termination request cancels the run, which then removes what it wrote.
+  /**
+   * Ctrl+C or a termination request cancels the run, which then removes what it wrote. A second
+   * one ends the process at once (what it leaves under temporary names, the next run removes).
+   */
   extern "C" void cancelOnSignal( int signal )
   {
     sSignal = signal;
     if ( sFeedback )
       sFeedback->cancel();
+    std::signal( signal, SIG_DFL );
+  }
+
+  //! True when GDAL can reach \a path: a file on disk, or a path of one of its virtual file systems ("/vsizip/...").
+  bool gdalPathExists( const QString &path )
+  {
+    if ( QFileInfo::exists( path ) )
+      return true;
+    VSIStatBufL stat;
+    return VSIStatExL( path.toUtf8().constData(), &stat, VSI_STAT_EXISTS_FLAG ) == 0;
+  }
+
+  /**
+   * The layers of the vector file \a path when it holds more than one (a GeoPackage, a folder of
+   * shapefiles); empty for a file of one layer or one OGR cannot open.
+   */
+  QStringList layerNamesIfSeveral( const QString &path )
+  {
+    const CPLErrorStateBackuper errorState;
+    const CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
+    const GDALDatasetUniquePtr dataset( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY ) );
+    QStringList names;
+    if ( !dataset || dataset->GetLayerCount() < 2 )
+      return names;
+    for ( int i = 0; i < dataset->GetLayerCount(); ++i )
+      names << QString::fromUtf8( dataset->GetLayer( i )->GetName() );
+    return names;
   }
 
   //! Keeps the run's diagnostic lines (and Qt's chatter) off the terminal unless --verbose is given.
@@ -70,12 +108,23 @@ namespace
   {
     const QVariantMap parts = QgsProviderRegistry::instance()->decodeUri( QStringLiteral( "ogr" ), uri );
     const QString path = parts.value( QStringLiteral( "path" ) ).toString();
-    if ( !QFileInfo::exists( path ) )
+    if ( !gdalPathExists( path ) )
     {
       *error = QObject::tr( "Vector layer %1 does not exist." ).arg( path );
       return false;
     }
     QString name = parts.value( QStringLiteral( "layerName" ) ).toString();
+    // Without a layer named, OGR would take the first one: often the other class.
+    if ( name.isEmpty() && !parts.value( QStringLiteral( "layerId" ) ).isValid() )
+    {
+      const QStringList layers = layerNamesIfSeveral( path );
+      if ( !layers.isEmpty() )
+      {
+        *error = QObject::tr( "%1 holds several layers (%2). Name the one to use: \"%1|layername=%3\"." )
+                   .arg( path, layers.join( QStringLiteral( ", " ) ), layers.first() );
+        return false;
+      }
+    }
     if ( name.isEmpty() )
       name = QFileInfo( path ).completeBaseName();
     if ( std::shared_ptr<OgrFeatureSource> direct = OgrFeatureSource::openUri( uri ) )
@@ -89,7 +138,8 @@ namespace
       *error = QObject::tr( "Cannot open %1 as a vector layer." ).arg( uri );
       return false;
     }
-    if ( !layer->isSpatial() )
+    // A layer of geometry collections (or of any geometry) has no single geometry type, but geometries.
+    if ( layer->wkbType() == QgsWkbTypes::NoGeometry )
     {
       *error = QObject::tr( "Layer %1 has no geometry, so it cannot mark presence or absence." ).arg( uri );
       return false;
@@ -161,6 +211,12 @@ int main( int argc, char *argv[] )
   qInstallMessageHandler( messageHandler );
   // Runs on servers and in batch jobs: without a display the application would abort.
   chooseHeadlessPlatform();
+  // What this process keeps in the temporary folder (the stacked rasters, QGIS's and Qt's own
+  // folders) goes into a folder of its own, removed at exit; after a kill, the next run removes it.
+  WorkDirectory::removeLeftovers();
+  const WorkDirectory processTemp;
+  if ( processTemp.isValid() )
+    qputenv( "TMPDIR", QFile::encodeName( processTemp.path() ) );
   QgsApplication app( argc, argv, false );
   QCoreApplication::setApplicationName( QStringLiteral( "arbolux-classify" ) );
 
@@ -201,6 +257,16 @@ int main( int argc, char *argv[] )
     QStringLiteral( "probability" ),
     QObject::tr( "Also write \"_probability.tif\": per pixel the percentage of the forest's trees voting presence, or of presence among the training "
                  "samples in the tree's leaf (0-100; 255 where the map has no value)." ) );
+  const QCommandLineOption noDataOption(
+    QStringLiteral( "nodata" ),
+    QObject::tr( "No-data value for input bands that have none (such pixels are not sampled and get 255 in the map); \"none\" ignores the "
+                 "noDataValue setting." ),
+    QStringLiteral( "V" ) );
+  const QCommandLineOption maxSamplesOption(
+    QStringLiteral( "max-samples" ),
+    QObject::tr( "Most training samples per class (default 1000000, or the maxSamplesPerClass setting); a class with more is trained on an "
+                 "even random subset, the same on every run. 0: no limit." ),
+    QStringLiteral( "N" ) );
   const QCommandLineOption quietOption( QStringLiteral( "quiet" ), QObject::tr( "Print no progress and no summary." ) );
   const QCommandLineOption verboseOption( QStringLiteral( "verbose" ), QObject::tr( "Also print the run's diagnostic lines." ) );
   const QCommandLineOption windowOption(
@@ -253,10 +319,11 @@ int main( int argc, char *argv[] )
     QStringLiteral( "train-only" ),
     QObject::tr( "Only train the model and save it at the output's name (NAME_tree.yaml or NAME_forest.yaml, with NAME_report.json), without "
                  "classifying the raster; --model then applies it, for example to every tile of a large mosaic." ) );
-  parser.addOptions( { rasterOption,          presenceOption,    absenceOption,    outputOption,     algorithmOption, discreteOption,
-                       noDiscreteOption,      maxDepthOption,    minSamplesOption, treesOption,      splitVarsOption, seedOption,
-                       modelOption,           smoothOption,      windowOption,     savePointsOption, foldsOption,     validatePresenceOption,
-                       validateAbsenceOption, probabilityOption, trainOnlyOption,  quietOption,      verboseOption } );
+  parser.addOptions( { rasterOption,          presenceOption,    absenceOption,    outputOption,     algorithmOption,  discreteOption,
+                       noDiscreteOption,      maxDepthOption,    minSamplesOption, treesOption,      splitVarsOption,  seedOption,
+                       modelOption,           smoothOption,      windowOption,     savePointsOption, foldsOption,      validatePresenceOption,
+                       validateAbsenceOption, probabilityOption, trainOnlyOption,  noDataOption,     maxSamplesOption, quietOption,
+                       verboseOption } );
   // Parsed by hand rather than with process(), which exits without cleaning up after QGIS.
   if ( !parser.parse( joinWindowValues( QCoreApplication::arguments() ) ) )
   {
@@ -282,6 +349,14 @@ int main( int argc, char *argv[] )
     printError( QObject::tr( "No output file given: use --output PATH." ) );
     return EXIT_USAGE;
   }
+  const QString output = parser.value( outputOption );
+  if ( output.endsWith( QLatin1Char( '/' ) ) || QFileInfo( output ).fileName() == QLatin1String( "." ) ||
+       QFileInfo( output ).fileName() == QLatin1String( ".." ) )
+  {
+    printError( QObject::tr( "--output %1 names a folder: give the output file's name, such as %2." )
+                  .arg( output, QDir( output ).filePath( QStringLiteral( "result.tif" ) ) ) );
+    return EXIT_USAGE;
+  }
   const bool trainOnly = parser.isSet( trainOnlyOption );
   for ( const QCommandLineOption *option : { &modelOption, &smoothOption, &windowOption, &probabilityOption } )
   {
@@ -302,7 +377,7 @@ int main( int argc, char *argv[] )
     // What only training uses would be ignored: it is refused instead.
     for ( const QCommandLineOption *option :
           { &presenceOption, &absenceOption, &algorithmOption, &discreteOption, &noDiscreteOption, &savePointsOption, &foldsOption, &validatePresenceOption,
-            &validateAbsenceOption, &maxDepthOption, &minSamplesOption, &treesOption, &splitVarsOption, &seedOption } )
+            &validateAbsenceOption, &maxDepthOption, &minSamplesOption, &treesOption, &splitVarsOption, &seedOption, &maxSamplesOption } )
     {
       if ( parser.isSet( *option ) )
       {
@@ -398,6 +473,37 @@ int main( int argc, char *argv[] )
     return EXIT_USAGE;
   }
 
+  std::optional<double> noData;
+  if ( parser.isSet( noDataOption ) )
+  {
+    const QString value = parser.value( noDataOption ).trimmed();
+    bool ok = false;
+    const double number = value.toDouble( &ok );
+    if ( !ok && value != QLatin1String( "none" ) )
+    {
+      printError( QObject::tr( "The no-data value \"%1\" is not a number: use --nodata V with a number, or --nodata none." ).arg( value ) );
+      return EXIT_USAGE;
+    }
+    if ( ok )
+      noData = number;
+  }
+  else
+  {
+    noData = NoDataValues::fromSettings();
+  }
+
+  long long maxSamples = maxSamplesPerClassSetting();
+  if ( parser.isSet( maxSamplesOption ) )
+  {
+    bool ok = false;
+    maxSamples = parser.value( maxSamplesOption ).toLongLong( &ok );
+    if ( !ok || maxSamples < 0 )
+    {
+      printError( QObject::tr( "The most samples per class must be a whole number of 0 (no limit) or more." ) );
+      return EXIT_USAGE;
+    }
+  }
+
   // From here on Ctrl+C or a termination request cancels the run (also one not started yet).
   RunFeedback feedback;
   sFeedback = &feedback;
@@ -419,7 +525,7 @@ int main( int argc, char *argv[] )
     RunRequest request;
     for ( const QString &path : rasters )
     {
-      if ( !QFileInfo::exists( path ) )
+      if ( !gdalPathExists( path ) )
       {
         printError( QObject::tr( "Raster %1 does not exist." ).arg( path ) );
         rc = EXIT_RUN_FAILED;
@@ -437,7 +543,7 @@ int main( int argc, char *argv[] )
 
     if ( rc == 0 )
     {
-      request.outputPath = outputFileName( parser.value( outputOption ) );
+      request.outputPath = outputFileName( output );
       request.algorithm = algorithm == QLatin1String( "dtree" ) ? ClassifierAlgorithm::DecisionTree : ClassifierAlgorithm::RandomForest;
       request.discreteLabels = !parser.isSet( noDiscreteOption );
       request.modelPath = modelPath;
@@ -447,7 +553,13 @@ int main( int argc, char *argv[] )
       request.kernelSize = kernelSize > 0 ? kernelSize : 3;
       request.folds = folds;
       request.probability = parser.isSet( probabilityOption );
-      request.transformContext = QgsProject::instance()->transformContext();
+      // The transforms a new project would use (the user's default datum transforms), without a
+      // project: its auxiliary storage keeps temporary files that a killed run would leave behind.
+      QgsCoordinateTransformContext transformContext;
+      transformContext.readSettings();
+      request.transformContext = transformContext;
+      request.noDataValue = noData;
+      request.maxSamplesPerClass = maxSamples;
       request.window = window;
       request.trainOnly = trainOnly;
 
@@ -484,6 +596,13 @@ int main( int argc, char *argv[] )
                                                           .arg( outcome.summary.absenceSamples )
                                                       : QObject::tr( "Classified %1 in %2 s with the model %3." ).arg( outcome.outputPath, seconds, modelPath );
         std::fprintf( stderr, "%s\n", summary.toLocal8Bit().constData() );
+        if ( outcome.summary.noDataSamples > 0 )
+          std::fprintf( stderr, "%s\n",
+                        QObject::tr( "%1 samples on pixels without data were left out." ).arg( outcome.summary.noDataSamples ).toLocal8Bit().constData() );
+        if ( outcome.summary.noDataPixels > 0 )
+          std::fprintf(
+            stderr, "%s\n",
+            QObject::tr( "%1 pixels have no data: 255 in the map, its no-data value." ).arg( outcome.summary.noDataPixels ).toLocal8Bit().constData() );
         for ( const QString &file :
               { outcome.treePath, outcome.forestPath, outcome.pointsPath, outcome.smoothedPath, outcome.probabilityPath, outcome.reportPath } )
         {

@@ -1,5 +1,10 @@
 #include "bandmerger.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -11,6 +16,7 @@
 
 #include <cpl_error.h>
 #include <gdal_priv.h>
+#include <ogr_spatialref.h>
 
 #include "gdalerror.h"
 #include "runfeedback.h"
@@ -97,8 +103,31 @@ namespace
     return QString();
   }
 
-  //! Band count of \a path, or -1 with \a error set when GDAL cannot open it.
-  int bandCount( const QString &path, QString *error )
+  /**
+   * \a path as a child is given it: a relative file on disk as its absolute path, so that a name
+   * starting with "-" is never taken for an option; anything else (an absolute path, a GDAL
+   * virtual path or connection string) as it is.
+   */
+  QString childPath( const QString &path )
+  {
+    const QFileInfo info( path );
+    return info.isRelative() && info.exists() ? info.absoluteFilePath() : path;
+  }
+
+  //! What stacking needs to know of one raster: its grid, CRS, and each band's type and no-data value.
+  struct SourceDescription
+  {
+      int width = 0;
+      int height = 0;
+      double geoTransform[6] = { 0, 1, 0, 0, 0, 1 };
+      QString wkt;
+      QList<GDALDataType> types;
+      QList<std::optional<double>> noData;
+      int bands() const { return static_cast<int>( types.size() ); }
+  };
+
+  //! Describes the raster at \a path; false with \a error set when GDAL cannot open it.
+  bool describeSource( const QString &path, SourceDescription *description, QString *error )
   {
     CPLErrorReset();
     GDALDatasetUniquePtr dataset;
@@ -109,9 +138,133 @@ namespace
     if ( !dataset )
     {
       *error = lastGdalError();
-      return -1;
+      return false;
     }
-    return dataset->GetRasterCount();
+    description->width = dataset->GetRasterXSize();
+    description->height = dataset->GetRasterYSize();
+    dataset->GetGeoTransform( description->geoTransform );
+    description->wkt = QString::fromUtf8( dataset->GetProjectionRef() );
+    for ( int b = 1; b <= dataset->GetRasterCount(); ++b )
+    {
+      GDALRasterBand *band = dataset->GetRasterBand( b );
+      description->types << band->GetRasterDataType();
+      int hasNoData = 0;
+      const double value = band->GetNoDataValue( &hasNoData );
+      description->noData << ( hasNoData ? std::optional<double>( value ) : std::nullopt );
+    }
+    return true;
+  }
+
+  QString crsName( const QString &wkt )
+  {
+    if ( wkt.isEmpty() )
+      return QObject::tr( "none" );
+    OGRSpatialReference srs;
+    if ( srs.importFromWkt( wkt.toUtf8().constData() ) != OGRERR_NONE || !srs.GetName() )
+      return wkt.left( 60 );
+    return QString::fromUtf8( srs.GetName() );
+  }
+
+  bool sameCrs( const QString &a, const QString &b )
+  {
+    if ( a.isEmpty() || b.isEmpty() )
+      return a.isEmpty() == b.isEmpty();
+    OGRSpatialReference srsA;
+    OGRSpatialReference srsB;
+    if ( srsA.importFromWkt( a.toUtf8().constData() ) != OGRERR_NONE || srsB.importFromWkt( b.toUtf8().constData() ) != OGRERR_NONE )
+      return a == b;
+    return srsA.IsSame( &srsB );
+  }
+
+  //! The bounds of a raster's extent: x minimum, y minimum, x maximum, y maximum.
+  std::array<double, 4> bounds( const SourceDescription &d )
+  {
+    const double *g = d.geoTransform;
+    const double x1 = g[0] + d.width * g[1] + d.height * g[2];
+    const double y1 = g[3] + d.width * g[4] + d.height * g[5];
+    return { std::min( g[0], x1 ), std::min( g[3], y1 ), std::max( g[0], x1 ), std::max( g[3], y1 ) };
+  }
+
+  QString extentText( const SourceDescription &d )
+  {
+    const std::array<double, 4> b = bounds( d );
+    return QObject::tr( "%1 x %2 pixels from %3, %4 to %5, %6" )
+      .arg( d.width )
+      .arg( d.height )
+      .arg( b[0], 0, 'g', 12 )
+      .arg( b[1], 0, 'g', 12 )
+      .arg( b[2], 0, 'g', 12 )
+      .arg( b[3], 0, 'g', 12 );
+  }
+
+  /**
+   * What keeps two rasters from being stacked band on band: a different CRS, pixel size or
+   * extent; empty when they lie on one grid.
+   */
+  QStringList gridDifferences( const SourceDescription &a, const SourceDescription &b )
+  {
+    QStringList differences;
+    if ( !sameCrs( a.wkt, b.wkt ) )
+      differences << QObject::tr( "their CRSs differ (%1 and %2)" ).arg( crsName( a.wkt ), crsName( b.wkt ) );
+
+    const double *ga = a.geoTransform;
+    const double *gb = b.geoTransform;
+    const double size = std::max( { std::fabs( ga[1] ), std::fabs( ga[2] ), std::fabs( ga[4] ), std::fabs( ga[5] ) } );
+    bool samePixels = true;
+    for ( int i : { 1, 2, 4, 5 } )
+    {
+      if ( std::fabs( ga[i] - gb[i] ) > 1e-9 * size )
+        samePixels = false;
+    }
+    if ( !samePixels )
+    {
+      differences << QObject::tr( "their pixel sizes differ (%1 x %2 and %3 x %4)" )
+                       .arg( std::hypot( ga[1], ga[4] ), 0, 'g', 12 )
+                       .arg( std::hypot( ga[2], ga[5] ), 0, 'g', 12 )
+                       .arg( std::hypot( gb[1], gb[4] ), 0, 'g', 12 )
+                       .arg( std::hypot( gb[2], gb[5] ), 0, 'g', 12 );
+    }
+    // Corners may differ by a rounding error, far below a pixel.
+    const std::array<double, 4> ba = bounds( a );
+    const std::array<double, 4> bb = bounds( b );
+    bool sameExtent = true;
+    for ( size_t i = 0; i < ba.size(); ++i )
+    {
+      if ( std::fabs( ba[i] - bb[i] ) > 1e-6 * size )
+        sameExtent = false;
+    }
+    if ( !sameExtent )
+      differences << QObject::tr( "their extents differ (%1, and %2)" ).arg( extentText( a ), extentText( b ) );
+    return differences;
+  }
+  //! Gives each band of the merged raster \a merged the no-data value its source band had.
+  StepResult restoreNoData( const QString &merged, const QList<SourceDescription> &descriptions )
+  {
+    QList<std::optional<double>> values;
+    bool any = false;
+    for ( const SourceDescription &description : descriptions )
+    {
+      for ( const std::optional<double> &value : description.noData )
+      {
+        values << value;
+        any = any || value.has_value();
+      }
+    }
+    if ( !any )
+      return StepResult();
+    CPLErrorReset();
+    GDALDatasetUniquePtr dataset( GDALDataset::Open( merged.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_UPDATE ) );
+    if ( !dataset || dataset->GetRasterCount() != values.size() )
+      return StepResult::failure( QObject::tr( "Cannot give the stacked raster %1 its bands' no-data values: %2" ).arg( merged, lastGdalError() ) );
+    for ( int b = 0; b < values.size(); ++b )
+    {
+      if ( values.at( b ) && dataset->GetRasterBand( b + 1 )->SetNoDataValue( *values.at( b ) ) != CE_None )
+        return StepResult::failure( QObject::tr( "Cannot give the stacked raster %1 its bands' no-data values: %2" ).arg( merged, lastGdalError() ) );
+    }
+    dataset.reset();
+    if ( CPLGetLastErrorType() >= CE_Failure )
+      return StepResult::failure( QObject::tr( "Cannot give the stacked raster %1 its bands' no-data values: %2" ).arg( merged, lastGdalError() ) );
+    return StepResult();
   }
 } // namespace
 
@@ -129,20 +282,49 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
 
   // Every band file is one share of the work, the merge one more.
   QList<int> bandCounts;
+  QList<SourceDescription> descriptions;
   for ( const RasterSource &source : sources )
   {
     QString reason;
-    const int bands = bandCount( source.path, &reason );
-    if ( bands < 0 )
+    SourceDescription description;
+    if ( !describeSource( source.path, &description, &reason ) )
     {
       qDebug().noquote() << "Failed to extract bands from raster" << source.path;
       return StepResult::failure( QObject::tr( "Cannot open raster %1 (%2): %3" ).arg( source.name, source.path, reason ) );
     }
-    bandCounts << bands;
+    // Bands of different grids stacked pixel on pixel would mix unrelated places into one sample.
+    if ( !descriptions.isEmpty() )
+    {
+      const QStringList differences = gridDifferences( descriptions.first(), description );
+      if ( !differences.isEmpty() )
+      {
+        const RasterSource &first = sources.first();
+        return StepResult::failure( QObject::tr( "Cannot stack %1 (%2) and %3 (%4): %5. "
+                                                 "Bring them onto one grid first (for example with gdalwarp), then run again." )
+                                      .arg( first.name, first.path, source.name, source.path, differences.join( QStringLiteral( "; " ) ) ) );
+      }
+    }
+    bandCounts << description.bands();
+    descriptions << description;
   }
   int shares = 1;
   for ( const int bands : std::as_const( bandCounts ) )
     shares += bands;
+  // Names as wide as the largest number, so that their sorted order is the bands' order whatever
+  // their count (raster_001.tif ... raster_150.tif); at least two digits.
+  const int digits = std::max( 2, static_cast<int>( QString::number( shares - 1 ).size() ) );
+
+  // One data type that holds every band's values: the merge would clip later bands to the first one's.
+  GDALDataType stackType = descriptions.first().types.value( 0, GDT_Byte );
+  bool mixedTypes = false;
+  for ( const SourceDescription &description : std::as_const( descriptions ) )
+  {
+    for ( const GDALDataType type : description.types )
+    {
+      mixedTypes = mixedTypes || type != stackType;
+      stackType = GDALDataTypeUnion( stackType, type );
+    }
+  }
 
   // One child-process object serves every child of this call.
   QProcess process;
@@ -172,8 +354,8 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
                            static_cast<double>( number - 1 + bands ) / shares );
     for ( int band = 1; band <= bands; ++band )
     {
-      const QString fileName = QStringLiteral( "raster_%1.tif" ).arg( number, 2, 10, QLatin1Char( '0' ) );
-      const QStringList arguments { QStringLiteral( "-b" ), QString::number( band ), source.path, dir.absoluteFilePath( fileName ) };
+      const QString fileName = QStringLiteral( "raster_%1.tif" ).arg( number, digits, 10, QLatin1Char( '0' ) );
+      const QStringList arguments { QStringLiteral( "-b" ), QString::number( band ), childPath( source.path ), dir.absoluteFilePath( fileName ) };
       const QString problem = runChild( process, TRANSLATE_UTILITY, arguments, feedback, &canceled );
       if ( canceled )
         return StepResult::canceled();
@@ -209,8 +391,11 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
     qDebug().noquote() << "Failed to merge bands into single raster";
     return StepResult::failure( QObject::tr( "Cannot merge the bands into one raster: the old file %1 cannot be removed." ).arg( merged ) );
   }
-  const QStringList arguments =
-    QStringList { QStringLiteral( "-separate" ), QStringLiteral( "-of" ), QStringLiteral( "HFA" ), QStringLiteral( "-o" ), merged } + bandFiles;
+  QStringList arguments { QStringLiteral( "-separate" ), QStringLiteral( "-of" ), QStringLiteral( "HFA" ) };
+  if ( mixedTypes )
+    arguments << QStringLiteral( "-ot" ) << QString::fromLatin1( GDALGetDataTypeName( stackType ) );
+  arguments << QStringLiteral( "-o" ) << merged;
+  arguments += bandFiles;
 
   process.setWorkingDirectory( dir.absolutePath() );
   const QString problem = runChild( process, mergeUtility, arguments, feedback, &canceled );
@@ -226,6 +411,11 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
     qDebug().noquote() << "Failed to merge bands into single raster";
     return StepResult::failure( QObject::tr( "Cannot merge the bands into one raster: \"%1\" finished without writing %2." ).arg( mergeUtility, merged ) );
   }
+
+  // The merge keeps no band's no-data value; each band gets its own back.
+  const StepResult kept = restoreNoData( merged, descriptions );
+  if ( !kept.ok() )
+    return kept;
 
   if ( feedback )
     feedback->endStep();

@@ -10,7 +10,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QObject>
-#include <QTemporaryDir>
 
 #include <cpl_error.h>
 #include <gdal_priv.h>
@@ -23,37 +22,29 @@
 #include "flattreemodel.h"
 #include "gdalerror.h"
 #include "modelfile.h"
+#include "nodatavalues.h"
+#include "outputlock.h"
 #include "outputtransaction.h"
 #include "probabilitymodel.h"
 #include "rasterpredictor.h"
 #include "rastersmoother.h"
-#include "removedirectory.h"
 #include "runfeedback.h"
 #include "trainingpoints.h"
 #include "trainingsampler.h"
 #include "trainingsamples.h"
 #include "treemodel.h"
+#include "workdirectory.h"
 
 namespace
 {
-  //! Removes the run's working directory however the run ends.
-  class WorkDirGuard
-  {
-    public:
-      explicit WorkDirGuard( QTemporaryDir *dir )
-        : mDir( dir )
-      {}
-      ~WorkDirGuard()
-      {
-        if ( mDir && mDir->isValid() )
-          removeDirectory( mDir->path() );
-      }
-      WorkDirGuard( const WorkDirGuard & ) = delete;
-      WorkDirGuard &operator=( const WorkDirGuard & ) = delete;
+  //! The seed of the subset drawn from a class with more samples than the most a class keeps.
+  constexpr unsigned long long SUBSET_SEED = 0x41726275'6C757831ULL;
 
-    private:
-      QTemporaryDir *mDir = nullptr;
-  };
+  StepResult outputCannotBeCreated( const RunPlan &plan, const QString &reason )
+  {
+    return StepResult::failure( QObject::tr( "The output raster %1 cannot be created. Choose a folder you can write to and a valid file name.\nError: %2" )
+                                  .arg( plan.output().path, reason ) );
+  }
 
   /**
    * The most samples a cross-validation fold's model trains on: beyond this, more correlated
@@ -113,13 +104,13 @@ namespace
         if ( !stacks && !needsContext() )
           return classify( mRequest.rasters.first().path, QString() );
 
-        // A private directory of this run's own, removed however the run ends.
-        QTemporaryDir workDir( QDir::tempPath() + QStringLiteral( "/arboluxXXXXXX" ) );
-        workDir.setAutoRemove( false );
-        const WorkDirGuard guard( &workDir );
+        // A private folder of this run's own, removed however the run ends.
+        const WorkDirectory workDir;
         if ( !workDir.isValid() )
-          return StepResult::failure(
-            QObject::tr( "Can't create temporary directory in %1: %2" ).arg( QDir::toNativeSeparators( QDir::tempPath() ), workDir.errorString() ) );
+        {
+          qDebug() << "Can't create temporary directory" << QDir::tempPath();
+          return StepResult::failure( workDir.errorString() );
+        }
         if ( !stacks )
           return classify( mRequest.rasters.first().path, workDir.path() );
         beginStage( RunStage::Stacking );
@@ -228,6 +219,11 @@ namespace
                                         .arg( width )
                                         .arg( height ) );
         mWindowGrid = mRequest.window.isEmpty() ? info : info.window( mWindow );
+        QStringList names;
+        for ( const RasterSource &raster : mRequest.rasters )
+          names << raster.path;
+        mRasterName = names.size() == 1 ? names.first() : QObject::tr( "stacked from %1" ).arg( names.join( QStringLiteral( ", " ) ) );
+        mNoData = NoDataValues::fromDataset( input.get(), mRequest.noDataValue );
 
         StepResult result = checkBandCount( info.bandCount(), QObject::tr( "the raster %1" ).arg( QDir::toNativeSeparators( inputPath ) ) );
         if ( !result.ok() )
@@ -375,12 +371,39 @@ namespace
                                QObject::tr( "The accuracy report could not be saved to %1; the classification goes on.\nError: %2" ).arg( path, error ) );
       }
 
+
+      //! Says, before sampling, which layers or raster lack a CRS and how their coordinates are taken.
+      void warnAboutMissingCrs()
+      {
+        const QString wkt = mOutcome.rasterInfo.projection();
+        const QgsCoordinateReferenceSystem rasterCrs = wkt.isEmpty() ? QgsCoordinateReferenceSystem() : QgsCoordinateReferenceSystem::fromWkt( wkt );
+        bool layerHasCrs = false;
+        for ( const QList<VectorSource> *layers : { &mRequest.presenceLayers, &mRequest.absenceLayers } )
+        {
+          for ( const VectorSource &layer : *layers )
+          {
+            layerHasCrs = layerHasCrs || layer.crs.isValid();
+            if ( !layer.crs.isValid() && rasterCrs.isValid() )
+              mFeedback.pushWarning( QStringLiteral( "Arbolux" ),
+                                     QObject::tr( "The layer %1 has no CRS: its coordinates are taken to be in the raster's CRS (%2)." )
+                                       .arg( layer.name, rasterCrs.userFriendlyIdentifier() ) );
+          }
+        }
+        if ( !rasterCrs.isValid() && layerHasCrs )
+          mFeedback.pushWarning(
+            QStringLiteral( "Arbolux" ),
+            QObject::tr( "The raster %1 has no CRS: the layers' coordinates are taken to be in its grid's units, without reprojection." ).arg( mRasterName ) );
+      }
+
+
       StepResult sample( GDALDataset *input, TrainingSamples &samples, TrainingSamples &validation )
       {
         beginStage( RunStage::Sampling );
         mFeedback.startStep( QStringLiteral( "Collect train data" ) );
         const RasterFileInfo &info = mOutcome.rasterInfo;
         TrainingSampler sampler( info, input, mRequest.transformContext, &mFeedback );
+        sampler.setNoData( mNoData );
+        warnAboutMissingCrs();
         long long features = 0;
         for ( const QList<VectorSource> *layers :
               { &mRequest.presenceLayers, &mRequest.absenceLayers, &mRequest.validationPresenceLayers, &mRequest.validationAbsenceLayers } )
@@ -389,9 +412,14 @@ namespace
             features += std::max( 0LL, layer.featureCount );
         }
         sampler.setFeatureTotal( features );
-        if ( !sampler.collectTrainData( samples, mRequest.presenceLayers, 1 ) ||
-             !sampler.collectTrainData( samples, mRequest.absenceLayers, 0, static_cast<int>( mRequest.presenceLayers.size() ) ) )
+        if ( !sampler.collectTrainData( samples, mRequest.presenceLayers, 1 ) )
           return StepResult::canceled();
+        const long long presenceNoData = sampler.stats().noData;
+        if ( !sampler.collectTrainData( samples, mRequest.absenceLayers, 0, static_cast<int>( mRequest.presenceLayers.size() ) ) )
+          return StepResult::canceled();
+        const long long absenceNoData = sampler.stats().noData - presenceNoData;
+        // Counted before the validation layers are read.
+        const SamplingStats stats = sampler.stats();
         const long long outsideRaster = sampler.stats().outsideRaster;
         // Validation samples are taken by the same rules, into a set of their own that no model sees.
         if ( !sampler.collectTrainData( validation, mRequest.validationPresenceLayers, 1 ) ||
@@ -406,22 +434,70 @@ namespace
         mOutcome.summary.presenceSamples = presence;
         mOutcome.summary.absenceSamples = absence;
         mOutcome.summary.outsideRaster = outsideRaster;
+        mOutcome.summary.noDataSamples = stats.noData;
+
+        // Samples that could not be read would leave the model trained on what happened to be readable.
+        if ( stats.readErrors > 0 )
+          return StepResult::failure( QObject::tr( "The raster %1 cannot be read under the training layers (%2 samples): %3\n"
+                                                   "Check that the raster, and every file it refers to (a VRT's sources), exists and is readable." )
+                                        .arg( mRasterName )
+                                        .arg( stats.readErrors )
+                                        .arg( stats.firstReadError ) );
 
         const QString overlapHint = QObject::tr( "Check that the layers overlap the raster and hold features." );
+        const auto noDataHint = []( long long dropped ) {
+          return QObject::tr(
+                   "All %1 samples under them fall on pixels without data. Choose layers over pixels with data, or check the raster's no-data value." )
+            .arg( dropped );
+        };
+        if ( total <= 0 && stats.noData > 0 )
+          return StepResult::failure(
+            QObject::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( noDataHint( stats.noData ) ) );
         if ( total <= 0 )
           return StepResult::failure( QObject::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( overlapHint ) );
+        if ( presence <= 0 && presenceNoData > 0 )
+          return StepResult::failure( QObject::tr( "No training samples were collected for presence. %1" ).arg( noDataHint( presenceNoData ) ) );
         if ( presence <= 0 )
           return StepResult::failure(
             QObject::tr( "No training samples were collected for presence. The presence layers may not overlap the raster. %1" ).arg( overlapHint ) );
+        if ( absence <= 0 && absenceNoData > 0 )
+          return StepResult::failure( QObject::tr( "No training samples were collected for absence. %1" ).arg( noDataHint( absenceNoData ) ) );
         if ( absence <= 0 )
           return StepResult::failure(
             QObject::tr( "No training samples were collected for absence. The absence layers may not overlap the raster. %1" ).arg( overlapHint ) );
-        if ( total > std::numeric_limits<int>::max() )
-          return StepResult::failure( QObject::tr( "There are too many training samples (%1). Use smaller presence and absence layers." ).arg( total ) );
+        mOutcome.summary.presenceCollected = presence;
+        mOutcome.summary.absenceCollected = absence;
+        thin( samples );
+        if ( samples.count() > std::numeric_limits<int>::max() )
+          return StepResult::failure(
+            QObject::tr( "There are too many training samples (%1). Use smaller presence and absence layers." ).arg( samples.count() ) );
 
         if ( mRequest.savePoints )
           savePoints( samples );
         return mFeedback.isCanceled() ? StepResult::canceled() : StepResult();
+      }
+
+      /**
+       * Keeps at most the set number of samples per class, an even random subset of a larger class
+       * (the same one on every run), and says so: training time and memory grow with the samples,
+       * and a million of a class say what many millions say.
+       */
+      void thin( TrainingSamples &samples )
+      {
+        const std::map<int, long long> thinned = samples.keepAtMost( mRequest.maxSamplesPerClass, SUBSET_SEED );
+        // Presence (1) first.
+        for ( auto it = thinned.rbegin(); it != thinned.rend(); ++it )
+        {
+          const auto &entry = *it;
+          mFeedback.pushWarning( QStringLiteral( "Arbolux" ),
+                                 QObject::tr( "The %1 layers gave %2 samples; an even random subset of %3 of them is used (the most per class, "
+                                              "set by the maxSamplesPerClass setting or --max-samples)." )
+                                   .arg( entry.first == 1 ? QObject::tr( "presence" ) : QObject::tr( "absence" ) )
+                                   .arg( entry.second )
+                                   .arg( mRequest.maxSamplesPerClass ) );
+        }
+        mOutcome.summary.presenceSamples = samples.countOf( 1 );
+        mOutcome.summary.absenceSamples = samples.count() - mOutcome.summary.presenceSamples;
       }
 
       //! Writes the training points; a failure is a notice and the run goes on without them.
@@ -637,10 +713,15 @@ namespace
         predictor.setWindow( window );
         if ( probability )
           predictor.setProbability( probability.get(), &mProbability );
+        predictor.setNoData( mNoData );
         const StepResult predicted = predictor.run();
         if ( !predicted.ok() )
           return predicted;
         mFeedback.endStep();
+        mOutcome.summary.noDataPixels = predictor.noDataPixels();
+        // The map has a no-data value where its input has one, or NaNs; none otherwise.
+        if ( mNoData.hasValues() || predictor.noDataPixels() > 0 )
+          output->GetRasterBand( 1 )->SetNoDataValue( NoDataValues::mapValue() );
 
         // Closing the outputs completes the files; a failure there is a failed run.
         for ( GDALDatasetUniquePtr *dataset : { &output, &probability } )
@@ -673,11 +754,7 @@ namespace
         return StepResult();
       }
 
-      StepResult outputFailure( const QString &reason ) const
-      {
-        return StepResult::failure( QObject::tr( "The output raster %1 cannot be created. Choose a folder you can write to and a valid file name.\nError: %2" )
-                                      .arg( mPlan.output().path, reason ) );
-      }
+      StepResult outputFailure( const QString &reason ) const { return outputCannotBeCreated( mPlan, reason ); }
 
       QString mOutputTemp;
       FlatTreeModel mModel; //!< the model that predicts: trained by the run, or read from the saved model
@@ -688,6 +765,8 @@ namespace
       RasterWindow mSmoothedWindow; //!< the window in the raster the smoothing reads; empty: all of it
       int mWarningsShown = 0;
       int mNoticesShown = 0;
+      QString mRasterName; //!< the raster classified, as messages name it
+      NoDataValues mNoData;
       const RunRequest &mRequest;
       const RunPlan &mPlan;
       OutputTransaction &mTransaction;
@@ -704,8 +783,18 @@ RunOutcome runClassification( const RunRequest &request, RunFeedback &feedback )
   if ( !outcome.result.ok() )
     return outcome;
 
-  // Temporaries of an earlier run on the same output that was killed before it could clean up.
+  // One run at a time on an output's base name, for the whole run.
+  OutputLock lock( outcome.plan.lockPath() );
+  const StepResult locked = lock.acquire();
+  if ( !locked.ok() )
+  {
+    outcome.result = lock.isHeldElsewhere() ? locked : outputCannotBeCreated( outcome.plan, locked.message() );
+    return outcome;
+  }
+
+  // What earlier runs that were killed before they could clean up left behind.
   OutputTransaction::removeLeftovers( outcome.plan.files() + outcome.plan.staleFiles() );
+  WorkDirectory::removeLeftovers();
   OutputTransaction transaction;
   outcome.result = Run( request, outcome.plan, transaction, feedback, outcome ).perform();
   if ( outcome.result.ok() && feedback.isCanceled() )

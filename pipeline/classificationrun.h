@@ -17,9 +17,13 @@ class RunFeedback;
  */
 struct RunSummary
 {
-    long long presenceSamples = 0;
-    long long absenceSamples = 0;
-    long long outsideRaster = 0; //!< points and pixel centres inside the layers but outside the raster
+    long long presenceSamples = 0;   //!< presence samples the model was trained on
+    long long absenceSamples = 0;    //!< absence samples the model was trained on
+    long long presenceCollected = 0; //!< presence samples collected, before thinning to the most per class
+    long long absenceCollected = 0;  //!< absence samples collected, before thinning
+    long long outsideRaster = 0;     //!< points and pixel centres inside the layers but outside the raster
+    long long noDataSamples = 0;     //!< samples left out because their pixel holds no data
+    long long noDataPixels = 0;      //!< pixels of the map without data (NoDataValues::mapValue() there)
 };
 
 /**

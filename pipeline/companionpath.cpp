@@ -13,7 +13,7 @@ QStringList shapefileParts( const QString &shpPath )
 {
   const QString stem = shpPath.left( shpPath.size() - 4 );
   QStringList parts;
-  for ( const char *extension : { ".shp", ".shx", ".dbf", ".prj", ".cpg" } )
+  for ( const char *extension : { ".shp", ".shx", ".dbf", ".prj", ".cpg", ".qix", ".sbn", ".sbx", ".qpj", ".shp.xml" } )
     parts << stem + QLatin1String( extension );
   return parts;
 }

@@ -13,8 +13,11 @@
 QString companionPath( const QString &outputPath, const QString &suffix );
 
 /**
- * Returns the files of the shapefile \a shpPath: the ".shp" itself and the side files a writer
- * makes beside it (".shx", ".dbf", ".prj", ".cpg"), in that order.
+ * Returns the files of the shapefile \a shpPath: the ".shp" itself, the side files a writer
+ * makes beside it (".shx", ".dbf", ".prj", ".cpg"), then those other programs add and readers
+ * use (the spatial indexes ".qix", ".sbn", ".sbx", the projection ".qpj", the metadata
+ * ".shp.xml"), in that order. A run protects them all when the shapefile is an input, and
+ * replaces or removes them all when it writes the shapefile, so no stale index stays behind.
  */
 QStringList shapefileParts( const QString &shpPath );
 

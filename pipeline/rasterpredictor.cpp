@@ -19,6 +19,7 @@
 #include "directreader.h"
 #include "flattreemodel.h"
 #include "gdalerror.h"
+#include "nodatavalues.h"
 #include "predictionbyte.h"
 #include "probabilitymodel.h"
 #include "runfeedback.h"
@@ -69,13 +70,14 @@ namespace
   class PredictionRun
   {
     public:
-      PredictionRun( GDALDataset *input, GDALDataset *output, const FlatTreeModel &model, RunFeedback *feedback, const RasterWindow &window, int blockPixels,
-                     int readers, GDALDataset *probabilityOutput, const ProbabilityModel *probability )
+      PredictionRun( GDALDataset *input, GDALDataset *output, const FlatTreeModel &model, const NoDataValues &noData, RunFeedback *feedback,
+                     const RasterWindow &window, int blockPixels, int readers, GDALDataset *probabilityOutput, const ProbabilityModel *probability )
         : mInput( input )
         , mOutput( output )
         , mProbabilityOutput( probability ? probabilityOutput : nullptr )
         , mProbability( probabilityOutput ? probability : nullptr )
         , mModel( model )
+        , mNoData( noData )
         , mFeedback( feedback )
         , mXOffset( window.xOffset )
         , mYOffset( window.yOffset )
@@ -97,7 +99,10 @@ namespace
         const size_t budgetRows = BLOCK_MEMORY / ( static_cast<size_t>( ringSize() ) * pixelBytes * static_cast<size_t>( std::max( 1, mWidth ) ) );
         mBlockRows = static_cast<int>( std::max<size_t>( 1, std::min<size_t>( static_cast<size_t>( requestedRows ), budgetRows ) ) );
         mBlockCount = ( mHeight + mBlockRows - 1 ) / mBlockRows;
+        mUseNoData = mNoData.isActive() && mNoData.bandCount() == mBands;
       }
+
+      long long noDataPixels() const { return mNoDataCount.load(); }
 
       StepResult run()
       {
@@ -273,11 +278,13 @@ namespace
         constexpr int CHUNK = 2048;
         const int chunks = ( pixels + CHUNK - 1 ) / CHUNK;
         std::atomic<bool> ok { true };
+        const size_t bands = static_cast<size_t>( mBands );
         const int trees = mModel.treeCount();
         const bool byVotes = mapTakesVotes( trees );
         cv::parallel_for_( cv::Range( 0, chunks ), [&]( const cv::Range &range ) {
           float results[CHUNK];
           int votes[CHUNK];
+          bool noData[CHUNK];
           FlatTreeModel::Outputs outputs;
           if ( byVotes )
             outputs.votes = votes;
@@ -287,6 +294,24 @@ namespace
           {
             const int first = c * CHUNK;
             const int count = std::min( CHUNK, pixels - first );
+            // Pixels without data get the map's no-data value; their values must not reach the
+            // model (NaN is no whole number for a categorical split), so they are predicted as zeros.
+            int noDataHere = 0;
+            if ( mUseNoData )
+            {
+              for ( int i = 0; i < count; ++i )
+              {
+                const size_t offset = ( static_cast<size_t>( first ) + static_cast<size_t>( i ) ) * bands;
+                noData[i] = mByteInput ? mNoData.isNoData( block.raw.data() + offset ) : mNoData.isNoData( block.values.data() + offset );
+                if ( noData[i] )
+                {
+                  ++noDataHere;
+                  if ( !mByteInput )
+                    std::fill_n( block.values.data() + offset, bands, 0.0f );
+                }
+              }
+              mNoDataCount += noDataHere;
+            }
             if ( mProbability )
             {
               unsigned char *percent = block.percent.data() + first;
@@ -324,6 +349,19 @@ namespace
               for ( int i = 0; i < count; ++i )
                 bytes[i] = predictionByte( results[i] );
             }
+            // The map and its probability have no value where the input has no data.
+            if ( noDataHere > 0 )
+            {
+              unsigned char *percent = mProbability ? block.percent.data() + first : nullptr;
+              for ( int i = 0; i < count; ++i )
+              {
+                if ( !noData[i] )
+                  continue;
+                bytes[i] = NoDataValues::mapValue();
+                if ( percent )
+                  percent[i] = ProbabilityModel::NO_VALUE;
+              }
+            }
           }
         } );
         return ok;
@@ -350,6 +388,7 @@ namespace
       GDALDataset *mProbabilityOutput;
       const ProbabilityModel *mProbability;
       const FlatTreeModel &mModel;
+      const NoDataValues &mNoData;
       RunFeedback *mFeedback;
       int mXOffset;
       int mYOffset;
@@ -359,6 +398,7 @@ namespace
       int mBlockRows = 1;
       int mBlockCount = 0;
       bool mByteInput = false;
+      bool mUseNoData = false;
 
       std::vector<GDALDataset *> mReaders;
       std::vector<GDALDatasetUniquePtr> mOwnedReaders;
@@ -366,6 +406,7 @@ namespace
       std::unique_ptr<BlockRing<RowBlock>> mRing;
       std::atomic<int> mRowsWritten { 0 };
       std::atomic<bool> mCanceled { false };
+      std::atomic<long long> mNoDataCount { 0 };
       std::mutex mErrorMutex;
       QString mError;
   };
@@ -381,6 +422,8 @@ RasterPredictor::RasterPredictor( GDALDataset *input, GDALDataset *output, const
 StepResult RasterPredictor::run()
 {
   const RasterWindow window = mWindow.isEmpty() ? RasterWindow::whole( mInput->GetRasterXSize(), mInput->GetRasterYSize() ) : mWindow;
-  PredictionRun run( mInput, mOutput, mModel, mFeedback, window, mBlockPixels, mReaders, mProbabilityOutput, mProbability );
-  return run.run();
+  PredictionRun run( mInput, mOutput, mModel, mNoData, mFeedback, window, mBlockPixels, mReaders, mProbabilityOutput, mProbability );
+  const StepResult result = run.run();
+  mNoDataPixels = run.noDataPixels();
+  return result;
 }

@@ -3,6 +3,7 @@
 
 #include <gdal_priv.h>
 
+#include "nodatavalues.h"
 #include "rasterwindow.h"
 #include "stepresult.h"
 
@@ -19,7 +20,8 @@ class RunFeedback;
  * memory, whatever the raster's height. Each output byte is the map value of its pixel: for a
  * forest, 1 where at least half of its trees vote for presence; for a single tree, its value
  * truncated toward zero, its low eight bits (0 for a value that is not finite); see
- * predictionbyte.h.
+ * predictionbyte.h. A pixel without data (see setNoData()) gets NoDataValues::mapValue()
+ * instead, and its values never reach the model.
  */
 class RasterPredictor
 {
@@ -54,6 +56,12 @@ class RasterPredictor
      */
     void setBlockPixels( int pixels ) { mBlockPixels = pixels; }
 
+    //! Tells which input pixels hold no data; none by default. \a noData must describe the input's bands.
+    void setNoData( const NoDataValues &noData ) { mNoData = noData; }
+
+    //! Returns how many pixels the last run() found without data.
+    long long noDataPixels() const { return mNoDataPixels; }
+
     /**
      * Reads with \a readers threads, each with a handle of its own on the input's file; by
      * default (0) one per core, at most 4. An input that cannot be opened again (in memory, or
@@ -79,6 +87,8 @@ class RasterPredictor
     const ProbabilityModel *mProbability = nullptr;
     int mBlockPixels = 262144;
     int mReaders = 0;
+    NoDataValues mNoData;
+    long long mNoDataPixels = 0;
 };
 
 #endif // RASTERPREDICTOR_H

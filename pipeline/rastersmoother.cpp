@@ -1,6 +1,7 @@
 #include "rastersmoother.h"
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 #include <system_error>
 #include <vector>
@@ -50,12 +51,68 @@ namespace
       QString error;
   };
 
+  /**
+   * The median filter of a map with a no-data value: pixels without data stay so, and every other
+   * pixel takes the median of the pixels with data in its window (the lower of the two middle
+   * values when their count is even), so that no-data pixels neither spread nor pull the values
+   * beside them. Where the window holds no no-data pixel this is exactly cv::medianBlur's result
+   * (an odd count, borders replicated the same way).
+   */
+  void medianWithNoData( const cv::Mat &source, cv::Mat &result, int kernelSize, int noData )
+  {
+    int histogram[256] = {};
+    for ( int r = 0; r < source.rows; ++r )
+    {
+      const unsigned char *row = source.ptr<unsigned char>( r );
+      for ( int c = 0; c < source.cols; ++c )
+        ++histogram[row[c]];
+    }
+    const cv::Size window( kernelSize, kernelSize );
+    const cv::Point centre( -1, -1 );
+    // Window counts reach kernelSize squared, at most 65025: 16 bits hold them.
+    cv::Mat withData = ( source != noData ) / 255;
+    cv::Mat dataCount;
+    cv::boxFilter( withData, dataCount, CV_16U, window, centre, false, cv::BORDER_REPLICATE );
+
+    result.create( source.size(), CV_8UC1 );
+    result.setTo( cv::Scalar( noData ) );
+    cv::Mat done = source == noData;
+    cv::Mat below = cv::Mat::zeros( source.size(), CV_16U );
+    cv::Mat count;
+    for ( int value = 0; value < 256; ++value )
+    {
+      if ( value == noData || histogram[value] == 0 )
+        continue;
+      cv::boxFilter( ( source == value ) / 255, count, CV_16U, window, centre, false, cv::BORDER_REPLICATE );
+      for ( int r = 0; r < source.rows; ++r )
+      {
+        unsigned short *cumulative = below.ptr<unsigned short>( r );
+        const unsigned short *here = count.ptr<unsigned short>( r );
+        const unsigned short *total = dataCount.ptr<unsigned short>( r );
+        unsigned char *isDone = done.ptr<unsigned char>( r );
+        unsigned char *out = result.ptr<unsigned char>( r );
+        for ( int c = 0; c < source.cols; ++c )
+        {
+          cumulative[c] = static_cast<unsigned short>( cumulative[c] + here[c] );
+          if ( !isDone[c] && 2 * static_cast<int>( cumulative[c] ) >= total[c] )
+          {
+            out[c] = static_cast<unsigned char>( value );
+            isDone[c] = 255;
+          }
+        }
+      }
+    }
+  }
+
   //! Filters one strip; an exception becomes the strip's error, as it must not leave a thread.
-  void filterStrip( Strip &strip, int kernelSize )
+  void filterStrip( Strip &strip, int kernelSize, int noData )
   {
     try
     {
-      cv::medianBlur( strip.source, strip.result, kernelSize );
+      if ( noData >= 0 )
+        medianWithNoData( strip.source, strip.result, kernelSize, noData );
+      else
+        cv::medianBlur( strip.source, strip.result, kernelSize );
     }
     catch ( const cv::Exception &e )
     {
@@ -127,6 +184,12 @@ namespace
 
     GDALRasterBand *inBand = input->GetRasterBand( 1 );
     GDALRasterBand *outBand = output->GetRasterBand( 1 );
+    // A map with a no-data value keeps it, and its pixels without data stay without.
+    int hasNoData = 0;
+    const double noDataValue = inBand->GetNoDataValue( &hasNoData );
+    const int noData = hasNoData && noDataValue >= 0 && noDataValue <= 255 && noDataValue == std::floor( noDataValue ) ? static_cast<int>( noDataValue ) : -1;
+    if ( noData >= 0 )
+      outBand->SetNoDataValue( noData );
 
     // Columns of context: at the raster's left and right edges the strip simply ends, and
     // medianBlur replicates the edge column as it does for the whole image.
@@ -178,7 +241,7 @@ namespace
             Strip &strip = strips[static_cast<size_t>( i )];
             try
             {
-              workers.start( [&strip, k] { filterStrip( strip, k ); } );
+              workers.start( [&strip, k, noData] { filterStrip( strip, k, noData ); } );
             }
             catch ( const std::system_error & )
             {
@@ -186,7 +249,7 @@ namespace
             }
           }
           for ( const int i : here )
-            filterStrip( strips[static_cast<size_t>( i )], k );
+            filterStrip( strips[static_cast<size_t>( i )], k, noData );
           workers.join();
         }
 

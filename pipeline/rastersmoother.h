@@ -29,7 +29,9 @@ struct SmoothingFiles
  * Writes the k x k median filter of the classified raster \a files.input to \a files.output, a
  * one-band Byte GeoTIFF with the grid of \a info, \a stripRows rows at a time (0 chooses a height
  * from the raster's width; the result does not depend on it). An even \a kernelSize is rounded up
- * to the next odd size. The classified raster is never modified.
+ * to the next odd size. The classified raster is never modified. When it has a no-data value,
+ * the smoothed raster has the same one, its pixels without data stay so, and each other pixel
+ * takes the median of the pixels with data in its window (the lower middle one for an even count).
  *
  * Progress and cancel go through \a feedback (may be null), once per batch of strips. Returns a
  * failure with the reason when the input cannot be read, its size differs from the grid, the

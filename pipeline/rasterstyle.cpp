@@ -14,6 +14,8 @@
 #include <qgsrastertransparency.h>
 #include <qgssinglebandpseudocolorrenderer.h>
 
+#include "nodatavalues.h"
+
 void applyRasterStyle( QgsRasterLayer *layer )
 {
   if ( !layer || !layer->dataProvider() )
@@ -40,8 +42,12 @@ void applyRasterStyle( QgsRasterLayer *layer )
   renderer->setClassificationMin( 0.0 );
   renderer->setClassificationMax( 1.0 );
 
+  // Absence, and the pixels without data (NoDataValues::mapValue()), are not drawn.
   auto transparency = std::make_unique<QgsRasterTransparency>();
   transparency->initializeTransparentPixelList( 0.0 );
+  QList<QgsRasterTransparency::TransparentSingleValuePixel> transparent = transparency->transparentSingleValuePixelList();
+  transparent << QgsRasterTransparency::TransparentSingleValuePixel { NoDataValues::mapValue(), NoDataValues::mapValue(), 100.0 };
+  transparency->setTransparentSingleValuePixelList( transparent );
   renderer->setRasterTransparency( transparency.release() );
 
   // The opacity lives on the renderer in QGIS 3; carry it over so that only the colouring changes.

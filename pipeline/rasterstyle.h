@@ -5,7 +5,8 @@ class QgsRasterLayer;
 
 /**
  * Styles a result layer: band 1 in single-band pseudo-colour through a two-item ramp,
- * 0 white labelled "absence" and 1 red labelled "presence", with pixel value 0 transparent;
+ * 0 white labelled "absence" and 1 red labelled "presence", with pixel values 0 and 255 (no
+ * data) transparent;
  * the legend lists the two labelled classes. Nothing else of the layer changes.
  */
 void applyRasterStyle( QgsRasterLayer *layer );

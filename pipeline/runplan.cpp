@@ -2,10 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QObject>
+
+#include <cpl_error.h>
+#include <gdal_priv.h>
 
 #include "companionpath.h"
 #include "modelfile.h"
+#include "outputlock.h"
 #include "runrequest.h"
 
 namespace
@@ -31,6 +36,43 @@ namespace
         break;
     }
     return 0;
+  }
+
+  //! The raster itself and every file GDAL reads for it (a VRT's sources, side files), as canonical paths.
+  QStringList rasterFiles( const QString &path )
+  {
+    QStringList files { canonicalPath( path ) };
+    GDALAllRegister();
+    const CPLErrorStateBackuper errorState;
+    const CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
+    const GDALDatasetUniquePtr dataset( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+    if ( !dataset )
+      return files;
+    char **list = dataset->GetFileList();
+    for ( char **file = list; file && *file; ++file )
+    {
+      const QString canonical = canonicalPath( QString::fromUtf8( *file ) );
+      if ( !files.contains( canonical ) )
+        files << canonical;
+    }
+    CSLDestroy( list );
+    return files;
+  }
+
+  //! A path of one of GDAL's virtual file systems ("/vsimem/", "/vsizip/", ...), which is no file on disk.
+  bool isGdalVirtualPath( const QString &path )
+  {
+    return path.startsWith( QLatin1String( "/vsi" ) );
+  }
+
+  //! Refuses an existing file that the user has made read-only; a link is replaced, not written through.
+  bool isReadOnly( const QString &path )
+  {
+    const QFileInfo info( path );
+    if ( info.isSymLink() || !info.exists() )
+      return false;
+    // As root isWritable() is always true; the owner's write bit still says what the user meant.
+    return !info.isWritable() || !( info.permissions() & QFileDevice::WriteOwner );
   }
 } // namespace
 
@@ -67,6 +109,20 @@ RunPlan::RunPlan( const RunRequest &request )
                                                "with gdalbuildvrt -separate) and give that one." ) );
     return;
   }
+  if ( isGdalVirtualPath( request.outputPath ) )
+  {
+    mCheck = StepResult::failure( QObject::tr( "The output %1 is not a file on disk: GDAL's virtual file systems cannot hold the results. "
+                                               "Choose a file in a folder you can write to." )
+                                    .arg( request.outputPath ) );
+    return;
+  }
+  if ( QFileInfo( request.outputPath ).baseName().isEmpty() )
+  {
+    mCheck = StepResult::failure( QObject::tr( "The output file name %1 has no name before its first dot, and the files written beside it are "
+                                               "named after that part. Choose a name such as result.tif." )
+                                    .arg( QDir::toNativeSeparators( request.outputPath ) ) );
+    return;
+  }
 
   const bool appliesModel = !request.modelPath.isEmpty();
   if ( appliesModel && request.savePoints )
@@ -93,6 +149,7 @@ RunPlan::RunPlan( const RunRequest &request )
   // A run that only trains writes its model (and points) at the output's base name, and no map.
   if ( !request.trainOnly )
     mOutput = { request.outputPath, { request.outputPath } };
+  mLockPath = OutputLock::lockPathFor( request.outputPath );
   // The model of the kind trained is saved; the other kind's left by an earlier run goes, so the
   // folder never holds a model that did not make the map beside it. A run that applies a saved
   // model saves none, and removes both but the one it applies.
@@ -142,8 +199,14 @@ RunPlan::RunPlan( const RunRequest &request )
   }
 
   QStringList rasters;
+  QMap<QString, QString> readFor; // a file GDAL reads for a raster (a VRT's source, ...) -> that raster
   for ( const RasterSource &raster : request.rasters )
-    rasters << canonicalPath( raster.path );
+  {
+    const QStringList read = rasterFiles( raster.path );
+    rasters << read.first();
+    for ( const QString &file : read.mid( 1 ) )
+      readFor.insert( file, raster.path );
+  }
   QStringList layerFiles;
   for ( const QList<VectorSource> *layers :
         { &request.presenceLayers, &request.absenceLayers, &request.validationPresenceLayers, &request.validationAbsenceLayers } )
@@ -154,7 +217,8 @@ RunPlan::RunPlan( const RunRequest &request )
         layerFiles << canonicalPath( file );
     }
   }
-  mProtected = rasters + layerFiles;
+  mProtected = rasters + readFor.keys() + layerFiles;
+  mProtected.removeDuplicates();
   if ( appliesModel )
     mProtected << model;
 
@@ -166,6 +230,14 @@ RunPlan::RunPlan( const RunRequest &request )
     {
       mCheck = StepResult::failure( QObject::tr( "The run would write %1, which is the model file it applies. Please choose another output file." )
                                       .arg( QDir::toNativeSeparators( file ) ) );
+      return;
+    }
+    if ( readFor.contains( touched ) )
+    {
+      mCheck =
+        StepResult::failure( ( removed ? QObject::tr( "The run would remove %1, which the input raster %2 is made of. Please choose another output file." )
+                                       : QObject::tr( "The run would write %1, which the input raster %2 is made of. Please choose another output file." ) )
+                               .arg( QDir::toNativeSeparators( file ), QDir::toNativeSeparators( readFor.value( touched ) ) ) );
       return;
     }
     if ( rasters.contains( touched ) )
@@ -181,6 +253,18 @@ RunPlan::RunPlan( const RunRequest &request )
         ( removed ? QObject::tr( "The run would remove %1, which belongs to one of the presence or absence layers. Please choose another output file." )
                   : QObject::tr( "The run would write %1, which belongs to one of the presence or absence layers. Please choose another output file." ) )
           .arg( QDir::toNativeSeparators( file ) ) );
+      return;
+    }
+  }
+  // A file the user made read-only is neither replaced nor removed.
+  for ( const QString &file : files() + mStale )
+  {
+    if ( isReadOnly( file ) )
+    {
+      mCheck = StepResult::failure( ( mStale.contains( file )
+                                        ? QObject::tr( "The run would remove %1, which is read-only. Make it writable, or choose another output file." )
+                                        : QObject::tr( "The run would replace %1, which is read-only. Make it writable, or choose another output file." ) )
+                                      .arg( QDir::toNativeSeparators( file ) ) );
       return;
     }
   }

@@ -37,8 +37,10 @@ class RunPlan
      * Returns success when the run may go on; otherwise the message for the user: no raster or no
      * output chosen, a parameter out of range, a window run of several rasters, a number of
      * validation folds out of range, training points asked of a run that applies a saved model,
-     * or a file the run would write or remove is one of its inputs (the applied model file among
-     * them).
+     * an output that is not a file on disk (a GDAL virtual path) or whose name has no base name, a
+     * file the run would write or remove that is one of its inputs (a raster or any file GDAL reads
+     * for it, such as a VRT's sources; a file of a presence or absence layer; the applied model
+     * file), or an existing file the run would replace or remove that is read-only.
      */
     StepResult check() const { return mCheck; }
 
@@ -73,6 +75,9 @@ class RunPlan
      */
     QStringList staleFiles() const { return mStale; }
 
+    //! Returns the lock the run holds on its output's base name while it runs (see OutputLock).
+    QString lockPath() const { return mLockPath; }
+
     //! Returns the files the run must never write, as canonical paths.
     QStringList protectedFiles() const { return mProtected; }
 
@@ -103,6 +108,7 @@ class RunPlan
     Product mProbability;
     QStringList mStale;
     QStringList mProtected;
+    QString mLockPath;
     QList<Stage> mStages;
 };
 

@@ -1,6 +1,8 @@
 #ifndef RUNREQUEST_H
 #define RUNREQUEST_H
 
+#include <optional>
+
 #include <QList>
 #include <QString>
 
@@ -40,6 +42,10 @@ struct RunRequest
     int folds = 5;            //!< cross-validation folds of the accuracy estimate; 0 for none
     bool probability = false; //!< also write the presence probability as "_probability.tif"
     QString mergeUtility;     //!< program that stacks band files; mergeUtilityName() when empty
+    //! no-data value for input bands that have none of their own (see NoDataValues)
+    std::optional<double> noDataValue;
+    //! most training samples a class keeps; more are thinned to an even random subset (0: no limit)
+    long long maxSamplesPerClass = 1000000;
     QgsCoordinateTransformContext transformContext;
 };
 

@@ -12,12 +12,14 @@
 #include <qgsfeaturerequest.h>
 #include <qgsfields.h>
 #include <qgsgeometry.h>
+#include <qgsgeometrycollection.h>
 #include <qgsgeometryengine.h>
 #include <qgslinestring.h>
 #include <qgspoint.h>
 #include <qgswkbtypes.h>
 
 #include "directreader.h"
+#include "gdalerror.h"
 #include "runfeedback.h"
 #include "trainingsamples.h"
 #include "vectorsource.h"
@@ -197,8 +199,10 @@ bool TrainingSampler::collectTrainData( TrainingSamples &samples, const QList<Ve
   for ( int i = 0; i < layers.size(); ++i )
   {
     const VectorSource &layer = layers.at( i );
+    // A layer of geometry collections, or of mixed geometries, has no single family: its
+    // features are sampled part by part.
     const bool sampled = layer.features && ( layer.geometryType == QgsWkbTypes::PointGeometry || layer.geometryType == QgsWkbTypes::LineGeometry ||
-                                             layer.geometryType == QgsWkbTypes::PolygonGeometry );
+                                             layer.geometryType == QgsWkbTypes::PolygonGeometry || layer.geometryType == QgsWkbTypes::UnknownGeometry );
     if ( !sampled )
     {
       ++mStats.skippedLayers;
@@ -250,12 +254,30 @@ void TrainingSampler::toPixel( double x, double y, double &col, double &row ) co
 
 bool TrainingSampler::readPixel( int col, int row, std::vector<float> &buffer )
 {
+  CPLErrorReset();
   if ( mReader->RasterIO( GF_Read, col, row, 1, 1, buffer.data(), 1, 1, GDT_Float32, mInfo.bandCount(), nullptr, 0, 0, 0, nullptr ) != CE_None )
   {
-    ++mStats.readErrors;
+    if ( mStats.readErrors++ == 0 )
+      mStats.firstReadError = lastGdalError();
     return false;
   }
   return true;
+}
+
+bool TrainingSampler::hasData( const float *values )
+{
+  if ( mUseNoData && mNoData.isNoData( values ) )
+  {
+    ++mStats.noData;
+    return false;
+  }
+  return true;
+}
+
+void TrainingSampler::setNoData( const NoDataValues &noData )
+{
+  mNoData = noData;
+  mUseNoData = noData.isActive() && noData.bandCount() == mInfo.bandCount();
 }
 
 bool TrainingSampler::featureDone()
@@ -449,9 +471,10 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
         if ( stripRead )
         {
           const size_t offset = ( static_cast<size_t>( row - rowMin ) * static_cast<size_t>( stripWidth ) + static_cast<size_t>( col - stripCol ) ) * bands;
-          samples.append( col, row, buffer.data() + offset );
+          if ( hasData( buffer.data() + offset ) )
+            samples.append( col, row, buffer.data() + offset );
         }
-        else if ( readPixel( col, row, buffer ) )
+        else if ( readPixel( col, row, buffer ) && hasData( buffer.data() ) )
         {
           samples.append( col, row, buffer.data() );
         }
@@ -478,7 +501,7 @@ void TrainingSampler::samplePoints( const QgsGeometry &geometry, std::vector<flo
       ++mStats.outsideRaster;
       continue;
     }
-    if ( readPixel( static_cast<int>( c ), static_cast<int>( r ), buffer ) )
+    if ( readPixel( static_cast<int>( c ), static_cast<int>( r ), buffer ) && hasData( buffer.data() ) )
       samples.appendAt( static_cast<int>( c ), static_cast<int>( r ), point->x(), point->y(), buffer.data() );
   }
 }
@@ -520,6 +543,8 @@ bool TrainingSampler::collectLayer( const VectorSource &source, int classValue, 
             samplePolygon( geometry, buffer, samples );
           break;
         case QgsWkbTypes::UnknownGeometry:
+          sampleParts( *geometry.constGet(), buffer, samples );
+          break;
         case QgsWkbTypes::NullGeometry:
           break;
       }
@@ -528,6 +553,35 @@ bool TrainingSampler::collectLayer( const VectorSource &source, int classValue, 
   }
   mStats.samples += samples.count() - before;
   return !canceled;
+}
+
+void TrainingSampler::sampleParts( const QgsAbstractGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples )
+{
+  if ( const QgsGeometryCollection *collection = qgsgeometry_cast<const QgsGeometryCollection *>( &geometry ) )
+  {
+    for ( int i = 0; i < collection->numGeometries(); ++i )
+      sampleParts( *collection->geometryN( i ), buffer, samples );
+    return;
+  }
+  switch ( QgsWkbTypes::geometryType( geometry.wkbType() ) )
+  {
+    case QgsWkbTypes::PointGeometry:
+      samplePoints( QgsGeometry( geometry.clone() ), buffer, samples );
+      break;
+    case QgsWkbTypes::LineGeometry:
+    {
+      const QgsGeometry widened = widenLine( geometry );
+      if ( !widened.isEmpty() && QgsWkbTypes::geometryType( widened.wkbType() ) == QgsWkbTypes::PolygonGeometry )
+        samplePolygon( widened, buffer, samples );
+      break;
+    }
+    case QgsWkbTypes::PolygonGeometry:
+      samplePolygon( QgsGeometry( geometry.clone() ), buffer, samples );
+      break;
+    case QgsWkbTypes::UnknownGeometry:
+    case QgsWkbTypes::NullGeometry:
+      break;
+  }
 }
 
 QgsGeometry TrainingSampler::widenLine( const QgsAbstractGeometry &line ) const

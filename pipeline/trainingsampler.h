@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QList>
+#include <QString>
 
 #include <gdal_priv.h>
 
@@ -12,6 +13,7 @@
 #include <qgscoordinatetransformcontext.h>
 #include <qgsgeometry.h>
 
+#include "nodatavalues.h"
 #include "rasterfileinfo.h"
 
 class RunFeedback;
@@ -28,13 +30,17 @@ struct SamplingStats
       0; //!< points, and pixel centres inside polygons, dropped because they lie outside the raster (centres over 100000 pixels beyond it are not counted)
     long long skippedLayers = 0;   //!< layers that contributed nothing because of their geometry type (or no features to read)
     long long readErrors = 0;      //!< samples dropped because the raster could not be read there
+    QString firstReadError;        //!< GDAL's reason for the first of those
+    long long noData = 0;          //!< samples dropped because their pixel holds no data in some band (see NoDataValues)
     long long transformErrors = 0; //!< features dropped because they could not be transformed into the raster's CRS
 };
 
 /**
  * Turns presence and absence layers into training samples: one sample per pixel centre inside a
  * polygon (lines are widened by half a pixel first) and one per point, each with the values of
- * all bands of the input raster, appended to a TrainingSamples.
+ * all bands of the input raster, appended to a TrainingSamples. A layer of geometry collections
+ * (or of mixed geometries) has each part of a feature sampled by its own kind. Samples whose
+ * pixel holds no data are left out and counted.
  */
 class TrainingSampler
 {
@@ -53,6 +59,12 @@ class TrainingSampler
      * runs over all of them; without it no progress is reported (cancel is still checked).
      */
     void setFeatureTotal( long long features ) { mFeatureTotal = features; }
+
+    /**
+     * Tells which pixels hold no data: samples there are dropped and counted (SamplingStats::noData).
+     * None by default; \a noData must describe the raster's bands.
+     */
+    void setNoData( const NoDataValues &noData );
 
     /**
      * Samples every layer of \a layers, in order, into \a samples with class \a classValue;
@@ -92,6 +104,12 @@ class TrainingSampler
     //! Reads pixel (\a col, \a row) into \a buffer; false (and counted) when the read fails.
     bool readPixel( int col, int row, std::vector<float> &buffer );
 
+    //! True when a pixel's band \a values hold data; false (and counted) when they hold no data.
+    bool hasData( const float *values );
+
+    //! Samples each part of \a geometry (raster CRS) by its own kind: polygons, widened lines, points.
+    void sampleParts( const QgsAbstractGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples );
+
     //! Samples the features of \a source, one by one, in the raster's CRS; false when cancelled.
     bool collectLayer( const VectorSource &source, int classValue, int layerIndex, TrainingSamples &samples );
 
@@ -107,6 +125,8 @@ class TrainingSampler
     GDALDataset *mReader = nullptr; // mDirect when open, else mDataset
     QgsCoordinateTransformContext mContext;
     RunFeedback *mFeedback = nullptr;
+    NoDataValues mNoData;
+    bool mUseNoData = false;
     long long mFeatureTotal = -1;
     long long mFeaturesDone = 0;
     mutable SamplingStats mStats;

@@ -1,6 +1,19 @@
 #include "trainingsamples.h"
 
 #include <algorithm>
+#include <random>
+
+#include <QSettings>
+
+const char *const MAX_SAMPLES_KEY = "maxSamplesPerClass";
+
+long long maxSamplesPerClassSetting()
+{
+  const QSettings settings( QStringLiteral( "Ostrevia" ), QStringLiteral( "Arbolux" ) );
+  bool ok = false;
+  const long long value = settings.value( QLatin1String( MAX_SAMPLES_KEY ) ).toString().trimmed().toLongLong( &ok );
+  return ok && value >= 0 ? value : DEFAULT_MAX_SAMPLES_PER_CLASS;
+}
 
 TrainingSamples::TrainingSamples( int bandCount )
   : mBands( std::max( 0, bandCount ) )
@@ -79,4 +92,86 @@ cv::Mat TrainingSamples::responseMatrix() const
       responses.at<float>( static_cast<int>( i ) ) = static_cast<float>( mGroups[g].classValue );
   }
   return responses;
+}
+
+std::map<int, long long> TrainingSamples::keepAtMost( long long perClass, unsigned long long seed )
+{
+  std::map<int, long long> counts;
+  for ( const Group &group : mGroups )
+    counts[group.classValue] = 0;
+  for ( auto &entry : counts )
+    entry.second = countOf( entry.first );
+  std::map<int, long long> thinned;
+  for ( const auto &entry : counts )
+  {
+    if ( perClass > 0 && entry.second > perClass )
+      thinned.insert( entry );
+  }
+  if ( thinned.empty() )
+    return thinned;
+
+  // Selection sampling (Knuth's algorithm S), one generator per class: each sample is kept with
+  // probability (still to keep) / (still to see), which keeps exactly perClass, uniformly.
+  struct Draw
+  {
+      std::mt19937_64 random;
+      long long toKeep;
+      long long toSee;
+  };
+  std::map<int, Draw> draws;
+  for ( const auto &entry : thinned )
+    draws.emplace( entry.first,
+                   Draw { std::mt19937_64( seed ^ ( 0x9E3779B97F4A7C15ULL * static_cast<unsigned long long>( entry.first + 1 ) ) ), perClass, entry.second } );
+
+  const size_t bands = static_cast<size_t>( mBands );
+  std::vector<Group> groups;
+  std::vector<Position> positions;
+  auto position = mPositions.cbegin();
+  long long kept = 0;
+  for ( size_t g = 0; g < mGroups.size(); ++g )
+  {
+    const Group &group = mGroups[g];
+    const long long end = g + 1 < mGroups.size() ? mGroups[g + 1].first : count();
+    auto draw = draws.find( group.classValue );
+    const long long first = kept;
+    for ( long long i = group.first; i < end; ++i )
+    {
+      while ( position != mPositions.cend() && position->sample < i )
+        ++position;
+      bool keep = true;
+      if ( draw != draws.end() )
+      {
+        Draw &d = draw->second;
+        // 53 random bits as a double in [0, 1), the same on every platform.
+        const double u = static_cast<double>( d.random() >> 11 ) * ( 1.0 / 9007199254740992.0 );
+        keep = u * static_cast<double>( d.toSee ) < static_cast<double>( d.toKeep );
+        --d.toSee;
+        if ( keep )
+          --d.toKeep;
+      }
+      if ( !keep )
+        continue;
+      if ( kept != i )
+      {
+        std::copy_n( mValues.begin() + static_cast<std::ptrdiff_t>( static_cast<size_t>( i ) * bands ), bands,
+                     mValues.begin() + static_cast<std::ptrdiff_t>( static_cast<size_t>( kept ) * bands ) );
+        mColumns[static_cast<size_t>( kept )] = mColumns[static_cast<size_t>( i )];
+        mRows[static_cast<size_t>( kept )] = mRows[static_cast<size_t>( i )];
+      }
+      if ( position != mPositions.cend() && position->sample == i )
+        positions.push_back( { kept, position->x, position->y } );
+      ++kept;
+    }
+    if ( kept > first )
+      groups.push_back( { first, group.layer, group.feature, group.classValue } );
+  }
+  mValues.resize( static_cast<size_t>( kept ) * bands );
+  mValues.shrink_to_fit();
+  mColumns.resize( static_cast<size_t>( kept ) );
+  mColumns.shrink_to_fit();
+  mRows.resize( static_cast<size_t>( kept ) );
+  mRows.shrink_to_fit();
+  mGroups = std::move( groups );
+  mPositions = std::move( positions );
+  return thinned;
 }

@@ -1,11 +1,21 @@
 #ifndef TRAININGSAMPLES_H
 #define TRAININGSAMPLES_H
 
+#include <map>
 #include <vector>
 
 #include <opencv2/core.hpp>
 
 #include <qgsfeatureid.h>
+
+//! Settings key of the most training samples a class may keep (see TrainingSamples::keepAtMost()); 0 for no limit.
+extern const char *const MAX_SAMPLES_KEY;
+
+//! The default most samples per class: a million.
+constexpr long long DEFAULT_MAX_SAMPLES_PER_CLASS = 1000000;
+
+//! Returns the most samples per class from the settings store; DEFAULT_MAX_SAMPLES_PER_CLASS when unset or not a whole number of 0 or more.
+long long maxSamplesPerClassSetting();
 
 /**
  * The training samples of a run in contiguous arrays: for each sample the values of all bands
@@ -66,6 +76,15 @@ class TrainingSamples
 
     //! Returns the number of samples of class \a classValue.
     long long countOf( int classValue ) const;
+
+    /**
+     * Keeps at most \a perClass samples of each class (no limit when \a perClass is 0 or less). A
+     * class with more keeps an even random subset of exactly \a perClass of them, every sample of
+     * the class equally likely, in their order, with their features and positions; the same
+     * \a seed gives the same subset on every platform. Frees the memory of the samples left out.
+     * Returns the classes that were thinned, each with its count before.
+     */
+    std::map<int, long long> keepAtMost( long long perClass, unsigned long long seed );
 
     //! Returns the values as a count() × bandCount() CV_32F matrix that shares their memory.
     cv::Mat valueMatrix() const;

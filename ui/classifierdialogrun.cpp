@@ -14,10 +14,12 @@
 #include "backgroundrun.h"
 #include "classifierdialog.h"
 #include "layerlookup.h"
+#include "nodatavalues.h"
 #include "rasterstyle.h"
 #include "resultlayer.h"
 #include "runerror.h"
 #include "runnotice.h"
+#include "trainingsamples.h"
 
 namespace
 {
@@ -100,6 +102,8 @@ bool ClassifierDialog::runClassification()
   request.generalize = generalizeCheckBox->isChecked();
   request.kernelSize = spnKernelSize->value();
   request.transformContext = QgsProject::instance()->transformContext();
+  request.noDataValue = NoDataValues::fromSettings();
+  request.maxSamplesPerClass = maxSamplesPerClassSetting();
 
   // The layers are read through snapshots taken above, so the run goes on in a thread of its
   // own while QGIS stays live; its reports and warnings come back to this thread in order.

@@ -184,6 +184,9 @@ def record_step(_value):
             if name in state["workdirs_before"]:
                 continue
             path = os.path.join(SYSTEM_TEMP, name)
+            # The folder's lock lies beside it.
+            if not os.path.isdir(path):
+                continue
             tifs = sorted(f for f in os.listdir(path) if f.endswith(".tif"))
             entry = (name, tifs)
             if entry not in state["workdirs"]:

@@ -46,7 +46,12 @@ class TestBandMerger : public QObject
     void reportsProgress();
     void cancelStopsTheChild();
     void staleFilesNotMerged();
-    void threeDigitNumbers();
+    void bandOrderPastNinetyNine();
+    void differentGridsRefused_data();
+    void differentGridsRefused();
+    void stackTypeHoldsEveryValue_data();
+    void stackTypeHoldsEveryValue();
+    void noDataKeptPerBand();
     void failures_data();
     void failures();
     void emptyInput_data();
@@ -187,7 +192,7 @@ void TestBandMerger::staleFilesNotMerged()
   QCOMPARE( testutils::readBand( merged, 4 ), expectedBand( landsatValue, 3 ) );
 }
 
-void TestBandMerger::threeDigitNumbers()
+void TestBandMerger::bandOrderPastNinetyNine()
 {
   QTemporaryDir sourceDir;
   QTemporaryDir workDir;
@@ -201,16 +206,145 @@ void TestBandMerger::threeDigitNumbers()
     mergeBands( { { QStringLiteral( "dem" ), dem }, { QStringLiteral( "many" ), many } }, workDir.path(), QStringLiteral( "gdal_merge.py" ), nullptr, &merged );
   QVERIFY2( result.ok(), qPrintable( result.message() ) );
 
-  // Numbering runs across the rasters: dem is raster_01, band 100 of many is raster_101.
-  QCOMPARE( testutils::readBand( QDir( workDir.path() ).filePath( QStringLiteral( "raster_01.tif" ) ) ), std::vector<double>( 4, 200.0 ) );
+  // Numbering runs across the rasters, as wide as the largest number: dem is raster_001, band 100
+  // of many is raster_101.
+  QCOMPARE( testutils::readBand( QDir( workDir.path() ).filePath( QStringLiteral( "raster_001.tif" ) ) ), std::vector<double>( 4, 200.0 ) );
   QCOMPARE( testutils::readBand( QDir( workDir.path() ).filePath( QStringLiteral( "raster_101.tif" ) ) ), std::vector<double>( 4, 100.0 ) );
   QVERIFY( !QFileInfo::exists( QDir( workDir.path() ).filePath( QStringLiteral( "raster_102.tif" ) ) ) );
 
-  // The stack follows the names in plain string order: raster_10, raster_100, raster_101, raster_11, ...
+  // The stack keeps the bands' own order for any count (names sorted as text once put band 100
+  // between bands 10 and 11, so that the "Band_N" of a sample named another band).
   QCOMPARE( bandCountOf( merged ), 101 );
-  const QList<QPair<int, double>> bandValues { { 1, 200 }, { 2, 1 }, { 10, 9 }, { 11, 99 }, { 12, 100 }, { 13, 10 }, { 101, 98 } };
-  for ( const auto &bandValue : bandValues )
-    QCOMPARE( testutils::readBand( merged, bandValue.first ), std::vector<double>( 4, bandValue.second ) );
+  QCOMPARE( testutils::readBand( merged, 1 ), std::vector<double>( 4, 200.0 ) );
+  for ( int band = 2; band <= 101; ++band )
+    QCOMPARE( testutils::readBand( merged, band ), std::vector<double>( 4, band - 1.0 ) );
+}
+
+void TestBandMerger::differentGridsRefused_data()
+{
+  QTest::addColumn<int>( "epsg" );
+  QTest::addColumn<double>( "pixel" );
+  QTest::addColumn<double>( "shiftX" );
+  QTest::addColumn<int>( "width" );
+  QTest::addColumn<QStringList>( "differences" );
+
+  QTest::newRow( "CRS (UTM and Web Mercator)" ) << 3857 << 30.0 << 0.0 << WIDTH
+                                                << QStringList { "their CRSs differ (WGS 84 / UTM zone 33N and WGS 84 / Pseudo-Mercator)" };
+  QTest::newRow( "no CRS" ) << 0 << 30.0 << 0.0 << WIDTH << QStringList { "their CRSs differ (WGS 84 / UTM zone 33N and none)" };
+  QTest::newRow( "pixel size, same extent" ) << 32633 << 15.0 << 0.0 << WIDTH * 2 << QStringList { "their pixel sizes differ (30 x 30 and 15 x 15)" };
+  QTest::newRow( "pixel size and extent" ) << 32633 << 15.0 << 0.0 << WIDTH
+                                           << QStringList { "their pixel sizes differ",
+                                                            "their extents differ (5 x 4 pixels from 500000, 4099880 to 500150, 4100000, "
+                                                            "and 5 x 8 pixels from 500000, 4099880 to 500075, 4100000)" };
+  QTest::newRow( "extent shifted by a pixel" ) << 32633 << 30.0 << 30.0 << WIDTH << QStringList { "their extents differ" };
+  QTest::newRow( "one column more" ) << 32633 << 30.0 << 0.0 << WIDTH + 1 << QStringList { "their extents differ" };
+}
+
+void TestBandMerger::differentGridsRefused()
+{
+  QFETCH( int, epsg );
+  QFETCH( double, pixel );
+  QFETCH( double, shiftX );
+  QFETCH( int, width );
+  QFETCH( QStringList, differences );
+
+  QTemporaryDir sourceDir;
+  QTemporaryDir workDir;
+  const QList<RasterSource> sources = writeSources( sourceDir.path() );
+  const QString other = QDir( sourceDir.path() ).filePath( QStringLiteral( "other.tif" ) );
+  const double gt[6] = { GEO_TRANSFORM[0] + shiftX, pixel, 0, GEO_TRANSFORM[3], 0, -pixel };
+  const int height = pixel == 15.0 ? HEIGHT * 2 : HEIGHT;
+  QVERIFY( testutils::writeRaster( other, width, height, 1, gt, epsg ? testutils::wktForEpsg( epsg ) : QString(), demValue ) );
+
+  testutils::RecordingFeedback feedback;
+  QString merged;
+  const StepResult result =
+    mergeBands( { sources.first(), { QStringLiteral( "other" ), other } }, workDir.path(), QStringLiteral( "gdal_merge.py" ), &feedback, &merged );
+  QVERIFY( !result.ok() );
+  QVERIFY2( result.message().startsWith( QStringLiteral( "Cannot stack dem (%1) and other (%2): " ).arg( sources.first().path, other ) ),
+            qPrintable( result.message() ) );
+  for ( const QString &difference : differences )
+    QVERIFY2( result.message().contains( difference ), qPrintable( QStringLiteral( "'%1' not in: %2" ).arg( difference, result.message() ) ) );
+  // Refused before any band is copied.
+  QVERIFY( merged.isEmpty() );
+  QVERIFY( QDir( workDir.path() ).isEmpty() );
+  QCOMPARE( feedback.reports, 0 );
+}
+
+void TestBandMerger::stackTypeHoldsEveryValue_data()
+{
+  QTest::addColumn<int>( "firstType" );
+  QTest::addColumn<int>( "secondType" );
+  QTest::addColumn<double>( "secondValue" );
+  QTest::addColumn<int>( "stackType" );
+
+  QTest::newRow( "Byte then Int16" ) << int( GDT_Byte ) << int( GDT_Int16 ) << -500.0 << int( GDT_Int16 );
+  QTest::newRow( "UInt16 then Int16" ) << int( GDT_UInt16 ) << int( GDT_Int16 ) << -500.0 << int( GDT_Int32 );
+  QTest::newRow( "Byte then Float32" ) << int( GDT_Byte ) << int( GDT_Float32 ) << 0.25 << int( GDT_Float32 );
+  QTest::newRow( "Int16 then UInt16" ) << int( GDT_Int16 ) << int( GDT_UInt16 ) << 60000.0 << int( GDT_Int32 );
+  QTest::newRow( "same type" ) << int( GDT_UInt16 ) << int( GDT_UInt16 ) << 60000.0 << int( GDT_UInt16 );
+}
+
+void TestBandMerger::stackTypeHoldsEveryValue()
+{
+  QFETCH( int, firstType );
+  QFETCH( int, secondType );
+  QFETCH( double, secondValue );
+  QFETCH( int, stackType );
+
+  QTemporaryDir sourceDir;
+  QTemporaryDir workDir;
+  const QString wkt = testutils::wktForEpsg( 32633 );
+  const QString first = QDir( sourceDir.path() ).filePath( QStringLiteral( "first.tif" ) );
+  const QString second = QDir( sourceDir.path() ).filePath( QStringLiteral( "second.tif" ) );
+  QVERIFY( testutils::writeRaster(
+    first, WIDTH, HEIGHT, 1, GEO_TRANSFORM, wkt, []( int, int col, int ) { return col; }, GDALDataType( firstType ) ) );
+  QVERIFY( testutils::writeRaster(
+    second, WIDTH, HEIGHT, 1, GEO_TRANSFORM, wkt, [secondValue]( int, int col, int ) { return col % 2 ? secondValue : 7.0; }, GDALDataType( secondType ) ) );
+  const std::vector<double> expected = testutils::readBand( second );
+
+  QString merged;
+  const StepResult result = mergeBands( { { QStringLiteral( "first" ), first }, { QStringLiteral( "second" ), second } }, workDir.path(),
+                                        QStringLiteral( "gdal_merge.py" ), nullptr, &merged );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  GDALDatasetUniquePtr ds( GDALDataset::Open( merged.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+  QVERIFY( ds );
+  QCOMPARE( int( ds->GetRasterBand( 1 )->GetRasterDataType() ), stackType );
+  ds.reset();
+  QCOMPARE( testutils::readBand( merged, 1 ), testutils::readBand( first ) );
+  QCOMPARE( testutils::readBand( merged, 2 ), expected );
+  QCOMPARE( expected[1], secondValue );
+}
+
+void TestBandMerger::noDataKeptPerBand()
+{
+  QTemporaryDir sourceDir;
+  QTemporaryDir workDir;
+  QList<RasterSource> sources = writeSources( sourceDir.path() );
+  const QString mask = QDir( sourceDir.path() ).filePath( QStringLiteral( "mask.tif" ) );
+  QVERIFY( testutils::writeRaster( mask, WIDTH, HEIGHT, 1, GEO_TRANSFORM, testutils::wktForEpsg( 32633 ), demValue ) );
+  sources << RasterSource { QStringLiteral( "mask" ), mask };
+  // dem's band and mask's band have a no-data value of their own (a GeoTIFF has one for all its
+  // bands); landsat has none.
+  for ( const auto &noData : { qMakePair( sources.at( 0 ).path, 0.0 ), qMakePair( mask, 255.0 ) } )
+  {
+    GDALDatasetUniquePtr ds( GDALDataset::Open( noData.first.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_UPDATE ) );
+    QVERIFY( ds );
+    ds->GetRasterBand( 1 )->SetNoDataValue( noData.second );
+  }
+  QString merged;
+  const StepResult result = mergeBands( sources, workDir.path(), QStringLiteral( "gdal_merge.py" ), nullptr, &merged );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+  GDALDatasetUniquePtr ds( GDALDataset::Open( merged.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+  QVERIFY( ds );
+  QList<QVariant> noData;
+  for ( int b = 1; b <= ds->GetRasterCount(); ++b )
+  {
+    int has = 0;
+    const double value = ds->GetRasterBand( b )->GetNoDataValue( &has );
+    noData << ( has ? QVariant( value ) : QVariant() );
+  }
+  QCOMPARE( noData, ( QList<QVariant> { QVariant( 0.0 ), QVariant(), QVariant(), QVariant(), QVariant( 255.0 ) } ) );
 }
 
 enum class Fault
@@ -279,7 +413,9 @@ void TestBandMerger::failures()
     {
       // The header survives, so GDAL opens it; the pixel data is cut short.
       QFile file( landsat );
-      QVERIFY( testutils::writeRaster( landsat, 64, 64, 3, GEO_TRANSFORM, QString(), landsatValue ) );
+      const QString wkt = testutils::wktForEpsg( 32633 );
+      QVERIFY( testutils::writeRaster( sources.at( 0 ).path, 64, 64, 1, GEO_TRANSFORM, wkt, demValue ) );
+      QVERIFY( testutils::writeRaster( landsat, 64, 64, 3, GEO_TRANSFORM, wkt, landsatValue ) );
       QVERIFY( file.resize( file.size() / 2 ) );
       QCOMPARE( bandCountOf( landsat ), 3 );
       break;

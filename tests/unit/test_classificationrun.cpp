@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QDirIterator>
 
+#include <gdal_utils.h>
 #include <ogrsf_frmts.h>
 
 #include "classificationrun.h"
+#include "outputlock.h"
 #include "outputtransaction.h"
 #include "runfeedback.h"
 #include "runplan.h"
@@ -45,13 +48,28 @@ namespace
     return state;
   }
 
+  //! Every file below \a dir (run locks left out) with the checksum of its content.
+  QMap<QString, QByteArray> treeState( const QString &dir )
+  {
+    QMap<QString, QByteArray> state;
+    QDirIterator it( dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories );
+    while ( it.hasNext() )
+    {
+      const QFileInfo entry( it.next() );
+      if ( entry.fileName().endsWith( QLatin1String( ".arbolux-lock" ) ) )
+        continue;
+      state[QDir( dir ).relativeFilePath( entry.filePath() )] = entry.isDir() ? QByteArray( "folder" ) : checksum( entry.absoluteFilePath() );
+    }
+    return state;
+  }
+
   QStringList workDirs()
   {
     return QDir( QDir::tempPath() ).entryList( { QStringLiteral( "arbolux*" ) }, QDir::Dirs | QDir::NoDotAndDotDot );
   }
 
-  //! Writes a one-layer vector file of \a driver holding the polygon \a wkt in EPSG:32633.
-  bool writePolygonFile( const QString &path, const char *driver, const QString &wkt )
+  //! Writes a one-layer vector file of \a driver holding the polygon \a wkt in EPSG:32633 (without a CRS when \a withCrs is false).
+  bool writePolygonFile( const QString &path, const char *driver, const QString &wkt, bool withCrs = true )
   {
     GDALDriver *d = GetGDALDriverManager()->GetDriverByName( driver );
     GDALDatasetUniquePtr ds( d ? d->Create( path.toUtf8().constData(), 0, 0, 0, GDT_Unknown, nullptr ) : nullptr );
@@ -59,7 +77,7 @@ namespace
       return false;
     OGRSpatialReference srs;
     srs.importFromEPSG( 32633 );
-    OGRLayer *layer = ds->CreateLayer( "shapes", &srs, wkbPolygon, nullptr );
+    OGRLayer *layer = ds->CreateLayer( "shapes", withCrs ? &srs : nullptr, wkbPolygon, nullptr );
     OGRFeature feature( layer->GetLayerDefn() );
     OGRGeometry *geometry = nullptr;
     if ( OGRGeometryFactory::createFromWkt( wkt.toUtf8().constData(), nullptr, &geometry ) != OGRERR_NONE )
@@ -115,6 +133,8 @@ class TestClassificationRun : public QObject
     void linkedCompanionReplacedAsLink();
     void leftoversOfKilledRunsRemoved();
     void exceptionRollsBack();
+    void hostileInputs_data();
+    void hostileInputs();
 
   private:
     RunRequest request( const QStringList &rasters, const QString &output ) const;
@@ -223,7 +243,8 @@ void TestClassificationRun::plan_data()
   QTest::addColumn<QStringList>( "written" ); // names in the output folder; empty when refused
   QTest::addColumn<QString>( "refusal" );
 
-  const QStringList shapefile { "r_train_points.shp", "r_train_points.shx", "r_train_points.dbf", "r_train_points.prj", "r_train_points.cpg" };
+  const QStringList shapefile { "r_train_points.shp", "r_train_points.shx", "r_train_points.dbf", "r_train_points.prj", "r_train_points.cpg",
+                                "r_train_points.qix", "r_train_points.sbn", "r_train_points.sbx", "r_train_points.qpj", "r_train_points.shp.xml" };
   QTest::newRow( "tree" ) << ""
                           << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml", "r_report.json" } << "";
   QTest::newRow( "forest, points, smoothing" ) << ""
@@ -329,9 +350,11 @@ void TestClassificationRun::plan()
     QVERIFY2( plan.check().ok(), qPrintable( plan.check().message() ) );
     QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
     QCOMPARE( planned, written );
-    // What the plan lists is what the run wrote (a shapefile writer may leave out its ".cpg").
+    // What the plan lists is what the run wrote (a shapefile writer may leave out its ".cpg"; the
+    // indexes and metadata other programs add are listed so that stale ones go).
+    const QRegularExpression optional( QStringLiteral( "\\.(cpg|qix|sbn|sbx|qpj|shp\\.xml)$" ) );
     for ( const QString &name : written )
-      QVERIFY2( QFileInfo( mOut + QStringLiteral( "/" ) + name ).isFile() || name.endsWith( QLatin1String( ".cpg" ) ), qPrintable( name ) );
+      QVERIFY2( QFileInfo( mOut + QStringLiteral( "/" ) + name ).isFile() || optional.match( name ).hasMatch(), qPrintable( name ) );
     QVERIFY( !QFileInfo( mOut + QStringLiteral( "/r.tif" ) ).isSymLink() );
     // The model beside the map is the one that made it, and the only one.
     const QString model = base + ( forest ? QStringLiteral( "_forest.yaml" ) : QStringLiteral( "_tree.yaml" ) );
@@ -645,6 +668,239 @@ void TestClassificationRun::exceptionRollsBack()
   }
   QVERIFY( thrown );
   QCOMPARE( QDir( mOut ).entryList( QDir::Files | QDir::Hidden ), QStringList() );
+}
+
+void TestClassificationRun::hostileInputs_data()
+{
+  QTest::addColumn<QString>( "fault" );
+  QTest::addColumn<bool>( "succeeds" );
+  QTest::addColumn<QString>( "expected" ); // in the failure's message, or in a notice of a run that succeeds
+
+  QTest::newRow( "output locked by another run" ) << "held lock" << false << "Another Arbolux run (process %1, ";
+  QTest::newRow( "lock of a killed run" ) << "stale lock" << true << "";
+  QTest::newRow( "points export over the presence layer" )
+    << "points over presence" << false << "r_train_points.shp, which belongs to one of the presence or absence layers";
+  QTest::newRow( "output is a VRT's source" ) << "vrt source" << false << "which the input raster %2 is made of";
+  QTest::newRow( "stacking another CRS" ) << "other crs" << false << "their CRSs differ (WGS 84 / UTM zone 33N and WGS 84 / Pseudo-Mercator)";
+  QTest::newRow( "NaN pixels" ) << "nan" << true << "";
+  QTest::newRow( "no-data value given for bands without one" ) << "fallback" << true << "";
+  QTest::newRow( "every presence sample without data" )
+    << "presence without data" << false << "No training samples were collected for presence. All 256 samples under them fall on pixels without data";
+  QTest::newRow( "layer without a CRS" )
+    << "no crs" << true << "The layer nocrs has no CRS: its coordinates are taken to be in the raster's CRS (EPSG:32633 - WGS 84 / UTM zone 33N)";
+  QTest::newRow( "VRT whose source is missing" ) << "vrt missing" << false << "cannot be read under the training layers";
+  QTest::newRow( "layer of geometry collections" ) << "collections" << true << "";
+  QTest::newRow( "output in GDAL's memory" ) << "vsimem" << false << "is not a file on disk";
+  QTest::newRow( "output without a base name" ) << "no base name" << false << "has no name before its first dot";
+  QTest::newRow( "read-only previous result" ) << "read-only" << false << "r.tif, which is read-only";
+  QTest::newRow( "TMPDIR names no folder" ) << "no tmpdir" << false << "(TMPDIR) is not a folder, and the run keeps its working files there";
+  QTest::newRow( "more samples than the most per class" )
+    << "thinned" << true << "The presence layers gave 256 samples; an even random subset of 50 of them is used";
+}
+
+void TestClassificationRun::hostileInputs()
+{
+  QFETCH( QString, fault );
+  QFETCH( bool, succeeds );
+  QFETCH( QString, expected );
+
+  const QString wkt = testutils::wktForEpsg( 32633 );
+  const QString data = mOut + QStringLiteral( "/data" );
+  const QString results = mOut + QStringLiteral( "/results" );
+  QVERIFY( QDir().mkpath( data ) && QDir().mkpath( results ) );
+  const QString scene = data + QStringLiteral( "/scene.tif" );
+  QVERIFY( QFile::copy( mScene, scene ) );
+
+  // The previous run's results.
+  RunRequest r = request( { scene }, results + QStringLiteral( "/r.tif" ) );
+  r.savePoints = true;
+  r.generalize = true;
+  {
+    RunFeedback feedback;
+    const RunOutcome first = runClassification( r, feedback );
+    QVERIFY2( first.result.ok(), qPrintable( first.result.message() ) );
+  }
+  // A run that succeeds writes beside them.
+  r.outputPath = results + QStringLiteral( "/new.tif" );
+
+  std::unique_ptr<OutputLock> held;
+  std::unique_ptr<QgsVectorLayer> layer;
+  QByteArray previousTemp;
+  auto usePresence = [&]( std::unique_ptr<QgsVectorLayer> presence ) {
+    layer = std::move( presence );
+    r.presenceLayers = { VectorSource::fromLayer( layer.get() ) };
+  };
+  auto writeScene = [&]( const QString &path, GDALDataType type, const testutils::PixelValue &value, const QString &crs ) {
+    return testutils::writeRaster( path, 40, 20, 3, sGeoTransform, crs, value, type );
+  };
+  if ( fault == QLatin1String( "held lock" ) )
+  {
+    r.outputPath = results + QStringLiteral( "/r.v2.tif" );
+    held = std::make_unique<OutputLock>( OutputLock::lockPathFor( r.outputPath ) );
+    QVERIFY( held->acquire().ok() );
+    expected = expected.arg( QCoreApplication::applicationPid() );
+  }
+  else if ( fault == QLatin1String( "stale lock" ) )
+  {
+    const QString lockPath = OutputLock::lockPathFor( r.outputPath );
+    const pid_t child = fork();
+    if ( child == 0 )
+    {
+      static OutputLock lock( lockPath );
+      lock.acquire();
+      _exit( 0 );
+    }
+    waitpid( child, nullptr, 0 );
+    QVERIFY( QFileInfo::exists( lockPath ) );
+  }
+  else if ( fault == QLatin1String( "points over presence" ) )
+  {
+    r.outputPath = results + QStringLiteral( "/r.tif" );
+    usePresence( std::make_unique<QgsVectorLayer>( results + QStringLiteral( "/r_train_points.shp" ), QStringLiteral( "points" ), QStringLiteral( "ogr" ) ) );
+  }
+  else if ( fault == QLatin1String( "vrt source" ) || fault == QLatin1String( "vrt missing" ) )
+  {
+    const QString source = fault == QLatin1String( "vrt source" ) ? results + QStringLiteral( "/v.tif" ) : data + QStringLiteral( "/part.tif" );
+    QVERIFY( QFile::copy( mScene, source ) );
+    const QString vrt = data + QStringLiteral( "/mosaic.vrt" );
+    const QByteArray sourceUtf8 = source.toUtf8();
+    const char *sources[] = { sourceUtf8.constData() };
+    GDALDatasetH built = GDALBuildVRT( vrt.toUtf8().constData(), 1, nullptr, sources, nullptr, nullptr );
+    QVERIFY( built );
+    GDALClose( built );
+    r.rasters = { RasterSource { QStringLiteral( "mosaic" ), vrt } };
+    if ( fault == QLatin1String( "vrt source" ) )
+    {
+      r.outputPath = source;
+      expected.replace( QStringLiteral( "%2" ), vrt );
+    }
+    else
+    {
+      QVERIFY( QFile::remove( source ) );
+    }
+  }
+  else if ( fault == QLatin1String( "other crs" ) || fault == QLatin1String( "no tmpdir" ) )
+  {
+    const QString other = data + QStringLiteral( "/other.tif" );
+    QVERIFY( writeScene( other, GDT_Byte, sceneValue, fault == QLatin1String( "other crs" ) ? testutils::wktForEpsg( 3857 ) : wkt ) );
+    r.rasters << RasterSource { QStringLiteral( "other" ), other };
+    if ( fault == QLatin1String( "no tmpdir" ) )
+    {
+      previousTemp = qgetenv( "TMPDIR" );
+      qputenv( "TMPDIR", QFile::encodeName( mOut + QStringLiteral( "/gone" ) ) );
+    }
+  }
+  else if ( fault == QLatin1String( "nan" ) || fault == QLatin1String( "fallback" ) || fault == QLatin1String( "presence without data" ) )
+  {
+    // Columns 0 to 4 without data (NaN, or -9999 with no no-data value of its own); or every pixel of the presence polygon.
+    const bool nan = fault == QLatin1String( "nan" );
+    const bool presence = fault == QLatin1String( "presence without data" );
+    QVERIFY( writeScene(
+      scene, nan ? GDT_Float32 : GDT_Int16,
+      [=]( int band, int col, int row ) {
+        const bool hole = presence ? ( col >= 2 && col < 18 && row >= 2 && row < 18 ) : col < 5;
+        return hole ? ( nan ? std::numeric_limits<double>::quiet_NaN() : -9999.0 ) : sceneValue( band, col, row );
+      },
+      wkt ) );
+    if ( !nan )
+      r.noDataValue = -9999;
+  }
+  else if ( fault == QLatin1String( "no crs" ) )
+  {
+    // A shapefile without its ".prj" (a memory layer without one gets the default CRS).
+    const QString file = data + QStringLiteral( "/nocrs.shp" );
+    QVERIFY( writePolygonFile( file, "ESRI Shapefile", QStringLiteral( "POLYGON((2 2, 18 2, 18 18, 2 18, 2 2))" ), false ) );
+    usePresence( std::make_unique<QgsVectorLayer>( file, QStringLiteral( "nocrs" ), QStringLiteral( "ogr" ) ) );
+    QVERIFY( !layer->crs().isValid() );
+  }
+  else if ( fault == QLatin1String( "collections" ) )
+  {
+    usePresence( testutils::memoryLayer( QStringLiteral( "GeometryCollection?crs=EPSG:32633" ), QStringLiteral( "collections" ),
+                                         { QStringLiteral( "GEOMETRYCOLLECTION(POLYGON((2 2, 18 2, 18 18, 2 18, 2 2)), POINT(10.5 0.5))" ) } ) );
+  }
+  else if ( fault == QLatin1String( "vsimem" ) )
+  {
+    r.outputPath = QStringLiteral( "/vsimem/r.tif" );
+  }
+  else if ( fault == QLatin1String( "no base name" ) )
+  {
+    r.outputPath = results + QStringLiteral( "/.tif" );
+  }
+  else if ( fault == QLatin1String( "read-only" ) )
+  {
+    r.outputPath = results + QStringLiteral( "/r.tif" );
+    QVERIFY( QFile::setPermissions( r.outputPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther ) );
+  }
+  else if ( fault == QLatin1String( "thinned" ) )
+  {
+    r.maxSamplesPerClass = 50;
+  }
+
+  const QMap<QString, QByteArray> before = treeState( mOut );
+  testutils::RecordingFeedback feedback;
+  RunOutcome outcome;
+  {
+    CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
+    outcome = runClassification( r, feedback );
+  }
+  if ( fault == QLatin1String( "no tmpdir" ) )
+    qputenv( "TMPDIR", previousTemp );
+  QFile::setPermissions( results + QStringLiteral( "/r.tif" ), QFile::ReadOwner | QFile::WriteOwner );
+
+  const QMap<QString, QByteArray> after = treeState( mOut );
+  for ( auto it = before.constBegin(); it != before.constEnd(); ++it )
+    QVERIFY2( after.value( it.key() ) == it.value(), qPrintable( it.key() + QStringLiteral( " was changed or removed" ) ) );
+  QStringList notices;
+  for ( const auto &notice : std::as_const( feedback.notices ) )
+    notices << notice.second;
+  if ( !succeeds )
+  {
+    QVERIFY( !outcome.result.ok() );
+    QVERIFY2( outcome.result.message().contains( expected ), qPrintable( outcome.result.message() ) );
+    QCOMPARE( after.keys(), before.keys() );
+    return;
+  }
+
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  if ( !expected.isEmpty() )
+    QVERIFY2( notices.join( QStringLiteral( "\n" ) ).contains( expected ), qPrintable( notices.join( QStringLiteral( "\n" ) ) ) );
+  QVERIFY( !QFileInfo::exists( OutputLock::lockPathFor( r.outputPath ) ) );
+  const std::vector<double> values = testutils::readBand( outcome.outputPath );
+  QCOMPARE( values.size(), size_t( 800 ) );
+  GDALDatasetUniquePtr map( GDALDataset::Open( outcome.outputPath.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+  int hasNoData = 0;
+  const double noData = map->GetRasterBand( 1 )->GetNoDataValue( &hasNoData );
+  if ( fault == QLatin1String( "nan" ) || fault == QLatin1String( "fallback" ) )
+  {
+    // The pixels without data are 255, the map's no-data value; the others are classified.
+    QVERIFY( hasNoData );
+    QCOMPARE( noData, 255.0 );
+    for ( int row = 0; row < 20; ++row )
+    {
+      QCOMPARE( values[row * 40 + 2], 255.0 );
+      QCOMPARE( values[row * 40 + 10], 1.0 );
+      QCOMPARE( values[row * 40 + 30], 0.0 );
+    }
+    QCOMPARE( outcome.summary.noDataPixels, 100LL );
+    // Columns 2 to 4 of the presence polygon's 16 rows.
+    QCOMPARE( outcome.summary.noDataSamples, 48LL );
+    QCOMPARE( outcome.summary.presenceSamples, 256LL - 48 );
+  }
+  else
+  {
+    // No no-data value where the input has none and no NaN.
+    QVERIFY( !hasNoData );
+    QCOMPARE( values[10 * 40 + 10], 1.0 );
+    QCOMPARE( values[10 * 40 + 30], 0.0 );
+  }
+  if ( fault == QLatin1String( "collections" ) )
+    QCOMPARE( outcome.summary.presenceSamples, 256LL + 1 );
+  if ( fault == QLatin1String( "thinned" ) )
+  {
+    QCOMPARE( outcome.summary.presenceSamples, 50LL );
+    QCOMPARE( outcome.summary.absenceSamples, 50LL );
+    QCOMPARE( outcome.summary.presenceCollected, 256LL );
+  }
 }
 
 ARBOLUX_TEST_MAIN( TestClassificationRun )

@@ -2,6 +2,7 @@
 // threads, a read failure in one of them, cancel within a block, and what its reading and writing
 // threads throw reaching the caller as what it is.
 
+#include <limits>
 #include <stdexcept>
 
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <opencv2/ml.hpp>
 
 #include "flattreemodel.h"
+#include "nodatavalues.h"
 #include "rasterfileinfo.h"
 #include "rasterpredictor.h"
 #include "runerror.h"
@@ -20,8 +22,8 @@ namespace
 {
   const double GT[6] = { 0, 1, 0, 0, 0, -1 };
 
-  //! A tree that says 1 for band value 10 and 0 for 200.
-  FlatTreeModel tenIsPresence()
+  //! A tree that says 1 for band value 10 and 0 for 200; a classification tree with every variable categorical when \a discrete.
+  FlatTreeModel tenIsPresence( bool discrete = false )
   {
     cv::Mat samples( 40, 1, CV_32F );
     cv::Mat responses( 40, 1, CV_32F );
@@ -30,7 +32,7 @@ namespace
       samples.at<float>( i ) = i < 20 ? 10.f : 200.f;
       responses.at<float>( i ) = i < 20 ? 1.f : 0.f;
     }
-    const cv::Ptr<cv::ml::DTrees> tree = trainModel( samples, responses, ClassifierAlgorithm::DecisionTree, false );
+    const cv::Ptr<cv::ml::DTrees> tree = trainModel( samples, responses, ClassifierAlgorithm::DecisionTree, discrete );
     FlatTreeModel model;
     model.build( *tree );
     return model;
@@ -119,10 +121,10 @@ namespace
     return forest;
   }
 
-  GDALDatasetUniquePtr memRaster( int width, int height, double value )
+  GDALDatasetUniquePtr memRaster( int width, int height, double value, GDALDataType type = GDT_Byte )
   {
     GDALDriver *mem = GetGDALDriverManager()->GetDriverByName( "MEM" );
-    GDALDatasetUniquePtr ds( mem->Create( "", width, height, 1, GDT_Byte, nullptr ) );
+    GDALDatasetUniquePtr ds( mem->Create( "", width, height, 1, type, nullptr ) );
     ds->GetRasterBand( 1 )->Fill( value );
     return ds;
   }
@@ -148,6 +150,28 @@ namespace
     FlatTreeModel model;
     model.build( *tree );
     return model;
+  }
+
+  //! Writes \a value into row \a row of band 1 of \a ds.
+  bool fillRow( GDALDataset *ds, int row, double value )
+  {
+    std::vector<double> values( static_cast<size_t>( ds->GetRasterXSize() ), value );
+    return ds->GetRasterBand( 1 )->RasterIO( GF_Write, 0, row, ds->GetRasterXSize(), 1, values.data(), ds->GetRasterXSize(), 1, GDT_Float64, 0, 0, nullptr ) ==
+           CE_None;
+  }
+
+  //! The first value of each row of band 1 of \a ds.
+  std::vector<int> firstColumn( GDALDataset *ds )
+  {
+    std::vector<int> column;
+    for ( int y = 0; y < ds->GetRasterYSize(); ++y )
+    {
+      std::vector<unsigned char> row( static_cast<size_t>( ds->GetRasterXSize() ) );
+      const bool read =
+        ds->GetRasterBand( 1 )->RasterIO( GF_Read, 0, y, ds->GetRasterXSize(), 1, row.data(), ds->GetRasterXSize(), 1, GDT_Byte, 0, 0, nullptr ) == CE_None;
+      column.push_back( read ? row[0] : -1 );
+    }
+    return column;
   }
 
   int rowsOfOnes( GDALDataset *ds )
@@ -179,6 +203,8 @@ class TestRasterPredictor : public QObject
     void cancelEndsWithinOneBlock();
     void threadExceptionReachesTheCaller_data();
     void threadExceptionReachesTheCaller();
+    void pixelsWithoutDataAre255_data();
+    void pixelsWithoutDataAre255();
 };
 
 void TestRasterPredictor::predictsEveryBlock()
@@ -378,6 +404,50 @@ void TestRasterPredictor::threadExceptionReachesTheCaller()
   QVERIFY( error );
   // What it is, not "not enough memory".
   QCOMPARE( describeRunException( error ), expected );
+}
+
+void TestRasterPredictor::pixelsWithoutDataAre255_data()
+{
+  QTest::addColumn<int>( "type" );
+  QTest::addColumn<bool>( "discrete" );
+  QTest::addColumn<QVariant>( "noData" ); // the band's no-data value, or none
+
+  QTest::newRow( "floats, NaN and a no-data value, categorical tree" ) << int( GDT_Float32 ) << true << QVariant( -1.0 );
+  QTest::newRow( "floats, NaN only, regression tree" ) << int( GDT_Float32 ) << false << QVariant();
+  QTest::newRow( "bytes with a no-data value" ) << int( GDT_Byte ) << true << QVariant( 0.0 );
+  QTest::newRow( "bytes without one" ) << int( GDT_Byte ) << false << QVariant();
+}
+
+void TestRasterPredictor::pixelsWithoutDataAre255()
+{
+  QFETCH( int, type );
+  QFETCH( bool, discrete );
+  QFETCH( QVariant, noData );
+
+  const bool floats = type == GDT_Float32;
+  GDALDatasetUniquePtr input = memRaster( 50, 12, 10, GDALDataType( type ) );
+  GDALDatasetUniquePtr output = memRaster( 50, 12, 7 );
+  if ( noData.isValid() )
+    input->GetRasterBand( 1 )->SetNoDataValue( noData.toDouble() );
+  // Rows: 0-3 value 10, 4-5 the no-data value, 6-7 NaN (floats only), 8-11 value 200.
+  for ( int row = 4; row < 12; ++row )
+  {
+    const double value = row < 6 ? ( noData.isValid() ? noData.toDouble() : 200 ) : row < 8 && floats ? std::numeric_limits<double>::quiet_NaN() : 200;
+    QVERIFY( fillRow( input.get(), row, value ) );
+  }
+
+  const FlatTreeModel model = tenIsPresence( discrete );
+  RasterPredictor predictor( input.get(), output.get(), model, nullptr );
+  predictor.setNoData( NoDataValues::fromDataset( input.get() ) );
+  // Blocks of 5 rows: pixels without data in a block of their own and in blocks with data.
+  predictor.setBlockPixels( 50 * 5 );
+  const StepResult result = predictor.run();
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+
+  const int noDataRow = noData.isValid() ? 255 : 0;
+  const int nanRow = floats ? 255 : 0;
+  QCOMPARE( firstColumn( output.get() ), ( std::vector<int> { 1, 1, 1, 1, noDataRow, noDataRow, nanRow, nanRow, 0, 0, 0, 0 } ) );
+  QCOMPARE( predictor.noDataPixels(), 50LL * ( ( noData.isValid() ? 2 : 0 ) + ( floats ? 2 : 0 ) ) );
 }
 
 ARBOLUX_TEST_MAIN( TestRasterPredictor )

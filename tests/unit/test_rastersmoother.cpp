@@ -2,6 +2,7 @@
 #include "rastersmoother.h"
 #include "testutils.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <random>
@@ -80,6 +81,37 @@ namespace
     return result.ok() ? transaction.commit() : result;
   }
 
+  /**
+   * The median of the pixels with data in each pixel's window, borders replicated, the lower
+   * middle value for an even count; pixels without data stay so. Computed pixel by pixel.
+   */
+  cv::Mat medianOfData( const cv::Mat &image, int kernelSize, int noData )
+  {
+    const int reach = kernelSize / 2;
+    cv::Mat result( image.size(), CV_8UC1 );
+    std::vector<int> values;
+    for ( int r = 0; r < image.rows; ++r )
+      for ( int c = 0; c < image.cols; ++c )
+      {
+        if ( image.at<uchar>( r, c ) == noData )
+        {
+          result.at<uchar>( r, c ) = static_cast<uchar>( noData );
+          continue;
+        }
+        values.clear();
+        for ( int dr = -reach; dr <= reach; ++dr )
+          for ( int dc = -reach; dc <= reach; ++dc )
+          {
+            const int v = image.at<uchar>( std::clamp( r + dr, 0, image.rows - 1 ), std::clamp( c + dc, 0, image.cols - 1 ) );
+            if ( v != noData )
+              values.push_back( v );
+          }
+        std::sort( values.begin(), values.end() );
+        result.at<uchar>( r, c ) = static_cast<uchar>( values[( values.size() - 1 ) / 2] );
+      }
+    return result;
+  }
+
   QByteArray fileHash( const QString &path )
   {
     QFile file( path );
@@ -113,6 +145,8 @@ class TestRasterSmoother : public QObject
     void inputUnchanged();
     void linkedCompanionReplacedAsLink();
     void secondStripThreadCannotStart();
+    void noDataNeitherSpreadsNorPulls_data();
+    void noDataNeitherSpreadsNorPulls();
     void failures_data();
     void failures();
 
@@ -538,6 +572,52 @@ void TestRasterSmoother::secondStripThreadCannotStart()
   cv::medianBlur( image, expected, 3 );
   QVERIFY( sameImage( readImage( temp ), expected ) );
 #endif
+}
+
+void TestRasterSmoother::noDataNeitherSpreadsNorPulls_data()
+{
+  QTest::addColumn<int>( "kernelSize" );
+  QTest::addColumn<int>( "stripRows" );
+  QTest::addColumn<int>( "maxValue" );
+
+  QTest::newRow( "k3 classes" ) << 3 << 0 << 1;
+  QTest::newRow( "k5 classes, thin strips" ) << 5 << 4 << 1;
+  QTest::newRow( "k11 classes" ) << 11 << 7 << 1;
+  QTest::newRow( "k3 many values" ) << 3 << 5 << 20;
+}
+
+void TestRasterSmoother::noDataNeitherSpreadsNorPulls()
+{
+  QFETCH( int, kernelSize );
+  QFETCH( int, stripRows );
+  QFETCH( int, maxValue );
+
+  // A map with patches without data (255) across strip borders and at its edges.
+  cv::Mat image = randomImage( 41, 37, static_cast<unsigned>( kernelSize * 17 + maxValue ), maxValue );
+  image( cv::Rect( 0, 0, 9, 13 ) ).setTo( 255 );
+  image( cv::Rect( 15, 10, 12, 9 ) ).setTo( 255 );
+  image( cv::Rect( 30, 25, 7, 16 ) ).setTo( 255 );
+  const QString path = mDir.filePath( QStringLiteral( "nodata%1.tif" ).arg( ++mCounter ) );
+  QVERIFY( writeImage( path, image ) );
+  {
+    GDALDatasetUniquePtr ds( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_UPDATE ) );
+    QVERIFY( ds );
+    ds->GetRasterBand( 1 )->SetNoDataValue( 255 );
+  }
+  const StepResult result = smoothCompanion( path, RasterFileInfo( path ), kernelSize, stripRows );
+  QVERIFY2( result.ok(), qPrintable( result.message() ) );
+
+  const cv::Mat smoothed = readImage( smoothedPath( path ) );
+  const cv::Mat expected = medianOfData( image, kernelSize, 255 );
+  QVERIFY( sameImage( smoothed, expected ) );
+  // Where a window holds no pixel without data, the plain median filter's result.
+  cv::Mat plain;
+  cv::medianBlur( image, plain, kernelSize );
+  QCOMPARE( smoothed.at<uchar>( 35, 5 ), plain.at<uchar>( 35, 5 ) );
+  GDALDatasetUniquePtr ds( GDALDataset::Open( smoothedPath( path ).toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+  int hasNoData = 0;
+  QCOMPARE( ds->GetRasterBand( 1 )->GetNoDataValue( &hasNoData ), 255.0 );
+  QVERIFY( hasNoData );
 }
 
 void TestRasterSmoother::failures_data()

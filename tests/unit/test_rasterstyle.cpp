@@ -107,6 +107,8 @@ void TestRasterStyle::zeroTransparentOneRed()
   QVERIFY( transparency );
   QCOMPARE( transparency->alphaValue( 0.0 ), 0 );
   QCOMPARE( transparency->alphaValue( 1.0 ), 255 );
+  // Pixels without data hold 255.
+  QCOMPARE( transparency->alphaValue( 255.0 ), 0 );
 
   int r = -1, g = -1, b = -1, a = -1;
   QVERIFY( rampOf( layer.get() )->shade( 1.0, &r, &g, &b, &a ) );
