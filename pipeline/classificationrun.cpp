@@ -719,8 +719,10 @@ namespace
           return predicted;
         mFeedback.endStep();
         mOutcome.summary.noDataPixels = predictor.noDataPixels();
-        // The map has a no-data value where its input has one, or NaNs; none otherwise.
-        if ( mNoData.hasValues() || predictor.noDataPixels() > 0 )
+        // The map has a no-data value where its input has one, or NaNs; none otherwise. A window
+        // cannot see the NaNs of the others, so the windows of a raster whose bands may hold NaN
+        // all get one, and their mosaic has one value.
+        if ( mNoData.hasValues() || predictor.noDataPixels() > 0 || ( !mRequest.window.isEmpty() && mNoData.isActive() ) )
           output->GetRasterBand( 1 )->SetNoDataValue( NoDataValues::mapValue() );
 
         // Closing the outputs completes the files; a failure there is a failed run.

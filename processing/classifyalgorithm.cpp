@@ -14,6 +14,8 @@
 #include "runplan.h"
 #include "processingsources.h"
 #include "resultstyleprocessor.h"
+#include "nodatavalues.h"
+#include "trainingsamples.h"
 
 namespace
 {
@@ -180,6 +182,9 @@ void ClassifyAlgorithm::readParameters( const QVariantMap &parameters, QgsProces
   if ( !checked.ok() )
     throw QgsProcessingException( checked.message() );
   mRequest.transformContext = context.transformContext();
+  // As in the dialog: the settings' no-data value for bands without one, and the most samples per class.
+  mRequest.noDataValue = NoDataValues::fromSettings();
+  mRequest.maxSamplesPerClass = maxSamplesPerClassSetting();
 }
 
 QVariantMap ClassifyAlgorithm::run( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback *feedback )
