@@ -22,6 +22,7 @@ TerminalProgress::TerminalProgress( FILE *stream, bool quiet, const RunFeedback 
 {
   connect( &feedback, &RunFeedback::progressChanged, this, &TerminalProgress::draw );
   connect( &feedback, &RunFeedback::warningPushed, this, &TerminalProgress::warn );
+  connect( &feedback, &RunFeedback::infoPushed, this, [this]( const QString &message ) { warn( QStringLiteral( "Arbolux" ), message ); } );
 }
 
 void TerminalProgress::draw()

@@ -489,12 +489,11 @@ namespace
         for ( auto it = thinned.rbegin(); it != thinned.rend(); ++it )
         {
           const auto &entry = *it;
-          mFeedback.pushWarning( QStringLiteral( "Arbolux" ),
-                                 QObject::tr( "The %1 layers gave %2 samples; an even random subset of %3 of them is used (the most per class, "
-                                              "set by the maxSamplesPerClass setting or --max-samples)." )
-                                   .arg( entry.first == 1 ? QObject::tr( "presence" ) : QObject::tr( "absence" ) )
-                                   .arg( entry.second )
-                                   .arg( mRequest.maxSamplesPerClass ) );
+          mFeedback.pushInfo( QObject::tr( "The %1 layers gave %2 samples; an even random subset of %3 of them is used (the most per class, "
+                                           "set by the maxSamplesPerClass setting or --max-samples)." )
+                                .arg( entry.first == 1 ? QObject::tr( "presence" ) : QObject::tr( "absence" ) )
+                                .arg( entry.second )
+                                .arg( mRequest.maxSamplesPerClass ) );
         }
         mOutcome.summary.presenceSamples = samples.countOf( 1 );
         mOutcome.summary.absenceSamples = samples.count() - mOutcome.summary.presenceSamples;

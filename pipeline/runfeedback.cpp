@@ -87,6 +87,11 @@ void RunFeedback::pushWarning( const QString &title, const QString &message )
   emit warningPushed( title, message );
 }
 
+void RunFeedback::pushInfo( const QString &message )
+{
+  emit infoPushed( message );
+}
+
 RunStage RunFeedback::stage() const
 {
   QMutexLocker lock( &mMutex );

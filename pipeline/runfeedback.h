@@ -55,6 +55,12 @@ class RunFeedback : public QObject
     void pushWarning( const QString &title, const QString &message );
 
     /**
+     * Tells the user something about the run that asks for nothing (a class thinned to its most
+     * samples, say); fronts log it rather than interrupt the user. The run goes on afterwards.
+     */
+    void pushInfo( const QString &message );
+
+    /**
      * Asks the run to stop as soon as it can. Safe from any thread and from a signal handler;
      * the run ends at its next check, within a block of rows or a thousand features.
      */
@@ -84,6 +90,9 @@ class RunFeedback : public QObject
 
     //! A warning that does not end the run.
     void warningPushed( const QString &title, const QString &message );
+
+    //! Something the user is told that asks for nothing.
+    void infoPushed( const QString &message );
 
   private:
     //! Emits progressChanged() when the label or a visible step of the progress changed.

@@ -31,4 +31,6 @@ ProcessingRunFeedback::ProcessingRunFeedback( QgsProcessingFeedback *feedback )
     this, &RunFeedback::warningPushed, this,
     [this]( const QString &title, const QString &message ) { mFeedback->pushWarning( QStringLiteral( "%1: %2" ).arg( title, message ) ); },
     Qt::DirectConnection );
+  connect(
+    this, &RunFeedback::infoPushed, this, [this]( const QString &message ) { mFeedback->pushInfo( message ); }, Qt::DirectConnection );
 }

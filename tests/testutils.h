@@ -87,6 +87,7 @@ namespace testutils
         } );
         QObject::connect( this, &RunFeedback::warningPushed,
                           [this]( const QString &title, const QString &message ) { notices << qMakePair( title, message ); } );
+        QObject::connect( this, &RunFeedback::infoPushed, [this]( const QString &message ) { notices << qMakePair( QString(), message ); } );
       }
 
       int reports = 0;

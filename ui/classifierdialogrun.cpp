@@ -111,6 +111,10 @@ bool ClassifierDialog::runClassification()
   mRun = std::make_unique<BackgroundRun>( request );
   connect( mRun.get(), &BackgroundRun::progressed, this, &ClassifierDialog::showProgress );
   connect( &mRun->feedback(), &RunFeedback::warningPushed, this, &ClassifierDialog::showWarning, Qt::QueuedConnection );
+  // What asks for nothing goes to the log panel, not into a box.
+  connect(
+    &mRun->feedback(), &RunFeedback::infoPushed, this, []( const QString &message ) { logArboluxMessage( message, Qgis::MessageLevel::Info ); },
+    Qt::QueuedConnection );
   connect( mRun.get(), &BackgroundRun::finished, this, &ClassifierDialog::finishRun );
   showProgress( RunProgress() );
   mCancelButton->setEnabled( true );
