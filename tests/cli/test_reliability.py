@@ -27,7 +27,7 @@ from test_cli import Sandbox, listing, md5  # noqa: E402
 gdal.UseExceptions()
 ogr.UseExceptions()
 
-PREVIOUS = ["r.tif", "r_smooth.tif", "r_tree.yaml", "r_train_points.dbf", "r_train_points.prj", "r_train_points.shp",
+PREVIOUS = ["r.tif", "r_report.json", "r_smooth.tif", "r_tree.yaml", "r_train_points.dbf", "r_train_points.prj", "r_train_points.shp",
             "r_train_points.shx"]
 
 
@@ -165,7 +165,7 @@ def fixture(box, name):
     elif name == "read-only result":
         os.chmod(os.path.join(root, "out", "r.tif"), 0o444)
     elif name == "stale lock":
-        write_stale_lock(os.path.join(root, "out", "r.arbolux-lock"))
+        write_stale_lock(os.path.join(root, "out", "new.arbolux-lock"))
     else:
         raise ValueError(name)
 
@@ -175,8 +175,8 @@ def fixture(box, name):
 BASE = ["--presence", "{water}", "--absence", "{land}"]
 CASES = [
     # 2. A lock that a killed run left behind is taken over.
-    ("stale lock of a killed run", ["stale lock"], ["--raster", "{scene}"] + BASE + ["--output", "{root}/out/r.v2.tif"], 0,
-     r"Classified \S*r\.v2\.tif", {}),
+    ("stale lock of a killed run", ["stale lock"], ["--raster", "{scene}"] + BASE + ["--output", "{root}/out/new.v2.tif"], 0,
+     r"Classified \S*new\.v2\.tif", {}),
     # 5. Every file of every input layer is protected.
     ("points export over the presence layer", [], ["--raster", "{scene}", "--presence", "{root}/out/r_train_points.shp", "--absence",
                                                    "{land}", "--output", "{root}/out/r.tif", "--save-points"], 1,
@@ -289,7 +289,7 @@ class Cases(unittest.TestCase):
             if code == 0:
                 self.assertTrue(added, "a successful run wrote nothing")
                 for entry in added:
-                    self.assertRegex(entry, r"^out/new(\.tif|_tree\.yaml|_smooth\.tif|_train_points\.\w+)$|^out/r\.v2\.tif$")
+                    self.assertRegex(entry, r"^out/new(\.tif|_tree\.yaml|_smooth\.tif|_report\.json|_train_points\.\w+)$|^out/new\.v2\.tif$")
             else:
                 self.assertEqual(added, [], "a failed run left files")
             self.assertEqual(listing(box.tmp), [], "the run left files in TMPDIR")
@@ -324,7 +324,7 @@ class Cases(unittest.TestCase):
                 self.assertTrue(set(np.unique(np.delete(values, np.s_[0:60], axis=1) if name == "NaN pixels"
                                               else values[80:])) <= {0, 1})
         elif name == "stale lock of a killed run":
-            self.assertFalse(os.path.exists(os.path.join(box.out, "r.arbolux-lock")), "the dead run's lock is left")
+            self.assertFalse(os.path.exists(os.path.join(box.out, "new.arbolux-lock")), "the dead run's lock is left")
         elif name == "most samples per class":
             points = ogr.Open(os.path.join(box.out, "new_train_points.shp"))
             classes = [feature.GetField("Class") for feature in points.GetLayer(0)]
@@ -395,7 +395,7 @@ class TwoRunsAtOnce(unittest.TestCase):
                     pass
                 out, err = first.communicate(timeout=240)
             self.assertEqual(first.returncode, 0, err)
-            self.assertEqual(listing(box.out), ["r.tif", "r_tree.yaml"])
+            self.assertEqual(listing(box.out), ["r.tif", "r_report.json", "r_tree.yaml"])
             self.assertEqual(gdal.Open(os.path.join(box.out, "r.tif")).RasterCount, 1)
             again = box.run(second_args + ["--quiet"])
             self.assertEqual(again.returncode, 0, again.stderr)
@@ -468,15 +468,16 @@ class Signals(unittest.TestCase):
             self.assertEqual(after.get(entry), digest, entry)
         # What is new carries the temporaries' prefix, or is the lock of the dead run.
         for entry in set(after) - set(before):
-            self.assertRegex(entry, r"^out/arbolux-partial-%d-[0-9a-f]+-r(\.tif|_tree\.yaml)$" % proc.pid)
+            self.assertRegex(entry, r"^out/arbolux-partial-%d-[0-9a-f]+-r(\.tif|_tree\.yaml|_report\.json)$" % proc.pid)
         self.assertTrue(os.path.exists(os.path.join(self.box.out, "r.arbolux-lock")))
         self.assertTrue([name for name in listing(self.box.tmp) if name.startswith("arbolux-work-")])
 
         # The next run on that output cleans up after the killed one and runs.
         proc = self.box.run(self.arguments + ["--quiet"])
         self.assertEqual(proc.returncode, 0, proc.stderr)
-        self.assertEqual(sorted(set(snapshot(self.box.root)) - {"out/r.tif", "out/r_tree.yaml"}), sorted(set(before) - {"out/r.tif", "out/r_tree.yaml"}))
-        self.assertEqual(listing(self.box.out), ["r.tif", "r_tree.yaml"])
+        results = {"out/r.tif", "out/r_report.json", "out/r_tree.yaml"}
+        self.assertEqual(sorted(set(snapshot(self.box.root)) - results), sorted(set(before) - results))
+        self.assertEqual(listing(self.box.out), ["r.tif", "r_report.json", "r_tree.yaml"])
         self.assertEqual(listing(self.box.tmp), [])
         result = gdal.Open(os.path.join(self.box.out, "r.tif"))
         self.assertEqual(result.RasterCount, 1)
@@ -501,7 +502,7 @@ class Headless(unittest.TestCase):
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True, timeout=240)
             self.assertEqual(proc.returncode, 0, proc.stderr)
             self.assertEqual(proc.stderr, "")
-            self.assertEqual(listing(box.out), ["headless.tif", "headless_tree.yaml"])
+            self.assertEqual(listing(box.out), ["headless.tif", "headless_report.json", "headless_tree.yaml"])
             # Not even the runtime folder Qt makes in TMPDIR when XDG_RUNTIME_DIR is not set stays.
             self.assertEqual(listing(box.tmp), [])
         finally:
