@@ -34,7 +34,7 @@ void TrainingSamples::append( int column, int row, const float *values )
 {
   if ( mGroups.empty() )
     beginFeature( -1, FID_NULL, 0 );
-  mValues.insert( mValues.end(), values, values + mBands );
+  mValues.append( values, static_cast<size_t>( mBands ) );
   mColumns.push_back( column );
   mRows.push_back( row );
 }
@@ -153,8 +153,7 @@ std::map<int, long long> TrainingSamples::keepAtMost( long long perClass, unsign
         continue;
       if ( kept != i )
       {
-        std::copy_n( mValues.begin() + static_cast<std::ptrdiff_t>( static_cast<size_t>( i ) * bands ), bands,
-                     mValues.begin() + static_cast<std::ptrdiff_t>( static_cast<size_t>( kept ) * bands ) );
+        std::copy_n( mValues.data() + static_cast<size_t>( i ) * bands, bands, mValues.data() + static_cast<size_t>( kept ) * bands );
         mColumns[static_cast<size_t>( kept )] = mColumns[static_cast<size_t>( i )];
         mRows[static_cast<size_t>( kept )] = mRows[static_cast<size_t>( i )];
       }
@@ -165,12 +164,9 @@ std::map<int, long long> TrainingSamples::keepAtMost( long long perClass, unsign
     if ( kept > first )
       groups.push_back( { first, group.layer, group.feature, group.classValue } );
   }
-  mValues.resize( static_cast<size_t>( kept ) * bands );
-  mValues.shrink_to_fit();
-  mColumns.resize( static_cast<size_t>( kept ) );
-  mColumns.shrink_to_fit();
-  mRows.resize( static_cast<size_t>( kept ) );
-  mRows.shrink_to_fit();
+  mValues.truncate( static_cast<size_t>( kept ) * bands );
+  mColumns.truncate( static_cast<size_t>( kept ) );
+  mRows.truncate( static_cast<size_t>( kept ) );
   mGroups = std::move( groups );
   mPositions = std::move( positions );
   return thinned;

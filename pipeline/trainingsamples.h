@@ -8,6 +8,8 @@
 
 #include <qgsfeatureid.h>
 
+#include "growingarray.h"
+
 //! Settings key of the most training samples a class may keep (see TrainingSamples::keepAtMost()); 0 for no limit.
 extern const char *const MAX_SAMPLES_KEY;
 
@@ -111,9 +113,10 @@ class TrainingSamples
     const Group &groupOf( long long i ) const;
 
     int mBands = 0;
-    std::vector<float> mValues;
-    std::vector<int> mColumns;
-    std::vector<int> mRows;
+    // Grown in place, so that collecting many samples never holds them twice.
+    GrowingArray<float> mValues;
+    GrowingArray<int> mColumns;
+    GrowingArray<int> mRows;
     std::vector<Group> mGroups;
     std::vector<Position> mPositions; //!< in sample order
 };
