@@ -8,6 +8,7 @@
 #include <qgsprocessingoutputs.h>
 #include <qgsprocessingparameters.h>
 
+#include "nodatavalues.h"
 #include "processingsources.h"
 
 namespace
@@ -89,4 +90,6 @@ void ApplyModelAlgorithm::readParameters( const QVariantMap &parameters, QgsProc
   if ( mRequest.generalize )
     checkKernelSize( mRequest.kernelSize );
   mRequest.transformContext = context.transformContext();
+  // As in the dialog: the settings' no-data value for bands without one.
+  mRequest.noDataValue = NoDataValues::fromSettings();
 }
