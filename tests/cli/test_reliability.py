@@ -202,6 +202,13 @@ CASES = [
     ("every presence sample without data", ["water without data"], ["--raster", "{root}/nowater.tif"] + BASE +
      ["--output", "{root}/out/r.tif"], 1,
      r"No training samples were collected for presence\. All \d+ samples under them fall on pixels without data", {}),
+    ("probability map of a forest with --nodata", ["-9999 without no-data value"], ["--raster", "{root}/holes.tif"] + BASE +
+     ["--output", "{root}/out/new.tif", "--nodata", "-9999", "--algorithm", "rtrees", "--trees", "10", "--probability"], 0,
+     r"pixels have no data: 255 in the map", {}),
+    ("saved model on a raster with --nodata", ["-9999 without no-data value"], ["--raster", "{root}/holes.tif", "--model",
+                                                                              "{root}/out/r_tree.yaml", "--output", "{root}/out/new.tif",
+                                                                              "--nodata", "-9999"], 0,
+     r"(?s)Classified \S*new\.tif in \S+ s with the model .*\n\d+ pixels have no data: 255 in the map", {}),
     ("--nodata not a number", [], ["--raster", "{scene}"] + BASE + ["--output", "{root}/out/r.tif", "--nodata", "abc"], 2,
      r"The no-data value \"abc\" is not a number", {}),
     # 9. A GeoPackage of several layers needs its layer named.
@@ -289,7 +296,8 @@ class Cases(unittest.TestCase):
             if code == 0:
                 self.assertTrue(added, "a successful run wrote nothing")
                 for entry in added:
-                    self.assertRegex(entry, r"^out/new(\.tif|_tree\.yaml|_smooth\.tif|_report\.json|_train_points\.\w+)$|^out/new\.v2\.tif$")
+                    self.assertRegex(entry, r"^out/new(\.tif|_tree\.yaml|_forest\.yaml|_smooth\.tif|_probability\.tif|_report\.json|"
+                                            r"_train_points\.\w+)$|^out/new\.v2\.tif$")
             else:
                 self.assertEqual(added, [], "a failed run left files")
             self.assertEqual(listing(box.tmp), [], "the run left files in TMPDIR")
@@ -313,16 +321,21 @@ class Cases(unittest.TestCase):
         if name == "stacking Byte with Int16 keeps -500 and 500":
             points = ogr.Open(os.path.join(box.out, "new_train_points.shp"))
             self.assertEqual(sorted({feature.GetField("Band_7") for feature in points.GetLayer(0)}), [-500.0, 500.0])
-        elif name in ("NaN pixels", "--nodata for a raster without one", "no-data value from the settings"):
-            for path in (new, os.path.join(box.out, "new_smooth.tif")) if name == "NaN pixels" else (new,):
+        elif name in ("NaN pixels", "--nodata for a raster without one", "no-data value from the settings",
+                      "probability map of a forest with --nodata", "saved model on a raster with --nodata"):
+            extra = {"NaN pixels": ["new_smooth.tif"], "probability map of a forest with --nodata": ["new_probability.tif"]}
+            for path in [new] + [os.path.join(box.out, e) for e in extra.get(name, [])]:
                 dataset = gdal.Open(path)
                 band = dataset.GetRasterBand(1)
                 self.assertEqual(band.GetNoDataValue(), 255.0, path)
                 values = band.ReadAsArray()
                 holes = (slice(None), slice(0, 60)) if name == "NaN pixels" else (slice(0, 80), slice(None))
                 self.assertTrue((values[holes] == 255).all(), "pixels without data are 255")
-                self.assertTrue(set(np.unique(np.delete(values, np.s_[0:60], axis=1) if name == "NaN pixels"
-                                              else values[80:])) <= {0, 1})
+                rest = np.delete(values, np.s_[0:60], axis=1) if name == "NaN pixels" else values[80:]
+                if path.endswith("_probability.tif"):
+                    self.assertLessEqual(int(rest.max()), 100, "a percentage where the raster has data")
+                else:
+                    self.assertTrue(set(np.unique(rest)) <= {0, 1})
         elif name == "stale lock of a killed run":
             self.assertFalse(os.path.exists(os.path.join(box.out, "new.arbolux-lock")), "the dead run's lock is left")
         elif name == "most samples per class":
@@ -373,6 +386,12 @@ class TwoRunsAtOnce(unittest.TestCase):
     def test_second_run_refused(self):
         box = Sandbox()
         try:
+            # A saved model, for a second run that applies it.
+            os.makedirs(os.path.join(box.root, "model"))
+            model_run = box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output",
+                                 os.path.join(box.root, "model", "m.tif"), "--quiet"])
+            self.assertEqual(model_run.returncode, 0, model_run.stderr)
+            model = os.path.join(box.root, "model", "m_tree.yaml")
             gate = gate_script(box)
             first_args = ["--raster", scene(), "--raster", scene(), "--presence", water(), "--absence", land(),
                           "--output", os.path.join(box.out, "r.tif"), "--quiet"]
@@ -388,6 +407,11 @@ class TwoRunsAtOnce(unittest.TestCase):
                 self.assertEqual(second.returncode, 1, second.stderr)
                 self.assertRegex(second.stderr, r"Another Arbolux run \(process %d, arbolux-classify\) is writing the files of this "
                                                 r"output \(its lock is \S*r\.arbolux-lock\)\. Wait until it has finished" % first.pid)
+                self.assertEqual(listing(box.out), ["r.arbolux-lock"], "the refused run wrote something")
+                # A run that applies a saved model, without training, writes the same files: refused too.
+                applying = box.run(["--raster", scene(), "--model", model, "--output", os.path.join(box.out, "r.tif")])
+                self.assertEqual(applying.returncode, 1, applying.stderr)
+                self.assertRegex(applying.stderr, r"Another Arbolux run \(process %d, arbolux-classify\)" % first.pid)
                 self.assertEqual(listing(box.out), ["r.arbolux-lock"], "the refused run wrote something")
                 self.assertIsNone(first.poll(), "the first run did not wait at the gate")
             finally:
@@ -481,6 +505,28 @@ class Signals(unittest.TestCase):
         self.assertEqual(listing(self.box.tmp), [])
         result = gdal.Open(os.path.join(self.box.out, "r.tif"))
         self.assertEqual(result.RasterCount, 1)
+
+    def test_kill_then_saved_model(self):
+        """A run that applies a saved model, without training, cleans up after a killed run too."""
+        model = os.path.join(self.box.root, "model_tree.yaml")
+        shutil.copyfile(os.path.join(self.box.out, "r_tree.yaml"), model)
+        try:
+            proc, _ = self.stopped_in_prediction()
+            proc.send_signal(signal.SIGKILL)
+            proc.communicate(timeout=60)
+            self.assertTrue([name for name in listing(self.box.out) if name.startswith("arbolux-partial-")])
+            self.assertTrue([name for name in listing(self.box.tmp) if name.startswith("arbolux-work-")])
+            proc = self.box.run(["--raster", self.big, "--raster", self.band, "--model", model, "--output",
+                                 os.path.join(self.box.out, "r.tif"), "--quiet"])
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            # The earlier run's model and report did not make the new map: they go with the leftovers.
+            self.assertEqual(listing(self.box.out), ["r.tif"])
+            self.assertEqual(listing(self.box.tmp), [])
+        finally:
+            # The next tests start from a trained run's files.
+            proc = self.box.run(self.arguments + ["--quiet"])
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            os.remove(model)
 
 
 class Headless(unittest.TestCase):

@@ -677,6 +677,7 @@ void TestClassificationRun::hostileInputs_data()
   QTest::addColumn<QString>( "expected" ); // in the failure's message, or in a notice of a run that succeeds
 
   QTest::newRow( "output locked by another run" ) << "held lock" << false << "Another Arbolux run (process %1, ";
+  QTest::newRow( "saved model applied to a locked output" ) << "held lock, saved model" << false << "Another Arbolux run (process %1, ";
   QTest::newRow( "lock of a killed run" ) << "stale lock" << true << "";
   QTest::newRow( "points export over the presence layer" )
     << "points over presence" << false << "r_train_points.shp, which belongs to one of the presence or absence layers";
@@ -693,6 +694,7 @@ void TestClassificationRun::hostileInputs_data()
   QTest::newRow( "output in GDAL's memory" ) << "vsimem" << false << "is not a file on disk";
   QTest::newRow( "output without a base name" ) << "no base name" << false << "has no name before its first dot";
   QTest::newRow( "read-only previous result" ) << "read-only" << false << "r.tif, which is read-only";
+  QTest::newRow( "read-only model of the other kind" ) << "read-only stale model" << false << "would remove " + QStringLiteral( "%1" ) + ", which is read-only";
   QTest::newRow( "TMPDIR names no folder" ) << "no tmpdir" << false << "(TMPDIR) is not a folder, and the run keeps its working files there";
   QTest::newRow( "more samples than the most per class" )
     << "thinned" << true << "The presence layers gave 256 samples; an even random subset of 50 of them is used";
@@ -733,9 +735,16 @@ void TestClassificationRun::hostileInputs()
   auto writeScene = [&]( const QString &path, GDALDataType type, const testutils::PixelValue &value, const QString &crs ) {
     return testutils::writeRaster( path, 40, 20, 3, sGeoTransform, crs, value, type );
   };
-  if ( fault == QLatin1String( "held lock" ) )
+  if ( fault.startsWith( QLatin1String( "held lock" ) ) )
   {
     r.outputPath = results + QStringLiteral( "/r.v2.tif" );
+    if ( fault.endsWith( QLatin1String( "saved model" ) ) )
+    {
+      r.modelPath = results + QStringLiteral( "/r_tree.yaml" );
+      r.presenceLayers.clear();
+      r.absenceLayers.clear();
+      r.savePoints = false;
+    }
     held = std::make_unique<OutputLock>( OutputLock::lockPathFor( r.outputPath ) );
     QVERIFY( held->acquire().ok() );
     expected = expected.arg( QCoreApplication::applicationPid() );
@@ -831,6 +840,15 @@ void TestClassificationRun::hostileInputs()
     r.outputPath = results + QStringLiteral( "/r.tif" );
     QVERIFY( QFile::setPermissions( r.outputPath, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther ) );
   }
+  else if ( fault == QLatin1String( "read-only stale model" ) )
+  {
+    // A forest run removes the tree an earlier run left at its base name, unless it is read-only.
+    r.outputPath = results + QStringLiteral( "/r.tif" );
+    r.algorithm = ClassifierAlgorithm::RandomForest;
+    const QString tree = results + QStringLiteral( "/r_tree.yaml" );
+    QVERIFY( QFile::setPermissions( tree, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther ) );
+    expected = expected.arg( QDir::toNativeSeparators( tree ) );
+  }
   else if ( fault == QLatin1String( "thinned" ) )
   {
     r.maxSamplesPerClass = 50;
@@ -845,7 +863,8 @@ void TestClassificationRun::hostileInputs()
   }
   if ( fault == QLatin1String( "no tmpdir" ) )
     qputenv( "TMPDIR", previousTemp );
-  QFile::setPermissions( results + QStringLiteral( "/r.tif" ), QFile::ReadOwner | QFile::WriteOwner );
+  for ( const QString &name : { QStringLiteral( "/r.tif" ), QStringLiteral( "/r_tree.yaml" ) } )
+    QFile::setPermissions( results + name, QFile::ReadOwner | QFile::WriteOwner );
 
   const QMap<QString, QByteArray> after = treeState( mOut );
   for ( auto it = before.constBegin(); it != before.constEnd(); ++it )

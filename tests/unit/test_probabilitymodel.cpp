@@ -2,6 +2,7 @@
 // leaf shares counted by hand, and the probability map of whole runs.
 
 #include <cmath>
+#include <limits>
 
 #include <opencv2/ml.hpp>
 
@@ -155,17 +156,38 @@ void TestProbabilityModel::treeLeafShares()
 void TestProbabilityModel::probabilityMap_data()
 {
   QTest::addColumn<ClassifierAlgorithm>( "algorithm" );
-  QTest::newRow( "tree" ) << ClassifierAlgorithm::DecisionTree;
-  QTest::newRow( "forest" ) << ClassifierAlgorithm::RandomForest;
+  QTest::addColumn<QString>( "holes" ); // what rows 10 and 11 hold: data, the band's no-data value, or NaN
+  for ( const QString &holes : { QStringLiteral( "data" ), QStringLiteral( "no-data value" ), QStringLiteral( "NaN" ) } )
+  {
+    QTest::newRow( qPrintable( QStringLiteral( "tree, %1" ).arg( holes ) ) ) << ClassifierAlgorithm::DecisionTree << holes;
+    QTest::newRow( qPrintable( QStringLiteral( "forest, %1" ).arg( holes ) ) ) << ClassifierAlgorithm::RandomForest << holes;
+  }
 }
 
 void TestProbabilityModel::probabilityMap()
 {
   QFETCH( ClassifierAlgorithm, algorithm );
+  QFETCH( QString, holes );
   QTemporaryDir dir;
-  // Water (10) on the left half, land (200) on the right; one value per side.
+  // Water (10) on the left half, land (200) on the right; one value per side. Rows 10 and 11,
+  // under no training layer, may have no data.
+  const bool withHoles = holes != QLatin1String( "data" );
+  const bool nan = holes == QLatin1String( "NaN" );
+  const auto isHole = [withHoles]( size_t pixel ) { return withHoles && pixel / 40 >= 10 && pixel / 40 <= 11; };
   const QString scene = dir.filePath( QStringLiteral( "scene.tif" ) );
-  QVERIFY( testutils::writeRaster( scene, 40, 20, 1, GT, testutils::wktForEpsg( 32633 ), []( int, int x, int ) { return x < 20 ? 10.0 : 200.0; } ) );
+  QVERIFY( testutils::writeRaster(
+    scene, 40, 20, 1, GT, testutils::wktForEpsg( 32633 ),
+    [&]( int, int x, int y ) {
+      if ( isHole( static_cast<size_t>( y * 40 + x ) ) )
+        return nan ? std::numeric_limits<double>::quiet_NaN() : 0.0;
+      return x < 20 ? 10.0 : 200.0;
+    },
+    nan ? GDT_Float32 : GDT_Byte ) );
+  if ( holes == QLatin1String( "no-data value" ) )
+  {
+    GDALDatasetUniquePtr ds( GDALDataset::Open( scene.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_UPDATE ) );
+    QCOMPARE( ds->GetRasterBand( 1 )->SetNoDataValue( 0 ), CE_None );
+  }
   // 16 water pixels and 2 x 2 on land marked presence by mistake; 30 land pixels.
   auto water = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "water" ), { box( 2, 2, 4, 4 ), box( 30, 15, 2, 2 ) } );
   auto land = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "land" ), { box( 24, 2, 6, 5 ) } );
@@ -202,6 +224,13 @@ void TestProbabilityModel::probabilityMap()
   for ( size_t i = 0; i < percent.size(); ++i )
   {
     const bool waterPixel = i % 40 < 20;
+    // Where the input has no data, neither the map nor its probability has a value.
+    if ( isHole( i ) )
+    {
+      QCOMPARE( percent[i], 255.0 );
+      QCOMPARE( map[i], 255.0 );
+      continue;
+    }
     if ( algorithm == ClassifierAlgorithm::DecisionTree )
     {
       // The tree's two leaves: water 16 of 16 presence, land 4 of 34.
@@ -214,6 +243,28 @@ void TestProbabilityModel::probabilityMap()
       QVERIFY2( waterPixel ? percent[i] == 100.0 : percent[i] < 50.0, qPrintable( QString::number( percent[i] ) ) );
     }
     QCOMPARE( map[i], waterPixel ? 1.0 : 0.0 );
+  }
+  ds.reset( GDALDataset::Open( outcome.outputPath.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+  const double mapNoData = ds->GetRasterBand( 1 )->GetNoDataValue( &hasNoData );
+  QCOMPARE( hasNoData != 0, withHoles );
+  if ( withHoles )
+    QCOMPARE( mapNoData, 255.0 );
+  ds.reset();
+
+  // The saved forest applied to the same raster gives the same two files, no-data pixels included.
+  if ( algorithm == ClassifierAlgorithm::RandomForest )
+  {
+    RunRequest apply;
+    apply.rasters = r.rasters;
+    apply.modelPath = outcome.forestPath;
+    apply.outputPath = dir.filePath( QStringLiteral( "applied.tif" ) );
+    apply.probability = true;
+    apply.transformContext = r.transformContext;
+    const RunOutcome applied = runClassification( apply, feedback );
+    QVERIFY2( applied.result.ok(), qPrintable( applied.result.message() ) );
+    QCOMPARE( testutils::readBand( applied.outputPath ), map );
+    QCOMPARE( testutils::readBand( applied.probabilityPath ), percent );
+    QCOMPARE( applied.summary.noDataPixels, withHoles ? 80LL : 0LL );
   }
 }
 
