@@ -40,10 +40,11 @@ namespace
   //! The seed of the subset drawn from a class with more samples than the most a class keeps.
   constexpr unsigned long long SUBSET_SEED = 0x41726275'6C757831ULL;
 
-  StepResult outputCannotBeCreated( const RunPlan &plan, const QString &reason )
+  //! \a path is the output the user chose (a run that only trains writes no map, but its model there).
+  StepResult outputCannotBeCreated( const QString &path, const QString &reason )
   {
-    return StepResult::failure( QObject::tr( "The output raster %1 cannot be created. Choose a folder you can write to and a valid file name.\nError: %2" )
-                                  .arg( plan.output().path, reason ) );
+    return StepResult::failure(
+      QObject::tr( "The output raster %1 cannot be created. Choose a folder you can write to and a valid file name.\nError: %2" ).arg( path, reason ) );
   }
 
   /**
@@ -755,7 +756,7 @@ namespace
         return StepResult();
       }
 
-      StepResult outputFailure( const QString &reason ) const { return outputCannotBeCreated( mPlan, reason ); }
+      StepResult outputFailure( const QString &reason ) const { return outputCannotBeCreated( mPlan.output().path, reason ); }
 
       QString mOutputTemp;
       FlatTreeModel mModel; //!< the model that predicts: trained by the run, or read from the saved model
@@ -789,7 +790,7 @@ RunOutcome runClassification( const RunRequest &request, RunFeedback &feedback )
   const StepResult locked = lock.acquire();
   if ( !locked.ok() )
   {
-    outcome.result = lock.isHeldElsewhere() ? locked : outputCannotBeCreated( outcome.plan, locked.message() );
+    outcome.result = lock.isHeldElsewhere() ? locked : outputCannotBeCreated( request.outputPath, locked.message() );
     return outcome;
   }
 

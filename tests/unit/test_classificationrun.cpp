@@ -678,6 +678,7 @@ void TestClassificationRun::hostileInputs_data()
 
   QTest::newRow( "output locked by another run" ) << "held lock" << false << "Another Arbolux run (process %1, ";
   QTest::newRow( "saved model applied to a locked output" ) << "held lock, saved model" << false << "Another Arbolux run (process %1, ";
+  QTest::newRow( "model trained only, on a locked output" ) << "held lock, train only" << false << "Another Arbolux run (process %1, ";
   QTest::newRow( "lock of a killed run" ) << "stale lock" << true << "";
   QTest::newRow( "points export over the presence layer" )
     << "points over presence" << false << "r_train_points.shp, which belongs to one of the presence or absence layers";
@@ -744,6 +745,11 @@ void TestClassificationRun::hostileInputs()
       r.presenceLayers.clear();
       r.absenceLayers.clear();
       r.savePoints = false;
+    }
+    if ( fault.endsWith( QLatin1String( "train only" ) ) )
+    {
+      r.trainOnly = true;
+      r.generalize = false;
     }
     held = std::make_unique<OutputLock>( OutputLock::lockPathFor( r.outputPath ) );
     QVERIFY( held->acquire().ok() );
