@@ -31,19 +31,19 @@ namespace
       int wktEpsg = 0; //!< when set, the WKTs are in this CRS and written in the layer's
   };
 
-  //! Writes \a spec into \a folder with OGR and returns the path QGIS opens it by.
-  QString write( const QString &folder, const Layer &spec )
+  //! Writes \a fixture into \a folder with OGR and returns the path QGIS opens it by.
+  QString write( const QString &folder, const Layer &fixture )
   {
-    const QString path = folder + QStringLiteral( "/" ) + spec.file;
-    GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( spec.driver.toUtf8().constData() );
+    const QString path = folder + QStringLiteral( "/" ) + fixture.file;
+    GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( fixture.driver.toUtf8().constData() );
     GDALDatasetUniquePtr dataset( QFile::exists( path ) ? GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_UPDATE )
                                                         : driver->Create( path.toUtf8().constData(), 0, 0, 0, GDT_Unknown, nullptr ) );
     if ( !dataset )
       return QString();
     OGRSpatialReference srs;
-    if ( spec.epsg )
-      srs.importFromEPSG( spec.epsg );
-    OGRLayer *layer = dataset->CreateLayer( spec.layer.toUtf8().constData(), spec.epsg ? &srs : nullptr, spec.type, nullptr );
+    if ( fixture.epsg )
+      srs.importFromEPSG( fixture.epsg );
+    OGRLayer *layer = dataset->CreateLayer( fixture.layer.toUtf8().constData(), fixture.epsg ? &srs : nullptr, fixture.type, nullptr );
     if ( !layer )
       return QString();
     OGRFieldDefn name( "name", OFTString );
@@ -51,7 +51,7 @@ namespace
     layer->CreateField( &name );
     layer->CreateField( &weight );
     int i = 0;
-    for ( const QString &wkt : spec.wkts )
+    for ( const QString &wkt : fixture.wkts )
     {
       OGRFeatureUniquePtr feature( OGRFeature::CreateFeature( layer->GetLayerDefn() ) );
       feature->SetField( "name", QStringLiteral( "Area %1" ).arg( i ).toUtf8().constData() );
@@ -59,10 +59,10 @@ namespace
       OGRGeometry *geometry = nullptr;
       const QByteArray text = wkt.toUtf8();
       OGRGeometryFactory::createFromWkt( text.constData(), nullptr, &geometry );
-      if ( spec.wktEpsg )
+      if ( fixture.wktEpsg )
       {
         OGRSpatialReference from;
-        from.importFromEPSG( spec.wktEpsg );
+        from.importFromEPSG( fixture.wktEpsg );
         from.SetAxisMappingStrategy( OAMS_TRADITIONAL_GIS_ORDER );
         srs.SetAxisMappingStrategy( OAMS_TRADITIONAL_GIS_ORDER );
         const std::unique_ptr<OGRCoordinateTransformation> transform( OGRCreateCoordinateTransformation( &from, &srs ) );
@@ -72,7 +72,7 @@ namespace
       if ( layer->CreateFeature( feature.get() ) != OGRERR_NONE )
         return QString();
     }
-    return spec.driver == QLatin1String( "GPKG" ) ? path + QStringLiteral( "|layername=" ) + spec.layer : path;
+    return fixture.driver == QLatin1String( "GPKG" ) ? path + QStringLiteral( "|layername=" ) + fixture.layer : path;
   }
 
   //! Every feature of \a source as id, geometry (WKB) and attributes, for \a request.
@@ -157,7 +157,7 @@ class TestOgrFeatureSource : public QObject
 
 void TestOgrFeatureSource::sameAsQgis_data()
 {
-  QTest::addColumn<Layer>( "spec" );
+  QTest::addColumn<Layer>( "fixture" );
   QTest::newRow( "shapefile of polygons and multi-polygons" ) << Layer { "ESRI Shapefile", "polygons.shp", "polygons", wkbPolygon, 32633, POLYGONS };
   QTest::newRow( "shapefile of lines" ) << Layer { "ESRI Shapefile", "lines.shp", "lines",
                                                    wkbLineString,    31985,       { "LINESTRING(0 0,5 5,10 0)", "MULTILINESTRING((0 1,1 1),(2 2,3 3))" } };
@@ -174,17 +174,17 @@ void TestOgrFeatureSource::sameAsQgis_data()
 
 void TestOgrFeatureSource::sameAsQgis()
 {
-  QFETCH( Layer, spec );
-  const QString uri = write( mDir.path(), spec );
+  QFETCH( Layer, fixture );
+  const QString uri = write( mDir.path(), fixture );
   QVERIFY( !uri.isEmpty() );
-  QgsVectorLayer qgis( uri, spec.layer, QStringLiteral( "ogr" ) );
+  QgsVectorLayer qgis( uri, fixture.layer, QStringLiteral( "ogr" ) );
   QVERIFY2( qgis.isValid(), qPrintable( uri ) );
 
   QString error;
   const QString path = uri.section( QLatin1Char( '|' ), 0, 0 );
-  const std::shared_ptr<OgrFeatureSource> ours = OgrFeatureSource::open( path, spec.driver == QLatin1String( "GPKG" ) ? spec.layer : QString(), 0, &error );
+  const std::shared_ptr<OgrFeatureSource> ours = OgrFeatureSource::open( path, fixture.driver == QLatin1String( "GPKG" ) ? fixture.layer : QString(), 0, &error );
   QVERIFY2( ours, qPrintable( error ) );
-  QCOMPARE( ours->layerName(), spec.layer );
+  QCOMPARE( ours->layerName(), fixture.layer );
   QCOMPARE( ours->crs(), qgis.crs() );
   QCOMPARE( ours->wkbType(), qgis.wkbType() );
   QCOMPARE( ours->featureCount(), qgis.featureCount() );
@@ -206,7 +206,7 @@ void TestOgrFeatureSource::sameAsQgis()
 void TestOgrFeatureSource::sameSamplesAsQgis_data()
 {
   // A 100 x 100 raster in UTM 33N at (500000, 5001000), 10 m pixels; the layers' features lie on it.
-  QTest::addColumn<Layer>( "spec" );
+  QTest::addColumn<Layer>( "fixture" );
   const QStringList utm { QStringLiteral( "POLYGON((500105 5000895,500305 5000895,500305 5000695,500105 5000695,500105 5000895),"
                                           "(500155 5000845,500205 5000845,500205 5000795,500155 5000845))" ),
                           QStringLiteral( "MULTIPOLYGON(((500400 5000600,500480 5000600,500480 5000520,500400 5000600)),"
@@ -232,15 +232,15 @@ void TestOgrFeatureSource::sameSamplesAsQgis_data()
 
 void TestOgrFeatureSource::sameSamplesAsQgis()
 {
-  QFETCH( Layer, spec );
+  QFETCH( Layer, fixture );
   const QString raster = scene();
   QVERIFY( !raster.isEmpty() );
-  const QString uri = spec.driver.isEmpty() ? mDir.filePath( spec.file ) : write( mDir.path(), spec );
+  const QString uri = fixture.driver.isEmpty() ? mDir.filePath( fixture.file ) : write( mDir.path(), fixture );
   QVERIFY( !uri.isEmpty() );
-  QgsVectorLayer layer( uri, spec.layer, QStringLiteral( "ogr" ) );
+  QgsVectorLayer layer( uri, fixture.layer, QStringLiteral( "ogr" ) );
   QVERIFY2( layer.isValid(), qPrintable( uri ) );
   const VectorSource qgis = VectorSource::fromLayer( &layer );
-  const VectorSource ours = VectorSource::fromOgr( OgrFeatureSource::openUri( uri ), spec.layer, uri );
+  const VectorSource ours = VectorSource::fromOgr( OgrFeatureSource::openUri( uri ), fixture.layer, uri );
   QVERIFY( ours.features );
   QCOMPARE( ours.name, qgis.name );
   QCOMPARE( ours.crs, qgis.crs );
