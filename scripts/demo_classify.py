@@ -1,8 +1,9 @@
 """Runs one classification of the sample scene through the Arbolux dialog inside QGIS.
 
 Started by QGIS with --code on the sample project. Drives the dialog by its widgets' object
-names (decision tree, generalisation and add-to-canvas on, training points saved), renders the
-styled result over the scene to a PNG and prints where everything is. The output folder comes
+names (decision tree, generalisation, presence probability and add-to-canvas on, training points
+saved), renders the styled result over the scene to a PNG and prints where everything is and the
+run's accuracy report, as the dialog logs it under "Arbolux". The output folder comes
 from ARBOLUX_DEMO_OUT. Ends with a line "E2E-VERDICT: PASS" or "E2E-VERDICT: FAIL <why>".
 """
 
@@ -24,7 +25,7 @@ PRESENCE = os.environ.get("ARBOLUX_DEMO_PRESENCE", "water")
 ABSENCE = os.environ.get("ARBOLUX_DEMO_ABSENCE", "land")
 RASTER = "L7_ETMs"
 
-state = {"warnings": [], "started": None, "elapsed": None}
+state = {"warnings": [], "started": None, "elapsed": None, "log": []}
 keep = []
 
 
@@ -99,6 +100,7 @@ def drive_dialog(attempt=0):
         child(QSpinBox, "spnKernelSize").setValue(3)
         child(QCheckBox, "addToCanvasCheckBox").setChecked(True)
         child(QCheckBox, "savePointLayersCheckBox").setChecked(True)
+        child(QCheckBox, "probabilityCheckBox").setChecked(True)
 
         QTimer.singleShot(200, answer_file_dialog)
         child(QPushButton, "btnOutputFile").click()
@@ -110,6 +112,9 @@ def drive_dialog(attempt=0):
         watchdog.start(200)
         keep.append(watchdog)
 
+        log = QgsApplication.messageLog()
+        log.messageReceived.connect(lambda message, tag, level: tag == "Arbolux" and state["log"].append(message))
+        keep.append(log)
         state["started"] = time.monotonic()
         child(QDialogButtonBox, "buttonBox").button(QDialogButtonBox.Ok).click()
         wait_for_run(dialog)
@@ -157,7 +162,7 @@ def report():
 
     base = os.path.join(OUT_DIR, "l7_water")
     files = {"result": OUTPUT, "smoothed": base + "_smooth.tif", "tree": base + "_tree.yaml",
-             "points": base + "_train_points.shp"}
+             "points": base + "_train_points.shp", "probability": base + "_probability.tif", "report": base + "_report.json"}
     for label, path in files.items():
         if not os.path.exists(path):
             return finish(1, "%s %s was not written" % (label, path))
@@ -184,11 +189,17 @@ def report():
     source = None
 
     lines = ["Arbolux demo: classified %s (decision tree, 3 x 3 generalisation)" % scene.source()]
-    for label in ("result", "smoothed", "tree", "points"):
-        lines.append("  %-9s %s" % (label + ":", files[label]))
-    lines.append("  %-9s %s" % ("map:", png))
-    lines.append("  summary:  %d presence and %d absence samples, %.1f %% of pixels classified as presence (water), %.1f s"
+    for label in ("result", "smoothed", "tree", "points", "probability", "report"):
+        lines.append("  %-12s %s" % (label + ":", files[label]))
+    lines.append("  %-12s %s" % ("map:", png))
+    lines.append("  summary:     %d presence and %d absence samples, %.1f %% of pixels classified as presence (water), %.1f s"
                  % (counts.get(1, 0), counts.get(0, 0), 100.0 * share, state["elapsed"]))
+    # The run's log entry: its notice, then the accuracy report.
+    entries = [message for message in state["log"] if "Training fit" in message]
+    if not entries:
+        return finish(1, "no accuracy report in the log panel (%s)" % state["log"])
+    lines.append("Accuracy report (also in %s):" % files["report"])
+    lines += ["  " + line for line in entries[-1].splitlines()[1:] if line.strip()]
     with open(os.path.join(OUT_DIR, "summary.txt"), "w") as summary:
         summary.write("\n".join(lines) + "\n")
     for line in lines:

@@ -4,9 +4,9 @@
     test_dialog_matches_cli.py --binary PATH --build-dir DIR --source-dir DIR [--artifacts DIR]
 
 The dialog run is scripts/demo_classify.py under tests/e2e/run_qgis.sh (decision tree, discrete
-labels, 3 x 3 generalisation, training points); the command line gets the same inputs. Both
-must write the same set of files, and the GeoTIFFs (plain and smoothed), the tree and the
-training points' geometry must be byte-identical.
+labels, 3 x 3 generalisation, training points, presence probability); the command line gets the
+same inputs. Both must write the same set of files, and the GeoTIFFs (plain, smoothed and
+probability), the tree and the training points' geometry must be byte-identical.
 """
 
 import argparse
@@ -57,7 +57,7 @@ class DialogMatchesCommandLine(unittest.TestCase):
         cls.command = subprocess.run(
             [ARGS.binary, "--raster", os.path.join(sample, "L7_ETMs.tif"), "--presence", os.path.join(sample, "water.shp"),
              "--absence", os.path.join(sample, "land.gpkg") + "|layername=land", "--algorithm", "dtree", "--discrete",
-             "--smooth", "3", "--save-points", "--output", os.path.join(cls.cli, "l7_water.tif")],
+             "--smooth", "3", "--save-points", "--probability", "--output", os.path.join(cls.cli, "l7_water.tif")],
             env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True, timeout=240)
 
     @classmethod
@@ -78,7 +78,7 @@ class DialogMatchesCommandLine(unittest.TestCase):
 
     def test_identical_files(self):
         # The .dbf is left out: its header holds the day it was written.
-        for name in ("l7_water.tif", "l7_water_smooth.tif", "l7_water_tree.yaml", "l7_water_train_points.shp",
+        for name in ("l7_water.tif", "l7_water_smooth.tif", "l7_water_probability.tif", "l7_water_tree.yaml", "l7_water_train_points.shp",
                      "l7_water_train_points.shx", "l7_water_train_points.prj"):
             with self.subTest(name):
                 dialog = os.path.join(self.dialog, name)
