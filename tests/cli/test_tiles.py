@@ -336,9 +336,28 @@ class Driver(Case):
         done = self.driver("--output", mosaic, "--tile-size", "120", "--workers", "1")
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertMosaicEqualsWhole(mosaic, smoothed=False)
+        model = os.path.join(self.dir, "mosaic_tree.yaml")
+        with open(model, "rb") as f:
+            trained = f.read()
         done = self.driver("--output", mosaic, "--tile-size", "100", "--smooth", "3", "--workers", "1")
         self.assertEqual(done.returncode, 1, done.stderr)
         self.assertIn("holds tiles of another run (smooth, tile_size differ)", done.stderr)
+        # Another model (trained with other options) is refused too, and the model and report
+        # beside the mosaic stay those of its tiles.
+        report = os.path.join(self.dir, "mosaic_report.json")
+        with open(report, "rb") as f:
+            reported = f.read()
+        done = self.driver("--output", mosaic, "--tile-size", "120", "--workers", "1", "--", "--max-depth", "1")
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertIn("holds tiles of another run (model differ)", done.stderr)
+        for path, content in ((model, trained), (report, reported)):
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), content, path)
+        self.assertEqual(sorted(os.listdir(self.dir)), ["mosaic.vrt", "mosaic_report.json", "mosaic_tiles", "mosaic_tree.yaml"])
+        # The same command again finds its own model: the tiles are kept, the mosaic rebuilt.
+        done = self.driver("--output", mosaic, "--tile-size", "120", "--workers", "1")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertMosaicEqualsWhole(mosaic, smoothed=False)
 
     def test_usage_errors(self):
         mosaic = os.path.join(self.dir, "mosaic.vrt")
