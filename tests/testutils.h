@@ -24,6 +24,7 @@
 
 #include "headlessplatform.h"
 #include "runfeedback.h"
+#include "runrequest.h"
 
 //! Runs a Qt Test object inside a real QgsApplication with its providers loaded, after \a choosePlatform.
 #define ARBOLUX_TEST_MAIN_WITH( TestObject, choosePlatform )                                                                                                   \
@@ -175,6 +176,19 @@ namespace testutils
     layer->dataProvider()->addFeatures( features );
     layer->updateExtents();
     return layer;
+  }
+
+  //! A request to classify \a rasters (named after their files) from \a presence and \a absence into \a output, with the defaults.
+  inline RunRequest runRequest( const QStringList &rasters, QgsVectorLayer *presence, QgsVectorLayer *absence, const QString &output )
+  {
+    RunRequest r;
+    for ( const QString &path : rasters )
+      r.rasters << RasterSource { QFileInfo( path ).baseName(), path };
+    r.presenceLayers << VectorSource::fromLayer( presence );
+    r.absenceLayers << VectorSource::fromLayer( absence );
+    r.outputPath = output;
+    r.transformContext = QgsProject::instance()->transformContext();
+    return r;
   }
 } // namespace testutils
 

@@ -75,15 +75,9 @@ void TestBackgroundRun::cleanup()
 
 RunRequest TestBackgroundRun::request( const QStringList &rasters, const QString &output ) const
 {
-  RunRequest r;
-  for ( const QString &path : rasters )
-    r.rasters << RasterSource { QFileInfo( path ).baseName(), path };
-  r.presenceLayers << VectorSource::fromLayer( mPresence.get() );
-  r.absenceLayers << VectorSource::fromLayer( mAbsence.get() );
-  r.outputPath = output;
+  RunRequest r = testutils::runRequest( rasters, mPresence.get(), mAbsence.get(), output );
   r.generalize = true;
   r.savePoints = true;
-  r.transformContext = QgsProject::instance()->transformContext();
   return r;
 }
 

@@ -169,14 +169,7 @@ void TestClassificationRun::init()
 
 RunRequest TestClassificationRun::request( const QStringList &rasters, const QString &output ) const
 {
-  RunRequest r;
-  for ( const QString &path : rasters )
-    r.rasters << RasterSource { QFileInfo( path ).baseName(), path };
-  r.presenceLayers << VectorSource::fromLayer( mPresence.get() );
-  r.absenceLayers << VectorSource::fromLayer( mAbsence.get() );
-  r.outputPath = output;
-  r.transformContext = QgsProject::instance()->transformContext();
-  return r;
+  return testutils::runRequest( rasters, mPresence.get(), mAbsence.get(), output );
 }
 
 void TestClassificationRun::oneRaster()

@@ -102,14 +102,7 @@ QString TestModelReuse::makeRaster( const QString &name, int bands, bool fractio
 
 RunRequest TestModelReuse::training( const QStringList &rasters, const QString &output ) const
 {
-  RunRequest r;
-  for ( const QString &path : rasters )
-    r.rasters << RasterSource { QFileInfo( path ).baseName(), path };
-  r.presenceLayers << VectorSource::fromLayer( mPresence.get() );
-  r.absenceLayers << VectorSource::fromLayer( mAbsence.get() );
-  r.outputPath = output;
-  r.transformContext = QgsProject::instance()->transformContext();
-  return r;
+  return testutils::runRequest( rasters, mPresence.get(), mAbsence.get(), output );
 }
 
 RunRequest TestModelReuse::applying( const QStringList &rasters, const QString &model, const QString &output ) const
