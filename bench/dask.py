@@ -9,7 +9,7 @@ squares, and a larger mosaic of BIG x BIG copies of it side by side (a VRT over 
 takes no disk of its own: 4 gives 32000 x 32000 from the 8000 x 8000 scene). On each it times, as
 medians of RUNS runs:
   - arbolux-classify over the whole raster (one machine, all cores);
-  - scripts/arbolux-dask with a local cluster of 1, 2, 4, 8 worker processes;
+  - apps/dask/arbolux-dask with a local cluster of 1, 2, 4, 8 worker processes;
   - a window run of one pixel: what each tile costs besides its pixels (start, open, model).
 and prints Markdown tables: wall time, megapixels a second, speed-up over one worker, seconds per
 tile, and the estimate for several machines from the per-tile figures. Everything it writes goes
@@ -31,7 +31,7 @@ gdal.UseExceptions()
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-DRIVER = os.path.join(ROOT, "scripts", "arbolux-dask")
+DRIVER = os.path.join(ROOT, "apps", "dask", "arbolux-dask")
 
 
 def run(command, **kwargs):

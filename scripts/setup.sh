@@ -11,7 +11,7 @@ PACKAGES=(
   cmake g++ make libqgis-dev libopencv-dev
   # run and test
   qgis python3-qgis gdal-bin xvfb xauth
-  # scripts/arbolux-dask: tiles of large mosaics on a Dask cluster (and its tests)
+  # apps/dask/arbolux-dask: tiles of large mosaics on a Dask cluster (and its tests)
   python3-distributed
   # benchmarks (peak memory of whole commands)
   time

@@ -43,7 +43,7 @@ def main():
 
 def build_version():
     """The version CMake wrote for this build."""
-    header = os.path.join(os.environ["ARBOLUX_BUILD_DIR"], "pipeline", "generated", "arboluxversion.h")
+    header = os.path.join(os.environ["ARBOLUX_BUILD_DIR"], "core", "base", "generated", "arboluxversion.h")
     with open(header) as f:
         for line in f:
             if line.startswith("#define ARBOLUX_VERSION "):

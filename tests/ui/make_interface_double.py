@@ -3,7 +3,7 @@
 
 QGIS 3.22's QgisInterface has about 258 pure virtual functions; a test that needs a host
 interface derives from InterfaceDouble and overrides the few calls it records. Run again when
-the QGIS headers change:  /usr/bin/python3 tests/gui/make_interface_double.py
+the QGIS headers change:  /usr/bin/python3 tests/ui/make_interface_double.py
 """
 
 import os

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Window runs of arbolux-classify and the Dask driver scripts/arbolux-dask on a generated raster.
+"""Window runs of arbolux-classify and the Dask driver apps/dask/arbolux-dask on a generated raster.
 
     test_tiles.py --binary PATH --driver PATH [unittest arguments]
 
