@@ -74,6 +74,109 @@ namespace
     // As root isWritable() is always true; the owner's write bit still says what the user meant.
     return !info.isWritable() || !( info.permissions() & QFileDevice::WriteOwner );
   }
+
+  //! The files a run reads, as canonical paths.
+  struct InputFiles
+  {
+      QStringList rasters;            //!< the rasters themselves
+      QMap<QString, QString> readFor; //!< a file GDAL reads for a raster (a VRT's source, ...) -> that raster
+      QStringList layerFiles;         //!< the files of the presence and absence layers, training and validation
+  };
+
+  InputFiles inputFiles( const RunRequest &request )
+  {
+    InputFiles inputs;
+    for ( const RasterSource &raster : request.rasters )
+    {
+      const QStringList read = rasterFiles( raster.path );
+      inputs.rasters << read.first();
+      for ( const QString &file : read.mid( 1 ) )
+        inputs.readFor.insert( file, raster.path );
+    }
+    for ( const QList<VectorSource> *layers :
+          { &request.presenceLayers, &request.absenceLayers, &request.validationPresenceLayers, &request.validationAbsenceLayers } )
+    {
+      for ( const VectorSource &layer : *layers )
+      {
+        for ( const QString &file : layer.files )
+          inputs.layerFiles << canonicalPath( file );
+      }
+    }
+    return inputs;
+  }
+
+  /**
+   * Refuses \a file, which the run writes or (when \a removed) removes, when it is one of the
+   * run's \a inputs or the \a model it applies (empty: none).
+   */
+  StepResult refuseTouching( const QString &file, bool removed, const InputFiles &inputs, const QString &model )
+  {
+    const QString touched = canonicalPath( file );
+    if ( !model.isEmpty() && touched == model )
+      return StepResult::failure( QObject::tr( "The run would write %1, which is the model file it applies. Please choose another output file." )
+                                    .arg( QDir::toNativeSeparators( file ) ) );
+    if ( inputs.readFor.contains( touched ) )
+      return StepResult::failure( ( removed
+                                      ? QObject::tr( "The run would remove %1, which the input raster %2 is made of. Please choose another output file." )
+                                      : QObject::tr( "The run would write %1, which the input raster %2 is made of. Please choose another output file." ) )
+                                    .arg( QDir::toNativeSeparators( file ), QDir::toNativeSeparators( inputs.readFor.value( touched ) ) ) );
+    if ( inputs.rasters.contains( touched ) )
+      return StepResult::failure( ( removed ? QObject::tr( "The run would remove %1, which is one of the input rasters. Please choose another output file." )
+                                            : QObject::tr( "The run would write %1, which is one of the input rasters. Please choose another output file." ) )
+                                    .arg( QDir::toNativeSeparators( file ) ) );
+    if ( inputs.layerFiles.contains( touched ) )
+      return StepResult::failure(
+        ( removed ? QObject::tr( "The run would remove %1, which belongs to one of the presence or absence layers. Please choose another output file." )
+                  : QObject::tr( "The run would write %1, which belongs to one of the presence or absence layers. Please choose another output file." ) )
+          .arg( QDir::toNativeSeparators( file ) ) );
+    return StepResult();
+  }
+
+  //! Refuses a request whose values alone say that it cannot run, in the order the user is told.
+  StepResult checkRequest( const RunRequest &request )
+  {
+    if ( request.rasters.isEmpty() || request.outputPath.isEmpty() )
+      return StepResult::failure(
+        QObject::tr( "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again." ) );
+
+    const StepResult parameters = request.parameters.check();
+    if ( !parameters.ok() )
+      return parameters;
+    if ( !request.window.isEmpty() && request.rasters.size() > 1 )
+      return StepResult::failure( QObject::tr( "A window run classifies one raster. Stack the rasters into one first (for example into a virtual raster "
+                                               "with gdalbuildvrt -separate) and give that one." ) );
+    if ( isGdalVirtualPath( request.outputPath ) )
+      return StepResult::failure( QObject::tr( "The output %1 is not a file on disk: GDAL's virtual file systems cannot hold the results. "
+                                               "Choose a file in a folder you can write to." )
+                                    .arg( request.outputPath ) );
+    if ( QFileInfo( request.outputPath ).baseName().isEmpty() )
+      return StepResult::failure( QObject::tr( "The output file name %1 has no name before its first dot, and the files written beside it are "
+                                               "named after that part. Choose a name such as result.tif." )
+                                    .arg( QDir::toNativeSeparators( request.outputPath ) ) );
+
+    const bool appliesModel = !request.modelPath.isEmpty();
+    if ( appliesModel && request.savePoints )
+      return StepResult::failure(
+        QObject::tr( "A run that applies a saved model collects no training points, so it cannot save them. Train a model to save its "
+                     "training points." ) );
+    if ( appliesModel && ( !request.validationPresenceLayers.isEmpty() || !request.validationAbsenceLayers.isEmpty() ) )
+      return StepResult::failure( QObject::tr( "Validation layers score the model a run trains, and a run that applies a saved model trains none. Leave "
+                                               "out the validation layers, or train the model." ) );
+    if ( request.trainOnly && ( appliesModel || request.generalize || !request.window.isEmpty() || request.probability ) )
+      return StepResult::failure( QObject::tr( "A run that only trains a model writes no classified raster, so it cannot apply a saved model, "
+                                               "smooth the result, classify a window or write a presence probability." ) );
+    return StepResult();
+  }
+
+  //! Refuses a number of validation folds out of range.
+  StepResult checkFolds( const RunRequest &request )
+  {
+    if ( request.folds != 0 && ( request.folds < 2 || request.folds > maxValidationFolds() ) )
+      return StepResult::failure( QObject::tr( "The number of validation folds must be 0 (no accuracy estimate) or from 2 to %1; %2 was given." )
+                                    .arg( maxValidationFolds() )
+                                    .arg( request.folds ) );
+    return StepResult();
+  }
 } // namespace
 
 int maxValidationFolds()
@@ -93,70 +196,66 @@ QString canonicalPath( const QString &path )
 
 RunPlan::RunPlan( const RunRequest &request )
 {
-  if ( request.rasters.isEmpty() || request.outputPath.isEmpty() )
-  {
-    mCheck = StepResult::failure(
-      QObject::tr( "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again." ) );
-    return;
-  }
-
-  mCheck = request.parameters.check();
+  // Checking the request: its values alone, before any file is looked at.
+  mCheck = checkRequest( request );
   if ( !mCheck.ok() )
     return;
-  if ( !request.window.isEmpty() && request.rasters.size() > 1 )
-  {
-    mCheck = StepResult::failure( QObject::tr( "A window run classifies one raster. Stack the rasters into one first (for example into a virtual raster "
-                                               "with gdalbuildvrt -separate) and give that one." ) );
-    return;
-  }
-  if ( isGdalVirtualPath( request.outputPath ) )
-  {
-    mCheck = StepResult::failure( QObject::tr( "The output %1 is not a file on disk: GDAL's virtual file systems cannot hold the results. "
-                                               "Choose a file in a folder you can write to." )
-                                    .arg( request.outputPath ) );
-    return;
-  }
-  if ( QFileInfo( request.outputPath ).baseName().isEmpty() )
-  {
-    mCheck = StepResult::failure( QObject::tr( "The output file name %1 has no name before its first dot, and the files written beside it are "
-                                               "named after that part. Choose a name such as result.tif." )
-                                    .arg( QDir::toNativeSeparators( request.outputPath ) ) );
-    return;
-  }
 
-  const bool appliesModel = !request.modelPath.isEmpty();
-  if ( appliesModel && request.savePoints )
-  {
-    mCheck =
-      StepResult::failure( QObject::tr( "A run that applies a saved model collects no training points, so it cannot save them. Train a model to save its "
-                                        "training points." ) );
+  // The model file a run applies, by the canonical path it is protected by.
+  const QString model = request.modelPath.isEmpty() ? QString() : canonicalPath( request.modelPath );
+  nameProducts( request, model );
+  mCheck = protectInputs( request, model );
+  if ( !mCheck.ok() )
     return;
-  }
-  if ( appliesModel && ( !request.validationPresenceLayers.isEmpty() || !request.validationAbsenceLayers.isEmpty() ) )
-  {
-    mCheck = StepResult::failure( QObject::tr( "Validation layers score the model a run trains, and a run that applies a saved model trains none. Leave "
-                                               "out the validation layers, or train the model." ) );
+  mCheck = refuseReadOnly();
+  if ( !mCheck.ok() )
     return;
-  }
+  mCheck = checkFolds( request );
+  if ( !mCheck.ok() )
+    return;
+  planStages( request );
+}
 
-  if ( request.trainOnly && ( appliesModel || request.generalize || !request.window.isEmpty() || request.probability ) )
-  {
-    mCheck = StepResult::failure( QObject::tr( "A run that only trains a model writes no classified raster, so it cannot apply a saved model, "
-                                               "smooth the result, classify a window or write a presence probability." ) );
-    return;
-  }
-
+void RunPlan::nameProducts( const RunRequest &request, const QString &model )
+{
   // A run that only trains writes its model (and points) at the output's base name, and no map.
   if ( !request.trainOnly )
     mOutput = { request.outputPath, { request.outputPath } };
   mLockPath = OutputLock::lockPathFor( request.outputPath );
+  nameModels( request, model );
+  if ( request.savePoints )
+  {
+    const QString points = companionPath( request.outputPath, QStringLiteral( "_train_points.shp" ) );
+    mPoints = { points, shapefileParts( points ) };
+  }
+  if ( request.generalize )
+  {
+    const QString smoothed = companionPath( request.outputPath, QStringLiteral( "_smooth.tif" ) );
+    mSmoothed = { smoothed, { smoothed } };
+  }
+
+  const QString report = companionPath( request.outputPath, QStringLiteral( "_report.json" ) );
+  // The report tells how the model beside the map trained: a run that applies a saved model
+  // trains nothing, and the report an earlier run left there does not tell of the new map.
+  if ( !model.isEmpty() )
+    mStale << report;
+  else
+    mReport = { report, { report } };
+  if ( request.probability )
+  {
+    const QString probability = companionPath( request.outputPath, QStringLiteral( "_probability.tif" ) );
+    mProbability = { probability, { probability } };
+  }
+}
+
+void RunPlan::nameModels( const RunRequest &request, const QString &model )
+{
   // The model of the kind trained is saved; the other kind's left by an earlier run goes, so the
   // folder never holds a model that did not make the map beside it. A run that applies a saved
   // model saves none, and removes both but the one it applies.
   const QString tree = companionPath( request.outputPath, ModelFile::suffix( ClassifierAlgorithm::DecisionTree ) );
   const QString forest = companionPath( request.outputPath, ModelFile::suffix( ClassifierAlgorithm::RandomForest ) );
-  const QString model = appliesModel ? canonicalPath( request.modelPath ) : QString();
-  if ( appliesModel )
+  if ( !model.isEmpty() )
   {
     for ( const QString &file : { tree, forest } )
     {
@@ -174,113 +273,45 @@ RunPlan::RunPlan( const RunRequest &request )
     mForest = { forest, { forest } };
     mStale << tree;
   }
-  if ( request.savePoints )
-  {
-    const QString points = companionPath( request.outputPath, QStringLiteral( "_train_points.shp" ) );
-    mPoints = { points, shapefileParts( points ) };
-  }
-  if ( request.generalize )
-  {
-    const QString smoothed = companionPath( request.outputPath, QStringLiteral( "_smooth.tif" ) );
-    mSmoothed = { smoothed, { smoothed } };
-  }
+}
 
-  const QString report = companionPath( request.outputPath, QStringLiteral( "_report.json" ) );
-  // The report tells how the model beside the map trained: a run that applies a saved model
-  // trains nothing, and the report an earlier run left there does not tell of the new map.
-  if ( appliesModel )
-    mStale << report;
-  else
-    mReport = { report, { report } };
-  if ( request.probability )
-  {
-    const QString probability = companionPath( request.outputPath, QStringLiteral( "_probability.tif" ) );
-    mProbability = { probability, { probability } };
-  }
-
-  QStringList rasters;
-  QMap<QString, QString> readFor; // a file GDAL reads for a raster (a VRT's source, ...) -> that raster
-  for ( const RasterSource &raster : request.rasters )
-  {
-    const QStringList read = rasterFiles( raster.path );
-    rasters << read.first();
-    for ( const QString &file : read.mid( 1 ) )
-      readFor.insert( file, raster.path );
-  }
-  QStringList layerFiles;
-  for ( const QList<VectorSource> *layers :
-        { &request.presenceLayers, &request.absenceLayers, &request.validationPresenceLayers, &request.validationAbsenceLayers } )
-  {
-    for ( const VectorSource &layer : *layers )
-    {
-      for ( const QString &file : layer.files )
-        layerFiles << canonicalPath( file );
-    }
-  }
-  mProtected = rasters + readFor.keys() + layerFiles;
+StepResult RunPlan::protectInputs( const RunRequest &request, const QString &model )
+{
+  const InputFiles inputs = inputFiles( request );
+  mProtected = inputs.rasters + inputs.readFor.keys() + inputs.layerFiles;
   mProtected.removeDuplicates();
-  if ( appliesModel )
+  if ( !model.isEmpty() )
     mProtected << model;
 
   for ( const QString &file : files() + mStale )
   {
-    const QString touched = canonicalPath( file );
-    const bool removed = mStale.contains( file );
-    if ( appliesModel && touched == model )
-    {
-      mCheck = StepResult::failure( QObject::tr( "The run would write %1, which is the model file it applies. Please choose another output file." )
-                                      .arg( QDir::toNativeSeparators( file ) ) );
-      return;
-    }
-    if ( readFor.contains( touched ) )
-    {
-      mCheck =
-        StepResult::failure( ( removed ? QObject::tr( "The run would remove %1, which the input raster %2 is made of. Please choose another output file." )
-                                       : QObject::tr( "The run would write %1, which the input raster %2 is made of. Please choose another output file." ) )
-                               .arg( QDir::toNativeSeparators( file ), QDir::toNativeSeparators( readFor.value( touched ) ) ) );
-      return;
-    }
-    if ( rasters.contains( touched ) )
-    {
-      mCheck = StepResult::failure( ( removed ? QObject::tr( "The run would remove %1, which is one of the input rasters. Please choose another output file." )
-                                              : QObject::tr( "The run would write %1, which is one of the input rasters. Please choose another output file." ) )
-                                      .arg( QDir::toNativeSeparators( file ) ) );
-      return;
-    }
-    if ( layerFiles.contains( touched ) )
-    {
-      mCheck = StepResult::failure(
-        ( removed ? QObject::tr( "The run would remove %1, which belongs to one of the presence or absence layers. Please choose another output file." )
-                  : QObject::tr( "The run would write %1, which belongs to one of the presence or absence layers. Please choose another output file." ) )
-          .arg( QDir::toNativeSeparators( file ) ) );
-      return;
-    }
+    const StepResult touched = refuseTouching( file, mStale.contains( file ), inputs, model );
+    if ( !touched.ok() )
+      return touched;
   }
+  return StepResult();
+}
+
+StepResult RunPlan::refuseReadOnly() const
+{
   // A file the user made read-only is neither replaced nor removed.
   for ( const QString &file : files() + mStale )
   {
     if ( isReadOnly( file ) )
-    {
-      mCheck = StepResult::failure( ( mStale.contains( file )
-                                        ? QObject::tr( "The run would remove %1, which is read-only. Make it writable, or choose another output file." )
-                                        : QObject::tr( "The run would replace %1, which is read-only. Make it writable, or choose another output file." ) )
-                                      .arg( QDir::toNativeSeparators( file ) ) );
-      return;
-    }
+      return StepResult::failure( ( mStale.contains( file )
+                                      ? QObject::tr( "The run would remove %1, which is read-only. Make it writable, or choose another output file." )
+                                      : QObject::tr( "The run would replace %1, which is read-only. Make it writable, or choose another output file." ) )
+                                    .arg( QDir::toNativeSeparators( file ) ) );
   }
+  return StepResult();
+}
 
-  if ( request.folds != 0 && ( request.folds < 2 || request.folds > maxValidationFolds() ) )
-  {
-    mCheck = StepResult::failure( QObject::tr( "The number of validation folds must be 0 (no accuracy estimate) or from 2 to %1; %2 was given." )
-                                    .arg( maxValidationFolds() )
-                                    .arg( request.folds ) );
-    return;
-  }
-
+void RunPlan::planStages( const RunRequest &request )
+{
   QList<RunStage> run;
   if ( request.rasters.size() > 1 )
     run << RunStage::Stacking;
-  if ( !appliesModel )
+  if ( request.modelPath.isEmpty() )
     run << RunStage::Sampling << RunStage::Training;
   if ( !request.trainOnly )
     run << RunStage::Prediction;

@@ -91,6 +91,23 @@ class RunPlan
     double stageEnd( RunStage stage ) const;
 
   private:
+    // The steps of planning after the request's own check, in the order the constructor takes them.
+
+    //! Names every product and the stale files; \a model is the canonical path of the model applied, empty when none.
+    void nameProducts( const RunRequest &request, const QString &model );
+
+    //! Names the model saved beside the output, and the models left there that go.
+    void nameModels( const RunRequest &request, const QString &model );
+
+    //! Protects the run's input files; refuses a product or stale file that is one of them.
+    StepResult protectInputs( const RunRequest &request, const QString &model );
+
+    //! Refuses a product or stale file that exists and is read-only.
+    StepResult refuseReadOnly() const;
+
+    //! Lays out the stages and their shares of the run.
+    void planStages( const RunRequest &request );
+
     struct Stage
     {
         RunStage stage;

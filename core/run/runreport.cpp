@@ -1,0 +1,109 @@
+#include "runreport.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <gdal_priv.h>
+
+#include "accuracyassessment.h"
+#include "classificationrun.h"
+#include "outputtransaction.h"
+#include "runcontext.h"
+#include "runfeedback.h"
+#include "runplan.h"
+#include "runrequest.h"
+
+namespace
+{
+  //! The model's parameters under their report keys.
+  QVariantMap modelParameters( const RunRequest &request )
+  {
+    const ModelParameters &p = request.parameters;
+    QVariantMap parameters;
+    if ( request.algorithm == ClassifierAlgorithm::DecisionTree )
+    {
+      parameters[QStringLiteral( "max_depth" )] = p.treeMaxDepth;
+      parameters[QStringLiteral( "min_samples" )] = p.treeMinSamples;
+      parameters[QStringLiteral( "discrete_labels" )] = request.discreteLabels;
+    }
+    else
+    {
+      parameters[QStringLiteral( "trees" )] = p.forestTrees;
+      parameters[QStringLiteral( "max_depth" )] = p.forestMaxDepth;
+      parameters[QStringLiteral( "min_samples" )] = p.forestMinSamples;
+      parameters[QStringLiteral( "split_vars" )] = p.forestSplitVars;
+      parameters[QStringLiteral( "seed" )] = p.seed;
+    }
+    return parameters;
+  }
+
+  /**
+   * One name per band of the classified raster: "RASTER band N", with the band's description
+   * where it has one. The bands of stacked rasters follow one another in the rasters' order.
+   */
+  QStringList bandNames( const RunRequest &request, const QString &inputPath, int bandCount )
+  {
+    QStringList names;
+    for ( const RasterSource &raster : request.rasters )
+    {
+      const QString path = request.rasters.size() == 1 ? inputPath : raster.path;
+      const GDALDatasetUniquePtr ds( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+      if ( !ds )
+        break;
+      for ( int b = 1; b <= ds->GetRasterCount(); ++b )
+      {
+        QString name = QObject::tr( "%1 band %2" ).arg( raster.name ).arg( b );
+        const QString description = QString::fromUtf8( ds->GetRasterBand( b )->GetDescription() ).trimmed();
+        if ( !description.isEmpty() )
+          name += QStringLiteral( " (%1)" ).arg( description );
+        names << name;
+      }
+    }
+    if ( names.size() != bandCount )
+    {
+      names.clear();
+      for ( int b = 1; b <= bandCount; ++b )
+        names << QObject::tr( "band %1" ).arg( b );
+    }
+    return names;
+  }
+} // namespace
+
+void startRunReport( RunContext &run, const QString &inputPath )
+{
+  AccuracyReport &report = run.outcome.report;
+  const RasterFileInfo &info = run.outcome.rasterInfo;
+  report.output = run.plan.output().path;
+  report.width = info.width();
+  report.height = info.height();
+  report.bandNames = bandNames( run.request, inputPath, info.bandCount() );
+  const bool isTree = run.request.algorithm == ClassifierAlgorithm::DecisionTree;
+  report.algorithm = isTree ? QStringLiteral( "dtree" ) : QStringLiteral( "rtrees" );
+  report.parameters = modelParameters( run.request );
+}
+
+void pushReportWarnings( RunContext &run, const AccuracyAssessment &assessment )
+{
+  const AccuracyReport &report = run.outcome.report;
+  for ( ; run.warningsShown < report.warnings.size(); ++run.warningsShown )
+    run.feedback.pushWarning( QStringLiteral( "Arbolux" ), report.warnings.at( run.warningsShown ) );
+  const QStringList urgent = assessment.urgentNotices();
+  for ( ; run.noticesShown < urgent.size(); ++run.noticesShown )
+    run.feedback.pushWarning( QStringLiteral( "Arbolux" ), urgent.at( run.noticesShown ) );
+}
+
+void writeRunReport( RunContext &run )
+{
+  const QString path = run.plan.report().path;
+  QString error;
+  const QString temp = run.transaction.stage( path, &error );
+  if ( !temp.isEmpty() && run.outcome.report.writeJson( temp, &error ) )
+  {
+    run.outcome.reportPath = path;
+    return;
+  }
+  run.transaction.discard( path );
+  run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
+                            QObject::tr( "The accuracy report could not be saved to %1; the classification goes on.\nError: %2" ).arg( path, error ) );
+}

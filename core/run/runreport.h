@@ -1,0 +1,27 @@
+/*
+ * The accuracy report of a run that trains its model: begun once the samples are taken, filled
+ * in by the AccuracyAssessment as the model trains and is scored, and written last as
+ * "_report.json". startRunReport() assumes the raster is open (the outcome's raster info is set)
+ * and fills in what the report says of the inputs and the model's parameters; pushReportWarnings()
+ * shows each warning and urgent notice once, however often it is called; writeRunReport() stages
+ * the report, or warns and goes on without it, so that a report that cannot be written never
+ * fails the run.
+ */
+#ifndef RUNREPORT_H
+#define RUNREPORT_H
+
+#include <QString>
+
+class AccuracyAssessment;
+struct RunContext;
+
+//! Fills in what the report says of the run's inputs and model; \a inputPath is the raster classified.
+void startRunReport( RunContext &run, const QString &inputPath );
+
+//! Shows the report's warnings, and the notices that cannot wait for the report, gained since the last call.
+void pushReportWarnings( RunContext &run, const AccuracyAssessment &assessment );
+
+//! Writes "_report.json"; a failure is a notice and the run goes on without it.
+void writeRunReport( RunContext &run );
+
+#endif // RUNREPORT_H
