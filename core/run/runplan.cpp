@@ -11,6 +11,7 @@
 #include "companionpath.h"
 #include "modelfile.h"
 #include "outputlock.h"
+#include "requestcheck.h"
 #include "runrequest.h"
 
 namespace
@@ -76,11 +77,6 @@ namespace
   }
 } // namespace
 
-int maxValidationFolds()
-{
-  return 100;
-}
-
 QString canonicalPath( const QString &path )
 {
   const QFileInfo info( path );
@@ -93,6 +89,9 @@ QString canonicalPath( const QString &path )
 
 RunPlan::RunPlan( const RunRequest &request )
 {
+  mCheck = checkRunRequest( request );
+  if ( !mCheck.ok() )
+    return;
   if ( request.rasters.isEmpty() || request.outputPath.isEmpty() )
   {
     mCheck = StepResult::failure(
@@ -100,9 +99,6 @@ RunPlan::RunPlan( const RunRequest &request )
     return;
   }
 
-  mCheck = request.parameters.check();
-  if ( !mCheck.ok() )
-    return;
   if ( !request.window.isEmpty() && request.rasters.size() > 1 )
   {
     mCheck = StepResult::failure( QObject::tr( "A window run classifies one raster. Stack the rasters into one first (for example into a virtual raster "
@@ -267,14 +263,6 @@ RunPlan::RunPlan( const RunRequest &request )
                                       .arg( QDir::toNativeSeparators( file ) ) );
       return;
     }
-  }
-
-  if ( request.folds != 0 && ( request.folds < 2 || request.folds > maxValidationFolds() ) )
-  {
-    mCheck = StepResult::failure( QObject::tr( "The number of validation folds must be 0 (no accuracy estimate) or from 2 to %1; %2 was given." )
-                                    .arg( maxValidationFolds() )
-                                    .arg( request.folds ) );
-    return;
   }
 
   QList<RunStage> run;

@@ -791,7 +791,7 @@ class Report(RasterChecks, unittest.TestCase):
              "The validation layers gave no sample inside the raster, so the report has no validation part."),
             ("one validation class", ["--validate-presence", "WATER"], 0,
              "The validation layers gave only presence samples"),
-            ("one fold", ["--folds", "1"], 2, "The number of validation folds must be 0 (no accuracy estimate) or from 2 to 100."),
+            ("one fold", ["--folds", "1"], 2, "The number of validation folds must be 0 (no accuracy estimate) or from 2 to 100; 1 was given."),
             ("folds not a number", ["--folds", "five"], 2, "The number of validation folds must be 0"),
         ]
         for name, extra, code, message in cases:
