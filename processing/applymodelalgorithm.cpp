@@ -69,8 +69,7 @@ void ApplyModelAlgorithm::initAlgorithm( const QVariantMap & )
   addParameter( new QgsProcessingParameterFile( MODEL, tr( "Saved model (NAME_tree.yaml or NAME_forest.yaml)" ), QgsProcessingParameterFile::File, QString(),
                                                 QVariant(), false, tr( "Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml)" ) ) );
   addParameter( new QgsProcessingParameterBoolean( GENERALIZE, tr( "Generalise the result (NAME_smooth.tif)" ), false ) );
-  addParameter( new QgsProcessingParameterNumber( KERNEL_SIZE, tr( "Kernel size of the generalisation (odd, 1 to 11)" ), QgsProcessingParameterNumber::Integer,
-                                                  3, false, 1, 11 ) );
+  addParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size of the generalisation" ) ) );
   addParameter( new QgsProcessingParameterBoolean( PROBABILITY, tr( "Presence probability of a saved forest (NAME_probability.tif)" ), false ) );
   addParameter( new QgsProcessingParameterRasterDestination( OUTPUT, tr( "Classified raster" ) ) );
   addOutput( new QgsProcessingOutputRasterLayer( SMOOTHED, tr( "Generalised raster" ) ) );
@@ -87,8 +86,6 @@ void ApplyModelAlgorithm::readParameters( const QVariantMap &parameters, QgsProc
   mRequest.generalize = parameterAsBool( parameters, GENERALIZE, context );
   mRequest.kernelSize = parameterAsInt( parameters, KERNEL_SIZE, context );
   mRequest.probability = parameterAsBool( parameters, PROBABILITY, context );
-  if ( mRequest.generalize )
-    checkKernelSize( mRequest.kernelSize );
   mRequest.transformContext = context.transformContext();
   // As in the dialog: the settings' no-data value for bands without one.
   mRequest.noDataValue = NoDataValues::fromSettings();

@@ -13,12 +13,14 @@
 #include "processingrunfeedback.h"
 #include "resultstyleprocessor.h"
 #include "runerror.h"
+#include "runoptions.h"
 
 namespace
 {
+  //! The refusal of a kernel size, or an empty text; 0 is no kernel size used.
   QString kernelSizeProblem( int size )
   {
-    return size > 0 && size % 2 == 0 ? QCoreApplication::translate( "ArboluxProcessing", "The kernel size must be an odd number from 1 to 11." ) : QString();
+    return size == 0 ? QString() : RunOptions::spec( RunOption::KernelSize ).refusal( size );
   }
 } // namespace
 
@@ -74,6 +76,15 @@ void ArboluxAlgorithm::checkKernelSize( int size )
   const QString problem = kernelSizeProblem( size );
   if ( !problem.isEmpty() )
     throw QgsProcessingException( problem );
+}
+
+QgsProcessingParameterNumber *ArboluxAlgorithm::kernelSizeParameter( const QString &name, const QString &label )
+{
+  const OptionSpec &kernel = RunOptions::spec( RunOption::KernelSize );
+  return new QgsProcessingParameterNumber(
+    name, QCoreApplication::translate( "ArboluxProcessing", "%1 (odd, %2 to %3)" ).arg( label ).arg( kernel.minimum ).arg( kernel.maximum ),
+    QgsProcessingParameterNumber::Integer, static_cast<int>( kernel.defaultValue ), false, static_cast<double>( kernel.minimum ),
+    static_cast<double>( kernel.maximum ) );
 }
 
 void ArboluxAlgorithm::styleWhenLoaded( QgsProcessingContext &context, const QString &path )

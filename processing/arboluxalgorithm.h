@@ -2,13 +2,14 @@
 #define ARBOLUXALGORITHM_H
 
 #include <qgsprocessingalgorithm.h>
+#include <qgsprocessingparameters.h>
 
 #include "classificationrun.h"
 #include "runrequest.h"
 
 /**
- * What Arbolux's Processing algorithms share: the plug-in's icon, the check of an odd kernel
- * size, and the split of the work between the thread that owns the layers and the one that runs.
+ * What Arbolux's Processing algorithms share: the plug-in's icon, the kernel size's parameter and
+ * its check of an odd size, and the split of the work between the thread that owns the layers and the one that runs.
  *
  * readParameters() runs in prepareAlgorithm(), on the layers' thread, and turns the input
  * parameters into plain values; run() runs in processAlgorithm(), possibly in Processing's own
@@ -48,8 +49,17 @@ class ArboluxAlgorithm : public QgsProcessingAlgorithm
     //! Returns the kernel size the parameters ask for, or 0 when none is used.
     virtual int kernelSize( const QVariantMap &parameters, QgsProcessingContext &context ) const = 0;
 
-    //! Raises a QgsProcessingException unless \a size is odd.
+    /**
+     * Raises a QgsProcessingException unless \a size is a kernel size the table of options takes
+     * (odd, within its range).
+     */
     static void checkKernelSize( int size );
+
+    /**
+     * Returns the integer parameter \a name of a kernel size, labelled \a label and its range
+     * ("Kernel size (odd, 1 to 11)"), with the default and range of the table of options.
+     */
+    static QgsProcessingParameterNumber *kernelSizeParameter( const QString &name, const QString &label );
 
     //! Gives \a path the dialog's result style if Processing loads it into the project.
     static void styleWhenLoaded( QgsProcessingContext &context, const QString &path );

@@ -11,7 +11,7 @@
 #include <qgsproject.h>
 
 #include "modelparameters.h"
-#include "runplan.h"
+#include "runoptions.h"
 #include "processingsources.h"
 #include "resultstyleprocessor.h"
 #include "nodatavalues.h"
@@ -118,14 +118,14 @@ void ClassifyAlgorithm::initAlgorithm( const QVariantMap & )
   addParameter( new QgsProcessingParameterBoolean( DISCRETE, tr( "Output values are discrete class labels (decision tree)" ), true ) );
   addParameter( new QgsProcessingParameterBoolean( SAVE_POINTS, tr( "Save the training points (NAME_train_points.shp)" ), false ) );
   addParameter( new QgsProcessingParameterBoolean( GENERALIZE, tr( "Generalise the result (NAME_smooth.tif)" ), false ) );
-  addParameter( new QgsProcessingParameterNumber( KERNEL_SIZE, tr( "Kernel size of the generalisation (odd, 1 to 11)" ), QgsProcessingParameterNumber::Integer,
-                                                  3, false, 1, 11 ) );
+  addParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size of the generalisation" ) ) );
   // The accuracy report's options: validation layers and cross-validation folds.
   for ( const auto &side : { qMakePair( VALIDATION_PRESENCE, tr( "Validation presence layers (scored on, never trained on)" ) ),
                              qMakePair( VALIDATION_ABSENCE, tr( "Validation absence layers (scored on, never trained on)" ) ) } )
     addParameter( new QgsProcessingParameterMultipleLayers( side.first, side.second, QgsProcessing::TypeVectorAnyGeometry, QVariant(), true ) );
   auto folds = std::make_unique<QgsProcessingParameterNumber>( FOLDS, tr( "Cross-validation folds of the accuracy estimate (0: none)" ),
-                                                               QgsProcessingParameterNumber::Integer, RunRequest().folds, false, 0, maxValidationFolds() );
+                                                               QgsProcessingParameterNumber::Integer, RunOptions::intDefault( RunOption::Folds ), false, 0,
+                                                               maxValidationFolds() );
   folds->setFlags( folds->flags() | QgsProcessingParameterDefinition::FlagAdvanced );
   addParameter( folds.release() );
   addParameter( new QgsProcessingParameterBoolean( PROBABILITY, tr( "Presence probability (NAME_probability.tif)" ), false ) );
@@ -174,13 +174,9 @@ void ClassifyAlgorithm::readParameters( const QVariantMap &parameters, QgsProces
   mRequest.savePoints = parameterAsBool( parameters, SAVE_POINTS, context );
   mRequest.generalize = parameterAsBool( parameters, GENERALIZE, context );
   mRequest.kernelSize = parameterAsInt( parameters, KERNEL_SIZE, context );
-  if ( mRequest.generalize )
-    checkKernelSize( mRequest.kernelSize );
+  // Ranges are the run's to check (checkRunRequest()), before it reads anything.
   for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
     mRequest.parameters.setValue( parameter, parameterAsInt( parameters, modelParameter( parameter ).first, context ) );
-  const StepResult checked = mRequest.parameters.check();
-  if ( !checked.ok() )
-    throw QgsProcessingException( checked.message() );
   mRequest.transformContext = context.transformContext();
   // As in the dialog: the settings' no-data value for bands without one, and the most samples per class.
   mRequest.noDataValue = NoDataValues::fromSettings();

@@ -58,7 +58,7 @@ GeneraliseAlgorithm *GeneraliseAlgorithm::createInstance() const
 void GeneraliseAlgorithm::initAlgorithm( const QVariantMap & )
 {
   addParameter( new QgsProcessingParameterRasterLayer( INPUT, tr( "Classified raster" ) ) );
-  addParameter( new QgsProcessingParameterNumber( KERNEL_SIZE, tr( "Kernel size (odd, 1 to 11)" ), QgsProcessingParameterNumber::Integer, 3, false, 1, 11 ) );
+  addParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size" ) ) );
   addParameter( new QgsProcessingParameterRasterDestination( OUTPUT, tr( "Generalised raster" ) ) );
 }
 

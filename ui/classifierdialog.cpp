@@ -26,6 +26,7 @@
 #include "runerror.h"
 #include "runnotice.h"
 #include "runprogress.h"
+#include "runoptions.h"
 #include "runrequest.h"
 
 namespace
@@ -40,28 +41,15 @@ namespace
     return arboluxSettings().value( QStringLiteral( "lastUsedDir" ), QStringLiteral( "." ) ).toString();
   }
 
-  //! The settings key of each model parameter.
+  //! The settings key of each model parameter: its name in the table of options.
   QString settingsKey( ModelParameters::Parameter parameter )
   {
-    using P = ModelParameters::Parameter;
-    switch ( parameter )
-    {
-      case P::TreeMaxDepth:
-        return QStringLiteral( "treeMaxDepth" );
-      case P::TreeMinSamples:
-        return QStringLiteral( "treeMinSamples" );
-      case P::ForestTrees:
-        return QStringLiteral( "forestTrees" );
-      case P::ForestMaxDepth:
-        return QStringLiteral( "forestMaxDepth" );
-      case P::ForestMinSamples:
-        return QStringLiteral( "forestMinSamples" );
-      case P::ForestSplitVars:
-        return QStringLiteral( "forestSplitVars" );
-      case P::Seed:
-        return QStringLiteral( "randomSeed" );
-    }
-    return QString();
+    return QLatin1String( ModelParameters::spec( parameter ).name );
+  }
+
+  QString settingsKey( RunOption option )
+  {
+    return QLatin1String( RunOptions::spec( option ).name );
   }
 
   bool isPolygonLayer( const QString &id )
@@ -76,12 +64,14 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
   , mIface( iface )
 {
   setupUi( this );
-  // The ranges every front shares; the settings are restored into them.
+  // The ranges every front shares, from the table of options; the settings are restored into them.
   for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
   {
     const ModelParameters::Range range = ModelParameters::range( parameter );
     parameterSpinBox( parameter )->setRange( range.minimum, range.maximum );
   }
+  const OptionSpec &kernel = RunOptions::spec( RunOption::KernelSize );
+  spnKernelSize->setRange( static_cast<int>( kernel.minimum ), static_cast<int>( kernel.maximum ) );
   spnForestSplitVars->setSpecialValueText( tr( "square root of the band count" ) );
   populateDialog();
 
@@ -171,7 +161,7 @@ void ClassifierDialog::populateDialog()
   savePointLayersCheckBox->setChecked( settings.value( QStringLiteral( "saveTempLayers" ), false ).toBool() );
   probabilityCheckBox->setChecked( settings.value( QStringLiteral( "presenceProbability" ), false ).toBool() );
   generalizeCheckBox->setChecked( settings.value( QStringLiteral( "doGeneralization" ), false ).toBool() );
-  int kernelSize = settings.value( QStringLiteral( "kernelSize" ), 3 ).toInt();
+  int kernelSize = settings.value( settingsKey( RunOption::KernelSize ), RunOptions::intDefault( RunOption::KernelSize ) ).toInt();
   // The median filter takes odd sizes only; an even size stored by hand or by an older
   // version becomes the next odd one (the spin box then clamps it to its range).
   if ( kernelSize % 2 == 0 )
@@ -195,7 +185,7 @@ void ClassifierDialog::populateDialog()
   const ModelParameters defaults;
   for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
     parameterSpinBox( parameter )->setValue( settings.value( settingsKey( parameter ), defaults.value( parameter ) ).toInt() );
-  spnValidationFolds->setValue( settings.value( QStringLiteral( "validationFolds" ), RunRequest().folds ).toInt() );
+  spnValidationFolds->setValue( settings.value( settingsKey( RunOption::Folds ), RunOptions::intDefault( RunOption::Folds ) ).toInt() );
   leModelFile->setText( settings.value( QStringLiteral( "savedModel" ) ).toString() );
   if ( settings.value( QStringLiteral( "useSavedModel" ), false ).toBool() )
     rbSavedModel->setChecked( true );
@@ -388,7 +378,7 @@ void ClassifierDialog::doClassification()
     settings.setValue( QStringLiteral( "saveTempLayers" ), savePointLayersCheckBox->isChecked() );
     settings.setValue( QStringLiteral( "presenceProbability" ), probabilityCheckBox->isChecked() );
     settings.setValue( QStringLiteral( "doGeneralization" ), generalizeCheckBox->isChecked() );
-    settings.setValue( QStringLiteral( "kernelSize" ), spnKernelSize->value() );
+    settings.setValue( settingsKey( RunOption::KernelSize ), spnKernelSize->value() );
     // The algorithm a saved model replaces stays stored for the next run that trains.
     if ( !savedModel )
       settings.setValue( QStringLiteral( "classificationAlg" ), rbDecisionTree->isChecked() ? QStringLiteral( "dtree" ) : QStringLiteral( "rtrees" ) );
@@ -397,7 +387,7 @@ void ClassifierDialog::doClassification()
     const ModelParameters parameters = modelParameters();
     for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
       settings.setValue( settingsKey( parameter ), parameters.value( parameter ) );
-    settings.setValue( QStringLiteral( "validationFolds" ), spnValidationFolds->value() );
+    settings.setValue( settingsKey( RunOption::Folds ), spnValidationFolds->value() );
   }
 
   showOutputFileName();

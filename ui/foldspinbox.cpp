@@ -1,6 +1,15 @@
 #include "foldspinbox.h"
 
-#include "runplan.h"
+#include "runoptions.h"
+
+namespace
+{
+  //! The fewest folds there can be; values between 0 and it are none.
+  int fewestFolds()
+  {
+    return static_cast<int>( RunOptions::spec( RunOption::Folds ).minimum );
+  }
+} // namespace
 
 FoldSpinBox::FoldSpinBox( QWidget *parent )
   : QSpinBox( parent )
@@ -9,8 +18,8 @@ FoldSpinBox::FoldSpinBox( QWidget *parent )
   setSpecialValueText( tr( "off" ) );
   // Arrows and typed text never give 1 (see stepBy and validate); this catches setValue( 1 ).
   connect( this, qOverload<int>( &QSpinBox::valueChanged ), this, [this]( int value ) {
-    if ( value == 1 )
-      setValue( 2 );
+    if ( value > 0 && value < fewestFolds() )
+      setValue( fewestFolds() );
   } );
 }
 
@@ -18,8 +27,8 @@ void FoldSpinBox::stepBy( int steps )
 {
   int target = value() + steps * singleStep();
   // Up from "off" goes to the fewest folds there can be; down from them, to "off".
-  if ( target == 1 )
-    target = value() < 1 ? 2 : 0;
+  if ( target > 0 && target < fewestFolds() )
+    target = value() < fewestFolds() ? fewestFolds() : 0;
   setValue( target );
   selectAll();
 }
@@ -28,7 +37,8 @@ QValidator::State FoldSpinBox::validate( QString &input, int &pos ) const
 {
   const QValidator::State state = QSpinBox::validate( input, pos );
   // "1" may still become "10" and more; it is never a value of its own.
-  if ( state == QValidator::Acceptable && valueFromText( input ) == 1 )
+  const int typed = valueFromText( input );
+  if ( state == QValidator::Acceptable && typed > 0 && typed < fewestFolds() )
     return QValidator::Intermediate;
   return state;
 }
@@ -36,6 +46,8 @@ QValidator::State FoldSpinBox::validate( QString &input, int &pos ) const
 void FoldSpinBox::fixup( QString &input ) const
 {
   QSpinBox::fixup( input );
-  if ( input.trimmed() == QLatin1String( "1" ) )
-    input = textFromValue( 2 );
+  bool ok = false;
+  const int typed = input.trimmed().toInt( &ok );
+  if ( ok && typed > 0 && typed < fewestFolds() )
+    input = textFromValue( fewestFolds() );
 }

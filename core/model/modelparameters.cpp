@@ -1,8 +1,95 @@
 #include "modelparameters.h"
 
-#include <limits>
+#include <QCoreApplication>
 
-#include <QObject>
+namespace
+{
+  QString translated( const char *text )
+  {
+    return text ? QCoreApplication::translate( "RunOptions", text ) : QString();
+  }
+
+  QString capitalized( const QString &text )
+  {
+    return text.isEmpty() ? text : text.at( 0 ).toUpper() + text.mid( 1 );
+  }
+
+  //! " (no limit)" after a 0 that stands for something; empty when it stands for nothing.
+  QString zeroPhrase( const char *zeroText )
+  {
+    return zeroText ? QStringLiteral( " (%1)" ).arg( translated( zeroText ) ) : QString();
+  }
+} // namespace
+
+QString OptionSpec::label() const
+{
+  return translated( labelText );
+}
+
+QString OptionSpec::description() const
+{
+  return translated( descriptionText );
+}
+
+QString OptionSpec::requirement() const
+{
+  const QString option = capitalized( description() );
+  const QString zero = zeroPhrase( zeroText );
+  switch ( rule )
+  {
+    case Rule::Range:
+      if ( maximum == NO_MAXIMUM )
+        return QCoreApplication::translate( "RunOptions", "%1 must be a whole number of %2%3 or more." ).arg( option ).arg( minimum ).arg( zero );
+      return QCoreApplication::translate( "RunOptions", "%1 must be a whole number from %2 to %3." ).arg( option ).arg( minimum ).arg( maximum );
+    case Rule::Odd:
+      return QCoreApplication::translate( "RunOptions", "%1 must be an odd number from %2 to %3." ).arg( option ).arg( minimum ).arg( maximum );
+    case Rule::ZeroOrRange:
+      return QCoreApplication::translate( "RunOptions", "%1 must be 0%2 or from %3 to %4." ).arg( option, zero ).arg( minimum ).arg( maximum );
+    case Rule::Number:
+      return QCoreApplication::translate( "RunOptions", "%1 must be a number." ).arg( option );
+  }
+  return QString();
+}
+
+QString OptionSpec::refusal( long long value ) const
+{
+  if ( accepts( value ) )
+    return QString();
+  switch ( rule )
+  {
+    case Rule::Range:
+      if ( maximum == NO_MAXIMUM )
+        return requirement();
+      if ( hintText )
+        return QCoreApplication::translate( "RunOptions", "The value %1 for %2 is out of range: use %3 to %4. %5" )
+          .arg( value )
+          .arg( description() )
+          .arg( minimum )
+          .arg( maximum )
+          .arg( translated( hintText ) );
+      return QCoreApplication::translate( "RunOptions", "The value %1 for %2 is out of range: use %3 to %4." )
+        .arg( value )
+        .arg( description() )
+        .arg( minimum )
+        .arg( maximum );
+    case Rule::Odd:
+      return requirement();
+    case Rule::ZeroOrRange:
+      return QCoreApplication::translate( "RunOptions", "%1 must be 0%2 or from %3 to %4; %5 was given." )
+        .arg( capitalized( description() ), zeroPhrase( zeroText ) )
+        .arg( minimum )
+        .arg( maximum )
+        .arg( value );
+    case Rule::Number:
+      break;
+  }
+  return QString();
+}
+
+StepResult OptionSpec::check( long long value ) const
+{
+  return accepts( value ) ? StepResult() : StepResult::failure( refusal( value ) );
+}
 
 QList<ModelParameters::Parameter> ModelParameters::parameters()
 {
@@ -12,23 +99,8 @@ QList<ModelParameters::Parameter> ModelParameters::parameters()
 
 ModelParameters::Range ModelParameters::range( Parameter parameter )
 {
-  switch ( parameter )
-  {
-    // OpenCV's trees grow at most 25 levels deep, whatever depth is asked for.
-    case Parameter::TreeMaxDepth:
-    case Parameter::ForestMaxDepth:
-      return { 1, 25 };
-    case Parameter::TreeMinSamples:
-    case Parameter::ForestMinSamples:
-      return { 1, 1000000 };
-    case Parameter::ForestTrees:
-      return { 1, 1000 };
-    case Parameter::ForestSplitVars:
-      return { 0, 1000 };
-    case Parameter::Seed:
-      return { 0, std::numeric_limits<int>::max() };
-  }
-  return { 0, 0 };
+  const OptionSpec &row = spec( parameter );
+  return { static_cast<int>( row.minimum ), static_cast<int>( row.maximum ) };
 }
 
 int ModelParameters::value( Parameter parameter ) const
@@ -83,36 +155,12 @@ void ModelParameters::setValue( Parameter parameter, int value )
 
 QString ModelParameters::description( Parameter parameter )
 {
-  switch ( parameter )
-  {
-    case Parameter::TreeMaxDepth:
-      return QObject::tr( "the decision tree's maximum depth" );
-    case Parameter::TreeMinSamples:
-      return QObject::tr( "the decision tree's minimum samples per node" );
-    case Parameter::ForestTrees:
-      return QObject::tr( "the random forest's number of trees" );
-    case Parameter::ForestMaxDepth:
-      return QObject::tr( "the random forest's maximum depth" );
-    case Parameter::ForestMinSamples:
-      return QObject::tr( "the random forest's minimum samples per node" );
-    case Parameter::ForestSplitVars:
-      return QObject::tr( "the random forest's variables per split" );
-    case Parameter::Seed:
-      return QObject::tr( "the random forest's seed" );
-  }
-  return QString();
+  return spec( parameter ).description();
 }
 
 StepResult ModelParameters::checkValue( Parameter parameter, int value )
 {
-  const Range r = range( parameter );
-  if ( value >= r.minimum && value <= r.maximum )
-    return StepResult();
-  QString message =
-    QObject::tr( "The value %1 for %2 is out of range: use %3 to %4." ).arg( value ).arg( description( parameter ) ).arg( r.minimum ).arg( r.maximum );
-  if ( parameter == Parameter::ForestSplitVars )
-    message += QStringLiteral( " " ) + QObject::tr( "0 tries the square root of the band count." );
-  return StepResult::failure( message );
+  return spec( parameter ).check( value );
 }
 
 StepResult ModelParameters::check() const

@@ -37,6 +37,10 @@ struct SmoothingFiles
  * failure with the reason when the input cannot be read, its size differs from the grid, the
  * kernel size is outside 1 .. 255, or the output cannot be created or written; the output may
  * then be partly written, and the caller's transaction removes it.
+ *
+ * This is the engine's filter, which takes any size it can compute. The sizes a run and its
+ * fronts take (odd, 1 to 11) are the kernel size's row of the run's table of options
+ * (RunOptions), which the run checks before anything is read.
  */
 StepResult smoothRaster( const SmoothingFiles &files, const RasterFileInfo &info, int kernelSize, RunFeedback *feedback = nullptr, int stripRows = 0 );
 

@@ -11,6 +11,7 @@
 #include "companionpath.h"
 #include "modelfile.h"
 #include "outputlock.h"
+#include "requestcheck.h"
 #include "runrequest.h"
 
 namespace
@@ -135,13 +136,14 @@ namespace
   //! Refuses a request whose values alone say that it cannot run, in the order the user is told.
   StepResult checkRequest( const RunRequest &request )
   {
+    // Every value against its range in the table of run options, before any other rule.
+    const StepResult values = checkRunRequest( request );
+    if ( !values.ok() )
+      return values;
     if ( request.rasters.isEmpty() || request.outputPath.isEmpty() )
       return StepResult::failure(
         QObject::tr( "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again." ) );
 
-    const StepResult parameters = request.parameters.check();
-    if ( !parameters.ok() )
-      return parameters;
     if ( !request.window.isEmpty() && request.rasters.size() > 1 )
       return StepResult::failure( QObject::tr( "A window run classifies one raster. Stack the rasters into one first (for example into a virtual raster "
                                                "with gdalbuildvrt -separate) and give that one." ) );
@@ -167,22 +169,7 @@ namespace
                                                "smooth the result, classify a window or write a presence probability." ) );
     return StepResult();
   }
-
-  //! Refuses a number of validation folds out of range.
-  StepResult checkFolds( const RunRequest &request )
-  {
-    if ( request.folds != 0 && ( request.folds < 2 || request.folds > maxValidationFolds() ) )
-      return StepResult::failure( QObject::tr( "The number of validation folds must be 0 (no accuracy estimate) or from 2 to %1; %2 was given." )
-                                    .arg( maxValidationFolds() )
-                                    .arg( request.folds ) );
-    return StepResult();
-  }
 } // namespace
-
-int maxValidationFolds()
-{
-  return 100;
-}
 
 QString canonicalPath( const QString &path )
 {
@@ -208,9 +195,6 @@ RunPlan::RunPlan( const RunRequest &request )
   if ( !mCheck.ok() )
     return;
   mCheck = refuseReadOnly();
-  if ( !mCheck.ok() )
-    return;
-  mCheck = checkFolds( request );
   if ( !mCheck.ok() )
     return;
   planStages( request );

@@ -34,9 +34,9 @@ class RunPlan
     explicit RunPlan( const RunRequest &request );
 
     /**
-     * Returns success when the run may go on; otherwise the message for the user: no raster or no
-     * output chosen, a parameter out of range, a window run of several rasters, a number of
-     * validation folds out of range, training points asked of a run that applies a saved model,
+     * Returns success when the run may go on; otherwise the message for the user: a value out of
+     * its range (checkRunRequest(), before anything is read), no raster or no output chosen, a
+     * window run of several rasters, training points asked of a run that applies a saved model,
      * an output that is not a file on disk (a GDAL virtual path) or whose name has no base name, a
      * file the run would write or remove that is one of its inputs (a raster or any file GDAL reads
      * for it, such as a VRT's sources; a file of a presence or absence layer; the applied model
@@ -128,9 +128,6 @@ class RunPlan
     QString mLockPath;
     QList<Stage> mStages;
 };
-
-//! Returns the largest number of validation folds a run takes.
-int maxValidationFolds();
 
 /**
  * Returns the path a file is known by: its canonical path (links followed) when it exists,

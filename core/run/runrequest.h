@@ -12,12 +12,14 @@
 #include "modelparameters.h"
 #include "rastersource.h"
 #include "rasterwindow.h"
+#include "runoptions.h"
 #include "vectorsource.h"
 
 /**
  * Everything one classification run needs, as plain values prepared on the caller's thread:
  * the dialog fills it from its widgets and the project's layers, the command line from its
- * options. Nothing in it refers to a live layer, so the run may go on in any thread.
+ * options. Nothing in it refers to a live layer, so the run may go on in any thread. The values'
+ * defaults and ranges are the table of RunOptions; checkRunRequest() checks them.
  */
 struct RunRequest
 {
@@ -34,18 +36,18 @@ struct RunRequest
     QString modelPath;
     //! Train and save the model only, beside the output's name: no classified raster is written
     bool trainOnly = false;
-    bool savePoints = false; //!< also write the training points as "_train_points.shp"
-    bool generalize = false; //!< also write the median-filtered "_smooth.tif"
-    int kernelSize = 3;
+    bool savePoints = false;                                          //!< also write the training points as "_train_points.shp"
+    bool generalize = false;                                          //!< also write the median-filtered "_smooth.tif"
+    int kernelSize = RunOptions::intDefault( RunOption::KernelSize ); //!< the median filter's kernel size, used when generalize
     //! Classifies only this window of the raster (one raster only); empty: the whole raster
     RasterWindow window;
-    int folds = 5;            //!< cross-validation folds of the accuracy estimate; 0 for none
-    bool probability = false; //!< also write the presence probability as "_probability.tif"
-    QString mergeUtility;     //!< program that stacks band files; mergeUtilityName() when empty
+    int folds = RunOptions::intDefault( RunOption::Folds ); //!< cross-validation folds of the accuracy estimate; 0 for none
+    bool probability = false;                               //!< also write the presence probability as "_probability.tif"
+    QString mergeUtility;                                   //!< program that stacks band files; mergeUtilityName() when empty
     //! no-data value for input bands that have none of their own (see NoDataValues)
     std::optional<double> noDataValue;
     //! most training samples a class keeps; more are thinned to an even random subset (0: no limit)
-    long long maxSamplesPerClass = 1000000;
+    long long maxSamplesPerClass = RunOptions::spec( RunOption::MaxSamplesPerClass ).defaultValue;
     QgsCoordinateTransformContext transformContext;
 };
 

@@ -267,10 +267,6 @@ void TestClassificationRun::plan_data()
                                                                             << "./r.tif" << true << true << false << QStringList() << "r_train_points.shp";
   QTest::newRow( "report is a validation layer's file" ) << "validation is old report"
                                                          << "r.tif" << false << false << false << QStringList() << "r_report.json";
-  QTest::newRow( "one fold" ) << "folds 1"
-                              << "r.tif" << false << false << false << QStringList() << "from 2 to 100; 1 was given";
-  QTest::newRow( "too many folds" ) << "folds 101"
-                                    << "r.tif" << false << false << false << QStringList() << "from 2 to 100; 101 was given";
 }
 
 void TestClassificationRun::plan()
@@ -297,8 +293,6 @@ void TestClassificationRun::plan()
     QVERIFY( QFile::link( mDir.filePath( QStringLiteral( "nowhere.tif" ) ), mOut + QStringLiteral( "/r.tif" ) ) );
   else if ( setup == QLatin1String( "tree links to raster" ) )
     QVERIFY( QFile::link( raster, mOut + QStringLiteral( "/r_tree.yaml" ) ) );
-  else if ( setup.startsWith( QLatin1String( "folds " ) ) )
-    r.folds = setup.mid( 6 ).toInt();
   else if ( setup == QLatin1String( "validation is old report" ) )
   {
     // Any file a validation layer reads is as much an input as the training layers' files.

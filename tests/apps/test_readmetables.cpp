@@ -1,0 +1,110 @@
+// The README's tables of options are the table of options (RunOptions) printed as Markdown: a
+// range, default or option changed in one place and not the other fails here. On a difference
+// the test prints the tables as they should read, to paste into README.md.
+
+#include <QFile>
+#include <QtTest/QtTest>
+
+#include "commandline.h"
+#include "runoptions.h"
+
+Q_DECLARE_METATYPE( RunOption )
+
+namespace
+{
+  QString rangeCell( const OptionSpec &spec )
+  {
+    const QString zero = spec.zeroText ? QStringLiteral( " (%1)" ).arg( QCoreApplication::translate( "RunOptions", spec.zeroText ) ) : QString();
+    const QString span = QStringLiteral( "%1–%2" ).arg( spec.minimum ).arg( spec.maximum );
+    QString range;
+    switch ( spec.rule )
+    {
+      case OptionSpec::Rule::Range:
+        range = spec.maximum == OptionSpec::NO_MAXIMUM ? QStringLiteral( "%1%2 or more" ).arg( spec.minimum ).arg( zero ) : span;
+        break;
+      case OptionSpec::Rule::Odd:
+        range = QStringLiteral( "odd, " ) + span;
+        break;
+      case OptionSpec::Rule::ZeroOrRange:
+        range = QStringLiteral( "0%1, or %2" ).arg( zero, span );
+        break;
+      case OptionSpec::Rule::Number:
+        range = QStringLiteral( "any number, NaN and infinities included" );
+        break;
+    }
+    if ( spec.limitText )
+      range += QStringLiteral( ", " ) + QCoreApplication::translate( "RunOptions", spec.limitText );
+    return range;
+  }
+
+  //! The Markdown table of \a options, with the README's header.
+  QString markdown( const QString &first, const QList<RunOption> &options )
+  {
+    QString table = QStringLiteral( "| %1 | name | default | range | command line |\n|---|---|---:|---|---|\n" ).arg( first );
+    for ( const RunOption option : options )
+    {
+      const OptionSpec &spec = RunOptions::spec( option );
+      const QString value = spec.defaultText ? QCoreApplication::translate( "RunOptions", spec.defaultText ) : QString::number( spec.defaultValue );
+      table += QStringLiteral( "| %1 | `%2` | %3 | %4 | %5 |\n" )
+                 .arg( spec.label(), QLatin1String( spec.name ), value, rangeCell( spec ), commandLineUsage( option ) );
+    }
+    return table;
+  }
+
+  //! The table of README.md whose header line starts with \a header, up to its last row.
+  QString readmeTable( const QString &readme, const QString &header )
+  {
+    QString table;
+    bool inside = false;
+    for ( const QString &line : readme.split( QLatin1Char( '\n' ) ) )
+    {
+      if ( !inside && !line.startsWith( header ) )
+        continue;
+      if ( inside && !line.startsWith( QLatin1Char( '|' ) ) )
+        break;
+      inside = true;
+      table += line + QLatin1Char( '\n' );
+    }
+    return table;
+  }
+} // namespace
+
+class TestReadmeTables : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void tables_data();
+    void tables();
+};
+
+void TestReadmeTables::tables_data()
+{
+  QTest::addColumn<QString>( "first" );
+  QTest::addColumn<QList<RunOption>>( "options" );
+
+  QList<RunOption> parameters;
+  QList<RunOption> own;
+  for ( const RunOption option : RunOptions::options() )
+    ( RunOptions::parameter( option ) ? parameters : own ) << option;
+  QTest::newRow( "model parameters" ) << "parameter" << parameters;
+  QTest::newRow( "run options" ) << "option" << own;
+}
+
+void TestReadmeTables::tables()
+{
+  QFETCH( QString, first );
+  QFETCH( QList<RunOption>, options );
+
+  QFile file( QStringLiteral( ARBOLUX_README ) );
+  QVERIFY( file.open( QIODevice::ReadOnly ) );
+  const QString readme = QString::fromUtf8( file.readAll() );
+  const QString expected = markdown( first, options );
+  const QString found = readmeTable( readme, QStringLiteral( "| %1 | name |" ).arg( first ) );
+  if ( found != expected )
+    qInfo().noquote() << QStringLiteral( "README.md should hold this table:\n" ) + expected;
+  QCOMPARE( found, expected );
+}
+
+QTEST_GUILESS_MAIN( TestReadmeTables )
+#include "test_readmetables.moc"
