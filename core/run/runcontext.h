@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include "classlegend.h"
+
 #include "flattreemodel.h"
 #include "nodatavalues.h"
 #include "probabilitymodel.h"
@@ -41,6 +43,7 @@ struct RunContext
     RunFeedback &feedback;
     RunOutcome &outcome;
 
+    ClassLegend legend;           //!< the map's classes: presence and absence, or those of the class field
     QString outputTemp;           //!< the output's temporary name; empty for a run that only trains
     FlatTreeModel model;          //!< the model that predicts: trained by the run, or read from the saved model
     ProbabilityModel probability; //!< the presence probability of model, when withProbability

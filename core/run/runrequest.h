@@ -28,7 +28,14 @@ struct RunRequest
     QList<VectorSource> absenceLayers;            //!< sampled with class 0; not used with modelPath
     QList<VectorSource> validationPresenceLayers; //!< presence samples the map is scored on; never trained on
     QList<VectorSource> validationAbsenceLayers;  //!< absence samples the map is scored on; never trained on
-    QString outputPath;                           //!< output GeoTIFF; also the base of the companion names
+    //! Layers whose features each hold their class in classField: a run of many classes instead of presence and absence
+    QList<VectorSource> trainingLayers;
+    QString classField; //!< the field of trainingLayers (and validationLayers) holding each feature's class
+    //! Layers with a class field the map is scored on; never trained on (a run from trainingLayers only)
+    QList<VectorSource> validationLayers;
+    QString validationClassField; //!< the class field of validationLayers; empty: classField
+    bool balance = false;         //!< train on an equal number of samples of every class, drawn evenly with the seed
+    QString outputPath;           //!< output GeoTIFF; also the base of the companion names
     ClassifierAlgorithm algorithm = ClassifierAlgorithm::DecisionTree;
     bool discreteLabels = true; //!< decision tree only: the output values are class labels (a classification tree)
     ModelParameters parameters; //!< depth, node size, trees, variables per split and seed of the models
