@@ -503,8 +503,8 @@ void ClassifierDialog::on_buttonBox_rejected()
 
 void ClassifierDialog::showProgress( const RunProgress &progress )
 {
-  const QString label = progress.stepLabel;
-  stepProgress->setFormat( label.isEmpty() ? QStringLiteral( "%p%" ) : label + QStringLiteral( ": %p%" ) );
+  const QString stepLabel = progress.stepLabel;
+  stepProgress->setFormat( stepLabel.isEmpty() ? QStringLiteral( "%p%" ) : stepLabel + QStringLiteral( ": %p%" ) );
   stepProgress->setRange( 0, 100 );
   stepProgress->setValue( static_cast<int>( progress.stepFraction * 100 ) );
   totalProgress->setFormat( progress.finished ? tr( "Done: %p%" ) : QStringLiteral( "%p%" ) );
