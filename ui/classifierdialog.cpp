@@ -66,7 +66,7 @@ namespace
 
   bool isPolygonLayer( const QString &id )
   {
-    const QgsVectorLayer *layer = vectorLayerById( id );
+    const QgsVectorLayer *layer = vectorLayerById( QgsProject::instance(), id );
     return layer && layer->geometryType() == QgsWkbTypes::PolygonGeometry;
   }
 } // namespace
