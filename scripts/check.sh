@@ -59,7 +59,9 @@ stage_done() { echo "arbolux: check: $1 in $((SECONDS - stage_start)) s"; stage_
 
 # 1. Format: the C++ files changed since the base, committed or not, and the new ones.
 mapfile -t changed < <({ git diff --name-only --diff-filter=d "$base" --; git ls-files --others --exclude-standard; } | sort -u)
-if [ -n "$fix" ]; then
+if [ ${#changed[@]} -eq 0 ]; then
+  echo "arbolux: check: no file changed since $base"
+elif [ -n "$fix" ]; then
   bash scripts/format.sh --fix "${changed[@]}"
 else
   bash scripts/format.sh "${changed[@]}"

@@ -21,7 +21,8 @@ stage_done() {
 if [ "${1:-}" = "--sanitize" ]; then
   build="$root/build-sanitize"
   cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DARBOLUX_SANITIZE=ON -DARBOLUX_WITH_GUI=OFF -DARBOLUX_WERROR=ON >/dev/null
-  cmake --build "$build" -j"$jobs"
+  # The unit tests alone: the programs and the benchmarks are built and tested in the normal run.
+  cmake --build "$build" -j"$jobs" --target arbolux_unit_tests
   stage_done "sanitizer build"
   # QGIS and Qt keep process-lifetime allocations; leaks are not what this run looks for.
   export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1"
