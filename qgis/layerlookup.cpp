@@ -27,9 +27,9 @@ namespace
   }
 } // namespace
 
-QgsVectorLayer *vectorLayerByName( const QString &name )
+QgsVectorLayer *vectorLayerByName( const QgsProject *project, const QString &name )
 {
-  const QMap<QString, QgsMapLayer *> layers = QgsProject::instance()->mapLayers();
+  const QMap<QString, QgsMapLayer *> layers = project->mapLayers();
   for ( auto it = layers.constBegin(); it != layers.constEnd(); ++it )
   {
     QgsMapLayer *layer = it.value();
@@ -39,9 +39,9 @@ QgsVectorLayer *vectorLayerByName( const QString &name )
   return nullptr;
 }
 
-QgsRasterLayer *rasterLayerByName( const QString &name )
+QgsRasterLayer *rasterLayerByName( const QgsProject *project, const QString &name )
 {
-  const QMap<QString, QgsMapLayer *> layers = QgsProject::instance()->mapLayers();
+  const QMap<QString, QgsMapLayer *> layers = project->mapLayers();
   for ( auto it = layers.constBegin(); it != layers.constEnd(); ++it )
   {
     if ( isGdalRaster( it.value() ) && it.value()->name() == name )
@@ -50,24 +50,24 @@ QgsRasterLayer *rasterLayerByName( const QString &name )
   return nullptr;
 }
 
-QgsVectorLayer *vectorLayerById( const QString &id )
+QgsVectorLayer *vectorLayerById( const QgsProject *project, const QString &id )
 {
-  return qobject_cast<QgsVectorLayer *>( QgsProject::instance()->mapLayer( id ) );
+  return qobject_cast<QgsVectorLayer *>( project->mapLayer( id ) );
 }
 
-QgsRasterLayer *rasterLayerById( const QString &id )
+QgsRasterLayer *rasterLayerById( const QgsProject *project, const QString &id )
 {
-  QgsMapLayer *layer = QgsProject::instance()->mapLayer( id );
+  QgsMapLayer *layer = project->mapLayer( id );
   return isGdalRaster( layer ) ? qobject_cast<QgsRasterLayer *>( layer ) : nullptr;
 }
 
-QList<QgsRasterLayer *> rasterLayersOnFile( const QString &path )
+QList<QgsRasterLayer *> rasterLayersOnFile( const QgsProject *project, const QString &path )
 {
   QList<QgsRasterLayer *> found;
   if ( path.isEmpty() )
     return found;
   const QString wanted = samePathKey( path );
-  const QMap<QString, QgsMapLayer *> layers = QgsProject::instance()->mapLayers();
+  const QMap<QString, QgsMapLayer *> layers = project->mapLayers();
   for ( QgsMapLayer *layer : layers )
   {
     if ( !isGdalRaster( layer ) )

@@ -23,14 +23,14 @@ namespace
       QgsMapLayerStyle style;
   };
 
-  QgsDataProvider::ProviderOptions providerOptions()
+  QgsDataProvider::ProviderOptions providerOptions( const QgsProject *project )
   {
     QgsDataProvider::ProviderOptions options;
-    options.transformContext = QgsProject::instance()->transformContext();
+    options.transformContext = project->transformContext();
     return options;
   }
 
-  ResultLayerAction reloadInPlace( const QList<QgsRasterLayer *> &layers, const QString &path )
+  ResultLayerAction reloadInPlace( const QgsProject *project, const QList<QgsRasterLayer *> &layers, const QString &path )
   {
     // The file was replaced under the open layers. Closing a layer's dataset makes GDAL write the
     // statistics QGIS computed for the former content into NAME.tif.aux.xml, where they would
@@ -42,14 +42,14 @@ namespace
       HeldLayer entry { layer, layer->source(), QgsMapLayerStyle() };
       entry.style.readFromLayer( layer );
       held << entry;
-      layer->setDataSource( QString(), layer->name(), layer->providerType(), providerOptions(), QgsDataProvider::ReadFlags() );
+      layer->setDataSource( QString(), layer->name(), layer->providerType(), providerOptions( project ), QgsDataProvider::ReadFlags() );
     }
     QFile::remove( QFileInfo( path ).absoluteFilePath() + QStringLiteral( ".aux.xml" ) );
 
     ResultLayerAction action = ResultLayerAction::Reloaded;
     for ( HeldLayer &entry : held )
     {
-      entry.layer->setDataSource( entry.source, entry.layer->name(), QStringLiteral( "gdal" ), providerOptions(), QgsDataProvider::ReadFlags() );
+      entry.layer->setDataSource( entry.source, entry.layer->name(), QStringLiteral( "gdal" ), providerOptions( project ), QgsDataProvider::ReadFlags() );
       if ( !entry.layer->isValid() )
       {
         action = ResultLayerAction::Failed;
@@ -62,11 +62,11 @@ namespace
   }
 } // namespace
 
-ResultLayerAction showResultLayer( const QString &path, bool addIfMissing, ResultStyle style )
+ResultLayerAction showResultLayer( QgsProject *project, const QString &path, bool addIfMissing, ResultStyle style )
 {
-  const QList<QgsRasterLayer *> existing = rasterLayersOnFile( path );
+  const QList<QgsRasterLayer *> existing = rasterLayersOnFile( project, path );
   if ( !existing.isEmpty() )
-    return reloadInPlace( existing, path );
+    return reloadInPlace( project, existing, path );
   if ( !addIfMissing )
     return ResultLayerAction::NotAdded;
 
@@ -77,6 +77,6 @@ ResultLayerAction showResultLayer( const QString &path, bool addIfMissing, Resul
     applyProbabilityStyle( layer.get() );
   else
     applyRasterStyle( layer.get() );
-  QgsProject::instance()->addMapLayer( layer.release(), true );
+  project->addMapLayer( layer.release(), true );
   return ResultLayerAction::Added;
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QgsProject;
+
 //! What showResultLayer() did with a result file.
 enum class ResultLayerAction
 {
@@ -20,13 +22,14 @@ enum class ResultStyle
 };
 
 /**
- * Shows the raster file \a path, just rewritten by a run, in the project. Every "gdal" raster
- * layer already on that file is reloaded in place: it keeps its id, its name, its style and its
- * place in the layer tree, and the statistics QGIS cached beside the file for its former content
- * are dropped. When no layer reads the file and \a addIfMissing is true, a new layer named after
- * the file's base name is styled after \a style and added to the project. Returns
- * Failed when the file cannot be opened as a raster layer (no layer is added then).
+ * Shows the raster file \a path, just rewritten by a run, in \a project (never null; the
+ * desktop's is QgsProject::instance()). Every "gdal" raster layer of the project already on that
+ * file is reloaded in place: it keeps its id, its name, its style and its place in the layer tree,
+ * and the statistics QGIS cached beside the file for its former content are dropped. When no
+ * layer reads the file and \a addIfMissing is true, a new layer named after the file's base name
+ * is styled after \a style and added to the project. Returns Failed when the file cannot be
+ * opened as a raster layer (no layer is added then).
  */
-ResultLayerAction showResultLayer( const QString &path, bool addIfMissing, ResultStyle style = ResultStyle::Classes );
+ResultLayerAction showResultLayer( QgsProject *project, const QString &path, bool addIfMissing, ResultStyle style = ResultStyle::Classes );
 
 #endif // RESULTLAYER_H

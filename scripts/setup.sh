@@ -7,8 +7,8 @@
 set -euo pipefail
 
 PACKAGES=(
-  # build
-  cmake g++ make libqgis-dev libopencv-dev
+  # build, and the format check of the sources (scripts/format.sh)
+  cmake g++ make libqgis-dev libopencv-dev clang-format
   # run and test
   qgis python3-qgis gdal-bin xvfb xauth
   # apps/dask/arbolux-dask: tiles of large mosaics on a Dask cluster (and its tests)

@@ -36,7 +36,7 @@ AboutDialog::AboutDialog( QWidget *parent )
                 "random forest on the samples and writes a one-band 8-bit GeoTIFF on the input's grid: 1 where it predicts the "
                 "class, 0 elsewhere. It can keep the training points, median-filter the result and add it to the map. The same "
                 "classification runs without QGIS as the command arbolux-classify." ),
-            tr( "Licence: no licence has been stated for Arbolux yet." ),
+            tr( "Licence: GNU General Public License, version 2 or later." ),
             tr( "Built with QGIS %1, Qt %2, GDAL %3 and OpenCV %4." )
               .arg( Qgis::version(), QStringLiteral( QT_VERSION_STR ), QString::fromLatin1( GDALVersionInfo( "RELEASE_NAME" ) ), QStringLiteral( CV_VERSION ) ),
             tr( "Read me: %1" ).arg( QStringLiteral( "<a href=\"%1\">%2</a>" ).arg( QUrl::fromLocalFile( readme ).toString(), readme.toHtmlEscaped() ) ) );

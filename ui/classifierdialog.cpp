@@ -54,7 +54,7 @@ namespace
 
   bool isPolygonLayer( const QString &id )
   {
-    const QgsVectorLayer *layer = vectorLayerById( id );
+    const QgsVectorLayer *layer = vectorLayerById( QgsProject::instance(), id );
     return layer && layer->geometryType() == QgsWkbTypes::PolygonGeometry;
   }
 } // namespace
@@ -493,8 +493,8 @@ void ClassifierDialog::on_buttonBox_rejected()
 
 void ClassifierDialog::showProgress( const RunProgress &progress )
 {
-  const QString label = progress.stepLabel;
-  stepProgress->setFormat( label.isEmpty() ? QStringLiteral( "%p%" ) : label + QStringLiteral( ": %p%" ) );
+  const QString stepLabel = progress.stepLabel;
+  stepProgress->setFormat( stepLabel.isEmpty() ? QStringLiteral( "%p%" ) : stepLabel + QStringLiteral( ": %p%" ) );
   stepProgress->setRange( 0, 100 );
   stepProgress->setValue( static_cast<int>( progress.stepFraction * 100 ) );
   totalProgress->setFormat( progress.finished ? tr( "Done: %p%" ) : QStringLiteral( "%p%" ) );

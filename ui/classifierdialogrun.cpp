@@ -31,7 +31,7 @@ namespace
   {
     for ( int i = 0; i < ids.size(); ++i )
     {
-      QgsVectorLayer *layer = vectorLayerById( ids.at( i ) );
+      QgsVectorLayer *layer = vectorLayerById( QgsProject::instance(), ids.at( i ) );
       if ( !layer )
       {
         *missing = names.value( i );
@@ -51,7 +51,7 @@ bool ClassifierDialog::runClassification()
   for ( int i = 0; i < mInputRasters.size(); ++i )
   {
     const QString &name = mInputRasters.at( i );
-    QgsRasterLayer *layer = rasterLayerById( mInputRasterIds.value( i ) );
+    QgsRasterLayer *layer = rasterLayerById( QgsProject::instance(), mInputRasterIds.value( i ) );
     if ( !layer )
     {
       showWarning( title, tr( "The raster layer %1 is no longer in the project. Please select the rasters again." ).arg( name ) );
@@ -187,7 +187,7 @@ bool ClassifierDialog::showResults()
   for ( const auto &result : std::as_const( results ) )
   {
     const QString &path = result.first;
-    if ( showResultLayer( path, mRunAddsToCanvas, result.second ) == ResultLayerAction::Failed )
+    if ( showResultLayer( QgsProject::instance(), path, mRunAddsToCanvas, result.second ) == ResultLayerAction::Failed )
     {
       showEndOnBars( tr( "Failed" ) );
       showWarning( tr( "Arbolux" ), tr( "The result %1 cannot be opened as a raster layer." ).arg( path ) );

@@ -64,18 +64,18 @@ QgsMessageBarItem *RunNotice::publish( QgsMessageBar *bar ) const
     layout->setContentsMargins( 0, 0, 0, 0 );
     if ( !report.isEmpty() )
     {
-      auto *details = new QPushButton( tr( "Details" ), buttons );
-      details->setObjectName( QStringLiteral( "btnReportDetails" ) );
-      details->setToolTip( tr( "Shows the accuracy report of the run" ) );
-      const QString text = report;
-      QObject::connect( details, &QPushButton::clicked, details, [details, text] {
-        auto *box = new QMessageBox( QMessageBox::Information, tr( "Arbolux accuracy report" ), text, QMessageBox::Close, details->window() );
+      auto *detailsButton = new QPushButton( tr( "Details" ), buttons );
+      detailsButton->setObjectName( QStringLiteral( "btnReportDetails" ) );
+      detailsButton->setToolTip( tr( "Shows the accuracy report of the run" ) );
+      const QString reportText = report;
+      QObject::connect( detailsButton, &QPushButton::clicked, detailsButton, [detailsButton, reportText] {
+        auto *box = new QMessageBox( QMessageBox::Information, tr( "Arbolux accuracy report" ), reportText, QMessageBox::Close, detailsButton->window() );
         box->setObjectName( QStringLiteral( "arboluxReportDetails" ) );
         box->setAttribute( Qt::WA_DeleteOnClose );
         box->setTextInteractionFlags( Qt::TextSelectableByMouse );
         box->show();
       } );
-      layout->addWidget( details );
+      layout->addWidget( detailsButton );
     }
     if ( !folder.isEmpty() )
     {

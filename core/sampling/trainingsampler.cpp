@@ -420,13 +420,13 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
   size_t c = 0;
   while ( c < columns )
   {
-    int rowMin = std::numeric_limits<int>::max();
-    int rowMax = std::numeric_limits<int>::lowest();
+    int stripRow0 = std::numeric_limits<int>::max();
+    int stripRow1 = std::numeric_limits<int>::lowest();
     size_t end = c;
     while ( end < columns )
     {
-      int lo = rowMin;
-      int hi = rowMax;
+      int lo = stripRow0;
+      int hi = stripRow1;
       if ( start[end] < start[end + 1] )
       {
         lo = std::min( lo, cells[start[end]] / 2 );
@@ -435,11 +435,11 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
       const size_t span = hi >= lo ? static_cast<size_t>( hi - lo + 1 ) : 0;
       if ( end > c && ( end - c + 1 ) * span * bands > STRIP_VALUES )
         break;
-      rowMin = lo;
-      rowMax = hi;
+      stripRow0 = lo;
+      stripRow1 = hi;
       ++end;
     }
-    if ( rowMax < rowMin )
+    if ( stripRow1 < stripRow0 )
     {
       c = end;
       continue;
@@ -447,7 +447,7 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
 
     const int stripCol = inCol0 + static_cast<int>( c );
     const int stripWidth = static_cast<int>( end - c );
-    const int stripHeight = rowMax - rowMin + 1;
+    const int stripHeight = stripRow1 - stripRow0 + 1;
     const size_t values = static_cast<size_t>( stripWidth ) * static_cast<size_t>( stripHeight ) * bands;
     bool stripRead = false;
     if ( values <= STRIP_VALUES )
@@ -455,9 +455,9 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
       if ( buffer.size() < values )
         buffer.resize( values );
       const int pixelSpace = static_cast<int>( bands * sizeof( float ) );
-      stripRead =
-        mReader->RasterIO( GF_Read, stripCol, rowMin, stripWidth, stripHeight, buffer.data(), stripWidth, stripHeight, GDT_Float32, static_cast<int>( bands ),
-                           nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * stripWidth, sizeof( float ), nullptr ) == CE_None;
+      stripRead = mReader->RasterIO( GF_Read, stripCol, stripRow0, stripWidth, stripHeight, buffer.data(), stripWidth, stripHeight, GDT_Float32,
+                                     static_cast<int>( bands ), nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * stripWidth, sizeof( float ),
+                                     nullptr ) == CE_None;
     }
 
     for ( ; c < end; ++c )
@@ -470,7 +470,7 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
           continue;
         if ( stripRead )
         {
-          const size_t offset = ( static_cast<size_t>( row - rowMin ) * static_cast<size_t>( stripWidth ) + static_cast<size_t>( col - stripCol ) ) * bands;
+          const size_t offset = ( static_cast<size_t>( row - stripRow0 ) * static_cast<size_t>( stripWidth ) + static_cast<size_t>( col - stripCol ) ) * bands;
           if ( hasData( buffer.data() + offset ) )
             samples.append( col, row, buffer.data() + offset );
         }

@@ -67,6 +67,8 @@ def inspect_about(box):
     e2e.check("Arbolux %s" % build_version() in text, "the box names the version of the build (%s)" % build_version())
     e2e.check("decision tree" in text and "random forest" in text, "the box says what Arbolux does")
     e2e.check("Licence" in text, "the box states the licence")
+    e2e.check("Licence: GNU General Public License, version 2 or later." in text,
+              "the box names the licence: the GNU GPL, version 2 or later")
     readme = [part.split('"')[0] for part in text.split('href="')[1:]]
     e2e.check(len(readme) == 1 and readme[0].startswith("file://") and readme[0].endswith("/README.md"),
               "the box links the README (%s)" % readme)

@@ -21,6 +21,7 @@ class TestLayerLookup : public QObject
     void sameNamesByNameAndById();
     void byIdChecksTheKind();
     void rasterLayersOnFile();
+    void onlyTheGivenProject();
 
   private:
     QString addRaster( const QString &path, const QString &name );
@@ -71,24 +72,24 @@ void TestLayerLookup::sameNamesByNameAndById()
   QVERIFY( !vectors.contains( QString() ) && !rasters.contains( QString() ) );
 
   // By name: the first of that kind in key order, whichever was added first.
-  QCOMPARE( vectorLayerByName( QStringLiteral( "same" ) )->id(), std::min( vectors[0], vectors[1] ) );
-  QCOMPARE( rasterLayerByName( QStringLiteral( "same" ) )->id(), std::min( rasters[0], rasters[1] ) );
+  QCOMPARE( vectorLayerByName( QgsProject::instance(), QStringLiteral( "same" ) )->id(), std::min( vectors[0], vectors[1] ) );
+  QCOMPARE( rasterLayerByName( QgsProject::instance(), QStringLiteral( "same" ) )->id(), std::min( rasters[0], rasters[1] ) );
   // By id: each layer itself.
   for ( const QString &id : vectors )
-    QCOMPARE( vectorLayerById( id )->id(), id );
+    QCOMPARE( vectorLayerById( QgsProject::instance(), id )->id(), id );
   for ( const QString &id : rasters )
-    QCOMPARE( rasterLayerById( id )->id(), id );
-  QVERIFY( !vectorLayerByName( QStringLiteral( "other" ) ) );
-  QVERIFY( !vectorLayerById( QStringLiteral( "gone" ) ) );
-  QVERIFY( !rasterLayerById( QString() ) );
+    QCOMPARE( rasterLayerById( QgsProject::instance(), id )->id(), id );
+  QVERIFY( !vectorLayerByName( QgsProject::instance(), QStringLiteral( "other" ) ) );
+  QVERIFY( !vectorLayerById( QgsProject::instance(), QStringLiteral( "gone" ) ) );
+  QVERIFY( !rasterLayerById( QgsProject::instance(), QString() ) );
 }
 
 void TestLayerLookup::byIdChecksTheKind()
 {
   const QString vector = addVector( QStringLiteral( "v" ) );
   const QString raster = addRaster( mDir.filePath( QStringLiteral( "kind.tif" ) ), QStringLiteral( "r" ) );
-  QVERIFY( !vectorLayerById( raster ) );
-  QVERIFY( !rasterLayerById( vector ) );
+  QVERIFY( !vectorLayerById( QgsProject::instance(), raster ) );
+  QVERIFY( !rasterLayerById( QgsProject::instance(), vector ) );
 
   // A raster layer of another provider is not a GDAL raster.
   auto tiles = std::make_unique<QgsRasterLayer>( QStringLiteral( "type=xyz&url=file:///nowhere/%7Bz%7D/%7Bx%7D/%7By%7D.png&zmin=0&zmax=1" ),
@@ -96,7 +97,7 @@ void TestLayerLookup::byIdChecksTheKind()
   const QString tilesId = tiles->id();
   QVERIFY( tiles->isValid() );
   QVERIFY( QgsProject::instance()->addMapLayer( tiles.release(), true ) );
-  QVERIFY( !rasterLayerById( tilesId ) );
+  QVERIFY( !rasterLayerById( QgsProject::instance(), tilesId ) );
 }
 
 void TestLayerLookup::rasterLayersOnFile()
@@ -111,13 +112,39 @@ void TestLayerLookup::rasterLayersOnFile()
   QFile::link( path, mDir.filePath( QStringLiteral( "link.tif" ) ) );
 
   QStringList found;
-  for ( QgsRasterLayer *layer : ::rasterLayersOnFile( mDir.filePath( QStringLiteral( "link.tif" ) ) ) )
+  for ( QgsRasterLayer *layer : ::rasterLayersOnFile( QgsProject::instance(), mDir.filePath( QStringLiteral( "link.tif" ) ) ) )
     found << layer->id();
   QStringList expected = { plain, spelled };
   expected.sort();
   QCOMPARE( found, expected );
-  QVERIFY( ::rasterLayersOnFile( mDir.filePath( QStringLiteral( "sub/none.tif" ) ) ).isEmpty() );
-  QVERIFY( ::rasterLayersOnFile( QString() ).isEmpty() );
+  QVERIFY( ::rasterLayersOnFile( QgsProject::instance(), mDir.filePath( QStringLiteral( "sub/none.tif" ) ) ).isEmpty() );
+  QVERIFY( ::rasterLayersOnFile( QgsProject::instance(), QString() ).isEmpty() );
+}
+
+void TestLayerLookup::onlyTheGivenProject()
+{
+  const QString path = mDir.filePath( QStringLiteral( "own.tif" ) );
+  const QString inInstance = addRaster( path, QStringLiteral( "shared" ) );
+  QVERIFY( !inInstance.isEmpty() );
+
+  // A project of its own beside the desktop's: each lookup sees the layers of the one it is given.
+  QgsProject own;
+  auto raster = std::make_unique<QgsRasterLayer>( path, QStringLiteral( "mine" ), QStringLiteral( "gdal" ) );
+  auto vector = testutils::memoryLayer( QStringLiteral( "Point" ), QStringLiteral( "mine" ), {} );
+  const QString rasterId = raster->id();
+  const QString vectorId = vector->id();
+  QVERIFY( raster->isValid() && own.addMapLayer( raster.release(), true ) && own.addMapLayer( vector.release(), true ) );
+
+  QCOMPARE( rasterLayerById( &own, rasterId )->id(), rasterId );
+  QCOMPARE( vectorLayerById( &own, vectorId )->id(), vectorId );
+  QCOMPARE( rasterLayerByName( &own, QStringLiteral( "mine" ) )->id(), rasterId );
+  QCOMPARE( vectorLayerByName( &own, QStringLiteral( "mine" ) )->id(), vectorId );
+  QVERIFY( !rasterLayerById( &own, inInstance ) );
+  QVERIFY( !rasterLayerById( QgsProject::instance(), rasterId ) );
+  QVERIFY( !vectorLayerByName( QgsProject::instance(), QStringLiteral( "mine" ) ) );
+  QCOMPARE( ::rasterLayersOnFile( &own, path ).size(), 1 );
+  QCOMPARE( ::rasterLayersOnFile( &own, path ).first()->id(), rasterId );
+  QCOMPARE( ::rasterLayersOnFile( QgsProject::instance(), path ).first()->id(), inInstance );
 }
 
 ARBOLUX_TEST_MAIN( TestLayerLookup )

@@ -51,6 +51,7 @@ class TestResultLayer : public QObject
     void reloadedInPlace();
     void everyLayerOnTheFileReloaded();
     void unreadableFileFails();
+    void onlyTheGivenProject();
 
   private:
     QgsRasterLayer *addLayer( const QString &path, const QString &name );
@@ -81,10 +82,10 @@ void TestResultLayer::addedWhenAskedFor()
   const QString path = mDir.filePath( QStringLiteral( "area.final.tif" ) );
   QVERIFY( writeResult( path, 2, 1 ) );
 
-  QCOMPARE( showResultLayer( path, false ), ResultLayerAction::NotAdded );
+  QCOMPARE( showResultLayer( QgsProject::instance(), path, false ), ResultLayerAction::NotAdded );
   QCOMPARE( QgsProject::instance()->count(), 0 );
 
-  QCOMPARE( showResultLayer( path, true ), ResultLayerAction::Added );
+  QCOMPARE( showResultLayer( QgsProject::instance(), path, true ), ResultLayerAction::Added );
   QCOMPARE( QgsProject::instance()->count(), 1 );
   auto *layer = qobject_cast<QgsRasterLayer *>( QgsProject::instance()->mapLayers().first() );
   QVERIFY( layer && layer->isValid() );
@@ -93,7 +94,7 @@ void TestResultLayer::addedWhenAskedFor()
   QVERIFY( QgsProject::instance()->layerTreeRoot()->findLayer( layer->id() ) );
 
   // A second showing of the same file adds nothing.
-  QCOMPARE( showResultLayer( path, true ), ResultLayerAction::Reloaded );
+  QCOMPARE( showResultLayer( QgsProject::instance(), path, true ), ResultLayerAction::Reloaded );
   QCOMPARE( QgsProject::instance()->count(), 1 );
 }
 
@@ -111,7 +112,7 @@ void TestResultLayer::reloadedInPlace()
 
   // The run writes the file anew: wider, and all 0.
   QVERIFY( writeResult( path, 5, 0 ) );
-  QCOMPARE( showResultLayer( path, true ), ResultLayerAction::Reloaded );
+  QCOMPARE( showResultLayer( QgsProject::instance(), path, true ), ResultLayerAction::Reloaded );
 
   QCOMPARE( QgsProject::instance()->count(), 1 );
   QCOMPARE( QgsProject::instance()->mapLayer( id ), layer );
@@ -141,7 +142,7 @@ void TestResultLayer::everyLayerOnTheFileReloaded()
   QgsRasterRenderer *untouchedRenderer = untouched->renderer();
 
   QVERIFY( writeResult( path, 3, 0 ) );
-  QCOMPARE( showResultLayer( path, true ), ResultLayerAction::Reloaded );
+  QCOMPARE( showResultLayer( QgsProject::instance(), path, true ), ResultLayerAction::Reloaded );
   QCOMPARE( QgsProject::instance()->count(), 3 );
   for ( QgsRasterLayer *layer : { first, second } )
   {
@@ -162,7 +163,7 @@ void TestResultLayer::unreadableFileFails()
     file.write( "not a raster" );
   }
   const CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
-  QCOMPARE( showResultLayer( path, true ), ResultLayerAction::Failed );
+  QCOMPARE( showResultLayer( QgsProject::instance(), path, true ), ResultLayerAction::Failed );
   QCOMPARE( QgsProject::instance()->count(), 0 );
 
   // A layer on a file that is no longer a raster fails to reload and says so.
@@ -171,8 +172,32 @@ void TestResultLayer::unreadableFileFails()
   QVERIFY( addLayer( replaced, QStringLiteral( "replaced" ) ) );
   QVERIFY( QFile::remove( replaced ) );
   QVERIFY( QFile::copy( path, replaced ) );
-  QCOMPARE( showResultLayer( replaced, true ), ResultLayerAction::Failed );
+  QCOMPARE( showResultLayer( QgsProject::instance(), replaced, true ), ResultLayerAction::Failed );
   QCOMPARE( QgsProject::instance()->count(), 1 );
+}
+
+void TestResultLayer::onlyTheGivenProject()
+{
+  const QString path = mDir.filePath( QStringLiteral( "own.tif" ) );
+  QVERIFY( writeResult( path, 2, 1 ) );
+  QgsRasterLayer *desktop = addLayer( path, QStringLiteral( "desktop" ) );
+  QVERIFY( desktop );
+
+  // The desktop's layer on the file is not the other project's: that one gets a layer of its own.
+  QgsProject own;
+  QCOMPARE( showResultLayer( &own, path, true ), ResultLayerAction::Added );
+  QCOMPARE( own.count(), 1 );
+  QCOMPARE( QgsProject::instance()->count(), 1 );
+  QCOMPARE( own.mapLayers().first()->name(), QStringLiteral( "own" ) );
+
+  // A rewrite reloads the layers of the project given, and only those.
+  QVERIFY( writeResult( path, 4, 0 ) );
+  QCOMPARE( showResultLayer( &own, path, true ), ResultLayerAction::Reloaded );
+  QCOMPARE( own.count(), 1 );
+  auto *mine = qobject_cast<QgsRasterLayer *>( own.mapLayers().first() );
+  QVERIFY( mine && mine->isValid() );
+  QCOMPARE( mine->width(), 4 );
+  QCOMPARE( desktop->width(), 2 );
 }
 
 ARBOLUX_TEST_MAIN( TestResultLayer )

@@ -12,210 +12,210 @@
 class InterfaceDouble : public QgisInterface
 {
   public:
-    QgsPluginManagerInterface * pluginManagerInterface(  ) override { return {}; }
-    QgsLayerTreeView * layerTreeView(  ) override { return {}; }
+    QgsPluginManagerInterface *pluginManagerInterface() override { return {}; }
+    QgsLayerTreeView *layerTreeView() override { return {}; }
     void addCustomActionForLayerType( QAction *action, QString menu, QgsMapLayerType type, bool allLayers ) override {}
     void addCustomActionForLayer( QAction *action, QgsMapLayer *layer ) override {}
     bool removeCustomActionForLayerType( QAction *action ) override { return {}; }
-    QList< QgsMapCanvas * > mapCanvases(  ) override { return {}; }
-    QgsMapCanvas * createNewMapCanvas( const QString &name ) override { return {}; }
+    QList< QgsMapCanvas * > mapCanvases() override { return {}; }
+    QgsMapCanvas *createNewMapCanvas( const QString &name ) override { return {}; }
     void closeMapCanvas( const QString &name ) override {}
     QSize iconSize( bool dockedToolbar ) const override { return {}; }
     QList<QgsMapLayer *> editableLayers( bool modified ) const override { return {}; }
-    QgsMapLayer * activeLayer(  ) override { return {}; }
-    QgsMapCanvas * mapCanvas(  ) override { return {}; }
-    QList<QgsMapDecoration *> activeDecorations(  ) override { return {}; }
-    QgsLayerTreeMapCanvasBridge * layerTreeCanvasBridge(  ) override { return {}; }
-    QWidget * mainWindow(  ) override { return {}; }
-    QgsMessageBar * messageBar(  ) override { return {}; }
-    QList<QgsLayoutDesignerInterface *> openLayoutDesigners(  ) override { return {}; }
-    QMap<QString, QVariant> defaultStyleSheetOptions(  ) override { return {}; }
-    QFont defaultStyleSheetFont(  ) override { return {}; }
-    QgsAdvancedDigitizingDockWidget * cadDockWidget(  ) override { return {}; }
-    QMenu * projectMenu(  ) override { return {}; }
-    QMenu * editMenu(  ) override { return {}; }
-    QMenu * viewMenu(  ) override { return {}; }
-    QMenu * layerMenu(  ) override { return {}; }
-    QMenu * newLayerMenu(  ) override { return {}; }
-    QMenu * addLayerMenu(  ) override { return {}; }
-    QMenu * settingsMenu(  ) override { return {}; }
-    QMenu * pluginMenu(  ) override { return {}; }
-    QMenu * pluginHelpMenu(  ) override { return {}; }
-    QMenu * rasterMenu(  ) override { return {}; }
-    QMenu * databaseMenu(  ) override { return {}; }
-    QMenu * vectorMenu(  ) override { return {}; }
-    QMenu * webMenu(  ) override { return {}; }
-    QMenu * firstRightStandardMenu(  ) override { return {}; }
-    QMenu * windowMenu(  ) override { return {}; }
-    QMenu * helpMenu(  ) override { return {}; }
-    QToolBar * fileToolBar(  ) override { return {}; }
-    QToolBar * layerToolBar(  ) override { return {}; }
-    QToolBar * dataSourceManagerToolBar(  ) override { return {}; }
-    QToolBar * mapNavToolToolBar(  ) override { return {}; }
-    QToolBar * digitizeToolBar(  ) override { return {}; }
-    QToolBar * advancedDigitizeToolBar(  ) override { return {}; }
-    QToolBar * shapeDigitizeToolBar(  ) override { return {}; }
-    QToolBar * attributesToolBar(  ) override { return {}; }
-    QToolBar * selectionToolBar(  ) override { return {}; }
-    QToolBar * pluginToolBar(  ) override { return {}; }
-    QToolBar * helpToolBar(  ) override { return {}; }
-    QToolBar * rasterToolBar(  ) override { return {}; }
-    QToolBar * vectorToolBar(  ) override { return {}; }
-    QToolBar * databaseToolBar(  ) override { return {}; }
-    QToolBar * webToolBar(  ) override { return {}; }
-    QAction * actionNewProject(  ) override { return {}; }
-    QAction * actionOpenProject(  ) override { return {}; }
-    QAction * actionSaveProject(  ) override { return {}; }
-    QAction * actionSaveProjectAs(  ) override { return {}; }
-    QAction * actionSaveMapAsImage(  ) override { return {}; }
-    QAction * actionProjectProperties(  ) override { return {}; }
-    QAction * actionCreatePrintLayout(  ) override { return {}; }
-    QAction * actionShowLayoutManager(  ) override { return {}; }
-    QAction * actionExit(  ) override { return {}; }
-    QAction * actionCutFeatures(  ) override { return {}; }
-    QAction * actionCopyFeatures(  ) override { return {}; }
-    QAction * actionPasteFeatures(  ) override { return {}; }
-    QAction * actionAddFeature(  ) override { return {}; }
-    QAction * actionDeleteSelected(  ) override { return {}; }
-    QAction * actionMoveFeature(  ) override { return {}; }
-    QAction * actionSplitFeatures(  ) override { return {}; }
-    QAction * actionSplitParts(  ) override { return {}; }
-    QAction * actionAddRing(  ) override { return {}; }
-    QAction * actionAddPart(  ) override { return {}; }
-    QAction * actionSimplifyFeature(  ) override { return {}; }
-    QAction * actionDeleteRing(  ) override { return {}; }
-    QAction * actionDeletePart(  ) override { return {}; }
-    QAction * actionVertexTool(  ) override { return {}; }
-    QAction * actionVertexToolActiveLayer(  ) override { return {}; }
-    QActionGroup * mapToolActionGroup(  ) override { return {}; }
-    QAction * actionPan(  ) override { return {}; }
-    QAction * actionPanToSelected(  ) override { return {}; }
-    QAction * actionZoomIn(  ) override { return {}; }
-    QAction * actionZoomOut(  ) override { return {}; }
-    QAction * actionSelect(  ) override { return {}; }
-    QAction * actionSelectRectangle(  ) override { return {}; }
-    QAction * actionSelectPolygon(  ) override { return {}; }
-    QAction * actionSelectFreehand(  ) override { return {}; }
-    QAction * actionSelectRadius(  ) override { return {}; }
-    QAction * actionIdentify(  ) override { return {}; }
-    QAction * actionFeatureAction(  ) override { return {}; }
-    QAction * actionMeasure(  ) override { return {}; }
-    QAction * actionMeasureArea(  ) override { return {}; }
-    QAction * actionZoomFullExtent(  ) override { return {}; }
-    QAction * actionZoomToLayer(  ) override { return {}; }
-    QAction * actionZoomToLayers(  ) override { return {}; }
-    QAction * actionZoomToSelected(  ) override { return {}; }
-    QAction * actionZoomLast(  ) override { return {}; }
-    QAction * actionZoomNext(  ) override { return {}; }
-    QAction * actionZoomActualSize(  ) override { return {}; }
-    QAction * actionMapTips(  ) override { return {}; }
-    QAction * actionNewBookmark(  ) override { return {}; }
-    QAction * actionShowBookmarks(  ) override { return {}; }
-    QAction * actionDraw(  ) override { return {}; }
-    QAction * actionNewVectorLayer(  ) override { return {}; }
-    QAction * actionAddOgrLayer(  ) override { return {}; }
-    QAction * actionAddRasterLayer(  ) override { return {}; }
-    QAction * actionAddPgLayer(  ) override { return {}; }
-    QAction * actionAddWmsLayer(  ) override { return {}; }
-    QAction * actionAddXyzLayer(  ) override { return {}; }
-    QAction * actionAddVectorTileLayer(  ) override { return {}; }
-    QAction * actionAddPointCloudLayer(  ) override { return {}; }
-    QAction * actionAddAfsLayer(  ) override { return {}; }
-    QAction * actionAddAmsLayer(  ) override { return {}; }
-    QAction * actionCopyLayerStyle(  ) override { return {}; }
-    QAction * actionPasteLayerStyle(  ) override { return {}; }
-    QAction * actionOpenTable(  ) override { return {}; }
-    QAction * actionOpenFieldCalculator(  ) override { return {}; }
-    QAction * actionOpenStatisticalSummary(  ) override { return {}; }
-    QAction * actionToggleEditing(  ) override { return {}; }
-    QAction * actionSaveActiveLayerEdits(  ) override { return {}; }
-    QAction * actionAllEdits(  ) override { return {}; }
-    QAction * actionSaveEdits(  ) override { return {}; }
-    QAction * actionSaveAllEdits(  ) override { return {}; }
-    QAction * actionRollbackEdits(  ) override { return {}; }
-    QAction * actionRollbackAllEdits(  ) override { return {}; }
-    QAction * actionCancelEdits(  ) override { return {}; }
-    QAction * actionCancelAllEdits(  ) override { return {}; }
-    QAction * actionLayerSaveAs(  ) override { return {}; }
-    QAction * actionDuplicateLayer(  ) override { return {}; }
-    QAction * actionLayerProperties(  ) override { return {}; }
-    QAction * actionAddToOverview(  ) override { return {}; }
-    QAction * actionAddAllToOverview(  ) override { return {}; }
-    QAction * actionRemoveAllFromOverview(  ) override { return {}; }
-    QAction * actionHideAllLayers(  ) override { return {}; }
-    QAction * actionShowAllLayers(  ) override { return {}; }
-    QAction * actionHideSelectedLayers(  ) override { return {}; }
-    QAction * actionToggleSelectedLayers(  ) override { return {}; }
-    QAction * actionToggleSelectedLayersIndependently(  ) override { return {}; }
-    QAction * actionHideDeselectedLayers(  ) override { return {}; }
-    QAction * actionShowSelectedLayers(  ) override { return {}; }
-    QAction * actionManagePlugins(  ) override { return {}; }
-    QAction * actionPluginListSeparator(  ) override { return {}; }
-    QAction * actionShowPythonDialog(  ) override { return {}; }
-    QAction * actionToggleFullScreen(  ) override { return {}; }
-    QAction * actionOptions(  ) override { return {}; }
-    QAction * actionCustomProjection(  ) override { return {}; }
-    QAction * actionHelpContents(  ) override { return {}; }
-    QAction * actionQgisHomePage(  ) override { return {}; }
-    QAction * actionCheckQgisVersion(  ) override { return {}; }
-    QAction * actionAbout(  ) override { return {}; }
-    QAction * actionCircle2Points(  ) override { return {}; }
-    QAction * actionCircle3Points(  ) override { return {}; }
-    QAction * actionCircle3Tangents(  ) override { return {}; }
-    QAction * actionCircle2TangentsPoint(  ) override { return {}; }
-    QAction * actionCircleCenterPoint(  ) override { return {}; }
-    QAction * actionEllipseCenter2Points(  ) override { return {}; }
-    QAction * actionEllipseCenterPoint(  ) override { return {}; }
-    QAction * actionEllipseExtent(  ) override { return {}; }
-    QAction * actionEllipseFoci(  ) override { return {}; }
-    QAction * actionRectangleCenterPoint(  ) override { return {}; }
-    QAction * actionRectangleExtent(  ) override { return {}; }
-    QAction * actionRectangle3PointsDistance(  ) override { return {}; }
-    QAction * actionRectangle3PointsProjected(  ) override { return {}; }
-    QAction * actionRegularPolygon2Points(  ) override { return {}; }
-    QAction * actionRegularPolygonCenterPoint(  ) override { return {}; }
-    QAction * actionRegularPolygonCenterCorner(  ) override { return {}; }
-    QgsVectorLayerTools * vectorLayerTools(  ) override { return {}; }
-    int messageTimeout(  ) override { return {}; }
-    QgsStatusBar * statusBarIface(  ) override { return {}; }
-    QgsLayerTreeRegistryBridge::InsertionPoint layerTreeInsertionPoint(  ) override { return QgsLayerTreeRegistryBridge::InsertionPoint( nullptr, 0 ); }
-    void zoomFull(  ) override {}
-    void zoomToPrevious(  ) override {}
-    void zoomToNext(  ) override {}
-    void zoomToActiveLayer(  ) override {}
-    QgsVectorLayer * addVectorLayer( const QString &vectorLayerPath, const QString &baseName, const QString &providerKey ) override { return {}; }
-    QgsRasterLayer * addRasterLayer( const QString &rasterLayerPath, const QString &baseName ) override { return {}; }
-    QgsRasterLayer * addRasterLayer( const QString &url, const QString &layerName, const QString &providerKey ) override { return {}; }
-    QgsMeshLayer * addMeshLayer( const QString &url, const QString &baseName, const QString &providerKey ) override { return {}; }
-    QgsVectorTileLayer * addVectorTileLayer( const QString &url, const QString &baseName ) override { return {}; }
-    QgsPointCloudLayer * addPointCloudLayer( const QString &url, const QString &baseName, const QString &providerKey ) override { return {}; }
+    QgsMapLayer *activeLayer() override { return {}; }
+    QgsMapCanvas *mapCanvas() override { return {}; }
+    QList<QgsMapDecoration *> activeDecorations() override { return {}; }
+    QgsLayerTreeMapCanvasBridge *layerTreeCanvasBridge() override { return {}; }
+    QWidget *mainWindow() override { return {}; }
+    QgsMessageBar *messageBar() override { return {}; }
+    QList<QgsLayoutDesignerInterface *> openLayoutDesigners() override { return {}; }
+    QMap<QString, QVariant> defaultStyleSheetOptions() override { return {}; }
+    QFont defaultStyleSheetFont() override { return {}; }
+    QgsAdvancedDigitizingDockWidget *cadDockWidget() override { return {}; }
+    QMenu *projectMenu() override { return {}; }
+    QMenu *editMenu() override { return {}; }
+    QMenu *viewMenu() override { return {}; }
+    QMenu *layerMenu() override { return {}; }
+    QMenu *newLayerMenu() override { return {}; }
+    QMenu *addLayerMenu() override { return {}; }
+    QMenu *settingsMenu() override { return {}; }
+    QMenu *pluginMenu() override { return {}; }
+    QMenu *pluginHelpMenu() override { return {}; }
+    QMenu *rasterMenu() override { return {}; }
+    QMenu *databaseMenu() override { return {}; }
+    QMenu *vectorMenu() override { return {}; }
+    QMenu *webMenu() override { return {}; }
+    QMenu *firstRightStandardMenu() override { return {}; }
+    QMenu *windowMenu() override { return {}; }
+    QMenu *helpMenu() override { return {}; }
+    QToolBar *fileToolBar() override { return {}; }
+    QToolBar *layerToolBar() override { return {}; }
+    QToolBar *dataSourceManagerToolBar() override { return {}; }
+    QToolBar *mapNavToolToolBar() override { return {}; }
+    QToolBar *digitizeToolBar() override { return {}; }
+    QToolBar *advancedDigitizeToolBar() override { return {}; }
+    QToolBar *shapeDigitizeToolBar() override { return {}; }
+    QToolBar *attributesToolBar() override { return {}; }
+    QToolBar *selectionToolBar() override { return {}; }
+    QToolBar *pluginToolBar() override { return {}; }
+    QToolBar *helpToolBar() override { return {}; }
+    QToolBar *rasterToolBar() override { return {}; }
+    QToolBar *vectorToolBar() override { return {}; }
+    QToolBar *databaseToolBar() override { return {}; }
+    QToolBar *webToolBar() override { return {}; }
+    QAction *actionNewProject() override { return {}; }
+    QAction *actionOpenProject() override { return {}; }
+    QAction *actionSaveProject() override { return {}; }
+    QAction *actionSaveProjectAs() override { return {}; }
+    QAction *actionSaveMapAsImage() override { return {}; }
+    QAction *actionProjectProperties() override { return {}; }
+    QAction *actionCreatePrintLayout() override { return {}; }
+    QAction *actionShowLayoutManager() override { return {}; }
+    QAction *actionExit() override { return {}; }
+    QAction *actionCutFeatures() override { return {}; }
+    QAction *actionCopyFeatures() override { return {}; }
+    QAction *actionPasteFeatures() override { return {}; }
+    QAction *actionAddFeature() override { return {}; }
+    QAction *actionDeleteSelected() override { return {}; }
+    QAction *actionMoveFeature() override { return {}; }
+    QAction *actionSplitFeatures() override { return {}; }
+    QAction *actionSplitParts() override { return {}; }
+    QAction *actionAddRing() override { return {}; }
+    QAction *actionAddPart() override { return {}; }
+    QAction *actionSimplifyFeature() override { return {}; }
+    QAction *actionDeleteRing() override { return {}; }
+    QAction *actionDeletePart() override { return {}; }
+    QAction *actionVertexTool() override { return {}; }
+    QAction *actionVertexToolActiveLayer() override { return {}; }
+    QActionGroup *mapToolActionGroup() override { return {}; }
+    QAction *actionPan() override { return {}; }
+    QAction *actionPanToSelected() override { return {}; }
+    QAction *actionZoomIn() override { return {}; }
+    QAction *actionZoomOut() override { return {}; }
+    QAction *actionSelect() override { return {}; }
+    QAction *actionSelectRectangle() override { return {}; }
+    QAction *actionSelectPolygon() override { return {}; }
+    QAction *actionSelectFreehand() override { return {}; }
+    QAction *actionSelectRadius() override { return {}; }
+    QAction *actionIdentify() override { return {}; }
+    QAction *actionFeatureAction() override { return {}; }
+    QAction *actionMeasure() override { return {}; }
+    QAction *actionMeasureArea() override { return {}; }
+    QAction *actionZoomFullExtent() override { return {}; }
+    QAction *actionZoomToLayer() override { return {}; }
+    QAction *actionZoomToLayers() override { return {}; }
+    QAction *actionZoomToSelected() override { return {}; }
+    QAction *actionZoomLast() override { return {}; }
+    QAction *actionZoomNext() override { return {}; }
+    QAction *actionZoomActualSize() override { return {}; }
+    QAction *actionMapTips() override { return {}; }
+    QAction *actionNewBookmark() override { return {}; }
+    QAction *actionShowBookmarks() override { return {}; }
+    QAction *actionDraw() override { return {}; }
+    QAction *actionNewVectorLayer() override { return {}; }
+    QAction *actionAddOgrLayer() override { return {}; }
+    QAction *actionAddRasterLayer() override { return {}; }
+    QAction *actionAddPgLayer() override { return {}; }
+    QAction *actionAddWmsLayer() override { return {}; }
+    QAction *actionAddXyzLayer() override { return {}; }
+    QAction *actionAddVectorTileLayer() override { return {}; }
+    QAction *actionAddPointCloudLayer() override { return {}; }
+    QAction *actionAddAfsLayer() override { return {}; }
+    QAction *actionAddAmsLayer() override { return {}; }
+    QAction *actionCopyLayerStyle() override { return {}; }
+    QAction *actionPasteLayerStyle() override { return {}; }
+    QAction *actionOpenTable() override { return {}; }
+    QAction *actionOpenFieldCalculator() override { return {}; }
+    QAction *actionOpenStatisticalSummary() override { return {}; }
+    QAction *actionToggleEditing() override { return {}; }
+    QAction *actionSaveActiveLayerEdits() override { return {}; }
+    QAction *actionAllEdits() override { return {}; }
+    QAction *actionSaveEdits() override { return {}; }
+    QAction *actionSaveAllEdits() override { return {}; }
+    QAction *actionRollbackEdits() override { return {}; }
+    QAction *actionRollbackAllEdits() override { return {}; }
+    QAction *actionCancelEdits() override { return {}; }
+    QAction *actionCancelAllEdits() override { return {}; }
+    QAction *actionLayerSaveAs() override { return {}; }
+    QAction *actionDuplicateLayer() override { return {}; }
+    QAction *actionLayerProperties() override { return {}; }
+    QAction *actionAddToOverview() override { return {}; }
+    QAction *actionAddAllToOverview() override { return {}; }
+    QAction *actionRemoveAllFromOverview() override { return {}; }
+    QAction *actionHideAllLayers() override { return {}; }
+    QAction *actionShowAllLayers() override { return {}; }
+    QAction *actionHideSelectedLayers() override { return {}; }
+    QAction *actionToggleSelectedLayers() override { return {}; }
+    QAction *actionToggleSelectedLayersIndependently() override { return {}; }
+    QAction *actionHideDeselectedLayers() override { return {}; }
+    QAction *actionShowSelectedLayers() override { return {}; }
+    QAction *actionManagePlugins() override { return {}; }
+    QAction *actionPluginListSeparator() override { return {}; }
+    QAction *actionShowPythonDialog() override { return {}; }
+    QAction *actionToggleFullScreen() override { return {}; }
+    QAction *actionOptions() override { return {}; }
+    QAction *actionCustomProjection() override { return {}; }
+    QAction *actionHelpContents() override { return {}; }
+    QAction *actionQgisHomePage() override { return {}; }
+    QAction *actionCheckQgisVersion() override { return {}; }
+    QAction *actionAbout() override { return {}; }
+    QAction *actionCircle2Points() override { return {}; }
+    QAction *actionCircle3Points() override { return {}; }
+    QAction *actionCircle3Tangents() override { return {}; }
+    QAction *actionCircle2TangentsPoint() override { return {}; }
+    QAction *actionCircleCenterPoint() override { return {}; }
+    QAction *actionEllipseCenter2Points() override { return {}; }
+    QAction *actionEllipseCenterPoint() override { return {}; }
+    QAction *actionEllipseExtent() override { return {}; }
+    QAction *actionEllipseFoci() override { return {}; }
+    QAction *actionRectangleCenterPoint() override { return {}; }
+    QAction *actionRectangleExtent() override { return {}; }
+    QAction *actionRectangle3PointsDistance() override { return {}; }
+    QAction *actionRectangle3PointsProjected() override { return {}; }
+    QAction *actionRegularPolygon2Points() override { return {}; }
+    QAction *actionRegularPolygonCenterPoint() override { return {}; }
+    QAction *actionRegularPolygonCenterCorner() override { return {}; }
+    QgsVectorLayerTools *vectorLayerTools() override { return {}; }
+    int messageTimeout() override { return {}; }
+    QgsStatusBar *statusBarIface() override { return {}; }
+    QgsLayerTreeRegistryBridge::InsertionPoint layerTreeInsertionPoint() override { return QgsLayerTreeRegistryBridge::InsertionPoint( nullptr, 0 ); }
+    void zoomFull() override {}
+    void zoomToPrevious() override {}
+    void zoomToNext() override {}
+    void zoomToActiveLayer() override {}
+    QgsVectorLayer *addVectorLayer( const QString &vectorLayerPath, const QString &baseName, const QString &providerKey ) override { return {}; }
+    QgsRasterLayer *addRasterLayer( const QString &rasterLayerPath, const QString &baseName ) override { return {}; }
+    QgsRasterLayer *addRasterLayer( const QString &url, const QString &layerName, const QString &providerKey ) override { return {}; }
+    QgsMeshLayer *addMeshLayer( const QString &url, const QString &baseName, const QString &providerKey ) override { return {}; }
+    QgsVectorTileLayer *addVectorTileLayer( const QString &url, const QString &baseName ) override { return {}; }
+    QgsPointCloudLayer *addPointCloudLayer( const QString &url, const QString &baseName, const QString &providerKey ) override { return {}; }
     bool addProject( const QString &project ) override { return {}; }
     bool newProject( bool promptToSaveFlag ) override { return {}; }
-    void reloadConnections(  ) override {}
+    void reloadConnections() override {}
     bool setActiveLayer( QgsMapLayer * ) override { return {}; }
     void copySelectionToClipboard( QgsMapLayer * ) override {}
     void pasteFromClipboard( QgsMapLayer * ) override {}
     int addToolBarIcon( QAction *qAction ) override { return {}; }
-    QAction * addToolBarWidget( QWidget *widget SIP_TRANSFER ) override { return {}; }
+    QAction *addToolBarWidget( QWidget *widget SIP_TRANSFER ) override { return {}; }
     void removeToolBarIcon( QAction *qAction ) override {}
-    QAction * addRasterToolBarWidget( QWidget *widget SIP_TRANSFER ) override { return {}; }
+    QAction *addRasterToolBarWidget( QWidget *widget SIP_TRANSFER ) override { return {}; }
     int addRasterToolBarIcon( QAction *qAction ) override { return {}; }
     void removeRasterToolBarIcon( QAction *qAction ) override {}
     int addVectorToolBarIcon( QAction *qAction ) override { return {}; }
-    QAction * addVectorToolBarWidget( QWidget *widget SIP_TRANSFER ) override { return {}; }
+    QAction *addVectorToolBarWidget( QWidget *widget SIP_TRANSFER ) override { return {}; }
     void removeVectorToolBarIcon( QAction *qAction ) override {}
     int addDatabaseToolBarIcon( QAction *qAction ) override { return {}; }
-    QAction * addDatabaseToolBarWidget( QWidget *widget SIP_TRANSFER ) override { return {}; }
+    QAction *addDatabaseToolBarWidget( QWidget *widget SIP_TRANSFER ) override { return {}; }
     void removeDatabaseToolBarIcon( QAction *qAction ) override {}
     int addWebToolBarIcon( QAction *qAction ) override { return {}; }
-    QAction * addWebToolBarWidget( QWidget *widget SIP_TRANSFER ) override { return {}; }
+    QAction *addWebToolBarWidget( QWidget *widget SIP_TRANSFER ) override { return {}; }
     void removeWebToolBarIcon( QAction *qAction ) override {}
-    QToolBar * addToolBar( const QString &name ) override { return {}; }
+    QToolBar *addToolBar( const QString &name ) override { return {}; }
     void addToolBar( QToolBar *toolbar SIP_TRANSFER, Qt::ToolBarArea area ) override {}
-    void openMessageLog(  ) override {}
+    void openMessageLog() override {}
     void addUserInputWidget( QWidget *widget ) override {}
-    void showLayoutManager(  ) override {}
-    QgsLayoutDesignerInterface * openLayoutDesigner( QgsMasterLayoutInterface *layout ) override { return {}; }
+    void showLayoutManager() override {}
+    QgsLayoutDesignerInterface *openLayoutDesigner( QgsMasterLayoutInterface *layout ) override { return {}; }
     void showOptionsDialog( QWidget *parent, const QString &currentPage ) override {}
     void showProjectPropertiesDialog( const QString &currentPage ) override {}
     void buildStyleSheet( const QMap<QString, QVariant> &opts ) override {}
@@ -236,7 +236,7 @@ class InterfaceDouble : public QgisInterface
     void addTabifiedDockWidget( Qt::DockWidgetArea area, QDockWidget *dockwidget, const QStringList &tabifyWith, bool raiseTab ) override {}
     void removeDockWidget( QDockWidget *dockwidget ) override {}
     void showLayerProperties( QgsMapLayer *l, const QString &page ) override {}
-    QDialog * showAttributeTable( QgsVectorLayer *l, const QString &filterExpression ) override { return {}; }
+    QDialog *showAttributeTable( QgsVectorLayer *l, const QString &filterExpression ) override { return {}; }
     void addWindow( QAction *action ) override {}
     void removeWindow( QAction *action ) override {}
     bool registerMainWindowAction( QAction *action, const QString &defaultShortcut ) override { return {}; }
@@ -261,14 +261,14 @@ class InterfaceDouble : public QgisInterface
     void unregisterCustomLayoutDropHandler( QgsLayoutCustomDropHandler *handler ) override {}
     void openURL( const QString &url, bool useQgisDocDirectory ) override {}
     bool openFeatureForm( QgsVectorLayer *l, QgsFeature &f, bool updateFeatureOnly, bool showModal ) override { return {}; }
-    QgsAttributeDialog * getFeatureForm( QgsVectorLayer *l, QgsFeature &f ) override { return {}; }
+    QgsAttributeDialog *getFeatureForm( QgsVectorLayer *l, QgsFeature &f ) override { return {}; }
     void preloadForm( const QString &uifile ) override {}
     void locatorSearch( const QString &searchText ) override {}
     void registerLocatorFilter( QgsLocatorFilter *filter SIP_TRANSFER ) override {}
     void deregisterLocatorFilter( QgsLocatorFilter *filter ) override {}
-    void invalidateLocatorResults(  ) override {}
+    void invalidateLocatorResults() override {}
     bool askForDatumTransform( QgsCoordinateReferenceSystem sourceCrs, QgsCoordinateReferenceSystem destinationCrs ) override { return {}; }
-    QgsBrowserGuiModel * browserModel(  ) override { return {}; }
+    QgsBrowserGuiModel *browserModel() override { return {}; }
     void setGpsPanelConnection( QgsGpsConnection *connection ) override {}
 };
 

@@ -4,10 +4,13 @@
 QGIS 3.22's QgisInterface has about 258 pure virtual functions; a test that needs a host
 interface derives from InterfaceDouble and overrides the few calls it records. Run again when
 the QGIS headers change:  /usr/bin/python3 tests/ui/make_interface_double.py
+The header is passed through clang-format with the repository's .clang-format, so that it passes
+the format check like every other source.
 """
 
 import os
 import re
+import subprocess
 import sys
 
 HEADER = "/usr/include/qgis/qgisinterface.h"
@@ -79,6 +82,7 @@ def main():
         out.write("class InterfaceDouble : public QgisInterface\n{\n  public:\n")
         out.write("\n".join(lines))
         out.write("\n};\n\n#pragma GCC diagnostic pop\n\n#endif // INTERFACEDOUBLE_H\n")
+    subprocess.run(["clang-format", "-i", "--style=file", OUT], check=True)
     print("%d functions written to %s" % (len(lines), OUT))
     return 0
 

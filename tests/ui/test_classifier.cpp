@@ -224,6 +224,7 @@ void TestClassifier::initGuiAndUnload()
     const QString version = entry<TextEntry>( "version" )()->section( ' ', -1 );
     QVERIFY2( aboutText.contains( QStringLiteral( "Arbolux %1" ).arg( version ) ), qPrintable( aboutText ) );
     QVERIFY( aboutText.contains( QLatin1String( "Licence" ) ) );
+    QVERIFY2( aboutText.contains( QLatin1String( "Licence: GNU General Public License, version 2 or later." ) ), qPrintable( aboutText ) );
     QVERIFY( aboutText.contains( QLatin1String( "decision tree" ) ) );
     QVERIFY( aboutText.contains( AboutDialog::readmePath() ) );
     QVERIFY( aboutText.contains( QUrl::fromLocalFile( AboutDialog::readmePath() ).toString() ) );

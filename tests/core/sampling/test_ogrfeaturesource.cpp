@@ -182,7 +182,8 @@ void TestOgrFeatureSource::sameAsQgis()
 
   QString error;
   const QString path = uri.section( QLatin1Char( '|' ), 0, 0 );
-  const std::shared_ptr<OgrFeatureSource> ours = OgrFeatureSource::open( path, fixture.driver == QLatin1String( "GPKG" ) ? fixture.layer : QString(), 0, &error );
+  const std::shared_ptr<OgrFeatureSource> ours =
+    OgrFeatureSource::open( path, fixture.driver == QLatin1String( "GPKG" ) ? fixture.layer : QString(), 0, &error );
   QVERIFY2( ours, qPrintable( error ) );
   QCOMPARE( ours->layerName(), fixture.layer );
   QCOMPARE( ours->crs(), qgis.crs() );
