@@ -8,12 +8,13 @@
 #include "runplan.h"
 #include "runrequest.h"
 
-RunContext::RunContext( const RunRequest &request, const RunPlan &plan, OutputTransaction &transaction, RunFeedback &feedback, RunOutcome &outcome )
-  : request( request )
-  , plan( plan )
-  , transaction( transaction )
-  , feedback( feedback )
-  , outcome( outcome )
+RunContext::RunContext( const RunRequest &runRequest, const RunPlan &runPlan, OutputTransaction &runTransaction, RunFeedback &runFeedback,
+                        RunOutcome &runOutcome )
+  : request( runRequest )
+  , plan( runPlan )
+  , transaction( runTransaction )
+  , feedback( runFeedback )
+  , outcome( runOutcome )
 {}
 
 void RunContext::beginStage( RunStage stage )

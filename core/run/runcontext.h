@@ -35,7 +35,7 @@ struct RunRequest;
  */
 struct RunContext
 {
-    RunContext( const RunRequest &request, const RunPlan &plan, OutputTransaction &transaction, RunFeedback &feedback, RunOutcome &outcome );
+    RunContext( const RunRequest &runRequest, const RunPlan &runPlan, OutputTransaction &runTransaction, RunFeedback &runFeedback, RunOutcome &runOutcome );
 
     const RunRequest &request;
     const RunPlan &plan;
