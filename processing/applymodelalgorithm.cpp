@@ -83,7 +83,7 @@ void ApplyModelAlgorithm::readParameters( const QVariantMap &parameters, QgsProc
   mRequest.modelPath = QDir::fromNativeSeparators( parameterAsFile( parameters, MODEL, context ) );
   if ( mRequest.modelPath.isEmpty() )
     throw QgsProcessingException( tr( "No saved model was given: choose a NAME_tree.yaml or NAME_forest.yaml an earlier run saved." ) );
-  mRequest.generalize = parameterAsBool( parameters, GENERALIZE, context );
+  mRequest.smooth = parameterAsBool( parameters, GENERALIZE, context );
   mRequest.kernelSize = parameterAsInt( parameters, KERNEL_SIZE, context );
   mRequest.probability = parameterAsBool( parameters, PROBABILITY, context );
   mRequest.transformContext = context.transformContext();

@@ -5,7 +5,7 @@
 #include "applymodelalgorithm.h"
 #include "arboluxversion.h"
 #include "classifyalgorithm.h"
-#include "generalisealgorithm.h"
+#include "smoothalgorithm.h"
 
 ArboluxProvider::ArboluxProvider( QObject *parent )
   : QgsProcessingProvider( parent )
@@ -50,5 +50,5 @@ void ArboluxProvider::loadAlgorithms()
 {
   addAlgorithm( new ClassifyAlgorithm() );
   addAlgorithm( new ApplyModelAlgorithm() );
-  addAlgorithm( new GeneraliseAlgorithm() );
+  addAlgorithm( new SmoothAlgorithm() );
 }

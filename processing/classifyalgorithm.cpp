@@ -172,7 +172,7 @@ void ClassifyAlgorithm::readParameters( const QVariantMap &parameters, QgsProces
   mRequest.algorithm = parameterAsEnum( parameters, ALGORITHM, context ) == 1 ? ClassifierAlgorithm::RandomForest : ClassifierAlgorithm::DecisionTree;
   mRequest.discreteLabels = parameterAsBool( parameters, DISCRETE, context );
   mRequest.savePoints = parameterAsBool( parameters, SAVE_POINTS, context );
-  mRequest.generalize = parameterAsBool( parameters, GENERALIZE, context );
+  mRequest.smooth = parameterAsBool( parameters, GENERALIZE, context );
   mRequest.kernelSize = parameterAsInt( parameters, KERNEL_SIZE, context );
   // Ranges are the run's to check (checkRunRequest()), before it reads anything.
   for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )

@@ -46,7 +46,7 @@ class BackgroundRun : public QObject
     bool isRunning() const;
 
     //! Returns true once the run was asked to stop.
-    bool isCanceled() const { return mFeedback.isCanceled(); }
+    bool isCancelled() const { return mFeedback.isCancelled(); }
 
     /**
      * Blocks until the run has ended, at most \a msecs milliseconds (-1: no limit). Returns true

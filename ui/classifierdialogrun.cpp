@@ -99,7 +99,7 @@ bool ClassifierDialog::runClassification()
   // A saved model is applied without training, so there are no training points to save.
   request.savePoints = !savedModel && savePointLayersCheckBox->isChecked();
   request.probability = probabilityCheckBox->isChecked();
-  request.generalize = generalizeCheckBox->isChecked();
+  request.smooth = generalizeCheckBox->isChecked();
   request.kernelSize = spnKernelSize->value();
   request.transformContext = QgsProject::instance()->transformContext();
   request.noDataValue = NoDataValues::fromSettings();
@@ -134,7 +134,7 @@ void ClassifierDialog::finishRun()
   // Whatever showing the results throws must not reach Qt's event loop.
   try
   {
-    if ( outcome.result.isCanceled() )
+    if ( outcome.result.isCancelled() )
     {
       // The user asked for it: no warning box, nothing was written.
       showEndOnBars( tr( "Cancelled" ) );

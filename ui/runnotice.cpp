@@ -33,10 +33,10 @@ RunNotice RunNotice::forSuccess( const QString &outputPath, double seconds )
   return notice;
 }
 
-RunNotice RunNotice::forEnd( const QString &message, bool canceled )
+RunNotice RunNotice::forEnd( const QString &message, bool cancelled )
 {
   RunNotice notice;
-  notice.level = canceled ? Qgis::MessageLevel::Info : Qgis::MessageLevel::Critical;
+  notice.level = cancelled ? Qgis::MessageLevel::Info : Qgis::MessageLevel::Critical;
   notice.text = message;
   return notice;
 }

@@ -27,7 +27,7 @@ struct RunNotice
     static RunNotice forSuccess( const QString &outputPath, double seconds );
 
     //! Returns the notice of a run that ended with \a message, cancelled or failed.
-    static RunNotice forEnd( const QString &message, bool canceled );
+    static RunNotice forEnd( const QString &message, bool cancelled );
 
     //! Returns the text with its details, one per line.
     QString fullText() const;

@@ -99,7 +99,7 @@ int main( int argc, char *argv[] )
   if ( !result.ok() )
   {
     printCommandLineError( result.message() );
-    rc = result.isCanceled() && sSignal ? 128 + sSignal : EXIT_RUN_FAILED;
+    rc = result.isCancelled() && sSignal ? 128 + sSignal : EXIT_RUN_FAILED;
   }
 
   std::signal( SIGINT, SIG_DFL );

@@ -323,7 +323,7 @@ namespace
       request.kernelSize = parser.value( o.smooth ).toInt( &ok );
       if ( !ok )
         return RunOptions::spec( RunOption::KernelSize ).requirement();
-      request.generalize = true;
+      request.smooth = true;
     }
     if ( parser.isSet( o.window ) && !parseWindow( parser.value( o.window ), &request.window ) )
       return windowUsage();

@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include "arboluxversion.h"
+#include "enginetext.h"
 
 namespace
 {
@@ -64,22 +65,22 @@ namespace
 
   QString figure( double value )
   {
-    return std::isfinite( value ) ? QString::number( value, 'f', 3 ) : QObject::tr( "undefined" );
+    return std::isfinite( value ) ? QString::number( value, 'f', 3 ) : EngineText::tr( "undefined" );
   }
 
   //! "overall accuracy 0.987, kappa 0.972; presence ...; absence ...", then the matrix.
   QStringList scoreLines( const ConfusionMatrix &m )
   {
     QStringList lines;
-    lines << QObject::tr( "  overall accuracy %1, kappa %2" ).arg( figure( m.overallAccuracy() ), figure( m.kappa() ) );
+    lines << EngineText::tr( "  overall accuracy %1, kappa %2" ).arg( figure( m.overallAccuracy() ), figure( m.kappa() ) );
     for ( const int c : { 1, 0 } )
     {
-      lines << QObject::tr( "  %1: precision %2, recall %3, F1 %4" )
+      lines << EngineText::tr( "  %1: precision %2, recall %3, F1 %4" )
                  .arg( className( c ), figure( m.precision( c ) ), figure( m.recall( c ) ), figure( m.f1( c ) ) );
     }
     const QString absence = QString::number( m.count( 0, 0 ) ) + QStringLiteral( " / " ) + QString::number( m.count( 0, 1 ) );
     const QString presence = QString::number( m.count( 1, 0 ) ) + QStringLiteral( " / " ) + QString::number( m.count( 1, 1 ) );
-    lines << QObject::tr( "  confusion matrix (rows reference, columns predicted absence / presence): absence %1; presence %2" ).arg( absence, presence );
+    lines << EngineText::tr( "  confusion matrix (rows reference, columns predicted absence / presence): absence %1; presence %2" ).arg( absence, presence );
     return lines;
   }
 
@@ -89,7 +90,7 @@ namespace
     for ( const AccuracyReport::Source &source : list )
     {
       if ( source.classValue == classValue )
-        parts << QObject::tr( "%1: %2 from %3 features" ).arg( source.layer ).arg( source.samples ).arg( source.features );
+        parts << EngineText::tr( "%1: %2 from %3 features" ).arg( source.layer ).arg( source.samples ).arg( source.features );
     }
     return parts.join( QStringLiteral( "; " ) );
   }
@@ -100,12 +101,12 @@ namespace
     for ( const int c : { 1, 0 } )
     {
       if ( report.grouping[c].byBlocks )
-        byBlocks << QObject::tr( "%1 (%2 features)" ).arg( className( c ) ).arg( report.grouping[c].features );
+        byBlocks << EngineText::tr( "%1 (%2 features)" ).arg( className( c ) ).arg( report.grouping[c].features );
     }
     if ( byBlocks.isEmpty() )
-      return QObject::tr( "grouped by training feature" );
-    return QObject::tr( "grouped by training feature; %1 grouped by %2 x %2 pixel blocks instead, having fewer features than folds" )
-      .arg( byBlocks.join( QObject::tr( " and " ) ) )
+      return EngineText::tr( "grouped by training feature" );
+    return EngineText::tr( "grouped by training feature; %1 grouped by %2 x %2 pixel blocks instead, having fewer features than folds" )
+      .arg( byBlocks.join( EngineText::tr( " and " ) ) )
       .arg( report.blockSize );
   }
 } // namespace
@@ -219,24 +220,24 @@ QString AccuracyReport::text() const
   QStringList lines;
   if ( crossValidated )
   {
-    lines << QObject::tr( "Cross-validation, %1 folds %2%3:" )
+    lines << EngineText::tr( "Cross-validation, %1 folds %2%3:" )
                .arg( folds )
                .arg( groupingText( *this ) )
-               .arg( foldTrainingCap > 0 ? QObject::tr( "; each fold's model trained on an even subset of %1 of its samples" ).arg( foldTrainingCap )
+               .arg( foldTrainingCap > 0 ? EngineText::tr( "; each fold's model trained on an even subset of %1 of its samples" ).arg( foldTrainingCap )
                                          : QString() );
     lines << scoreLines( crossValidation );
   }
   if ( validated )
   {
-    lines << QObject::tr( "Validation layers, %1 presence and %2 absence samples (%3 of them also training pixels):" )
+    lines << EngineText::tr( "Validation layers, %1 presence and %2 absence samples (%3 of them also training pixels):" )
                .arg( validationPresence )
                .arg( validationAbsence )
                .arg( validationOnTraining );
     lines << scoreLines( validation );
   }
   if ( hasTrainingFit )
-    lines << QObject::tr( "Training fit: overall accuracy %1, kappa %2" ).arg( figure( trainingFit.overallAccuracy() ), figure( trainingFit.kappa() ) );
-  lines << QObject::tr( "Training samples: %1 presence (%2), %3 absence (%4)" )
+    lines << EngineText::tr( "Training fit: overall accuracy %1, kappa %2" ).arg( figure( trainingFit.overallAccuracy() ), figure( trainingFit.kappa() ) );
+  lines << EngineText::tr( "Training samples: %1 presence (%2), %3 absence (%4)" )
              .arg( trainingPresence )
              .arg( sourceList( trainingSources, 1 ) )
              .arg( trainingAbsence )
@@ -245,8 +246,8 @@ QString AccuracyReport::text() const
   QStringList params;
   for ( auto it = parameters.constBegin(); it != parameters.constEnd(); ++it )
     params << QStringLiteral( "%1 %2" ).arg( it.key(), it.value().toString() );
-  const QString modelName = algorithm == QLatin1String( "rtrees" ) ? QObject::tr( "random forest" ) : QObject::tr( "decision tree" );
-  lines << QObject::tr( "Model: %1 (%2); bands: %3" ).arg( modelName, params.join( QStringLiteral( ", " ) ), bandNames.join( QStringLiteral( ", " ) ) );
+  const QString modelName = algorithm == QLatin1String( "rtrees" ) ? EngineText::tr( "random forest" ) : EngineText::tr( "decision tree" );
+  lines << EngineText::tr( "Model: %1 (%2); bands: %3" ).arg( modelName, params.join( QStringLiteral( ", " ) ), bandNames.join( QStringLiteral( ", " ) ) );
   if ( std::isfinite( oobError ) || !importance.empty() )
   {
     std::vector<size_t> order( importance.size() );
@@ -258,14 +259,14 @@ QString AccuracyReport::text() const
       const QString name = b < static_cast<size_t>( bandNames.size() ) ? bandNames.at( static_cast<int>( b ) ) : QString::number( b + 1 );
       ranked << QStringLiteral( "%1 %2" ).arg( name, figure( importance[b] ) );
     }
-    lines << QObject::tr( "Forest: %1 trees, out-of-bag error %2; variable importance: %3" )
+    lines << EngineText::tr( "Forest: %1 trees, out-of-bag error %2; variable importance: %3" )
                .arg( trees )
-               .arg( figure( oobError ), ranked.isEmpty() ? QObject::tr( "none" ) : ranked.join( QStringLiteral( ", " ) ) );
+               .arg( figure( oobError ), ranked.isEmpty() ? EngineText::tr( "none" ) : ranked.join( QStringLiteral( ", " ) ) );
   }
   for ( const QString &warning : warnings )
-    lines << QObject::tr( "Warning: %1" ).arg( warning );
+    lines << EngineText::tr( "Warning: %1" ).arg( warning );
   for ( const QString &notice : notices )
-    lines << QObject::tr( "Note: %1" ).arg( notice );
+    lines << EngineText::tr( "Note: %1" ).arg( notice );
   return lines.join( QLatin1Char( '\n' ) );
 }
 
@@ -273,13 +274,13 @@ QString AccuracyReport::summary() const
 {
   QStringList parts;
   if ( crossValidated )
-    parts << QObject::tr( "cross-validated accuracy %1, kappa %2" ).arg( figure( crossValidation.overallAccuracy() ), figure( crossValidation.kappa() ) );
+    parts << EngineText::tr( "cross-validated accuracy %1, kappa %2" ).arg( figure( crossValidation.overallAccuracy() ), figure( crossValidation.kappa() ) );
   if ( validated )
-    parts << QObject::tr( "validation accuracy %1, kappa %2" ).arg( figure( validation.overallAccuracy() ), figure( validation.kappa() ) );
+    parts << EngineText::tr( "validation accuracy %1, kappa %2" ).arg( figure( validation.overallAccuracy() ), figure( validation.kappa() ) );
   if ( parts.isEmpty() && hasTrainingFit )
-    parts << QObject::tr( "training accuracy %1 (no independent estimate)" ).arg( figure( trainingFit.overallAccuracy() ) );
+    parts << EngineText::tr( "training accuracy %1 (no independent estimate)" ).arg( figure( trainingFit.overallAccuracy() ) );
   if ( !warnings.isEmpty() )
-    parts << ( warnings.size() == 1 ? QObject::tr( "1 warning" ) : QObject::tr( "%1 warnings" ).arg( warnings.size() ) );
+    parts << ( warnings.size() == 1 ? EngineText::tr( "1 warning" ) : EngineText::tr( "%1 warnings" ).arg( warnings.size() ) );
   return parts.join( QStringLiteral( "; " ) );
 }
 

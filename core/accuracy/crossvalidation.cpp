@@ -7,6 +7,7 @@
 
 #include <opencv2/core.hpp>
 
+#include "enginetext.h"
 #include "flattreemodel.h"
 #include "predictionbyte.h"
 #include "runfeedback.h"
@@ -86,13 +87,13 @@ void CrossValidation::start( int threads )
 bool CrossValidation::wait()
 {
   mThreads.join();
-  if ( mFeedback && mFeedback->isCanceled() )
+  if ( mFeedback && mFeedback->isCancelled() )
     return false;
   for ( size_t f = 0; f < mFoldFailed.size(); ++f )
   {
     if ( mFoldFailed[f] )
     {
-      mError = QObject::tr( "The model of validation fold %1 could not classify its samples." ).arg( f + 1 );
+      mError = EngineText::tr( "The model of validation fold %1 could not classify its samples." ).arg( f + 1 );
       return false;
     }
   }
@@ -111,7 +112,7 @@ void CrossValidation::runFolds()
 {
   for ( int fold = mNextFold++; fold < mAssignment.foldCount(); fold = mNextFold++ )
   {
-    if ( mFeedback && mFeedback->isCanceled() )
+    if ( mFeedback && mFeedback->isCancelled() )
       return;
     runFold( fold );
   }

@@ -4,8 +4,10 @@
 
 #include <cpl_error.h>
 
+#include "enginetext.h"
+
 QString lastGdalError()
 {
   const QString message = QString::fromUtf8( CPLGetLastErrorMsg() ).trimmed();
-  return message.isEmpty() ? QObject::tr( "no reason given" ) : message;
+  return message.isEmpty() ? EngineText::tr( "no reason given" ) : message;
 }

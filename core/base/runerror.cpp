@@ -6,6 +6,8 @@
 
 #include <opencv2/core.hpp>
 
+#include "enginetext.h"
+
 QString describeRunException( std::exception_ptr error )
 {
   try
@@ -15,17 +17,17 @@ QString describeRunException( std::exception_ptr error )
   }
   catch ( const cv::Exception &e )
   {
-    return QObject::tr( "OpenCV could not train or apply the model: %1" ).arg( QString::fromStdString( e.what() ).trimmed() );
+    return EngineText::tr( "OpenCV could not train or apply the model: %1" ).arg( QString::fromStdString( e.what() ).trimmed() );
   }
   catch ( const std::bad_alloc & )
   {
-    return QObject::tr( "There is not enough memory for this classification. Use fewer or smaller training layers, or a smaller raster." );
+    return EngineText::tr( "There is not enough memory for this classification. Use fewer or smaller training layers, or a smaller raster." );
   }
   catch ( const std::exception &e )
   {
-    return QObject::tr( "The classification failed: %1" ).arg( QString::fromLocal8Bit( e.what() ) );
+    return EngineText::tr( "The classification failed: %1" ).arg( QString::fromLocal8Bit( e.what() ) );
   }
   catch ( ... )
   {}
-  return QObject::tr( "The classification failed with an unknown error." );
+  return EngineText::tr( "The classification failed with an unknown error." );
 }

@@ -64,10 +64,10 @@ class RunFeedback : public QObject
      * Asks the run to stop as soon as it can. Safe from any thread and from a signal handler;
      * the run ends at its next check, within a block of rows or a thousand features.
      */
-    void cancel() noexcept { mCanceled.store( true ); }
+    void cancel() noexcept { mCancelled.store( true ); }
 
     //! Returns true once cancel() has been called.
-    bool isCanceled() const noexcept { return mCanceled.load(); }
+    bool isCancelled() const noexcept { return mCancelled.load(); }
 
     //! Returns the stage under way.
     RunStage stage() const;
@@ -98,7 +98,7 @@ class RunFeedback : public QObject
     //! Emits progressChanged() when the label or a visible step of the progress changed.
     void report( bool force );
 
-    std::atomic<bool> mCanceled { false };
+    std::atomic<bool> mCancelled { false };
     mutable QMutex mMutex;
     RunStage mStage = RunStage::None;
     double mStageFrom = 0;

@@ -23,10 +23,10 @@ class StepResult
     }
 
     //! Creates the result of a step that stopped because the run was cancelled.
-    static StepResult canceled( const QString &message = QString() )
+    static StepResult cancelled( const QString &message = QString() )
     {
       StepResult r = failure( message );
-      r.mCanceled = true;
+      r.mCancelled = true;
       return r;
     }
 
@@ -34,14 +34,14 @@ class StepResult
     bool ok() const { return mOk; }
 
     //! Returns true when the step stopped because the run was cancelled.
-    bool isCanceled() const { return mCanceled; }
+    bool isCancelled() const { return mCancelled; }
 
     //! Returns the failure's message; empty on success.
     QString message() const { return mMessage; }
 
   private:
     bool mOk = true;
-    bool mCanceled = false;
+    bool mCancelled = false;
     QString mMessage;
 };
 

@@ -17,6 +17,7 @@
 
 #include "blockring.h"
 #include "directreader.h"
+#include "enginetext.h"
 #include "flattreemodel.h"
 #include "gdalerror.h"
 #include "nodatavalues.h"
@@ -141,16 +142,16 @@ namespace
           RowBlock *block = mRing->enter( index, Predict );
           if ( !block )
             break;
-          if ( isCanceled() )
+          if ( isCancelled() )
           {
-            mCanceled = true;
+            mCancelled = true;
             mRing->abort();
             break;
           }
           if ( !predictBlock( *block ) )
           {
-            fail( QObject::tr( "The raster holds band values that are not whole numbers, which cannot be used as discrete class labels. "
-                               "Uncheck \"Output values are discrete class labels\" and run again." ) );
+            fail( EngineText::tr( "The raster holds band values that are not whole numbers, which cannot be used as discrete class labels. "
+                                  "Uncheck \"Output values are discrete class labels\" and run again." ) );
             break;
           }
           mRing->leave( index );
@@ -159,8 +160,8 @@ namespace
         threads.join();
         reportRows();
 
-        if ( mCanceled )
-          return StepResult::canceled();
+        if ( mCancelled )
+          return StepResult::cancelled();
         const std::lock_guard<std::mutex> lock( mErrorMutex );
         if ( !mError.isEmpty() )
           return StepResult::failure( mError );
@@ -168,7 +169,7 @@ namespace
       }
 
     private:
-      bool isCanceled() const { return mFeedback && mFeedback->isCanceled(); }
+      bool isCancelled() const { return mFeedback && mFeedback->isCancelled(); }
 
       int ringSize() const { return static_cast<int>( mReaders.size() ) + BLOCKS_BESIDE_READS; }
 
@@ -203,9 +204,9 @@ namespace
           RowBlock *block = mRing->enter( index, Read );
           if ( !block )
             break;
-          if ( isCanceled() )
+          if ( isCancelled() )
           {
-            mCanceled = true;
+            mCancelled = true;
             mRing->abort();
             break;
           }
@@ -219,7 +220,7 @@ namespace
                                nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * mWidth, valueSize, nullptr );
           if ( err != CE_None )
           {
-            fail( QObject::tr( "Reading rows %1 to %2 of the input raster failed. Check that the file is complete and readable.\nError: %3" )
+            fail( EngineText::tr( "Reading rows %1 to %2 of the input raster failed. Check that the file is complete and readable.\nError: %3" )
                     .arg( mYOffset + row )
                     .arg( mYOffset + row + block->rows - 1 )
                     .arg( lastGdalError() ) );
@@ -238,15 +239,15 @@ namespace
           if ( !block )
             break;
           // Blocks predicted ahead are not written once the run is cancelled.
-          if ( isCanceled() )
+          if ( isCancelled() )
           {
-            mCanceled = true;
+            mCancelled = true;
             mRing->abort();
             break;
           }
           if ( !writeBlock( band, *block, block->bytes ) || ( mProbability && !writeBlock( mProbabilityOutput->GetRasterBand( 1 ), *block, block->percent ) ) )
           {
-            fail( QObject::tr( "Writing the output raster failed at row %1. Check the free space of its folder.\nError: %2" )
+            fail( EngineText::tr( "Writing the output raster failed at row %1. Check the free space of its folder.\nError: %2" )
                     .arg( block->firstRow )
                     .arg( lastGdalError() ) );
             break;
@@ -405,7 +406,7 @@ namespace
       std::vector<std::unique_ptr<RowBlock>> mBlocks;
       std::unique_ptr<BlockRing<RowBlock>> mRing;
       std::atomic<int> mRowsWritten { 0 };
-      std::atomic<bool> mCanceled { false };
+      std::atomic<bool> mCancelled { false };
       std::atomic<long long> mNoDataCount { 0 };
       std::mutex mErrorMutex;
       QString mError;

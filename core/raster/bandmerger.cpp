@@ -18,6 +18,7 @@
 #include <gdal_priv.h>
 #include <ogr_spatialref.h>
 
+#include "enginetext.h"
 #include "gdalerror.h"
 #include "runfeedback.h"
 
@@ -64,11 +65,11 @@ namespace
 
   /**
    * Runs \a program with \a arguments in \a process and waits for it, without a time limit
-   * unless the run is cancelled (the child is then killed and \a canceled set). Returns an empty
+   * unless the run is cancelled (the child is then killed and \a cancelled set). Returns an empty
    * string when it ran and exited with code 0, otherwise why it did not, with the end of its
    * error output.
    */
-  QString runChild( QProcess &process, const QString &program, const QStringList &arguments, RunFeedback *feedback, bool *canceled )
+  QString runChild( QProcess &process, const QString &program, const QStringList &arguments, RunFeedback *feedback, bool *cancelled )
   {
     qDebug().noquote() << "command:" << ( QStringList( program ) + arguments ).join( QLatin1Char( ' ' ) );
     process.start( program, arguments, QIODevice::ReadOnly );
@@ -78,11 +79,11 @@ namespace
       // It ended between two looks.
       if ( process.state() == QProcess::NotRunning )
         break;
-      if ( feedback && feedback->isCanceled() )
+      if ( feedback && feedback->isCancelled() )
       {
         process.kill();
         process.waitForFinished( -1 );
-        *canceled = true;
+        *cancelled = true;
         return QString();
       }
     }
@@ -92,14 +93,14 @@ namespace
     if ( !finished )
     {
       if ( process.error() == QProcess::FailedToStart )
-        return QObject::tr( "\"%1\" could not be started (%2). Check that GDAL's command-line utilities are installed and on the search path." )
+        return EngineText::tr( "\"%1\" could not be started (%2). Check that GDAL's command-line utilities are installed and on the search path." )
           .arg( program, process.errorString() );
-      return withErrorOutput( QObject::tr( "\"%1\" did not finish (%2)." ).arg( program, process.errorString() ), errors );
+      return withErrorOutput( EngineText::tr( "\"%1\" did not finish (%2)." ).arg( program, process.errorString() ), errors );
     }
     if ( process.exitStatus() == QProcess::CrashExit )
-      return withErrorOutput( QObject::tr( "\"%1\" crashed." ).arg( program ), errors );
+      return withErrorOutput( EngineText::tr( "\"%1\" crashed." ).arg( program ), errors );
     if ( process.exitCode() != 0 )
-      return withErrorOutput( QObject::tr( "\"%1\" exited with code %2." ).arg( program ).arg( process.exitCode() ), errors );
+      return withErrorOutput( EngineText::tr( "\"%1\" exited with code %2." ).arg( program ).arg( process.exitCode() ), errors );
     return QString();
   }
 
@@ -158,7 +159,7 @@ namespace
   QString crsName( const QString &wkt )
   {
     if ( wkt.isEmpty() )
-      return QObject::tr( "none" );
+      return EngineText::tr( "none" );
     OGRSpatialReference srs;
     if ( srs.importFromWkt( wkt.toUtf8().constData() ) != OGRERR_NONE || !srs.GetName() )
       return wkt.left( 60 );
@@ -188,7 +189,7 @@ namespace
   QString extentText( const SourceDescription &d )
   {
     const std::array<double, 4> b = bounds( d );
-    return QObject::tr( "%1 x %2 pixels from %3, %4 to %5, %6" )
+    return EngineText::tr( "%1 x %2 pixels from %3, %4 to %5, %6" )
       .arg( d.width )
       .arg( d.height )
       .arg( b[0], 0, 'g', 12 )
@@ -205,7 +206,7 @@ namespace
   {
     QStringList differences;
     if ( !sameCrs( a.wkt, b.wkt ) )
-      differences << QObject::tr( "their CRSs differ (%1 and %2)" ).arg( crsName( a.wkt ), crsName( b.wkt ) );
+      differences << EngineText::tr( "their CRSs differ (%1 and %2)" ).arg( crsName( a.wkt ), crsName( b.wkt ) );
 
     const double *ga = a.geoTransform;
     const double *gb = b.geoTransform;
@@ -218,7 +219,7 @@ namespace
     }
     if ( !samePixels )
     {
-      differences << QObject::tr( "their pixel sizes differ (%1 x %2 and %3 x %4)" )
+      differences << EngineText::tr( "their pixel sizes differ (%1 x %2 and %3 x %4)" )
                        .arg( std::hypot( ga[1], ga[4] ), 0, 'g', 12 )
                        .arg( std::hypot( ga[2], ga[5] ), 0, 'g', 12 )
                        .arg( std::hypot( gb[1], gb[4] ), 0, 'g', 12 )
@@ -234,7 +235,7 @@ namespace
         sameExtent = false;
     }
     if ( !sameExtent )
-      differences << QObject::tr( "their extents differ (%1, and %2)" ).arg( extentText( a ), extentText( b ) );
+      differences << EngineText::tr( "their extents differ (%1, and %2)" ).arg( extentText( a ), extentText( b ) );
     return differences;
   }
   //! Gives each band of the merged raster \a merged the no-data value its source band had.
@@ -255,15 +256,15 @@ namespace
     CPLErrorReset();
     GDALDatasetUniquePtr dataset( GDALDataset::Open( merged.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_UPDATE ) );
     if ( !dataset || dataset->GetRasterCount() != values.size() )
-      return StepResult::failure( QObject::tr( "Cannot give the stacked raster %1 its bands' no-data values: %2" ).arg( merged, lastGdalError() ) );
+      return StepResult::failure( EngineText::tr( "Cannot give the stacked raster %1 its bands' no-data values: %2" ).arg( merged, lastGdalError() ) );
     for ( int b = 0; b < values.size(); ++b )
     {
       if ( values.at( b ) && dataset->GetRasterBand( b + 1 )->SetNoDataValue( *values.at( b ) ) != CE_None )
-        return StepResult::failure( QObject::tr( "Cannot give the stacked raster %1 its bands' no-data values: %2" ).arg( merged, lastGdalError() ) );
+        return StepResult::failure( EngineText::tr( "Cannot give the stacked raster %1 its bands' no-data values: %2" ).arg( merged, lastGdalError() ) );
     }
     dataset.reset();
     if ( CPLGetLastErrorType() >= CE_Failure )
-      return StepResult::failure( QObject::tr( "Cannot give the stacked raster %1 its bands' no-data values: %2" ).arg( merged, lastGdalError() ) );
+      return StepResult::failure( EngineText::tr( "Cannot give the stacked raster %1 its bands' no-data values: %2" ).arg( merged, lastGdalError() ) );
     return StepResult();
   }
 } // namespace
@@ -271,10 +272,10 @@ namespace
 StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDir, const QString &mergeUtility, RunFeedback *feedback, QString *mergedPath )
 {
   if ( sources.isEmpty() )
-    return StepResult::failure( QObject::tr( "There is no raster to merge." ) );
+    return StepResult::failure( EngineText::tr( "There is no raster to merge." ) );
   const QFileInfo workDirInfo( workDir );
   if ( workDir.isEmpty() || !workDirInfo.isDir() )
-    return StepResult::failure( QObject::tr( "The working directory %1 does not exist." ).arg( workDir ) );
+    return StepResult::failure( EngineText::tr( "The working directory %1 does not exist." ).arg( workDir ) );
   // The children get absolute paths: the merge runs inside the working directory.
   const QDir dir( workDirInfo.absoluteFilePath() );
 
@@ -290,7 +291,7 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
     if ( !describeSource( source.path, &description, &reason ) )
     {
       qDebug().noquote() << "Failed to extract bands from raster" << source.path;
-      return StepResult::failure( QObject::tr( "Cannot open raster %1 (%2): %3" ).arg( source.name, source.path, reason ) );
+      return StepResult::failure( EngineText::tr( "Cannot open raster %1 (%2): %3" ).arg( source.name, source.path, reason ) );
     }
     // Bands of different grids stacked pixel on pixel would mix unrelated places into one sample.
     if ( !descriptions.isEmpty() )
@@ -299,8 +300,8 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
       if ( !differences.isEmpty() )
       {
         const RasterSource &first = sources.first();
-        return StepResult::failure( QObject::tr( "Cannot stack %1 (%2) and %3 (%4): %5. "
-                                                 "Bring them onto one grid first (for example with gdalwarp), then run again." )
+        return StepResult::failure( EngineText::tr( "Cannot stack %1 (%2) and %3 (%4): %5. "
+                                                    "Bring them onto one grid first (for example with gdalwarp), then run again." )
                                       .arg( first.name, first.path, source.name, source.path, differences.join( QStringLiteral( "; " ) ) ) );
       }
     }
@@ -342,7 +343,7 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
 
   QStringList bandFiles;
   int number = 1;
-  bool canceled = false;
+  bool cancelled = false;
   for ( int s = 0; s < sources.size(); ++s )
   {
     const RasterSource &source = sources.at( s );
@@ -356,13 +357,13 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
     {
       const QString fileName = QStringLiteral( "raster_%1.tif" ).arg( number, digits, 10, QLatin1Char( '0' ) );
       const QStringList arguments { QStringLiteral( "-b" ), QString::number( band ), childPath( source.path ), dir.absoluteFilePath( fileName ) };
-      const QString problem = runChild( process, TRANSLATE_UTILITY, arguments, feedback, &canceled );
-      if ( canceled )
-        return StepResult::canceled();
+      const QString problem = runChild( process, TRANSLATE_UTILITY, arguments, feedback, &cancelled );
+      if ( cancelled )
+        return StepResult::cancelled();
       if ( !problem.isEmpty() )
       {
         qDebug().noquote() << "Failed to extract bands from raster" << source.path;
-        return StepResult::failure( QObject::tr( "Cannot extract band %1 of raster %2 (%3): %4" ).arg( band ).arg( source.name, source.path, problem ) );
+        return StepResult::failure( EngineText::tr( "Cannot extract band %1 of raster %2 (%3): %4" ).arg( band ).arg( source.name, source.path, problem ) );
       }
       bandFiles << fileName;
       ++number;
@@ -389,7 +390,7 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
   if ( QFileInfo::exists( merged ) && !QFile::remove( merged ) )
   {
     qDebug().noquote() << "Failed to merge bands into single raster";
-    return StepResult::failure( QObject::tr( "Cannot merge the bands into one raster: the old file %1 cannot be removed." ).arg( merged ) );
+    return StepResult::failure( EngineText::tr( "Cannot merge the bands into one raster: the old file %1 cannot be removed." ).arg( merged ) );
   }
   QStringList arguments { QStringLiteral( "-separate" ), QStringLiteral( "-of" ), QStringLiteral( "HFA" ) };
   if ( mixedTypes )
@@ -398,18 +399,18 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
   arguments += bandFiles;
 
   process.setWorkingDirectory( dir.absolutePath() );
-  const QString problem = runChild( process, mergeUtility, arguments, feedback, &canceled );
-  if ( canceled )
-    return StepResult::canceled();
+  const QString problem = runChild( process, mergeUtility, arguments, feedback, &cancelled );
+  if ( cancelled )
+    return StepResult::cancelled();
   if ( !problem.isEmpty() )
   {
     qDebug().noquote() << "Failed to merge bands into single raster";
-    return StepResult::failure( QObject::tr( "Cannot merge the bands into one raster: %1" ).arg( problem ) );
+    return StepResult::failure( EngineText::tr( "Cannot merge the bands into one raster: %1" ).arg( problem ) );
   }
   if ( !QFileInfo( merged ).isFile() )
   {
     qDebug().noquote() << "Failed to merge bands into single raster";
-    return StepResult::failure( QObject::tr( "Cannot merge the bands into one raster: \"%1\" finished without writing %2." ).arg( mergeUtility, merged ) );
+    return StepResult::failure( EngineText::tr( "Cannot merge the bands into one raster: \"%1\" finished without writing %2." ).arg( mergeUtility, merged ) );
   }
 
   // The merge keeps no band's no-data value; each band gets its own back.

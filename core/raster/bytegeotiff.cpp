@@ -4,6 +4,7 @@
 
 #include <cpl_error.h>
 
+#include "enginetext.h"
 #include "gdalerror.h"
 #include "rasterfileinfo.h"
 
@@ -12,7 +13,7 @@ GDALDatasetUniquePtr createByteGeoTiff( const QString &path, const RasterFileInf
   GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GTiff" );
   if ( !driver )
   {
-    *error = QObject::tr( "GDAL's GTiff driver is not available. Check the GDAL installation." );
+    *error = EngineText::tr( "GDAL's GTiff driver is not available. Check the GDAL installation." );
     return nullptr;
   }
   CPLErrorReset();

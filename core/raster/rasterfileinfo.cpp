@@ -7,6 +7,7 @@
 #include <cpl_error.h>
 #include <gdal_priv.h>
 
+#include "enginetext.h"
 #include "gdalerror.h"
 #include "rasterwindow.h"
 
@@ -41,7 +42,7 @@ GDALDatasetUniquePtr RasterFileInfo::openDataset( const QString &path )
   if ( !dataset )
   {
     mValid = false;
-    mLastError = QObject::tr( "Cannot open raster %1: %2" ).arg( path, lastGdalError() );
+    mLastError = EngineText::tr( "Cannot open raster %1: %2" ).arg( path, lastGdalError() );
     return nullptr;
   }
   describe( *dataset );

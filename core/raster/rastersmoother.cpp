@@ -17,6 +17,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include "bytegeotiff.h"
+#include "enginetext.h"
 #include "companionpath.h"
 #include "gdalerror.h"
 #include "runfeedback.h"
@@ -34,11 +35,6 @@ namespace
   constexpr int MAX_STRIPS_IN_FLIGHT = 4;
   // Far beyond the dialog's 11; it keeps the border and strip sizes well inside int.
   constexpr int MAX_KERNEL_SIZE = 255;
-
-  QString tr( const char *text )
-  {
-    return QCoreApplication::translate( "ClassifierDialog", text );
-  }
 
   //! One band of rows: its core rows and the context rows around them that the window reaches.
   struct Strip
@@ -120,7 +116,7 @@ namespace
     }
     catch ( const std::bad_alloc & )
     {
-      strip.error = tr( "not enough memory" );
+      strip.error = EngineText::tr( "not enough memory" );
     }
   }
 
@@ -142,23 +138,24 @@ namespace
     const QString classifiedPath = files.inputName.isEmpty() ? files.input : files.inputName;
     const QString outPath = files.outputName.isEmpty() ? files.output : files.outputName;
     if ( kernelSize < 1 || kernelSize > MAX_KERNEL_SIZE )
-      return StepResult::failure( tr( "The kernel size %1 cannot be used; choose an odd size from 1 to %2." ).arg( kernelSize ).arg( MAX_KERNEL_SIZE ) );
+      return StepResult::failure(
+        EngineText::tr( "The kernel size %1 cannot be used; choose an odd size from 1 to %2." ).arg( kernelSize ).arg( MAX_KERNEL_SIZE ) );
     // The median filter takes odd sizes only; an even one (e.g. from an old setting) is widened.
     const int k = kernelSize % 2 == 0 ? kernelSize + 1 : kernelSize;
 
     CPLErrorReset();
     GDALDatasetUniquePtr input( GDALDataset::Open( files.input.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY | GDAL_OF_VERBOSE_ERROR ) );
     if ( !input )
-      return StepResult::failure( tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, lastGdalError() ) );
+      return StepResult::failure( EngineText::tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, lastGdalError() ) );
     if ( input->GetRasterCount() < 1 )
-      return StepResult::failure( tr( "The classified raster %1 has no band." ).arg( classifiedPath ) );
+      return StepResult::failure( EngineText::tr( "The classified raster %1 has no band." ).arg( classifiedPath ) );
 
     const int inputWidth = input->GetRasterXSize();
     const int inputHeight = input->GetRasterYSize();
     if ( window.isEmpty() )
     {
       if ( !grid.isValid() || inputWidth != static_cast<int>( grid.width() ) || inputHeight != static_cast<int>( grid.height() ) )
-        return StepResult::failure( tr( "The classified raster %1 is %2 x %3 pixels, but the grid it should have is %4 x %5 pixels." )
+        return StepResult::failure( EngineText::tr( "The classified raster %1 is %2 x %3 pixels, but the grid it should have is %4 x %5 pixels." )
                                       .arg( classifiedPath )
                                       .arg( inputWidth )
                                       .arg( inputHeight )
@@ -169,7 +166,7 @@ namespace
     else if ( !window.fitsIn( inputWidth, inputHeight ) || !grid.isValid() || window.width != static_cast<int>( grid.width() ) ||
               window.height != static_cast<int>( grid.height() ) )
     {
-      return StepResult::failure( tr( "The window %1 does not fit the classified raster %2 (%3 x %4 pixels) or its grid (%5 x %6 pixels)." )
+      return StepResult::failure( EngineText::tr( "The window %1 does not fit the classified raster %2 (%3 x %4 pixels) or its grid (%5 x %6 pixels)." )
                                     .arg( window.toString(), classifiedPath )
                                     .arg( inputWidth )
                                     .arg( inputHeight )
@@ -180,7 +177,7 @@ namespace
     QString createError;
     GDALDatasetUniquePtr output = createByteGeoTiff( files.output, grid, &createError );
     if ( !output )
-      return StepResult::failure( tr( "Cannot create the smoothed raster %1: %2" ).arg( outPath, createError ) );
+      return StepResult::failure( EngineText::tr( "Cannot create the smoothed raster %1: %2" ).arg( outPath, createError ) );
 
     GDALRasterBand *inBand = input->GetRasterBand( 1 );
     GDALRasterBand *outBand = output->GetRasterBand( 1 );
@@ -221,7 +218,7 @@ namespace
           if ( inBand->RasterIO( GF_Read, columns.xOffset, s.contextFirst, sourceWidth, s.source.rows, s.source.data, sourceWidth, s.source.rows, GDT_Byte, 0,
                                  0, nullptr ) != CE_None )
           {
-            failure = tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, lastGdalError() );
+            failure = EngineText::tr( "Cannot read the classified raster %1: %2" ).arg( classifiedPath, lastGdalError() );
             break;
           }
           // GDAL's block cache would otherwise keep every row read and written, up to its own limit.
@@ -258,37 +255,37 @@ namespace
           Strip &s = strips[static_cast<size_t>( i )];
           const uchar *first = s.result.ptr( window.yOffset + s.first - s.contextFirst ) + ( window.xOffset - columns.xOffset );
           if ( !s.error.isEmpty() )
-            failure = tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, s.error );
+            failure = EngineText::tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, s.error );
           else if ( outBand->RasterIO( GF_Write, 0, s.first, window.width, s.count, const_cast<uchar *>( first ), window.width, s.count, GDT_Byte, 1,
                                        static_cast<GSpacing>( s.result.step ), nullptr ) != CE_None ||
                     outBand->FlushCache() != CE_None )
-            failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, lastGdalError() );
+            failure = EngineText::tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, lastGdalError() );
         }
         if ( feedback )
         {
           feedback->setStepProgress( static_cast<double>( std::min( height, batchFirst + rows * inFlight ) ) / height );
-          if ( feedback->isCanceled() && failure.isEmpty() )
-            return StepResult::canceled();
+          if ( feedback->isCancelled() && failure.isEmpty() )
+            return StepResult::cancelled();
         }
       }
     }
     catch ( const cv::Exception &e )
     {
-      failure = tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, QString::fromStdString( e.what() ) );
+      failure = EngineText::tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, QString::fromStdString( e.what() ) );
     }
     catch ( const std::bad_alloc & )
     {
-      failure = tr( "Cannot smooth the classified raster %1: not enough memory." ).arg( classifiedPath );
+      failure = EngineText::tr( "Cannot smooth the classified raster %1: not enough memory." ).arg( classifiedPath );
     }
     catch ( const std::system_error &e )
     {
-      failure = tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, QString::fromLocal8Bit( e.what() ) );
+      failure = EngineText::tr( "Cannot smooth the classified raster %1: %2" ).arg( classifiedPath, QString::fromLocal8Bit( e.what() ) );
     }
 
     CPLErrorReset();
     output.reset();
     if ( failure.isEmpty() && CPLGetLastErrorType() >= CE_Failure )
-      failure = tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, lastGdalError() );
+      failure = EngineText::tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, lastGdalError() );
     if ( !failure.isEmpty() )
       return StepResult::failure( failure );
     return StepResult();
@@ -304,6 +301,6 @@ StepResult smoothRasterWindow( const SmoothingFiles &files, const RasterFileInfo
                                int stripRows )
 {
   if ( window.isEmpty() )
-    return StepResult::failure( tr( "The window %1 holds no pixel." ).arg( window.toString() ) );
+    return StepResult::failure( EngineText::tr( "The window %1 holds no pixel." ).arg( window.toString() ) );
   return smoothWindow( files, windowGrid, window, kernelSize, feedback, stripRows );
 }

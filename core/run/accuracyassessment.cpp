@@ -6,6 +6,7 @@
 
 #include "accuracyreport.h"
 #include "crossvalidation.h"
+#include "enginetext.h"
 #include "flattreemodel.h"
 #include "runrequest.h"
 #include "samplecensus.h"
@@ -26,7 +27,7 @@ namespace
     index -= static_cast<int>( first.size() );
     if ( index >= 0 && index < second.size() )
       return second.at( index ).name;
-    return QObject::tr( "layer %1" ).arg( index + 1 );
+    return EngineText::tr( "layer %1" ).arg( index + 1 );
   }
 
   QList<AccuracyReport::Source> sourcesOf( const TrainingSamples &samples, const QList<VectorSource> &presence, const QList<VectorSource> &absence )
@@ -61,21 +62,21 @@ StepResult AccuracyAssessment::describeTraining( const TrainingSamples &training
       const AccuracyReport::Conflict conflict { layerName( mRequest.presenceLayers, mRequest.absenceLayers, pair.presenceLayer ),
                                                 layerName( mRequest.presenceLayers, mRequest.absenceLayers, pair.absenceLayer ), pair.pixels };
       mReport.conflicts << conflict;
-      pairs << QObject::tr( "presence %1 and absence %2: %3" ).arg( conflict.presenceLayer, conflict.absenceLayer ).arg( conflict.pixels );
+      pairs << EngineText::tr( "presence %1 and absence %2: %3" ).arg( conflict.presenceLayer, conflict.absenceLayer ).arg( conflict.pixels );
     }
-    mReport.warnings << QObject::tr( "%1 pixels hold both presence and absence samples (%2), so the model is trained on contradicting labels there. "
-                                     "Check where these layers overlap." )
+    mReport.warnings << EngineText::tr( "%1 pixels hold both presence and absence samples (%2), so the model is trained on contradicting labels there. "
+                                        "Check where these layers overlap." )
                           .arg( conflicts.pixels )
                           .arg( pairs.join( QStringLiteral( "; " ) ) );
   }
   for ( const int c : { 1, 0 } )
   {
     const long long n = c == 1 ? mReport.trainingPresence : mReport.trainingAbsence;
-    const QString name = c == 1 ? QObject::tr( "presence" ) : QObject::tr( "absence" );
+    const QString name = c == 1 ? EngineText::tr( "presence" ) : EngineText::tr( "absence" );
     if ( n < FEW_SAMPLES )
     {
-      mReport.warnings << QObject::tr( "Only %1 %2 samples were collected (fewer than %3): the model and its accuracy figures are unreliable. "
-                                       "Add %2 features." )
+      mReport.warnings << EngineText::tr( "Only %1 %2 samples were collected (fewer than %3): the model and its accuracy figures are unreliable. "
+                                          "Add %2 features." )
                             .arg( n )
                             .arg( name )
                             .arg( FEW_SAMPLES );
@@ -84,8 +85,8 @@ StepResult AccuracyAssessment::describeTraining( const TrainingSamples &training
 
   if ( mRequest.folds > training.count() )
   {
-    return StepResult::failure( QObject::tr( "The accuracy estimate asks for %1 validation folds, but only %2 training samples were collected: "
-                                             "each fold needs at least one sample. Choose at most %2 folds, or 0 to skip the estimate." )
+    return StepResult::failure( EngineText::tr( "The accuracy estimate asks for %1 validation folds, but only %2 training samples were collected: "
+                                                "each fold needs at least one sample. Choose at most %2 folds, or 0 to skip the estimate." )
                                   .arg( mRequest.folds )
                                   .arg( training.count() ) );
   }
@@ -103,26 +104,27 @@ bool AccuracyAssessment::describeValidation( const TrainingSamples &validation, 
 
   if ( validation.count() == 0 )
   {
-    mReport.notices << QObject::tr( "The validation layers gave no sample inside the raster, so the report has no validation part. "
-                                    "Check that they overlap the raster and hold features." );
+    mReport.notices << EngineText::tr( "The validation layers gave no sample inside the raster, so the report has no validation part. "
+                                       "Check that they overlap the raster and hold features." );
     mUrgent << mReport.notices.last();
     return false;
   }
   if ( mReport.validationPresence == 0 || mReport.validationAbsence == 0 )
   {
     const bool presence = mReport.validationPresence > 0;
-    mReport.notices << QObject::tr( "The validation layers gave only %1 samples (%2) and no %3 sample inside the raster, so the map cannot be scored on them "
-                                    "and the report has no validation part. Give presence and absence validation layers that overlap the raster." )
-                         .arg( presence ? QObject::tr( "presence" ) : QObject::tr( "absence" ) )
+    mReport.notices << EngineText::tr(
+                         "The validation layers gave only %1 samples (%2) and no %3 sample inside the raster, so the map cannot be scored on them "
+                         "and the report has no validation part. Give presence and absence validation layers that overlap the raster." )
+                         .arg( presence ? EngineText::tr( "presence" ) : EngineText::tr( "absence" ) )
                          .arg( validation.count() )
-                         .arg( presence ? QObject::tr( "absence" ) : QObject::tr( "presence" ) );
+                         .arg( presence ? EngineText::tr( "absence" ) : EngineText::tr( "presence" ) );
     mUrgent << mReport.notices.last();
     return false;
   }
   if ( mReport.validationOnTraining > 0 )
   {
-    mReport.warnings << QObject::tr( "%1 of the %2 validation samples lie on pixels that are also training samples, which flatters the validation scores. "
-                                     "Use validation features apart from the training features." )
+    mReport.warnings << EngineText::tr( "%1 of the %2 validation samples lie on pixels that are also training samples, which flatters the validation scores. "
+                                        "Use validation features apart from the training features." )
                           .arg( mReport.validationOnTraining )
                           .arg( validation.count() );
   }
@@ -170,9 +172,9 @@ void AccuracyAssessment::skipCrossValidation( const FoldAssignment &assignment )
     const FoldAssignment::ClassGrouping &grouping = assignment.grouping( c );
     if ( grouping.groups >= 2 )
       continue;
-    const QString name = c == 1 ? QObject::tr( "presence" ) : QObject::tr( "absence" );
-    mReport.notices << QObject::tr( "No accuracy estimate by cross-validation: all %1 samples lie in one feature and one %2 x %2 pixel block, so no fold "
-                                    "can hold them out and still train on %1. Add %1 features, or give validation layers." )
+    const QString name = c == 1 ? EngineText::tr( "presence" ) : EngineText::tr( "absence" );
+    mReport.notices << EngineText::tr( "No accuracy estimate by cross-validation: all %1 samples lie in one feature and one %2 x %2 pixel block, so no fold "
+                                       "can hold them out and still train on %1. Add %1 features, or give validation layers." )
                          .arg( name )
                          .arg( assignment.blockSize() );
     return;
@@ -190,8 +192,8 @@ bool AccuracyAssessment::score( const FlatTreeModel &model, const TrainingSample
     mReport.validation = ConfusionMatrix();
     if ( !scoreSamples( model, *validation, nullptr, mReport.validation ) )
     {
-      mReport.notices << QObject::tr( "The validation samples hold band values that are not whole numbers, which the model cannot classify "
-                                      "with discrete class labels; the report has no validation part." );
+      mReport.notices << EngineText::tr( "The validation samples hold band values that are not whole numbers, which the model cannot classify "
+                                         "with discrete class labels; the report has no validation part." );
       mUrgent << mReport.notices.last();
       return true;
     }
@@ -210,15 +212,16 @@ void AccuracyAssessment::warnOfOverfitting()
     const double accuracy = scores.overallAccuracy();
     if ( !made || !std::isfinite( accuracy ) || !std::isfinite( fit ) || fit - accuracy <= OVERFIT_GAP )
       return;
-    const QString warning = QObject::tr( "The %1 overall accuracy (%2) is much below the accuracy on the training samples (%3): the model may be over-fitted "
-                                         "to its training features, and the map is likely less accurate than its fit suggests. Add training features "
-                                         "that cover the variety of the scene, or lower the maximum depth." )
-                              .arg( what )
-                              .arg( accuracy, 0, 'f', 3 )
-                              .arg( fit, 0, 'f', 3 );
+    const QString warning =
+      EngineText::tr( "The %1 overall accuracy (%2) is much below the accuracy on the training samples (%3): the model may be over-fitted "
+                      "to its training features, and the map is likely less accurate than its fit suggests. Add training features "
+                      "that cover the variety of the scene, or lower the maximum depth." )
+        .arg( what )
+        .arg( accuracy, 0, 'f', 3 )
+        .arg( fit, 0, 'f', 3 );
     if ( !mReport.warnings.contains( warning ) )
       mReport.warnings << warning;
   };
-  check( mReport.crossValidated, mReport.crossValidation, QObject::tr( "cross-validated" ) );
-  check( mReport.validated, mReport.validation, QObject::tr( "validation layers'" ) );
+  check( mReport.crossValidated, mReport.crossValidation, EngineText::tr( "cross-validated" ) );
+  check( mReport.validated, mReport.validation, EngineText::tr( "validation layers'" ) );
 }

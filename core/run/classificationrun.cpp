@@ -7,16 +7,17 @@
 #include <gdal_priv.h>
 
 #include "accuracyassessment.h"
+#include "enginetext.h"
 #include "outputlock.h"
 #include "outputtransaction.h"
 #include "runcontext.h"
 #include "runfeedback.h"
-#include "rungeneralisation.h"
 #include "runopening.h"
 #include "runprediction.h"
 #include "runreport.h"
 #include "runsampling.h"
 #include "runsaving.h"
+#include "runsmoothing.h"
 #include "runtraining.h"
 #include "trainingsamples.h"
 #include "workdirectory.h"
@@ -50,7 +51,7 @@ namespace
     if ( !result.ok() )
       return result;
     if ( !assessment.score( run.model, samples, validate ? &validation : nullptr ) )
-      return StepResult::failure( QObject::tr( "The trained model cannot classify its own training samples. Try the other algorithm." ) );
+      return StepResult::failure( EngineText::tr( "The trained model cannot classify its own training samples. Try the other algorithm." ) );
     pushReportWarnings( run, assessment );
     return StepResult();
   }
@@ -74,7 +75,7 @@ namespace
       if ( run.request.trainOnly )
       {
         writeRunReport( run );
-        return run.feedback.isCanceled() ? StepResult::canceled() : StepResult();
+        return run.feedback.isCancelled() ? StepResult::cancelled() : StepResult();
       }
     }
 
@@ -85,7 +86,7 @@ namespace
     input.reset();
     run.outcome.report.probability = run.outcome.probabilityPath;
 
-    if ( run.request.generalize )
+    if ( run.request.smooth )
     {
       result = smoothRunOutput( run, output );
       if ( !result.ok() )
@@ -94,7 +95,7 @@ namespace
     // The report tells how the model trained; a saved model applied trains nothing.
     if ( run.request.modelPath.isEmpty() )
       writeRunReport( run );
-    return run.feedback.isCanceled() ? StepResult::canceled() : StepResult();
+    return run.feedback.isCancelled() ? StepResult::cancelled() : StepResult();
   }
 
   //! Runs the stages from the first file staged to the last one written.

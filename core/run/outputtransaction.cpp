@@ -17,6 +17,8 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include "enginetext.h"
+
 namespace
 {
   //! A file or link at \a path, existing or dangling.
@@ -70,12 +72,12 @@ QString OutputTransaction::stage( const QString &finalPath, QString *error )
   const QFileInfo folder( info.absolutePath() );
   if ( !folder.isDir() )
   {
-    *error = QObject::tr( "The folder %1 does not exist." ).arg( QDir::toNativeSeparators( folder.absoluteFilePath() ) );
+    *error = EngineText::tr( "The folder %1 does not exist." ).arg( QDir::toNativeSeparators( folder.absoluteFilePath() ) );
     return QString();
   }
   if ( info.isDir() )
   {
-    *error = QObject::tr( "%1 is a folder." ).arg( QDir::toNativeSeparators( info.absoluteFilePath() ) );
+    *error = EngineText::tr( "%1 is a folder." ).arg( QDir::toNativeSeparators( info.absoluteFilePath() ) );
     return QString();
   }
   const QString tempPath = folder.absoluteFilePath() + QStringLiteral( "/" ) + mTag + info.fileName();
@@ -123,7 +125,8 @@ StepResult OutputTransaction::commit()
     if ( final.isDir() && !final.isSymLink() )
     {
       rollback();
-      return StepResult::failure( QObject::tr( "Cannot save %1: %2" ).arg( QDir::toNativeSeparators( entry.finalPath ), QObject::tr( "it is a folder." ) ) );
+      return StepResult::failure(
+        EngineText::tr( "Cannot save %1: %2" ).arg( QDir::toNativeSeparators( entry.finalPath ), EngineText::tr( "it is a folder." ) ) );
     }
   }
   for ( const Entry &entry : std::as_const( mEntries ) )
@@ -139,7 +142,7 @@ StepResult OutputTransaction::commit()
       if ( !renameOver( entry.tempPath, entry.finalPath, &reason ) )
       {
         rollback();
-        return StepResult::failure( QObject::tr( "Cannot save %1: %2" ).arg( QDir::toNativeSeparators( entry.finalPath ), reason ) );
+        return StepResult::failure( EngineText::tr( "Cannot save %1: %2" ).arg( QDir::toNativeSeparators( entry.finalPath ), reason ) );
       }
       for ( const QString &suffix : std::as_const( sides ) )
         renameOver( entry.tempPath + suffix, entry.finalPath + suffix, &reason );

@@ -10,7 +10,7 @@ std::optional<long long> requestValue( const RunRequest &request, RunOption opti
   switch ( option )
   {
     case RunOption::KernelSize:
-      return request.generalize ? std::optional<long long>( request.kernelSize ) : std::nullopt;
+      return request.smooth ? std::optional<long long>( request.kernelSize ) : std::nullopt;
     case RunOption::Folds:
       return request.folds;
     case RunOption::MaxSamplesPerClass:

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "enginetext.h"
 #include "runfeedback.h"
 #include "runplan.h"
 #include "runrequest.h"
@@ -24,7 +25,7 @@ void RunContext::beginStage( RunStage stage )
 
 int RunContext::smoothingMargin() const
 {
-  if ( !request.generalize )
+  if ( !request.smooth )
     return 0;
   // The smoother widens an even size to the next odd one.
   const int k = request.kernelSize % 2 == 0 ? request.kernelSize + 1 : request.kernelSize;
@@ -44,5 +45,5 @@ StepResult RunContext::outputFailure( const QString &reason ) const
 StepResult outputCannotBeCreated( const QString &path, const QString &reason )
 {
   return StepResult::failure(
-    QObject::tr( "The output raster %1 cannot be created. Choose a folder you can write to and a valid file name.\nError: %2" ).arg( path, reason ) );
+    EngineText::tr( "The output raster %1 cannot be created. Choose a folder you can write to and a valid file name.\nError: %2" ).arg( path, reason ) );
 }

@@ -7,6 +7,7 @@
 
 #include "bandmerger.h"
 #include "classificationrun.h"
+#include "enginetext.h"
 #include "modelfile.h"
 #include "outputtransaction.h"
 #include "runcontext.h"
@@ -20,8 +21,8 @@ namespace
   {
     if ( run.request.modelPath.isEmpty() || run.model.varCount() == bands )
       return StepResult();
-    return StepResult::failure( QObject::tr( "The model file %1 was trained on a raster of %2 bands, and %3 has %4. Apply it to rasters with the same "
-                                             "bands, in the same order, as the one it was trained on." )
+    return StepResult::failure( EngineText::tr( "The model file %1 was trained on a raster of %2 bands, and %3 has %4. Apply it to rasters with the same "
+                                                "bands, in the same order, as the one it was trained on." )
                                   .arg( QDir::toNativeSeparators( run.request.modelPath ) )
                                   .arg( run.model.varCount() )
                                   .arg( what )
@@ -37,7 +38,7 @@ StepResult stageRunOutput( RunContext &run )
     // A run that only trains writes its model (and report) and no map.
     const QString model = run.plan.tree().path.isEmpty() ? run.plan.forest().path : run.plan.tree().path;
     if ( run.transaction.stage( model, &error ).isEmpty() )
-      return StepResult::failure( QObject::tr( "The model file %1 cannot be created. Choose a folder you can write to and a valid file name.\nError: %2" )
+      return StepResult::failure( EngineText::tr( "The model file %1 cannot be created. Choose a folder you can write to and a valid file name.\nError: %2" )
                                     .arg( QDir::toNativeSeparators( model ), error ) );
     return StepResult();
   }
@@ -57,7 +58,7 @@ StepResult loadSavedModel( RunContext &run )
     return StepResult::failure( error );
   run.model.setExactMean( true );
   if ( !run.model.build( *model, &error ) )
-    return StepResult::failure( QObject::tr( "The model file %1 cannot be used: %2" ).arg( QDir::toNativeSeparators( path ), error ) );
+    return StepResult::failure( EngineText::tr( "The model file %1 cannot be used: %2" ).arg( QDir::toNativeSeparators( path ), error ) );
   if ( run.request.probability )
   {
     // A forest's votes need nothing but the forest; a tree's leaf shares need its training samples, which the file does not hold.
@@ -65,8 +66,8 @@ StepResult loadSavedModel( RunContext &run )
       run.withProbability = run.probability.build( *model, run.model, TrainingSamples( run.model.varCount() ), &error );
     if ( !run.withProbability )
       run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
-                                QObject::tr( "The presence probability cannot be given for the saved tree %1 (the shares of its leaves are not in the "
-                                             "file); the map is written without it. A saved forest gives it." )
+                                EngineText::tr( "The presence probability cannot be given for the saved tree %1 (the shares of its leaves are not in the "
+                                                "file); the map is written without it. A saved forest gives it." )
                                   .arg( QDir::toNativeSeparators( path ) ) );
   }
   if ( run.request.rasters.size() > 1 )
@@ -79,7 +80,7 @@ StepResult loadSavedModel( RunContext &run )
         return StepResult();
       bands += info.bandCount();
     }
-    return checkBandCount( run, bands, QObject::tr( "the stack of the %1 rasters" ).arg( run.request.rasters.size() ) );
+    return checkBandCount( run, bands, EngineText::tr( "the stack of the %1 rasters" ).arg( run.request.rasters.size() ) );
   }
   return StepResult();
 }
@@ -96,23 +97,23 @@ StepResult openRunRaster( RunContext &run, const QString &inputPath, GDALDataset
   RasterFileInfo &info = run.outcome.rasterInfo;
   *input = info.openDataset( inputPath );
   if ( !*input )
-    return StepResult::failure( info.lastError() + QStringLiteral( "\n" ) + QObject::tr( "Please check that the raster exists and is readable." ) );
+    return StepResult::failure( info.lastError() + QStringLiteral( "\n" ) + EngineText::tr( "Please check that the raster exists and is readable." ) );
   qDebug() << "input raster opened";
   qDebug() << "Band count" << info.bandCount();
   if ( info.bandCount() < 1 )
-    return StepResult::failure( QObject::tr( "The input raster %1 has no band. Select a raster with bands and run again." ).arg( inputPath ) );
+    return StepResult::failure( EngineText::tr( "The input raster %1 has no band. Select a raster with bands and run again." ).arg( inputPath ) );
   const RunRequest &request = run.request;
   if ( request.modelPath.isEmpty() && request.algorithm == ClassifierAlgorithm::RandomForest && request.parameters.forestSplitVars > info.bandCount() )
     return StepResult::failure(
-      QObject::tr( "The random forest's variables per split (%1) exceed the raster's %2 bands. Use at most %2, or 0 for the square root of the band count." )
+      EngineText::tr( "The random forest's variables per split (%1) exceed the raster's %2 bands. Use at most %2, or 0 for the square root of the band count." )
         .arg( request.parameters.forestSplitVars )
         .arg( info.bandCount() ) );
   const int width = static_cast<int>( info.width() );
   const int height = static_cast<int>( info.height() );
   run.window = request.window.isEmpty() ? RasterWindow::whole( width, height ) : request.window;
   if ( !run.window.fitsIn( width, height ) )
-    return StepResult::failure( QObject::tr( "The window %1 (column, row, width, height) does not lie inside the raster %2, which is %3 x %4 pixels. "
-                                             "Choose a window inside the raster." )
+    return StepResult::failure( EngineText::tr( "The window %1 (column, row, width, height) does not lie inside the raster %2, which is %3 x %4 pixels. "
+                                                "Choose a window inside the raster." )
                                   .arg( run.window.toString(), inputPath )
                                   .arg( width )
                                   .arg( height ) );
@@ -120,7 +121,7 @@ StepResult openRunRaster( RunContext &run, const QString &inputPath, GDALDataset
   QStringList names;
   for ( const RasterSource &raster : request.rasters )
     names << raster.path;
-  run.rasterName = names.size() == 1 ? names.first() : QObject::tr( "stacked from %1" ).arg( names.join( QStringLiteral( ", " ) ) );
+  run.rasterName = names.size() == 1 ? names.first() : EngineText::tr( "stacked from %1" ).arg( names.join( QStringLiteral( ", " ) ) );
   run.noData = NoDataValues::fromDataset( input->get(), request.noDataValue );
-  return checkBandCount( run, info.bandCount(), QObject::tr( "the raster %1" ).arg( QDir::toNativeSeparators( inputPath ) ) );
+  return checkBandCount( run, info.bandCount(), EngineText::tr( "the raster %1" ).arg( QDir::toNativeSeparators( inputPath ) ) );
 }

@@ -9,6 +9,7 @@
 #include <gdal_priv.h>
 
 #include "companionpath.h"
+#include "enginetext.h"
 #include "modelfile.h"
 #include "outputlock.h"
 #include "requestcheck.h"
@@ -114,21 +115,22 @@ namespace
   {
     const QString touched = canonicalPath( file );
     if ( !model.isEmpty() && touched == model )
-      return StepResult::failure( QObject::tr( "The run would write %1, which is the model file it applies. Please choose another output file." )
+      return StepResult::failure( EngineText::tr( "The run would write %1, which is the model file it applies. Please choose another output file." )
                                     .arg( QDir::toNativeSeparators( file ) ) );
     if ( inputs.readFor.contains( touched ) )
       return StepResult::failure( ( removed
-                                      ? QObject::tr( "The run would remove %1, which the input raster %2 is made of. Please choose another output file." )
-                                      : QObject::tr( "The run would write %1, which the input raster %2 is made of. Please choose another output file." ) )
+                                      ? EngineText::tr( "The run would remove %1, which the input raster %2 is made of. Please choose another output file." )
+                                      : EngineText::tr( "The run would write %1, which the input raster %2 is made of. Please choose another output file." ) )
                                     .arg( QDir::toNativeSeparators( file ), QDir::toNativeSeparators( inputs.readFor.value( touched ) ) ) );
     if ( inputs.rasters.contains( touched ) )
-      return StepResult::failure( ( removed ? QObject::tr( "The run would remove %1, which is one of the input rasters. Please choose another output file." )
-                                            : QObject::tr( "The run would write %1, which is one of the input rasters. Please choose another output file." ) )
+      return StepResult::failure( ( removed
+                                      ? EngineText::tr( "The run would remove %1, which is one of the input rasters. Please choose another output file." )
+                                      : EngineText::tr( "The run would write %1, which is one of the input rasters. Please choose another output file." ) )
                                     .arg( QDir::toNativeSeparators( file ) ) );
     if ( inputs.layerFiles.contains( touched ) )
       return StepResult::failure(
-        ( removed ? QObject::tr( "The run would remove %1, which belongs to one of the presence or absence layers. Please choose another output file." )
-                  : QObject::tr( "The run would write %1, which belongs to one of the presence or absence layers. Please choose another output file." ) )
+        ( removed ? EngineText::tr( "The run would remove %1, which belongs to one of the presence or absence layers. Please choose another output file." )
+                  : EngineText::tr( "The run would write %1, which belongs to one of the presence or absence layers. Please choose another output file." ) )
           .arg( QDir::toNativeSeparators( file ) ) );
     return StepResult();
   }
@@ -142,31 +144,31 @@ namespace
       return values;
     if ( request.rasters.isEmpty() || request.outputPath.isEmpty() )
       return StepResult::failure(
-        QObject::tr( "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again." ) );
+        EngineText::tr( "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again." ) );
 
     if ( !request.window.isEmpty() && request.rasters.size() > 1 )
-      return StepResult::failure( QObject::tr( "A window run classifies one raster. Stack the rasters into one first (for example into a virtual raster "
-                                               "with gdalbuildvrt -separate) and give that one." ) );
+      return StepResult::failure( EngineText::tr( "A window run classifies one raster. Stack the rasters into one first (for example into a virtual raster "
+                                                  "with gdalbuildvrt -separate) and give that one." ) );
     if ( isGdalVirtualPath( request.outputPath ) )
-      return StepResult::failure( QObject::tr( "The output %1 is not a file on disk: GDAL's virtual file systems cannot hold the results. "
-                                               "Choose a file in a folder you can write to." )
+      return StepResult::failure( EngineText::tr( "The output %1 is not a file on disk: GDAL's virtual file systems cannot hold the results. "
+                                                  "Choose a file in a folder you can write to." )
                                     .arg( request.outputPath ) );
     if ( QFileInfo( request.outputPath ).baseName().isEmpty() )
-      return StepResult::failure( QObject::tr( "The output file name %1 has no name before its first dot, and the files written beside it are "
-                                               "named after that part. Choose a name such as result.tif." )
+      return StepResult::failure( EngineText::tr( "The output file name %1 has no name before its first dot, and the files written beside it are "
+                                                  "named after that part. Choose a name such as result.tif." )
                                     .arg( QDir::toNativeSeparators( request.outputPath ) ) );
 
     const bool appliesModel = !request.modelPath.isEmpty();
     if ( appliesModel && request.savePoints )
       return StepResult::failure(
-        QObject::tr( "A run that applies a saved model collects no training points, so it cannot save them. Train a model to save its "
-                     "training points." ) );
+        EngineText::tr( "A run that applies a saved model collects no training points, so it cannot save them. Train a model to save its "
+                        "training points." ) );
     if ( appliesModel && ( !request.validationPresenceLayers.isEmpty() || !request.validationAbsenceLayers.isEmpty() ) )
-      return StepResult::failure( QObject::tr( "Validation layers score the model a run trains, and a run that applies a saved model trains none. Leave "
-                                               "out the validation layers, or train the model." ) );
-    if ( request.trainOnly && ( appliesModel || request.generalize || !request.window.isEmpty() || request.probability ) )
-      return StepResult::failure( QObject::tr( "A run that only trains a model writes no classified raster, so it cannot apply a saved model, "
-                                               "smooth the result, classify a window or write a presence probability." ) );
+      return StepResult::failure( EngineText::tr( "Validation layers score the model a run trains, and a run that applies a saved model trains none. Leave "
+                                                  "out the validation layers, or train the model." ) );
+    if ( request.trainOnly && ( appliesModel || request.smooth || !request.window.isEmpty() || request.probability ) )
+      return StepResult::failure( EngineText::tr( "A run that only trains a model writes no classified raster, so it cannot apply a saved model, "
+                                                  "smooth the result, classify a window or write a presence probability." ) );
     return StepResult();
   }
 } // namespace
@@ -212,7 +214,7 @@ void RunPlan::nameProducts( const RunRequest &request, const QString &model )
     const QString points = companionPath( request.outputPath, QStringLiteral( "_train_points.shp" ) );
     mPoints = { points, shapefileParts( points ) };
   }
-  if ( request.generalize )
+  if ( request.smooth )
   {
     const QString smoothed = companionPath( request.outputPath, QStringLiteral( "_smooth.tif" ) );
     mSmoothed = { smoothed, { smoothed } };
@@ -283,8 +285,8 @@ StepResult RunPlan::refuseReadOnly() const
   {
     if ( isReadOnly( file ) )
       return StepResult::failure( ( mStale.contains( file )
-                                      ? QObject::tr( "The run would remove %1, which is read-only. Make it writable, or choose another output file." )
-                                      : QObject::tr( "The run would replace %1, which is read-only. Make it writable, or choose another output file." ) )
+                                      ? EngineText::tr( "The run would remove %1, which is read-only. Make it writable, or choose another output file." )
+                                      : EngineText::tr( "The run would replace %1, which is read-only. Make it writable, or choose another output file." ) )
                                     .arg( QDir::toNativeSeparators( file ) ) );
   }
   return StepResult();
@@ -299,7 +301,7 @@ void RunPlan::planStages( const RunRequest &request )
     run << RunStage::Sampling << RunStage::Training;
   if ( !request.trainOnly )
     run << RunStage::Prediction;
-  if ( request.generalize )
+  if ( request.smooth )
     run << RunStage::Smoothing;
   run << RunStage::Saving;
   double total = 0;

@@ -8,6 +8,7 @@
 
 #include "bytegeotiff.h"
 #include "classificationrun.h"
+#include "enginetext.h"
 #include "gdalerror.h"
 #include "outputtransaction.h"
 #include "rasterpredictor.h"
@@ -31,7 +32,7 @@ namespace
       QString error;
       *temp = run.transaction.stage( run.plan.probability().path, &error );
       if ( temp->isEmpty() )
-        return StepResult::failure( QObject::tr( "The probability raster %1 cannot be created: %2" ).arg( run.plan.probability().path, error ) );
+        return StepResult::failure( EngineText::tr( "The probability raster %1 cannot be created: %2" ).arg( run.plan.probability().path, error ) );
     }
     else if ( run.request.probability )
     {
@@ -58,7 +59,7 @@ namespace
     {
       probability = createByteGeoTiff( probabilityPath, grid, &error );
       if ( !probability || probability->GetRasterBand( 1 )->SetNoDataValue( ProbabilityModel::NO_VALUE ) != CE_None )
-        return StepResult::failure( QObject::tr( "The probability raster %1 cannot be created: %2" ).arg( run.plan.probability().path, error ) );
+        return StepResult::failure( EngineText::tr( "The probability raster %1 cannot be created: %2" ).arg( run.plan.probability().path, error ) );
     }
 
     run.feedback.startStep( QStringLiteral( "Classification" ) );
@@ -84,7 +85,7 @@ namespace
       CPLErrorReset();
       dataset->reset();
       if ( CPLGetLastErrorType() >= CE_Failure )
-        return StepResult::failure( QObject::tr( "Completing the output raster %1 failed. Check the free space of its folder.\nError: %2" )
+        return StepResult::failure( EngineText::tr( "Completing the output raster %1 failed. Check the free space of its folder.\nError: %2" )
                                       .arg( dataset == &output ? name : run.plan.probability().path, lastGdalError() ) );
     }
     return StepResult();
@@ -117,7 +118,7 @@ namespace
         return predicted;
       const GDALDatasetUniquePtr copy( GDALDataset::Open( probabilityTemp.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_UPDATE ) );
       if ( !copy || copy->GetRasterBand( 1 )->SetNoDataValue( ProbabilityModel::NO_VALUE ) != CE_None )
-        return StepResult::failure( QObject::tr( "Completing the probability raster %1 failed.\nError: %2" ).arg( name, lastGdalError() ) );
+        return StepResult::failure( EngineText::tr( "Completing the probability raster %1 failed.\nError: %2" ).arg( name, lastGdalError() ) );
       run.outcome.probabilityPath = name;
     }
     return StepResult();

@@ -8,6 +8,7 @@
 
 #include "accuracyassessment.h"
 #include "classificationrun.h"
+#include "enginetext.h"
 #include "outputtransaction.h"
 #include "runcontext.h"
 #include "runfeedback.h"
@@ -53,7 +54,7 @@ namespace
         break;
       for ( int b = 1; b <= ds->GetRasterCount(); ++b )
       {
-        QString name = QObject::tr( "%1 band %2" ).arg( raster.name ).arg( b );
+        QString name = EngineText::tr( "%1 band %2" ).arg( raster.name ).arg( b );
         const QString description = QString::fromUtf8( ds->GetRasterBand( b )->GetDescription() ).trimmed();
         if ( !description.isEmpty() )
           name += QStringLiteral( " (%1)" ).arg( description );
@@ -64,7 +65,7 @@ namespace
     {
       names.clear();
       for ( int b = 1; b <= bandCount; ++b )
-        names << QObject::tr( "band %1" ).arg( b );
+        names << EngineText::tr( "band %1" ).arg( b );
     }
     return names;
   }
@@ -105,5 +106,5 @@ void writeRunReport( RunContext &run )
   }
   run.transaction.discard( path );
   run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
-                            QObject::tr( "The accuracy report could not be saved to %1; the classification goes on.\nError: %2" ).arg( path, error ) );
+                            EngineText::tr( "The accuracy report could not be saved to %1; the classification goes on.\nError: %2" ).arg( path, error ) );
 }

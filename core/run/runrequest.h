@@ -44,8 +44,8 @@ struct RunRequest
     //! Train and save the model only, beside the output's name: no classified raster is written
     bool trainOnly = false;
     bool savePoints = false;                                          //!< also write the training points as "_train_points.shp"
-    bool generalize = false;                                          //!< also write the median-filtered "_smooth.tif"
-    int kernelSize = RunOptions::intDefault( RunOption::KernelSize ); //!< the median filter's kernel size, used when generalize
+    bool smooth = false;                                              //!< also write the median-filtered "_smooth.tif"
+    int kernelSize = RunOptions::intDefault( RunOption::KernelSize ); //!< the median filter's kernel size, used when smooth
     //! Classifies only this window of the raster (one raster only); empty: the whole raster
     RasterWindow window;
     int folds = RunOptions::intDefault( RunOption::Folds ); //!< cross-validation folds of the accuracy estimate; 0 for none

@@ -9,6 +9,7 @@
 #include <qgscoordinatereferencesystem.h>
 
 #include "classificationrun.h"
+#include "enginetext.h"
 #include "outputtransaction.h"
 #include "runcontext.h"
 #include "runfeedback.h"
@@ -44,14 +45,14 @@ namespace
         layerHasCrs = layerHasCrs || layer.crs.isValid();
         if ( !layer.crs.isValid() && rasterCrs.isValid() )
           run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
-                                    QObject::tr( "The layer %1 has no CRS: its coordinates are taken to be in the raster's CRS (%2)." )
+                                    EngineText::tr( "The layer %1 has no CRS: its coordinates are taken to be in the raster's CRS (%2)." )
                                       .arg( layer.name, rasterCrs.userFriendlyIdentifier() ) );
       }
     }
     if ( !rasterCrs.isValid() && layerHasCrs )
-      run.feedback.pushWarning(
-        QStringLiteral( "Arbolux" ),
-        QObject::tr( "The raster %1 has no CRS: the layers' coordinates are taken to be in its grid's units, without reprojection." ).arg( run.rasterName ) );
+      run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
+                                EngineText::tr( "The raster %1 has no CRS: the layers' coordinates are taken to be in its grid's units, without reprojection." )
+                                  .arg( run.rasterName ) );
   }
 
   //! Reads every layer of the request; false when cancelled.
@@ -87,33 +88,34 @@ namespace
     const SamplingStats &stats = counts.stats;
     // Samples that could not be read would leave the model trained on what happened to be readable.
     if ( stats.readErrors > 0 )
-      return StepResult::failure( QObject::tr( "The raster %1 cannot be read under the training layers (%2 samples): %3\n"
-                                               "Check that the raster, and every file it refers to (a VRT's sources), exists and is readable." )
+      return StepResult::failure( EngineText::tr( "The raster %1 cannot be read under the training layers (%2 samples): %3\n"
+                                                  "Check that the raster, and every file it refers to (a VRT's sources), exists and is readable." )
                                     .arg( run.rasterName )
                                     .arg( stats.readErrors )
                                     .arg( stats.firstReadError ) );
 
-    const QString overlapHint = QObject::tr( "Check that the layers overlap the raster and hold features." );
+    const QString overlapHint = EngineText::tr( "Check that the layers overlap the raster and hold features." );
     const auto noDataHint = []( long long dropped ) {
-      return QObject::tr( "All %1 samples under them fall on pixels without data. Choose layers over pixels with data, or check the raster's no-data value." )
+      return EngineText::tr(
+               "All %1 samples under them fall on pixels without data. Choose layers over pixels with data, or check the raster's no-data value." )
         .arg( dropped );
     };
     const long long total = presence + absence;
     if ( total <= 0 && stats.noData > 0 )
       return StepResult::failure(
-        QObject::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( noDataHint( stats.noData ) ) );
+        EngineText::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( noDataHint( stats.noData ) ) );
     if ( total <= 0 )
-      return StepResult::failure( QObject::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( overlapHint ) );
+      return StepResult::failure( EngineText::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( overlapHint ) );
     if ( presence <= 0 && counts.presenceNoData > 0 )
-      return StepResult::failure( QObject::tr( "No training samples were collected for presence. %1" ).arg( noDataHint( counts.presenceNoData ) ) );
+      return StepResult::failure( EngineText::tr( "No training samples were collected for presence. %1" ).arg( noDataHint( counts.presenceNoData ) ) );
     if ( presence <= 0 )
       return StepResult::failure(
-        QObject::tr( "No training samples were collected for presence. The presence layers may not overlap the raster. %1" ).arg( overlapHint ) );
+        EngineText::tr( "No training samples were collected for presence. The presence layers may not overlap the raster. %1" ).arg( overlapHint ) );
     if ( absence <= 0 && counts.absenceNoData > 0 )
-      return StepResult::failure( QObject::tr( "No training samples were collected for absence. %1" ).arg( noDataHint( counts.absenceNoData ) ) );
+      return StepResult::failure( EngineText::tr( "No training samples were collected for absence. %1" ).arg( noDataHint( counts.absenceNoData ) ) );
     if ( absence <= 0 )
       return StepResult::failure(
-        QObject::tr( "No training samples were collected for absence. The absence layers may not overlap the raster. %1" ).arg( overlapHint ) );
+        EngineText::tr( "No training samples were collected for absence. The absence layers may not overlap the raster. %1" ).arg( overlapHint ) );
     return StepResult();
   }
 
@@ -130,9 +132,9 @@ namespace
     for ( auto it = thinned.rbegin(); it != thinned.rend(); ++it )
     {
       const auto &entry = *it;
-      run.feedback.pushInfo( QObject::tr( "The %1 layers gave %2 samples; an even random subset of %3 of them is used (the most per class, "
-                                          "set by the maxSamplesPerClass setting or --max-samples)." )
-                               .arg( entry.first == 1 ? QObject::tr( "presence" ) : QObject::tr( "absence" ) )
+      run.feedback.pushInfo( EngineText::tr( "The %1 layers gave %2 samples; an even random subset of %3 of them is used (the most per class, "
+                                             "set by the maxSamplesPerClass setting or --max-samples)." )
+                               .arg( entry.first == 1 ? EngineText::tr( "presence" ) : EngineText::tr( "absence" ) )
                                .arg( entry.second )
                                .arg( most ) );
     }
@@ -162,7 +164,7 @@ namespace
     }
     for ( const QString &part : points.files )
       run.transaction.discard( part );
-    run.feedback.pushWarning( QStringLiteral( "Save error" ), QObject::tr( "Export to vector file failed.\nError: %1" ).arg( error ) );
+    run.feedback.pushWarning( QStringLiteral( "Save error" ), EngineText::tr( "Export to vector file failed.\nError: %1" ).arg( error ) );
   }
 } // namespace
 
@@ -172,7 +174,7 @@ StepResult sampleRunLayers( RunContext &run, GDALDataset *input, TrainingSamples
   run.feedback.startStep( QStringLiteral( "Collect train data" ) );
   TrainingCounts counts;
   if ( !collectSamples( run, input, samples, validation, &counts ) )
-    return StepResult::canceled();
+    return StepResult::cancelled();
   run.feedback.endStep();
 
   const long long total = samples.count();
@@ -192,9 +194,9 @@ StepResult sampleRunLayers( RunContext &run, GDALDataset *input, TrainingSamples
   summary.absenceCollected = absence;
   thin( run, samples );
   if ( samples.count() > std::numeric_limits<int>::max() )
-    return StepResult::failure( QObject::tr( "There are too many training samples (%1). Use smaller presence and absence layers." ).arg( samples.count() ) );
+    return StepResult::failure( EngineText::tr( "There are too many training samples (%1). Use smaller presence and absence layers." ).arg( samples.count() ) );
 
   if ( run.request.savePoints )
     savePoints( run, samples );
-  return run.feedback.isCanceled() ? StepResult::canceled() : StepResult();
+  return run.feedback.isCancelled() ? StepResult::cancelled() : StepResult();
 }

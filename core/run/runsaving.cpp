@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include "classificationrun.h"
+#include "enginetext.h"
 #include "outputtransaction.h"
 #include "runfeedback.h"
 #include "runplan.h"
@@ -11,8 +12,8 @@
 void saveRun( const RunRequest &request, OutputTransaction &transaction, RunFeedback &feedback, RunOutcome &outcome, const StepResult &performed )
 {
   outcome.result = performed;
-  if ( outcome.result.ok() && feedback.isCanceled() )
-    outcome.result = StepResult::canceled();
+  if ( outcome.result.ok() && feedback.isCancelled() )
+    outcome.result = StepResult::cancelled();
   if ( outcome.result.ok() )
   {
     feedback.beginStage( RunStage::Saving, outcome.plan.stageStart( RunStage::Saving ), 1 );
@@ -27,9 +28,9 @@ void saveRun( const RunRequest &request, OutputTransaction &transaction, RunFeed
   if ( !outcome.result.ok() )
   {
     transaction.rollback();
-    if ( outcome.result.isCanceled() )
-      outcome.result =
-        StepResult::canceled( QObject::tr( "The classification was cancelled while %1. No file was written." ).arg( runStageActivity( feedback.stage() ) ) );
+    if ( outcome.result.isCancelled() )
+      outcome.result = StepResult::cancelled(
+        EngineText::tr( "The classification was cancelled while %1. No file was written." ).arg( runStageActivity( feedback.stage() ) ) );
     outcome.treePath.clear();
     outcome.forestPath.clear();
     outcome.pointsPath.clear();
@@ -41,7 +42,7 @@ void saveRun( const RunRequest &request, OutputTransaction &transaction, RunFeed
   outcome.outputPath = outcome.plan.output().path;
   if ( !outcome.reportPath.isEmpty() )
     outcome.reportPath = outcome.plan.report().path;
-  if ( request.generalize )
+  if ( request.smooth )
     outcome.smoothedPath = outcome.plan.smoothed().path;
   feedback.finish();
 }

@@ -11,6 +11,7 @@
 #include "accuracyassessment.h"
 #include "classificationrun.h"
 #include "crossvalidation.h"
+#include "enginetext.h"
 #include "modelfile.h"
 #include "outputtransaction.h"
 #include "runcontext.h"
@@ -73,14 +74,14 @@ namespace
     run.model.setExactMean( true );
     QString buildError;
     if ( !run.model.build( model, &buildError ) || run.model.varCount() != samples.bandCount() )
-      return StepResult::failure( QObject::tr( "The trained model cannot be used for prediction (%1). Try the other algorithm." ).arg( buildError ) );
+      return StepResult::failure( EngineText::tr( "The trained model cannot be used for prediction (%1). Try the other algorithm." ).arg( buildError ) );
     if ( run.request.probability )
     {
       run.withProbability = run.probability.build( model, run.model, samples, &buildError );
       if ( !run.withProbability )
         run.feedback.pushWarning(
           QStringLiteral( "Arbolux" ),
-          QObject::tr( "The presence probability cannot be given for this model (%1); the map is written without it." ).arg( buildError ) );
+          EngineText::tr( "The presence probability cannot be given for this model (%1); the map is written without it." ).arg( buildError ) );
     }
     return StepResult();
   }
@@ -102,15 +103,15 @@ namespace
     }
     if ( run.request.trainOnly )
       return StepResult::failure(
-        ( isTree ? QObject::tr( "The tree cannot be saved to %1.\nError: %2" ) : QObject::tr( "The forest cannot be saved to %1.\nError: %2" ) )
+        ( isTree ? EngineText::tr( "The tree cannot be saved to %1.\nError: %2" ) : EngineText::tr( "The forest cannot be saved to %1.\nError: %2" ) )
           .arg( QDir::toNativeSeparators( path ), error ) );
     // The model an earlier run left there did not make the new map: it goes too.
     run.transaction.discard( path );
     QString ignored;
     run.transaction.removeOnCommit( path, &ignored );
     run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
-                              ( isTree ? QObject::tr( "The tree could not be saved to %1; the classification goes on without it.\nError: %2" )
-                                       : QObject::tr( "The forest could not be saved to %1; the classification goes on without it.\nError: %2" ) )
+                              ( isTree ? EngineText::tr( "The tree could not be saved to %1; the classification goes on without it.\nError: %2" )
+                                       : EngineText::tr( "The forest could not be saved to %1; the classification goes on without it.\nError: %2" ) )
                                 .arg( QDir::toNativeSeparators( path ), error ) );
     return StepResult();
   }
@@ -119,8 +120,8 @@ namespace
 StepResult trainRunModel( RunContext &run, const TrainingSamples &samples, AccuracyAssessment &assessment )
 {
   run.beginStage( RunStage::Training );
-  if ( run.feedback.isCanceled() )
-    return StepResult::canceled();
+  if ( run.feedback.isCancelled() )
+    return StepResult::cancelled();
   const std::unique_ptr<CrossValidation> crossValidation = startCrossValidation( run, samples, assessment );
 
   // The labels are the whole numbers 0 and 1, and the bands are ordered variables, so any
@@ -131,15 +132,15 @@ StepResult trainRunModel( RunContext &run, const TrainingSamples &samples, Accur
     run.feedback.startStep( QStringLiteral( "Cross-validation" ) );
     if ( !crossValidation->wait() )
     {
-      if ( run.feedback.isCanceled() )
-        return StepResult::canceled();
+      if ( run.feedback.isCancelled() )
+        return StepResult::cancelled();
       return StepResult::failure( crossValidation->error() );
     }
     run.feedback.endStep();
     assessment.addCrossValidation( *crossValidation );
   }
-  if ( run.feedback.isCanceled() )
-    return StepResult::canceled();
+  if ( run.feedback.isCancelled() )
+    return StepResult::cancelled();
   assessment.describeModel( *model );
   const StepResult built = buildModel( run, *model, samples );
   if ( !built.ok() )
@@ -148,5 +149,5 @@ StepResult trainRunModel( RunContext &run, const TrainingSamples &samples, Accur
   const StepResult saved = saveModel( run, *model );
   if ( !saved.ok() )
     return saved;
-  return run.feedback.isCanceled() ? StepResult::canceled() : StepResult();
+  return run.feedback.isCancelled() ? StepResult::cancelled() : StepResult();
 }

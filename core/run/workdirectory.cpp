@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRandomGenerator>
 
+#include "enginetext.h"
 #include "removedirectory.h"
 
 namespace
@@ -30,8 +31,8 @@ WorkDirectory::WorkDirectory( const QString &parent )
   if ( temp.isEmpty() || !tempInfo.isDir() )
   {
     const QString named = temp.isEmpty() ? qEnvironmentVariable( "TMPDIR" ) : QDir::toNativeSeparators( temp );
-    mError = QObject::tr( "The temporary folder \"%1\" (TMPDIR) is not a folder, and the run keeps its working files there. "
-                          "Set TMPDIR to a folder you can write to, or create that folder." )
+    mError = EngineText::tr( "The temporary folder \"%1\" (TMPDIR) is not a folder, and the run keeps its working files there. "
+                             "Set TMPDIR to a folder you can write to, or create that folder." )
                .arg( named );
     return;
   }
@@ -58,8 +59,8 @@ WorkDirectory::WorkDirectory( const QString &parent )
     mLock = std::move( lock );
     return;
   }
-  mError = QObject::tr( "Cannot create a working folder in the temporary folder %1. "
-                        "Set TMPDIR to a folder you can write to." )
+  mError = EngineText::tr( "Cannot create a working folder in the temporary folder %1. "
+                           "Set TMPDIR to a folder you can write to." )
              .arg( QDir::toNativeSeparators( temp ) );
 }
 

@@ -16,6 +16,7 @@
 #include <qgsogrutils.h>
 #include <qgsproviderregistry.h>
 
+#include "enginetext.h"
 #include "gdalerror.h"
 
 /**
@@ -195,14 +196,14 @@ std::shared_ptr<OgrFeatureSource> OgrFeatureSource::open( const QString &path, c
   source->mDataset.reset( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY ) );
   if ( !source->mDataset )
   {
-    *error = QObject::tr( "Cannot open %1 as a vector layer.\nError: %2" ).arg( path, lastGdalError() );
+    *error = EngineText::tr( "Cannot open %1 as a vector layer.\nError: %2" ).arg( path, lastGdalError() );
     return nullptr;
   }
   OGRLayer *layer = layerName.isEmpty() ? source->mDataset->GetLayer( layerIndex ) : source->mDataset->GetLayerByName( layerName.toUtf8().constData() );
   if ( !layer )
   {
-    *error = layerName.isEmpty() ? QObject::tr( "%1 has no layer %2." ).arg( path ).arg( layerIndex )
-                                 : QObject::tr( "%1 has no layer named %2." ).arg( path, layerName );
+    *error = layerName.isEmpty() ? EngineText::tr( "%1 has no layer %2." ).arg( path ).arg( layerIndex )
+                                 : EngineText::tr( "%1 has no layer named %2." ).arg( path, layerName );
     return nullptr;
   }
   for ( int i = 0; i < source->mDataset->GetLayerCount(); ++i )

@@ -287,7 +287,7 @@ bool TrainingSampler::featureDone()
   {
     if ( mFeatureTotal > 0 )
       mFeedback->setStepProgress( static_cast<double>( mFeaturesDone ) / static_cast<double>( mFeatureTotal ) );
-    return !mFeedback->isCanceled();
+    return !mFeedback->isCancelled();
   }
   return true;
 }
@@ -517,8 +517,8 @@ bool TrainingSampler::collectLayer( const VectorSource &source, int classValue, 
 
   QgsFeatureIterator it = source.features->getFeatures( QgsFeatureRequest().setNoAttributes() );
   QgsFeature feature;
-  bool canceled = false;
-  while ( !canceled && it.nextFeature( feature ) )
+  bool cancelled = false;
+  while ( !cancelled && it.nextFeature( feature ) )
   {
     QgsGeometry geometry = feature.geometry();
     if ( !geometry.isEmpty() && toRasterCrs( geometry, transform ) )
@@ -549,10 +549,10 @@ bool TrainingSampler::collectLayer( const VectorSource &source, int classValue, 
           break;
       }
     }
-    canceled = !featureDone();
+    cancelled = !featureDone();
   }
   mStats.samples += samples.count() - before;
-  return !canceled;
+  return !cancelled;
 }
 
 void TrainingSampler::sampleParts( const QgsAbstractGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples )

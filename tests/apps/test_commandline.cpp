@@ -60,7 +60,7 @@ namespace
                     { "model", r.modelPath },
                     { "trainOnly", r.trainOnly },
                     { "savePoints", r.savePoints },
-                    { "generalize", r.generalize },
+                    { "smooth", r.smooth },
                     { "kernelSize", r.kernelSize },
                     { "window", r.window == RasterWindow() ? QString() : r.window.toString() },
                     { "folds", r.folds },
@@ -151,12 +151,12 @@ void TestCommandLine::requests_data()
                                              << QVariantMap { { "algorithm", "rtrees" }, { "forestTrees", 1000 }, { "randomSeed", 2147483647 } };
   QTest::newRow( "variables per split" ) << base( { "--algorithm", "rtrees", "--split-vars", "3" } )
                                          << QVariantMap { { "algorithm", "rtrees" }, { "forestSplitVars", 3 } };
-  QTest::newRow( "smooth" ) << base( { "--smooth", "5" } ) << QVariantMap { { "generalize", true }, { "kernelSize", 5 } };
-  QTest::newRow( "smooth by 1" ) << base( { "--smooth", "1" } ) << QVariantMap { { "generalize", true }, { "kernelSize", 1 } };
+  QTest::newRow( "smooth" ) << base( { "--smooth", "5" } ) << QVariantMap { { "smooth", true }, { "kernelSize", 5 } };
+  QTest::newRow( "smooth by 1" ) << base( { "--smooth", "1" } ) << QVariantMap { { "smooth", true }, { "kernelSize", 1 } };
   QTest::newRow( "window" ) << base( { "--window", "1", "2", "3", "4" } ) << QVariantMap { { "window", "1 2 3 4" } };
   QTest::newRow( "window as one value" ) << base( { "--window=0 0 5 6" } ) << QVariantMap { { "window", "0 0 5 6" } };
   QTest::newRow( "window and smooth" ) << base( { "--window", "10", "0", "3", "4", "--smooth", "3" } )
-                                       << QVariantMap { { "window", "10 0 3 4" }, { "generalize", true }, { "kernelSize", 3 } };
+                                       << QVariantMap { { "window", "10 0 3 4" }, { "smooth", true }, { "kernelSize", 3 } };
   QTest::newRow( "points" ) << base( { "--save-points" } ) << QVariantMap { { "savePoints", true } };
   QTest::newRow( "probability" ) << base( { "--probability" } ) << QVariantMap { { "probability", true } };
   QTest::newRow( "train only" ) << base( { "--train-only" } ) << QVariantMap { { "trainOnly", true } };
@@ -169,7 +169,7 @@ void TestCommandLine::requests_data()
   QTest::newRow( "sample limit" ) << base( { "--max-samples", "500" } ) << QVariantMap { { "maxSamples", 500 } };
   QTest::newRow( "saved model" ) << withoutLayers( { "--model", "m_tree.yaml", "--smooth", "3", "--probability" } )
                                  << QVariantMap { { "model", "m_tree.yaml" }, { "presence", QStringList() }, { "absence", QStringList() },
-                                                  { "generalize", true },     { "kernelSize", 3 },           { "probability", true } };
+                                                  { "smooth", true },         { "kernelSize", 3 },           { "probability", true } };
   QTest::newRow( "quiet and verbose" ) << base( { "--quiet", "--verbose" } ) << QVariantMap { { "quiet", true }, { "verbose", true } };
   // --help runs nothing, so nothing else is asked for.
   QTest::newRow( "help alone" ) << QStringList { "--help" } << QVariantMap { { "help", true },

@@ -76,7 +76,7 @@ void TestBackgroundRun::cleanup()
 RunRequest TestBackgroundRun::request( const QStringList &rasters, const QString &output ) const
 {
   RunRequest r = testutils::runRequest( rasters, mPresence.get(), mAbsence.get(), output );
-  r.generalize = true;
+  r.smooth = true;
   r.savePoints = true;
   return r;
 }
@@ -169,9 +169,9 @@ void TestBackgroundRun::cancelEndsWithACancelledOutcome()
   run.start();
   QTRY_VERIFY_WITH_TIMEOUT( merging, 30000 );
   run.cancel();
-  QVERIFY( run.isCanceled() );
+  QVERIFY( run.isCancelled() );
   QVERIFY( finished.wait( 10000 ) );
-  QVERIFY( run.outcome().result.isCanceled() );
+  QVERIFY( run.outcome().result.isCancelled() );
   QCOMPARE( run.outcome().result.message(), QStringLiteral( "The classification was cancelled while stacking the rasters. No file was written." ) );
   QCOMPARE( entries( mOut ), QStringList() );
 }
@@ -191,7 +191,7 @@ void TestBackgroundRun::exceptionBecomesAFailure()
   run.start();
   QVERIFY( finished.wait( 60000 ) );
   QVERIFY( !run.outcome().result.ok() );
-  QVERIFY( !run.outcome().result.isCanceled() );
+  QVERIFY( !run.outcome().result.isCancelled() );
   QCOMPARE( run.outcome().result.message(), QStringLiteral( "The classification failed: thrown while smoothing" ) );
   QCOMPARE( entries( mOut ), QStringList() );
 }

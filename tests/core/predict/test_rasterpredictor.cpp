@@ -296,7 +296,7 @@ void TestRasterPredictor::readFailureInOneOfSeveralReaders()
   predictor.setReaders( 3 );
   const CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
   const StepResult result = predictor.run();
-  QVERIFY( !result.ok() && !result.isCanceled() );
+  QVERIFY( !result.ok() && !result.isCancelled() );
   QVERIFY2( result.message().startsWith( QStringLiteral( "Reading rows " ) ), qPrintable( result.message() ) );
 }
 
@@ -366,7 +366,7 @@ void TestRasterPredictor::cancelEndsWithinOneBlock()
   RasterPredictor predictor( input.get(), output.get(), model, &feedback );
   predictor.setBlockPixels( 50 * blockRows );
   const StepResult result = predictor.run();
-  QVERIFY( result.isCanceled() );
+  QVERIFY( result.isCancelled() );
   QVERIFY( rowsAtCancel > 0 );
   // After the cancel at most the block being predicted and the one being written still go out.
   const int written = rowsOfOnes( output.get() );

@@ -162,7 +162,7 @@ void TestBandMerger::cancelStopsTheChild()
   timer.start();
   QString merged;
   const StepResult result = mergeBands( sources, workDir.path(), slow, &feedback, &merged );
-  QVERIFY( result.isCanceled() );
+  QVERIFY( result.isCancelled() );
   QVERIFY( merged.isEmpty() );
   QVERIFY2( timer.elapsed() < 30000, qPrintable( QString::number( timer.elapsed() ) ) );
 }

@@ -175,7 +175,7 @@ RunRequest TestClassificationRun::request( const QStringList &rasters, const QSt
 void TestClassificationRun::oneRaster()
 {
   RunRequest r = request( { mScene }, mOut + QStringLiteral( "/area.final.tif" ) );
-  r.generalize = true;
+  r.smooth = true;
   r.kernelSize = 3;
   testutils::RecordingFeedback feedback;
   const QStringList dirsBefore = workDirs();
@@ -284,7 +284,7 @@ void TestClassificationRun::plan()
   RunRequest r = request( { raster }, mOut + QStringLiteral( "/" ) + output );
   r.algorithm = forest ? ClassifierAlgorithm::RandomForest : ClassifierAlgorithm::DecisionTree;
   r.savePoints = points;
-  r.generalize = smooth;
+  r.smooth = smooth;
 
   std::unique_ptr<QgsVectorLayer> layer;
   if ( setup == QLatin1String( "output links to raster" ) )
@@ -397,7 +397,7 @@ void TestClassificationRun::refusesToWriteOverAnInput()
 
   // Reached through a path that names the same file differently.
   RunRequest r = request( rasters, mOut + QStringLiteral( "/./" ) + outputName );
-  r.generalize = generalize;
+  r.smooth = generalize;
   testutils::RecordingFeedback feedback;
   const RunOutcome outcome = runClassification( r, feedback );
 
@@ -441,7 +441,7 @@ void TestClassificationRun::failuresEndTheRun()
   r.mergeUtility = QStringLiteral( "no_such_merge_utility" );
   if ( failure == QLatin1String( "smoothed folder" ) )
   {
-    r.generalize = true;
+    r.smooth = true;
     QVERIFY( QDir( mOut ).mkdir( QStringLiteral( "result_smooth.tif" ) ) );
   }
   testutils::RecordingFeedback feedback;
@@ -454,7 +454,7 @@ void TestClassificationRun::failuresEndTheRun()
   }
 
   QVERIFY( !outcome.result.ok() );
-  QVERIFY( !outcome.result.isCanceled() );
+  QVERIFY( !outcome.result.isCancelled() );
   QVERIFY2( outcome.result.message().contains( expected ), qPrintable( outcome.result.message() ) );
   QVERIFY( !feedback.isFinished() );
   QVERIFY( QDir( mOut ).entryList( QDir::Files ).isEmpty() );
@@ -492,7 +492,7 @@ void TestClassificationRun::failedRunLeavesPreviousFiles()
   QVERIFY( QDir().mkpath( results ) );
   RunRequest r = request( { scene }, results + QStringLiteral( "/r.tif" ) );
   r.savePoints = true;
-  r.generalize = true;
+  r.smooth = true;
 
   // The previous run's files.
   {
@@ -545,7 +545,7 @@ void TestClassificationRun::failedRunLeavesPreviousFiles()
 
   QVERIFY( !outcome.result.ok() );
   QVERIFY2( outcome.result.message().contains( expected ), qPrintable( outcome.result.message() ) );
-  QCOMPARE( outcome.result.isCanceled(), cancelAt != RunStage::None );
+  QCOMPARE( outcome.result.isCancelled(), cancelAt != RunStage::None );
   QVERIFY( !feedback.isFinished() );
   if ( cancelAt != RunStage::None )
     QCOMPARE( feedback.stages.last(), cancelAt );
@@ -638,7 +638,7 @@ void TestClassificationRun::exceptionRollsBack()
   // An exception from inside the run (here from the feedback, as any library call might throw)
   // reaches the caller after the run's files are gone.
   RunRequest r = request( { mScene }, mOut + QStringLiteral( "/r.tif" ) );
-  r.generalize = true;
+  r.smooth = true;
   testutils::RecordingFeedback feedback;
   feedback.onReport = []( testutils::RecordingFeedback &f ) {
     if ( f.stage() == RunStage::Smoothing )
@@ -704,7 +704,7 @@ void TestClassificationRun::hostileInputs()
   // The previous run's results.
   RunRequest r = request( { scene }, results + QStringLiteral( "/r.tif" ) );
   r.savePoints = true;
-  r.generalize = true;
+  r.smooth = true;
   {
     RunFeedback feedback;
     const RunOutcome first = runClassification( r, feedback );
@@ -736,7 +736,7 @@ void TestClassificationRun::hostileInputs()
     if ( fault.endsWith( QLatin1String( "train only" ) ) )
     {
       r.trainOnly = true;
-      r.generalize = false;
+      r.smooth = false;
     }
     held = std::make_unique<OutputLock>( OutputLock::lockPathFor( r.outputPath ) );
     QVERIFY( held->acquire().ok() );

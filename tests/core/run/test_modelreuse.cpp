@@ -142,7 +142,7 @@ void TestModelReuse::sameModelSameMap()
   RunRequest train = training( rasters, mOut + QStringLiteral( "/trained.tif" ) );
   train.algorithm = algorithm;
   train.discreteLabels = discrete;
-  train.generalize = true;
+  train.smooth = true;
   RunFeedback feedback;
   const RunOutcome trained = runClassification( train, feedback );
   QVERIFY2( trained.result.ok(), qPrintable( trained.result.message() ) );
@@ -150,7 +150,7 @@ void TestModelReuse::sameModelSameMap()
   QVERIFY( QFileInfo::exists( model ) );
 
   RunRequest apply = applying( rasters, model, mOut + QStringLiteral( "/applied.tif" ) );
-  apply.generalize = true;
+  apply.smooth = true;
   testutils::RecordingFeedback applyFeedback;
   const RunOutcome applied = runClassification( apply, applyFeedback );
   QVERIFY2( applied.result.ok(), qPrintable( applied.result.message() ) );
@@ -306,7 +306,7 @@ void TestModelReuse::refusals()
     r.outputPath = model;
   else if ( kind == QLatin1String( "smoothed is model" ) )
   {
-    r.generalize = true;
+    r.smooth = true;
     QVERIFY( QFile::rename( model, mOut + QStringLiteral( "/applied_smooth.tif" ) ) );
     r.modelPath = mOut + QStringLiteral( "/applied_smooth.tif" );
   }

@@ -25,7 +25,7 @@ namespace
     switch ( option )
     {
       case RunOption::KernelSize:
-        request.generalize = true;
+        request.smooth = true;
         request.kernelSize = v;
         break;
       case RunOption::Folds:
@@ -152,7 +152,7 @@ void TestRequestCheck::valuesTheRunDoesNotUse()
   // A kernel size without smoothing is never given to the filter.
   request.kernelSize = 4;
   QVERIFY( checkRunRequest( request ).ok() );
-  request.generalize = true;
+  request.smooth = true;
   QVERIFY( !checkRunRequest( request ).ok() );
 
   // Four zeros are the whole raster, not a window.

@@ -85,7 +85,7 @@ RunRequest TestWindowRun::request( const QString &output, int kernelSize, Classi
   r.outputPath = output;
   r.algorithm = algorithm;
   r.discreteLabels = false;
-  r.generalize = kernelSize > 0;
+  r.smooth = kernelSize > 0;
   r.kernelSize = kernelSize > 0 ? kernelSize : 3;
   r.transformContext = QgsProject::instance()->transformContext();
   return r;

@@ -4,8 +4,8 @@
  * smoothedWindow says which part of it is the window (empty: all of it). On success the smoothed
  * raster is staged with the output's grid; the classified raster is never modified.
  */
-#ifndef RUNGENERALISATION_H
-#define RUNGENERALISATION_H
+#ifndef RUNSMOOTHING_H
+#define RUNSMOOTHING_H
 
 #include <QString>
 
@@ -19,4 +19,4 @@ struct RunContext;
  */
 StepResult smoothRunOutput( RunContext &run, const QString &classified );
 
-#endif // RUNGENERALISATION_H
+#endif // RUNSMOOTHING_H

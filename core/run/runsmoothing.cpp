@@ -1,4 +1,4 @@
-#include "rungeneralisation.h"
+#include "runsmoothing.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "generalisealgorithm.h"
+#include "smoothalgorithm.h"
 
 #include <exception>
 
@@ -24,57 +24,57 @@ namespace
 
   QString tr( const char *text )
   {
-    return QCoreApplication::translate( "GeneraliseAlgorithm", text );
+    return QCoreApplication::translate( "SmoothAlgorithm", text );
   }
 } // namespace
 
-QString GeneraliseAlgorithm::name() const
+QString SmoothAlgorithm::name() const
 {
   return QStringLiteral( "generalise" );
 }
 
-QString GeneraliseAlgorithm::displayName() const
+QString SmoothAlgorithm::displayName() const
 {
   return tr( "Generalise classification (median)" );
 }
 
-QStringList GeneraliseAlgorithm::tags() const
+QStringList SmoothAlgorithm::tags() const
 {
   return tr( "generalize,generalise,median,smooth,filter,classification" ).split( ',' );
 }
 
-QString GeneraliseAlgorithm::shortHelpString() const
+QString SmoothAlgorithm::shortHelpString() const
 {
   return tr( "Replaces every pixel of a classified raster by the median of the k x k pixels around it (edges repeated), removing "
              "isolated pixels. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an "
              "Arbolux run writes as NAME_smooth.tif." );
 }
 
-GeneraliseAlgorithm *GeneraliseAlgorithm::createInstance() const
+SmoothAlgorithm *SmoothAlgorithm::createInstance() const
 {
-  return new GeneraliseAlgorithm();
+  return new SmoothAlgorithm();
 }
 
-void GeneraliseAlgorithm::initAlgorithm( const QVariantMap & )
+void SmoothAlgorithm::initAlgorithm( const QVariantMap & )
 {
   addParameter( new QgsProcessingParameterRasterLayer( INPUT, tr( "Classified raster" ) ) );
   addParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size" ) ) );
   addParameter( new QgsProcessingParameterRasterDestination( OUTPUT, tr( "Generalised raster" ) ) );
 }
 
-int GeneraliseAlgorithm::kernelSize( const QVariantMap &parameters, QgsProcessingContext &context ) const
+int SmoothAlgorithm::kernelSize( const QVariantMap &parameters, QgsProcessingContext &context ) const
 {
   return parameterAsInt( parameters, KERNEL_SIZE, context );
 }
 
-void GeneraliseAlgorithm::readParameters( const QVariantMap &parameters, QgsProcessingContext &context )
+void SmoothAlgorithm::readParameters( const QVariantMap &parameters, QgsProcessingContext &context )
 {
   mInput = rasterFile( parameterDefinition( INPUT ), parameters, context );
   mKernelSize = parameterAsInt( parameters, KERNEL_SIZE, context );
   checkKernelSize( mKernelSize );
 }
 
-QVariantMap GeneraliseAlgorithm::run( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback *feedback )
+QVariantMap SmoothAlgorithm::run( const QVariantMap &parameters, QgsProcessingContext &context, QgsProcessingFeedback *feedback )
 {
   mOutput = outputRaster( parameters, OUTPUT, context );
   if ( canonicalPath( mOutput ) == canonicalPath( mInput ) )
@@ -103,9 +103,9 @@ QVariantMap GeneraliseAlgorithm::run( const QVariantMap &parameters, QgsProcessi
   {
     throw QgsProcessingException( describeRunException( std::current_exception() ) );
   }
-  if ( result.ok() && runFeedback.isCanceled() )
-    result = StepResult::canceled();
-  if ( result.isCanceled() )
+  if ( result.ok() && runFeedback.isCancelled() )
+    result = StepResult::cancelled();
+  if ( result.isCancelled() )
     throw QgsProcessingException( tr( "The generalisation was cancelled. No file was written." ) );
   if ( !result.ok() )
     throw QgsProcessingException( result.message() );
@@ -119,7 +119,7 @@ QVariantMap GeneraliseAlgorithm::run( const QVariantMap &parameters, QgsProcessi
   return results;
 }
 
-QVariantMap GeneraliseAlgorithm::postProcessAlgorithm( QgsProcessingContext &context, QgsProcessingFeedback * )
+QVariantMap SmoothAlgorithm::postProcessAlgorithm( QgsProcessingContext &context, QgsProcessingFeedback * )
 {
   styleWhenLoaded( context, mOutput );
   return QVariantMap();

@@ -1,5 +1,5 @@
-#ifndef GENERALISEALGORITHM_H
-#define GENERALISEALGORITHM_H
+#ifndef SMOOTHALGORITHM_H
+#define SMOOTHALGORITHM_H
 
 #include "arboluxalgorithm.h"
 
@@ -9,14 +9,14 @@
  * here gives the dialog's "_smooth.tif" byte for byte. The output is written under a temporary
  * name and put in place once complete; a failure or a cancel leaves an earlier file as it was.
  */
-class GeneraliseAlgorithm : public ArboluxAlgorithm
+class SmoothAlgorithm : public ArboluxAlgorithm
 {
   public:
     QString name() const override;
     QString displayName() const override;
     QStringList tags() const override;
     QString shortHelpString() const override;
-    GeneraliseAlgorithm *createInstance() const override;
+    SmoothAlgorithm *createInstance() const override;
     void initAlgorithm( const QVariantMap &configuration = QVariantMap() ) override;
 
   protected:
@@ -31,4 +31,4 @@ class GeneraliseAlgorithm : public ArboluxAlgorithm
     int mKernelSize = 3;
 };
 
-#endif // GENERALISEALGORITHM_H
+#endif // SMOOTHALGORITHM_H
