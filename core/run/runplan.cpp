@@ -325,14 +325,6 @@ QStringList RunPlan::files() const
   return all;
 }
 
-QList<RunStage> RunPlan::stages() const
-{
-  QList<RunStage> stages;
-  for ( const Stage &stage : mStages )
-    stages << stage.stage;
-  return stages;
-}
-
 double RunPlan::stageStart( RunStage stage ) const
 {
   double last = 0;

@@ -81,9 +81,6 @@ class RunPlan
     //! Returns the files the run must never write, as canonical paths.
     QStringList protectedFiles() const { return mProtected; }
 
-    //! Returns the stages the run goes through, in order.
-    QList<RunStage> stages() const;
-
     //! Returns where \a stage starts in the whole run, a fraction; stages not run take no share.
     double stageStart( RunStage stage ) const;
 
