@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "classlegend.h"
 #include "confusionmatrix.h"
 #include "foldassignment.h"
 
@@ -41,8 +42,12 @@ struct AccuracyReport
         long long pixels = 0;
     };
 
-    QString output;      //!< the classified GeoTIFF
-    QString probability; //!< "_probability.tif"; empty when not written
+    //! The map's classes: ClassLegend::presenceAbsence() for a presence and absence run
+    ClassLegend legend = ClassLegend::presenceAbsence();
+    long long emptyClassFeatures = 0;           //!< features of the training layers left out because their class is empty
+    long long emptyValidationClassFeatures = 0; //!< the same for the validation layers
+    QString output;                             //!< the classified GeoTIFF
+    QString probability;                        //!< "_probability.tif"; empty when not written
     int width = 0;
     int height = 0;
     QStringList bandNames; //!< one per band, in the model's variable order
