@@ -7,6 +7,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,10 @@
  * validation layers, the model's fit to its own training samples, and the warnings a user must
  * see. Written as "NAME_report.json" (toJson(); its keys are stable and listed in the README)
  * and shown as a short text (text()).
+ *
+ * The legend tells the two kinds of report apart: a presence and absence run's keys and text
+ * speak of presence and absence; a run from a class field's list the classes and give K x K
+ * matrices in the legend's order. The matrices must be of the report's legend.
  */
 struct AccuracyReport
 {
@@ -39,6 +44,16 @@ struct AccuracyReport
     {
         QString presenceLayer;
         QString absenceLayer;
+        long long pixels = 0;
+    };
+
+    //! Pixels sampled as one class by a layer and as another class by a layer (the same one or another).
+    struct ClassConflict
+    {
+        int classValue = 0; //!< the lower code of the two
+        QString layer;      //!< the layer that gave classValue
+        int otherClass = 0;
+        QString otherLayer;
         long long pixels = 0;
     };
 
@@ -61,15 +76,17 @@ struct AccuracyReport
     QList<Source> trainingSources;
     long long trainingPresence = 0;
     long long trainingAbsence = 0;
-    long long conflictPixels = 0; //!< pixels that hold presence and absence samples
-    QList<Conflict> conflicts;
+    QMap<int, long long> trainingClassSamples; //!< samples per class code
+    long long conflictPixels = 0;              //!< pixels that hold samples of two classes or more
+    QList<Conflict> conflicts;                 //!< presence and absence run: the pairs of layers
+    QList<ClassConflict> classConflicts;       //!< class-field run: the pairs of classes and layers
 
     ConfusionMatrix trainingFit; //!< the run's model scored on its own training samples
     bool hasTrainingFit = false;
 
-    int folds = 0;               //!< folds asked for; 0 when the estimate was off
-    bool crossValidated = false; //!< the estimate was made
-    FoldAssignment::ClassGrouping grouping[2];
+    int folds = 0;                                     //!< folds asked for; 0 when the estimate was off
+    bool crossValidated = false;                       //!< the estimate was made
+    QMap<int, FoldAssignment::ClassGrouping> grouping; //!< by class code
     int blockSize = 16;
     ConfusionMatrix crossValidation;
     std::vector<double> foldAccuracy;
@@ -78,12 +95,20 @@ struct AccuracyReport
     QList<Source> validationSources;
     long long validationPresence = 0;
     long long validationAbsence = 0;
-    long long validationOnTraining = 0; //!< validation samples on pixels that training also sampled
-    bool validated = false;             //!< the map was scored on validation layers
+    QMap<int, long long> validationClassSamples; //!< samples per class code, codes outside the legend too
+    long long validationOnTraining = 0;          //!< validation samples on pixels that training also sampled
+    bool validated = false;                      //!< the map was scored on validation layers
     ConfusionMatrix validation;
 
     QStringList warnings; //!< problems with the inputs or the figures a user must see
     QStringList notices;  //!< parts of the report left out, and why
+
+    /**
+     * Returns how texts name class \a code: "presence" or "absence" in a presence and absence run;
+     * in another, the class's name with its code, as "water (3)", or the code alone when the name
+     * is the code.
+     */
+    QString classLabel( int code ) const;
 
     //! Returns the report as JSON; undefined figures (NaN) are null.
     QJsonObject toJson() const;
@@ -93,7 +118,8 @@ struct AccuracyReport
 
     /**
      * Returns one line with the headline figures: the cross-validated and the validation overall
-     * accuracy and kappa, or the training fit when neither was made.
+     * accuracy and kappa (and macro-F1 for a class-field run), or the training fit when neither
+     * was made.
      */
     QString summary() const;
 

@@ -19,15 +19,17 @@ bool scoreSamples( const FlatTreeModel &model, const TrainingSamples &samples, c
   const int bands = samples.bandCount();
   constexpr long long CHUNK = 4096;
   const int chunks = static_cast<int>( ( count + CHUNK - 1 ) / CHUNK );
-  std::vector<ConfusionMatrix> parts( static_cast<size_t>( chunks ) );
+  std::vector<ConfusionMatrix> parts( static_cast<size_t>( chunks ), ConfusionMatrix( matrix.legend() ) );
+  const bool presenceAbsence = matrix.legend().isPresenceAbsence();
   std::atomic<bool> ok { true };
   cv::parallel_for_( cv::Range( 0, chunks ), [&]( const cv::Range &range ) {
     std::vector<float> values( static_cast<size_t>( CHUNK * bands ) );
     std::vector<float> results( static_cast<size_t>( CHUNK ) );
     std::vector<int> votes( static_cast<size_t>( CHUNK ) );
-    // The map's own values: a forest's trees vote, a tree's prediction is truncated.
+    // The map's own values: a presence and absence forest's trees vote, a tree's prediction is
+    // truncated; a class map takes the classifier's class.
     const int trees = model.treeCount();
-    const bool byVotes = mapTakesVotes( trees );
+    const bool byVotes = presenceAbsence && mapTakesVotes( trees );
     FlatTreeModel::Outputs outputs;
     if ( byVotes )
       outputs.votes = votes.data();
@@ -51,9 +53,12 @@ bool scoreSamples( const FlatTreeModel &model, const TrainingSamples &samples, c
       for ( long long k = 0; k < n; ++k )
       {
         const long long i = subset ? ( *subset )[static_cast<size_t>( first + k )] : first + k;
-        const unsigned char value =
-          byVotes ? votePredictionByte( votes[static_cast<size_t>( k )], trees ) : predictionByte( results[static_cast<size_t>( k )] );
-        part.add( samples.classValue( i ), value == 1 ? 1 : 0 );
+        const float result = results[static_cast<size_t>( k )];
+        if ( !presenceAbsence )
+          part.add( samples.classValue( i ), classPredictionByte( result ) );
+        else
+          part.add( samples.classValue( i ),
+                    ( byVotes ? votePredictionByte( votes[static_cast<size_t>( k )], trees ) : predictionByte( result ) ) == 1 ? 1 : 0 );
       }
     }
   } );
@@ -62,12 +67,13 @@ bool scoreSamples( const FlatTreeModel &model, const TrainingSamples &samples, c
   return ok;
 }
 
-CrossValidation::CrossValidation( const TrainingSamples &samples, int folds, Trainer trainer, RunFeedback *feedback )
+CrossValidation::CrossValidation( const TrainingSamples &samples, int folds, Trainer trainer, RunFeedback *feedback, const ClassLegend &legend )
   : mSamples( samples )
-  , mAssignment( samples, folds )
+  , mLegend( legend )
+  , mAssignment( samples, legend, folds )
   , mTrainer( std::move( trainer ) )
   , mFeedback( feedback )
-  , mFoldScores( static_cast<size_t>( mAssignment.foldCount() ) )
+  , mFoldScores( static_cast<size_t>( mAssignment.foldCount() ), ConfusionMatrix( legend ) )
   , mFoldFailed( static_cast<size_t>( mAssignment.foldCount() ), 0 )
 {}
 
@@ -102,7 +108,7 @@ bool CrossValidation::wait()
 
 ConfusionMatrix CrossValidation::pooled() const
 {
-  ConfusionMatrix all;
+  ConfusionMatrix all( mLegend );
   for ( const ConfusionMatrix &fold : mFoldScores )
     all.merge( fold );
   return all;
@@ -135,16 +141,14 @@ void CrossValidation::runFold( int fold )
   }
   ConfusionMatrix &scores = mFoldScores[static_cast<size_t>( fold )];
 
-  // A fold whose training part lacks a class (a class of a single group) can only ever predict
-  // the other one; no library model is needed, or possible, for that.
-  long long presence = 0;
-  for ( const long long i : training )
-    presence += mSamples.classValue( i ) == 1 ? 1 : 0;
-  if ( training.empty() || presence == 0 || presence == static_cast<long long>( training.size() ) )
+  // A fold whose training part holds one class only (the others of a single group) can only
+  // ever predict that one; no library model is needed, or possible, for that.
+  const int first = training.empty() ? ( mLegend.isEmpty() ? 0 : mLegend.code( 0 ) ) : mSamples.classValue( training.front() );
+  const bool oneClass = std::all_of( training.begin(), training.end(), [&]( long long i ) { return mSamples.classValue( i ) == first; } );
+  if ( oneClass )
   {
-    const int only = training.empty() ? 0 : ( presence > 0 ? 1 : 0 );
     for ( const long long i : heldOut )
-      scores.add( mSamples.classValue( i ), only );
+      scores.add( mSamples.classValue( i ), first );
     return;
   }
 

@@ -19,10 +19,12 @@ class TrainingSamples;
 
 /**
  * Scores \a model on the samples of \a samples listed in \a subset (all of them when null), as the
- * map would classify them (a forest's votes, a tree's predictionByte(), see predictionbyte.h; 1
- * is presence, anything else absence), into \a matrix. Spreads the samples over all cores. Returns false when the model
- * cannot evaluate a sample (a categorical split meeting a value that is not a whole number); the
- * matrix is incomplete then.
+ * map would classify them, into \a matrix, whose legend tells the map's rule (see
+ * predictionbyte.h): for presence and absence a forest's votes, a tree's predictionByte(), 1 is
+ * presence and anything else absence; for another legend the class the classifier predicts,
+ * classPredictionByte(). Spreads the samples over all cores. Returns false when the model cannot
+ * evaluate a sample (a categorical split meeting a value that is not a whole number); the matrix
+ * is incomplete then.
  */
 bool scoreSamples( const FlatTreeModel &model, const TrainingSamples &samples, const std::vector<long long> *subset, ConfusionMatrix &matrix );
 
@@ -45,10 +47,12 @@ class CrossValidation
     using Trainer = std::function<cv::Ptr<cv::ml::DTrees>( const std::vector<long long> &subset, int fold )>;
 
     /**
-     * Prepares the cross-validation of \a samples (which must outlive it) in \a folds folds.
-     * \a feedback (may be null) is asked for a cancel before each fold.
+     * Prepares the cross-validation of \a samples (which must outlive it) of the classes of
+     * \a legend in \a folds folds, scored by the map's rule of that legend. \a feedback (may be
+     * null) is asked for a cancel before each fold.
      */
-    CrossValidation( const TrainingSamples &samples, int folds, Trainer trainer, RunFeedback *feedback );
+    CrossValidation( const TrainingSamples &samples, int folds, Trainer trainer, RunFeedback *feedback,
+                     const ClassLegend &legend = ClassLegend::presenceAbsence() );
 
     //! Joins the threads when wait() was not called.
     ~CrossValidation();
@@ -97,6 +101,7 @@ class CrossValidation
     void runFold( int fold );
 
     const TrainingSamples &mSamples;
+    ClassLegend mLegend;
     FoldAssignment mAssignment;
     Trainer mTrainer;
     RunFeedback *mFeedback = nullptr;

@@ -7,14 +7,20 @@
 #include "trainingsamples.h"
 
 FoldAssignment::FoldAssignment( const TrainingSamples &samples, int folds, int blockSize )
+  : FoldAssignment( samples, ClassLegend::presenceAbsence(), folds, blockSize )
+{}
+
+FoldAssignment::FoldAssignment( const TrainingSamples &samples, const ClassLegend &legend, int folds, int blockSize )
   : mFolds( std::max( 2, folds ) )
   , mBlockSize( std::max( 1, blockSize ) )
+  , mPresenceAbsence( legend.isPresenceAbsence() )
   , mFoldOf( static_cast<size_t>( samples.count() ), 0 )
 {
   const long long n = samples.count();
   std::vector<long long> foldTotal( static_cast<size_t>( mFolds ), 0 );
-  for ( int classValue = 0; classValue < 2; ++classValue )
+  for ( const ClassLegend::Entry &entry : legend.entries() )
   {
+    const int classValue = entry.code;
     // The class's features, numbered in the order they first appear.
     std::map<std::pair<int, long long>, int> featureIds;
     for ( long long i = 0; i < n; ++i )
@@ -77,6 +83,27 @@ FoldAssignment::FoldAssignment( const TrainingSamples &samples, int folds, int b
         mFoldOf[static_cast<size_t>( i )] = foldOfGroup[static_cast<size_t>( group )];
     }
   }
+}
+
+const FoldAssignment::ClassGrouping &FoldAssignment::grouping( int classValue ) const
+{
+  static const ClassGrouping NONE;
+  const auto found = mGrouping.find( mPresenceAbsence && classValue != 1 ? 0 : classValue );
+  return found == mGrouping.end() ? NONE : found->second;
+}
+
+bool FoldAssignment::holdsOutEveryClass() const
+{
+  int sampled = 0;
+  for ( const auto &entry : mGrouping )
+  {
+    if ( entry.second.samples == 0 )
+      continue;
+    if ( entry.second.groups < 2 )
+      return false;
+    ++sampled;
+  }
+  return sampled >= 2;
 }
 
 std::vector<long long> FoldAssignment::heldOut( int fold ) const

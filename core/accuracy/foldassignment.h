@@ -2,19 +2,25 @@
 #define FOLDASSIGNMENT_H
 
 #include <cstddef>
+#include <map>
 #include <vector>
+
+#include "classlegend.h"
 
 class TrainingSamples;
 
 /**
  * Puts the training samples of a run into k folds for cross-validation so that no fold is
  * scored on pixels that are near-copies of its own training pixels: all samples of one training
- * feature go to the same fold. A class with fewer features than folds is grouped by blocks of
+ * feature go to the same fold. The samples are grouped class by class, for every class of the
+ * run's legend; a class with fewer features than folds is grouped by blocks of
  * blockSize × blockSize pixels instead (all its samples in one block go to the same fold).
  *
- * Folds are balanced per class: each class's groups, largest first, go to the fold that holds the
- * fewest samples of that class so far (ties: the fold with the fewest samples, then the lowest
- * index). The assignment depends on the samples only, so a run repeated gives the same folds.
+ * Folds are balanced per class: the classes in ascending order of code, each class's groups,
+ * largest first, go to the fold that holds the fewest samples of that class so far (ties: the
+ * fold with the fewest samples, then the lowest index). The assignment depends on the samples
+ * only, so a run repeated gives the same folds. Samples of a code the legend lacks are in no
+ * group and stay in fold 0.
  */
 class FoldAssignment
 {
@@ -31,10 +37,14 @@ class FoldAssignment
     FoldAssignment() = default;
 
     /**
-     * Assigns the samples of \a samples to \a folds folds (at least 2). With fewer features than
-     * \a folds in a class, that class is grouped by \a blockSize pixel blocks.
+     * Assigns the samples of \a samples, of the presence and absence classes, to \a folds folds
+     * (at least 2). With fewer features than \a folds in a class, that class is grouped by
+     * \a blockSize pixel blocks.
      */
     FoldAssignment( const TrainingSamples &samples, int folds, int blockSize = 16 );
+
+    //! As above, for the classes of \a legend.
+    FoldAssignment( const TrainingSamples &samples, const ClassLegend &legend, int folds, int blockSize = 16 );
 
     //! Returns the number of folds.
     int foldCount() const { return mFolds; }
@@ -48,14 +58,18 @@ class FoldAssignment
     //! Returns the samples a fold's model trains on: every sample not in \a fold, in sample order.
     std::vector<long long> trainingPart( int fold ) const;
 
-    //! Returns how the samples of class \a classValue (0 or 1) were grouped.
-    const ClassGrouping &grouping( int classValue ) const { return mGrouping[classValue == 1 ? 1 : 0]; }
+    /**
+     * Returns how the samples of class \a classValue were grouped; with the presence and absence
+     * legend any code other than 1 is absence. A code the legend lacks has no feature and no group.
+     */
+    const ClassGrouping &grouping( int classValue ) const;
 
     /**
-     * Returns true when every class falls into two groups or more, so that each fold's model
-     * trains on samples of both classes; with a class in one group, the fold holding it cannot.
+     * Returns true when two classes or more have samples and every class that has samples falls
+     * into two groups or more, so that each fold's model trains on samples of every class; with a
+     * class in one group, the fold holding it cannot.
      */
-    bool holdsOutEveryClass() const { return mGrouping[0].groups >= 2 && mGrouping[1].groups >= 2; }
+    bool holdsOutEveryClass() const;
 
     //! Returns the side of the pixel blocks.
     int blockSize() const { return mBlockSize; }
@@ -63,8 +77,9 @@ class FoldAssignment
   private:
     int mFolds = 0;
     int mBlockSize = 16;
+    bool mPresenceAbsence = true;
     std::vector<int> mFoldOf;
-    ClassGrouping mGrouping[2];
+    std::map<int, ClassGrouping> mGrouping; //!< by class code, every class of the legend
 };
 
 #endif // FOLDASSIGNMENT_H

@@ -40,4 +40,16 @@ inline unsigned char votePredictionByte( int votes, int trees )
   return 2 * votes >= trees ? 1 : 0;
 }
 
+/**
+ * Returns the map value of a sample of a run trained from a class field (a legend other than
+ * presence and absence) whose classifier predicts \a label: its class code 0..254, 255 (no data)
+ * for anything else. A forest's prediction is the class with most votes, ties to the first class
+ * index with most votes (OpenCV's rule), and the class labels ascend, so a tie goes to the lowest
+ * code; a tree's is its leaf's class.
+ */
+inline unsigned char classPredictionByte( float label )
+{
+  return label >= 0.f && label < 255.f && label == std::trunc( label ) ? static_cast<unsigned char>( label ) : 255;
+}
+
 #endif // PREDICTIONBYTE_H

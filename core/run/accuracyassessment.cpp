@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include "accuracyreport.h"
+#include "classconflicts.h"
 #include "crossvalidation.h"
 #include "enginetext.h"
 #include "flattreemodel.h"
@@ -37,6 +38,15 @@ namespace
       sources << AccuracyReport::Source { layerName( presence, absence, count.layerIndex ), count.classValue, count.samples, count.features };
     return sources;
   }
+
+  //! The samples of each class code of \a samples.
+  QMap<int, long long> classCounts( const TrainingSamples &samples )
+  {
+    QMap<int, long long> counts;
+    for ( long long i = 0; i < samples.count(); ++i )
+      ++counts[samples.classValue( i )];
+    return counts;
+  }
 } // namespace
 
 AccuracyAssessment::AccuracyAssessment( const RunRequest &request, AccuracyReport &report )
@@ -47,6 +57,24 @@ AccuracyAssessment::AccuracyAssessment( const RunRequest &request, AccuracyRepor
 }
 
 StepResult AccuracyAssessment::describeTraining( const TrainingSamples &training )
+{
+  mReport.trainingClassSamples = classCounts( training );
+  if ( mReport.legend.isPresenceAbsence() )
+    describePresenceAbsence( training );
+  else
+    describeClasses( training );
+
+  if ( mRequest.folds > training.count() )
+  {
+    return StepResult::failure( EngineText::tr( "The accuracy estimate asks for %1 validation folds, but only %2 training samples were collected: "
+                                                "each fold needs at least one sample. Choose at most %2 folds, or 0 to skip the estimate." )
+                                  .arg( mRequest.folds )
+                                  .arg( training.count() ) );
+  }
+  return StepResult();
+}
+
+void AccuracyAssessment::describePresenceAbsence( const TrainingSamples &training )
 {
   mReport.trainingPresence = training.countOf( 1 );
   mReport.trainingAbsence = training.count() - mReport.trainingPresence;
@@ -82,24 +110,62 @@ StepResult AccuracyAssessment::describeTraining( const TrainingSamples &training
                             .arg( FEW_SAMPLES );
     }
   }
+}
 
-  if ( mRequest.folds > training.count() )
+void AccuracyAssessment::describeClasses( const TrainingSamples &training )
+{
+  const QList<VectorSource> &layers = mRequest.trainingLayers;
+  mReport.trainingSources = sourcesOf( training, layers, {} );
+
+  const ClassConflicts conflicts = ClassConflicts::of( training );
+  mReport.conflictPixels = conflicts.pixels;
+  if ( conflicts.pixels > 0 )
   {
-    return StepResult::failure( EngineText::tr( "The accuracy estimate asks for %1 validation folds, but only %2 training samples were collected: "
-                                                "each fold needs at least one sample. Choose at most %2 folds, or 0 to skip the estimate." )
-                                  .arg( mRequest.folds )
-                                  .arg( training.count() ) );
+    QStringList pairs;
+    for ( const ClassConflicts::Pair &pair : conflicts.pairs )
+    {
+      const AccuracyReport::ClassConflict conflict { pair.classValue, layerName( layers, {}, pair.layer ), pair.otherClass,
+                                                     layerName( layers, {}, pair.otherLayer ), pair.pixels };
+      mReport.classConflicts << conflict;
+      pairs << EngineText::tr( "%1 in %2 and %3 in %4: %5" )
+                 .arg( mReport.classLabel( conflict.classValue ), conflict.layer, mReport.classLabel( conflict.otherClass ), conflict.otherLayer )
+                 .arg( conflict.pixels );
+    }
+    mReport.warnings << EngineText::tr( "%1 pixels hold samples of more than one class (%2), so the model is trained on contradicting labels there. "
+                                        "Check where these features overlap." )
+                          .arg( conflicts.pixels )
+                          .arg( pairs.join( QStringLiteral( "; " ) ) );
   }
-  return StepResult();
+  for ( const ClassLegend::Entry &entry : mReport.legend.entries() )
+  {
+    const long long n = mReport.trainingClassSamples.value( entry.code );
+    if ( n < FEW_SAMPLES )
+    {
+      mReport.warnings << EngineText::tr( "Only %1 samples of class %2 were collected (fewer than %3): the model and its accuracy figures are unreliable. "
+                                          "Add features of that class." )
+                            .arg( n )
+                            .arg( mReport.classLabel( entry.code ) )
+                            .arg( FEW_SAMPLES );
+    }
+  }
 }
 
 bool AccuracyAssessment::describeValidation( const TrainingSamples &validation, const TrainingSamples &training )
 {
-  if ( mRequest.validationPresenceLayers.isEmpty() && mRequest.validationAbsenceLayers.isEmpty() )
+  const bool presenceAbsence = mReport.legend.isPresenceAbsence();
+  if ( presenceAbsence ? mRequest.validationPresenceLayers.isEmpty() && mRequest.validationAbsenceLayers.isEmpty() : mRequest.validationLayers.isEmpty() )
     return false;
-  mReport.validationPresence = validation.countOf( 1 );
-  mReport.validationAbsence = validation.count() - mReport.validationPresence;
-  mReport.validationSources = sourcesOf( validation, mRequest.validationPresenceLayers, mRequest.validationAbsenceLayers );
+  mReport.validationClassSamples = classCounts( validation );
+  if ( presenceAbsence )
+  {
+    mReport.validationPresence = validation.countOf( 1 );
+    mReport.validationAbsence = validation.count() - mReport.validationPresence;
+    mReport.validationSources = sourcesOf( validation, mRequest.validationPresenceLayers, mRequest.validationAbsenceLayers );
+  }
+  else
+  {
+    mReport.validationSources = sourcesOf( validation, mRequest.validationLayers, {} );
+  }
   mReport.validationOnTraining = SampleCensus::samplesOnPixelsOf( validation, training );
 
   if ( validation.count() == 0 )
@@ -109,24 +175,72 @@ bool AccuracyAssessment::describeValidation( const TrainingSamples &validation, 
     mUrgent << mReport.notices.last();
     return false;
   }
-  if ( mReport.validationPresence == 0 || mReport.validationAbsence == 0 )
-  {
-    const bool presence = mReport.validationPresence > 0;
-    mReport.notices << EngineText::tr(
-                         "The validation layers gave only %1 samples (%2) and no %3 sample inside the raster, so the map cannot be scored on them "
-                         "and the report has no validation part. Give presence and absence validation layers that overlap the raster." )
-                         .arg( presence ? EngineText::tr( "presence" ) : EngineText::tr( "absence" ) )
-                         .arg( validation.count() )
-                         .arg( presence ? EngineText::tr( "absence" ) : EngineText::tr( "presence" ) );
-    mUrgent << mReport.notices.last();
+  if ( !( presenceAbsence ? checkPresenceAbsenceValidation( validation ) : checkClassValidation() ) )
     return false;
-  }
   if ( mReport.validationOnTraining > 0 )
   {
     mReport.warnings << EngineText::tr( "%1 of the %2 validation samples lie on pixels that are also training samples, which flatters the validation scores. "
                                         "Use validation features apart from the training features." )
                           .arg( mReport.validationOnTraining )
                           .arg( validation.count() );
+  }
+  return true;
+}
+
+bool AccuracyAssessment::checkPresenceAbsenceValidation( const TrainingSamples &validation )
+{
+  if ( mReport.validationPresence > 0 && mReport.validationAbsence > 0 )
+    return true;
+  const bool presence = mReport.validationPresence > 0;
+  mReport.notices << EngineText::tr( "The validation layers gave only %1 samples (%2) and no %3 sample inside the raster, so the map cannot be scored on them "
+                                     "and the report has no validation part. Give presence and absence validation layers that overlap the raster." )
+                       .arg( presence ? EngineText::tr( "presence" ) : EngineText::tr( "absence" ) )
+                       .arg( validation.count() )
+                       .arg( presence ? EngineText::tr( "absence" ) : EngineText::tr( "presence" ) );
+  mUrgent << mReport.notices.last();
+  return false;
+}
+
+bool AccuracyAssessment::checkClassValidation()
+{
+  QList<int> scored;
+  QStringList outside;
+  long long outsideSamples = 0;
+  for ( auto it = mReport.validationClassSamples.constBegin(); it != mReport.validationClassSamples.constEnd(); ++it )
+  {
+    if ( mReport.legend.indexOf( it.key() ) >= 0 )
+    {
+      scored << it.key();
+      continue;
+    }
+    outside << QString::number( it.key() );
+    outsideSamples += it.value();
+  }
+  if ( scored.size() == 1 )
+  {
+    mReport.notices << EngineText::tr(
+                         "The validation layers gave samples of one class only (%1: %2 samples) inside the raster, so the map cannot be scored "
+                         "on them and the report has no validation part. Give validation features of two classes or more that overlap the raster." )
+                         .arg( mReport.classLabel( scored.first() ) )
+                         .arg( mReport.validationClassSamples.value( scored.first() ) );
+  }
+  else if ( scored.isEmpty() )
+  {
+    mReport.notices << EngineText::tr( "The validation layers gave no sample of the map's classes inside the raster (only of the classes %1), so the report "
+                                       "has no validation part. Give validation features of the classes the model is trained on." )
+                         .arg( outside.join( QStringLiteral( ", " ) ) );
+  }
+  if ( scored.size() < 2 )
+  {
+    mUrgent << mReport.notices.last();
+    return false;
+  }
+  if ( outsideSamples > 0 )
+  {
+    mReport.warnings << EngineText::tr( "%1 validation samples are of classes the map does not have (%2): they are left out of the validation scores. "
+                                        "Give the training layers features of these classes, or leave them out of the validation layers." )
+                          .arg( outsideSamples )
+                          .arg( outside.join( QStringLiteral( ", " ) ) );
   }
   return true;
 }
@@ -155,8 +269,8 @@ void AccuracyAssessment::addCrossValidation( const CrossValidation &crossValidat
   mReport.crossValidated = true;
   mReport.folds = assignment.foldCount();
   mReport.blockSize = assignment.blockSize();
-  for ( const int c : { 0, 1 } )
-    mReport.grouping[c] = assignment.grouping( c );
+  for ( const ClassLegend::Entry &entry : mReport.legend.entries() )
+    mReport.grouping[entry.code] = assignment.grouping( entry.code );
   mReport.foldTrainingCap = crossValidation.subsampled() ? crossValidation.maxTrainingSamples() : 0;
   mReport.crossValidation = crossValidation.pooled();
   mReport.foldAccuracy.clear();
@@ -167,29 +281,45 @@ void AccuracyAssessment::addCrossValidation( const CrossValidation &crossValidat
 
 void AccuracyAssessment::skipCrossValidation( const FoldAssignment &assignment )
 {
-  for ( const int c : { 1, 0 } )
+  if ( mReport.legend.isPresenceAbsence() )
   {
-    const FoldAssignment::ClassGrouping &grouping = assignment.grouping( c );
-    if ( grouping.groups >= 2 )
+    for ( const int c : { 1, 0 } )
+    {
+      const FoldAssignment::ClassGrouping &grouping = assignment.grouping( c );
+      if ( grouping.groups >= 2 )
+        continue;
+      const QString name = c == 1 ? EngineText::tr( "presence" ) : EngineText::tr( "absence" );
+      mReport.notices << EngineText::tr( "No accuracy estimate by cross-validation: all %1 samples lie in one feature and one %2 x %2 pixel block, so no fold "
+                                         "can hold them out and still train on %1. Add %1 features, or give validation layers." )
+                           .arg( name )
+                           .arg( assignment.blockSize() );
+      return;
+    }
+    return;
+  }
+  for ( const ClassLegend::Entry &entry : mReport.legend.entries() )
+  {
+    const FoldAssignment::ClassGrouping &grouping = assignment.grouping( entry.code );
+    if ( grouping.samples == 0 || grouping.groups >= 2 )
       continue;
-    const QString name = c == 1 ? EngineText::tr( "presence" ) : EngineText::tr( "absence" );
-    mReport.notices << EngineText::tr( "No accuracy estimate by cross-validation: all %1 samples lie in one feature and one %2 x %2 pixel block, so no fold "
-                                       "can hold them out and still train on %1. Add %1 features, or give validation layers." )
-                         .arg( name )
+    mReport.notices << EngineText::tr( "No accuracy estimate by cross-validation: all samples of class %1 lie in one feature and one %2 x %2 pixel block, so "
+                                       "no fold can hold them out and still train on that class. Add features of that class, or give validation layers." )
+                         .arg( mReport.classLabel( entry.code ) )
                          .arg( assignment.blockSize() );
     return;
   }
+  mReport.notices << EngineText::tr( "No accuracy estimate by cross-validation: the training samples are of one class only." );
 }
 
 bool AccuracyAssessment::score( const FlatTreeModel &model, const TrainingSamples &training, const TrainingSamples *validation )
 {
-  mReport.trainingFit = ConfusionMatrix();
+  mReport.trainingFit = ConfusionMatrix( mReport.legend );
   if ( !scoreSamples( model, training, nullptr, mReport.trainingFit ) )
     return false;
   mReport.hasTrainingFit = true;
   if ( validation )
   {
-    mReport.validation = ConfusionMatrix();
+    mReport.validation = ConfusionMatrix( mReport.legend );
     if ( !scoreSamples( model, *validation, nullptr, mReport.validation ) )
     {
       mReport.notices << EngineText::tr( "The validation samples hold band values that are not whole numbers, which the model cannot classify "

@@ -19,6 +19,9 @@ struct RunRequest;
  * layers gave (with the warnings about them), the model, the cross-validation, and the scores of
  * the run's own model on its training samples and on the validation samples. Warnings and notices
  * go into the report; the run shows them to the user as well.
+ *
+ * The report's legend, set before, tells the kind of run: presence and absence layers, or layers
+ * with a class field whose samples' class values are the legend's codes.
  */
 class AccuracyAssessment
 {
@@ -27,17 +30,17 @@ class AccuracyAssessment
     AccuracyAssessment( const RunRequest &request, AccuracyReport &report );
 
     /**
-     * Records what \a training holds, per layer, and warns of a class with fewer than 10 samples
-     * and of pixels sampled as presence and as absence. Returns a failure when the run asks for
-     * more validation folds than there are samples.
+     * Records what \a training holds, per layer and per class, and warns of a class with fewer
+     * than 10 samples and of pixels sampled for two classes. Returns a failure when the run asks
+     * for more validation folds than there are samples.
      */
     StepResult describeTraining( const TrainingSamples &training );
 
     /**
      * Records what \a validation holds and how many of its samples lie on training pixels of
-     * \a training. Returns false, with a notice in the report, when validation layers were given
-     * but gave no sample inside the raster or samples of one class only: the map is not scored on
-     * them then.
+     * \a training, and warns of samples of classes the legend lacks (left out of the scores).
+     * Returns false, with a notice in the report, when validation layers were given but gave no
+     * sample inside the raster or samples of one class only: the map is not scored on them then.
      */
     bool describeValidation( const TrainingSamples &validation, const TrainingSamples &training );
 
@@ -64,6 +67,10 @@ class AccuracyAssessment
     bool score( const FlatTreeModel &model, const TrainingSamples &training, const TrainingSamples *validation );
 
   private:
+    void describePresenceAbsence( const TrainingSamples &training );
+    void describeClasses( const TrainingSamples &training );
+    bool checkPresenceAbsenceValidation( const TrainingSamples &validation );
+    bool checkClassValidation();
     void warnOfOverfitting();
 
     const RunRequest &mRequest;

@@ -74,6 +74,8 @@ namespace
 void startRunReport( RunContext &run, const QString &inputPath )
 {
   AccuracyReport &report = run.outcome.report;
+  // A run whose sampling set no legend is one of presence and absence.
+  report.legend = run.legend.isEmpty() ? ClassLegend::presenceAbsence() : run.legend;
   const RasterFileInfo &info = run.outcome.rasterInfo;
   report.output = run.plan.output().path;
   report.width = info.width();
