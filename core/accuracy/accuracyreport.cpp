@@ -128,24 +128,28 @@ namespace
     return lines;
   }
 
-  //! A row's label in a matrix printed as text: the code, and the name shortened when it is not the code.
-  QString rowLabel( const ClassLegend &legend, int index )
+  /**
+   * A row's label in a matrix printed as text: the code, right-aligned to \a codeWidth, and the
+   * name shortened when it is not the code.
+   */
+  QString rowLabel( const ClassLegend &legend, int index, int codeWidth )
   {
     const QString code = QString::number( legend.code( index ) );
     const QString name = legend.name( index );
-    return name == code ? code : code + QLatin1Char( ' ' ) + name.left( SHORT_NAME );
+    const QString label = code.rightJustified( codeWidth );
+    return name == code ? label : label + QLatin1Char( ' ' ) + name.left( SHORT_NAME ).trimmed();
   }
 
   //! The K x K matrix as aligned rows: codes as column heads, "code name" as row heads.
   QStringList matrixLines( const ConfusionMatrix &m )
   {
     const ClassLegend &legend = m.legend();
+    const int codeWidth = legend.isEmpty() ? 1 : static_cast<int>( QString::number( legend.code( legend.count() - 1 ) ).size() );
     int labelWidth = 0;
-    int cellWidth = 1;
+    int cellWidth = codeWidth;
     for ( int r = 0; r < legend.count(); ++r )
     {
-      labelWidth = std::max( labelWidth, static_cast<int>( rowLabel( legend, r ).size() ) );
-      cellWidth = std::max( cellWidth, static_cast<int>( QString::number( legend.code( r ) ).size() ) );
+      labelWidth = std::max( labelWidth, static_cast<int>( rowLabel( legend, r, codeWidth ).size() ) );
       for ( int p = 0; p < legend.count(); ++p )
         cellWidth = std::max( cellWidth, static_cast<int>( QString::number( m.countAt( r, p ) ).size() ) );
     }
@@ -156,7 +160,7 @@ namespace
     lines << head;
     for ( int r = 0; r < legend.count(); ++r )
     {
-      QString line = QStringLiteral( "    " ) + rowLabel( legend, r ).leftJustified( labelWidth );
+      QString line = QStringLiteral( "    " ) + rowLabel( legend, r, codeWidth ).leftJustified( labelWidth );
       for ( int p = 0; p < legend.count(); ++p )
         line += QStringLiteral( "  " ) + QString::number( m.countAt( r, p ) ).rightJustified( cellWidth );
       lines << line;
@@ -384,11 +388,11 @@ namespace
         .arg( sourceList( report.trainingSources, 0 ) );
     QStringList perClass;
     for ( const ClassLegend::Entry &entry : legend.entries() )
-      perClass << QStringLiteral( "%1 %2" ).arg( report.trainingClassSamples.value( entry.code ) ).arg( report.classLabel( entry.code ) );
+      perClass << QStringLiteral( "%1: %2" ).arg( report.classLabel( entry.code ) ).arg( report.trainingClassSamples.value( entry.code ) );
     QStringList layers;
     for ( const AccuracyReport::Source &source : report.trainingSources )
       layers << EngineText::tr( "%1: %2 from %3 features" ).arg( source.layer ).arg( source.samples ).arg( source.features );
-    QString line = EngineText::tr( "Training samples: %1 (%2)" ).arg( perClass.join( QStringLiteral( ", " ) ), layers.join( QStringLiteral( "; " ) ) );
+    QString line = EngineText::tr( "Training samples: %1; layers %2" ).arg( perClass.join( QStringLiteral( ", " ) ), layers.join( QStringLiteral( ", " ) ) );
     if ( report.emptyClassFeatures > 0 )
       line += EngineText::tr( "; %1 features with an empty class left out" ).arg( report.emptyClassFeatures );
     return line;

@@ -4,9 +4,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "accuracyassessment.h"
 #include "classificationrun.h"
+#include "crossvalidation.h"
+#include "flattreemodel.h"
+#include "foldassignment.h"
 #include "runfeedback.h"
 #include "testutils.h"
+#include "trainingsamples.h"
+#include "treemodel.h"
 
 namespace
 {
@@ -48,6 +54,39 @@ namespace
     return { m.count( 0, 0 ), m.count( 0, 1 ), m.count( 1, 0 ), m.count( 1, 1 ) };
   }
 
+  //! One feature's samples: a w x h block of pixels from (col, row), all with band value \a value.
+  void addFeature( TrainingSamples &samples, int layer, QgsFeatureId fid, int classValue, int col, int row, int w, int h, float value )
+  {
+    samples.beginFeature( layer, fid, classValue );
+    for ( int y = row; y < row + h; ++y )
+    {
+      for ( int x = col; x < col + w; ++x )
+        samples.append( x, y, &value );
+    }
+  }
+
+  //! water 2, forest 5, meadow 9.
+  ClassLegend landCover()
+  {
+    return ClassLegend::ofClasses( { { 2, QStringLiteral( "water" ) }, { 5, QStringLiteral( "forest" ) }, { 9, QStringLiteral( "meadow" ) } } );
+  }
+
+  //! A request of layers with a class field: training "cover" and "extra", validation "check".
+  RunRequest classFieldRequest()
+  {
+    RunRequest r;
+    VectorSource cover;
+    cover.name = QStringLiteral( "cover" );
+    VectorSource extra;
+    extra.name = QStringLiteral( "extra" );
+    VectorSource check;
+    check.name = QStringLiteral( "check" );
+    r.trainingLayers << cover << extra;
+    r.classField = QStringLiteral( "class" );
+    r.validationLayers << check;
+    return r;
+  }
+
   //! Kappa of a two-class matrix by its definition.
   double kappaOf( double aa, double ap, double pa, double pp )
   {
@@ -74,6 +113,9 @@ class TestAccuracyRun : public QObject
     void unusableValidationLayers();
     void foldsAndSamples_data();
     void foldsAndSamples();
+    void classFieldAssessment();
+    void classFieldValidation_data();
+    void classFieldValidation();
 
   private:
     RunRequest request( const QString &raster, const QString &output ) const;
@@ -361,6 +403,141 @@ void TestAccuracyRun::foldsAndSamples()
     QCOMPARE( outcome.report.crossValidation.total(), 4LL );
     QCOMPARE( outcome.report.grouping[1].groups, 2 );
   }
+}
+
+void TestAccuracyRun::classFieldAssessment()
+{
+  // Water (band 10) in six features of "cover", forest (band 100) in six features of "cover", one
+  // of them on four water pixels; meadow (band 200): one 2 x 2 feature of "extra", too few samples.
+  TrainingSamples training( 1 );
+  for ( int f = 0; f < 6; ++f )
+  {
+    addFeature( training, 0, f, 2, 20 * f, 0, 4, 4, 10 );
+    addFeature( training, 0, 10 + f, 5, 20 * f + ( f == 0 ? 2 : 0 ), f == 0 ? 2 : 30, 4, 4, 100 );
+  }
+  addFeature( training, 1, 1, 9, 200, 200, 2, 2, 200 );
+
+  const RunRequest request = classFieldRequest();
+  AccuracyReport report;
+  report.legend = landCover();
+  AccuracyAssessment assessment( request, report );
+  QVERIFY( assessment.describeTraining( training ).ok() );
+  QCOMPARE( report.trainingClassSamples, ( QMap<int, long long> { { 2, 96 }, { 5, 96 }, { 9, 4 } } ) );
+  QCOMPARE( report.trainingSources.size(), 2 );
+  QCOMPARE( report.trainingSources[0].layer, QStringLiteral( "cover" ) );
+  QCOMPARE( report.trainingSources[0].samples, 192LL );
+  QCOMPARE( report.trainingSources[1].layer, QStringLiteral( "extra" ) );
+  QCOMPARE( report.conflictPixels, 4LL );
+  QCOMPARE( report.classConflicts.size(), 1 );
+  QCOMPARE( report.classConflicts[0].layer, QStringLiteral( "cover" ) );
+  QCOMPARE( report.classConflicts[0].otherClass, 5 );
+  QCOMPARE( report.warnings.size(), 2 );
+  QVERIFY2( report.warnings[0].startsWith( QStringLiteral( "4 pixels hold samples of more than one class (water (2) in cover and forest (5) in cover: 4)" ) ),
+            qPrintable( report.warnings[0] ) );
+  QVERIFY2( report.warnings[1].startsWith( QStringLiteral( "Only 4 samples of class meadow (9) were collected (fewer than 10)" ) ),
+            qPrintable( report.warnings[1] ) );
+  QVERIFY( report.trainingPresence == 0 && report.trainingAbsence == 0 );
+
+  // Meadow's one block cannot be held out: no estimate, and the notice names the class.
+  const FoldAssignment folds( training, report.legend, 5 );
+  QVERIFY( !folds.holdsOutEveryClass() );
+  assessment.skipCrossValidation( folds );
+  QCOMPARE( report.notices.size(), 1 );
+  QVERIFY2( report.notices[0].startsWith( QStringLiteral( "No accuracy estimate by cross-validation: all samples of class meadow (9) lie in one feature" ) ),
+            qPrintable( report.notices[0] ) );
+
+  // Without meadow's lone block, the folds hold out every class and score by the legend.
+  TrainingSamples two( 1 );
+  for ( int f = 0; f < 6; ++f )
+  {
+    addFeature( two, 0, f, 2, 20 * f, 0, 4, 4, 10 );
+    addFeature( two, 0, 10 + f, 5, 20 * f, 30, 4, 4, 100 );
+  }
+  CrossValidation crossValidation(
+    two, 5, [&two]( const std::vector<long long> &subset, int ) { return trainModel( two, subset, ClassifierAlgorithm::DecisionTree, true ); }, nullptr,
+    report.legend );
+  crossValidation.start( 2 );
+  QVERIFY( crossValidation.wait() );
+  assessment.addCrossValidation( crossValidation );
+  QCOMPARE( report.grouping.keys(), ( QList<int> { 2, 5, 9 } ) );
+  QCOMPARE( report.grouping[2].features, 6 );
+  QCOMPARE( report.grouping[9].samples, 0LL );
+  QCOMPARE( report.crossValidation.count( 5, 5 ), 96LL );
+  QCOMPARE( report.crossValidation.legend(), report.legend );
+
+  // The run's model scored on its samples, by the legend: the training fit has a K x K matrix.
+  const cv::Ptr<cv::ml::DTrees> trained = trainModel( training, {}, ClassifierAlgorithm::RandomForest, true );
+  FlatTreeModel model;
+  QVERIFY( model.build( *trained ) );
+  QVERIFY( assessment.score( model, training, nullptr ) );
+  QVERIFY( report.hasTrainingFit );
+  QCOMPARE( report.trainingFit.legend(), report.legend );
+  QCOMPARE( report.trainingFit.total(), training.count() );
+  QCOMPARE( report.trainingFit.count( 9, 9 ), 4LL );
+  const QJsonObject json = report.toJson();
+  QCOMPARE( json.value( QStringLiteral( "training_fit" ) ).toObject().value( QStringLiteral( "codes" ) ).toArray(), ( QJsonArray { 2, 5, 9 } ) );
+  QCOMPARE( json.value( QStringLiteral( "cross_validation" ) ).toObject().value( QStringLiteral( "grouping" ) ).toArray().size(), 3 );
+}
+
+void TestAccuracyRun::classFieldValidation_data()
+{
+  QTest::addColumn<QList<int>>( "codes" ); // one validation feature of 3 x 3 samples per code
+  QTest::addColumn<bool>( "scored" );
+  QTest::addColumn<QString>( "message" ); // the notice, or the warning when scored
+  QTest::newRow( "one class" ) << QList<int> { 5 } << false
+                               << "The validation layers gave samples of one class only (forest (5): 9 samples) inside the raster, so the map cannot be "
+                                  "scored on them";
+  QTest::newRow( "one class and others" ) << QList<int> { 5, 7, 7 } << false << "The validation layers gave samples of one class only (forest (5): 9 samples)";
+  QTest::newRow( "other classes only" ) << QList<int> { 7, 11 } << false
+                                        << "The validation layers gave no sample of the map's classes inside the raster (only of the classes 7, 11)";
+  QTest::newRow( "classes the map lacks" ) << QList<int> { 2, 5, 7 } << true
+                                           << "9 validation samples are of classes the map does not have (7): they are left out of the validation scores.";
+  QTest::newRow( "two classes" ) << QList<int> { 2, 9 } << true << "";
+}
+
+void TestAccuracyRun::classFieldValidation()
+{
+  QFETCH( QList<int>, codes );
+  QFETCH( bool, scored );
+  QFETCH( QString, message );
+  TrainingSamples training( 1 );
+  addFeature( training, 0, 1, 2, 0, 0, 4, 4, 10 );
+  addFeature( training, 0, 2, 5, 10, 0, 4, 4, 100 );
+  addFeature( training, 1, 3, 9, 20, 0, 4, 4, 200 );
+  TrainingSamples validation( 1 );
+  for ( int k = 0; k < codes.size(); ++k )
+    addFeature( validation, 0, k, codes[k], 50 + 5 * k, 50, 3, 3, codes[k] == 2 ? 10 : 100 );
+
+  const RunRequest request = classFieldRequest();
+  AccuracyReport report;
+  report.legend = landCover();
+  AccuracyAssessment assessment( request, report );
+  QVERIFY( assessment.describeTraining( training ).ok() );
+  const int warnings = report.warnings.size();
+  QCOMPARE( assessment.describeValidation( validation, training ), scored );
+  QCOMPARE( report.validationSources.size(), 1 );
+  QCOMPARE( report.validationSources[0].layer, QStringLiteral( "check" ) );
+  QCOMPARE( report.validationClassSamples.value( codes[0] ), 9LL * codes.count( codes[0] ) );
+  if ( !scored )
+  {
+    QCOMPARE( report.notices.size(), 1 );
+    QVERIFY2( report.notices[0].startsWith( message ), qPrintable( report.notices[0] ) );
+    QCOMPARE( assessment.urgentNotices(), report.notices );
+    return;
+  }
+  QVERIFY( report.notices.isEmpty() );
+  QCOMPARE( report.warnings.size(), warnings + ( message.isEmpty() ? 0 : 1 ) );
+  if ( !message.isEmpty() )
+    QVERIFY2( report.warnings.last().startsWith( message ), qPrintable( report.warnings.last() ) );
+
+  // Scored by the legend: samples of a class the map lacks are counted apart.
+  FlatTreeModel model;
+  QVERIFY( model.build( *trainModel( training, {}, ClassifierAlgorithm::DecisionTree, true ) ) );
+  QVERIFY( assessment.score( model, training, &validation ) );
+  QVERIFY( report.validated );
+  QCOMPARE( report.validation.outsideLegend(), 9LL * codes.count( 7 ) );
+  QCOMPARE( report.validation.total(), validation.count() - report.validation.outsideLegend() );
+  QCOMPARE( report.validation.count( 2, 2 ), 9LL * codes.count( 2 ) );
 }
 
 ARBOLUX_TEST_MAIN( TestAccuracyRun )
