@@ -213,7 +213,8 @@ namespace
     QStringList byBlocks;
     for ( const int c : textOrder( report ) )
     {
-      if ( report.grouping[c].byBlocks )
+      // A class without samples (of a class-field legend) has nothing to group.
+      if ( report.grouping[c].byBlocks && ( report.legend.isPresenceAbsence() || report.grouping[c].samples > 0 ) )
         byBlocks << EngineText::tr( "%1 (%2 features)" ).arg( report.classLabel( c ) ).arg( report.grouping[c].features );
     }
     if ( byBlocks.isEmpty() )

@@ -137,6 +137,7 @@ namespace
     for ( const ClassLegend::Entry &entry : report.legend.entries() )
       report.grouping[entry.code] = { false, 6, 6, 20 };
     report.grouping[9] = { true, 2, 3, 10 };
+    report.grouping[12] = { true, 0, 0, 0 }; // no sample: nothing to group
     report.crossValidation = landCoverMatrix();
     report.foldAccuracy = { 0.8 };
     report.validated = true;
