@@ -34,7 +34,7 @@ struct AccuracyReport
     struct Source
     {
         QString layer;
-        int classValue = 0;
+        int classValue = 0; //!< the layer's class in a presence and absence run; a class-field layer holds many
         long long samples = 0;
         long long features = 0;
     };
