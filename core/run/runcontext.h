@@ -43,10 +43,10 @@ struct RunContext
     RunFeedback &feedback;
     RunOutcome &outcome;
 
-    ClassLegend legend;           //!< the map's classes: presence and absence, or those of the class field
-    QString outputTemp;           //!< the output's temporary name; empty for a run that only trains
-    FlatTreeModel model;          //!< the model that predicts: trained by the run, or read from the saved model
-    ProbabilityModel probability; //!< the presence probability of model, when withProbability
+    ClassLegend legend = ClassLegend::presenceAbsence(); //!< the map's classes: presence and absence, or those of the class field
+    QString outputTemp;                                  //!< the output's temporary name; empty for a run that only trains
+    FlatTreeModel model;                                 //!< the model that predicts: trained by the run, or read from the saved model
+    ProbabilityModel probability;                        //!< the presence probability of model, when withProbability
     bool withProbability = false;
     RasterWindow window;         //!< the part of the raster classified
     RasterFileInfo windowGrid;   //!< its grid, the output's

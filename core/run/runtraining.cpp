@@ -55,7 +55,7 @@ namespace
         foldParameters.seed = foldSeed( parameters.seed, fold );
         return trainModel( samples, subset, algorithm, discrete, foldParameters );
       },
-      &run.feedback );
+      &run.feedback, run.legend );
     if ( !crossValidation->assignment().holdsOutEveryClass() )
     {
       assessment.skipCrossValidation( crossValidation->assignment() );
