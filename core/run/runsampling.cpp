@@ -189,6 +189,15 @@ namespace
     return run.legend.nameOf( code );
   }
 
+  //! The classes of \a counts in the order messages name them: presence first, else by code.
+  std::vector<std::pair<int, long long>> inMessageOrder( const RunContext &run, const std::map<int, long long> &counts )
+  {
+    std::vector<std::pair<int, long long>> ordered( counts.begin(), counts.end() );
+    if ( run.legend.isPresenceAbsence() )
+      std::reverse( ordered.begin(), ordered.end() );
+    return ordered;
+  }
+
   //! Keeps the same number of samples of every class, drawn with the run's seed, and says so.
   void balance( RunContext &run, TrainingSamples &samples )
   {
@@ -198,41 +207,41 @@ namespace
     if ( thinned.empty() )
       return;
     QStringList before;
-    for ( auto it = thinned.rbegin(); it != thinned.rend(); ++it )
-      before << EngineText::tr( "%1 gave %2" ).arg( classText( run, it->first ) ).arg( it->second );
+    for ( const auto &[code, count] : inMessageOrder( run, thinned ) )
+      before << EngineText::tr( "%1 gave %2" ).arg( classText( run, code ) ).arg( count );
     run.feedback.pushInfo( EngineText::tr( "The classes are balanced (the balanceClasses setting or --balance): each is trained on %1 samples, an even "
                                            "random subset of the larger ones (%2)." )
                              .arg( samples.countOf( thinned.begin()->first ) )
                              .arg( before.join( QStringLiteral( "; " ) ) ) );
   }
 
+  //! Keeps at most the set number of samples per class, an even random subset of a larger class (the same one on every run), and says so.
+  void keepTheMost( RunContext &run, TrainingSamples &samples )
+  {
+    const long long most = run.request.maxSamplesPerClass;
+    const std::map<int, long long> thinned = samples.keepAtMost( most, SUBSET_SEED );
+    for ( const auto &[code, count] : inMessageOrder( run, thinned ) )
+    {
+      const QString text = run.legend.isPresenceAbsence()
+                             ? EngineText::tr( "The %1 layers gave %2 samples; an even random subset of %3 of them is used (the most per class, "
+                                               "set by the maxSamplesPerClass setting or --max-samples)." )
+                             : EngineText::tr( "The training layers gave %2 samples of the class %1; an even random subset of %3 of them is used (the "
+                                               "most per class, set by the maxSamplesPerClass setting or --max-samples)." );
+      run.feedback.pushInfo( text.arg( classText( run, code ) ).arg( count ).arg( most ) );
+    }
+  }
+
   /**
-   * Keeps at most the set number of samples per class, an even random subset of a larger class
-   * (the same one on every run), and says so: training time and memory grow with the samples,
-   * and a million of a class say what many millions say. With balance on, every class keeps as
-   * many as the smallest instead.
+   * Thins the samples, as training time and memory grow with them and a million of a class say
+   * what many millions say: at most the most per class, or with balance on, as many of every
+   * class as of the smallest.
    */
   void thin( RunContext &run, TrainingSamples &samples )
   {
-    const long long most = run.request.maxSamplesPerClass;
     if ( run.request.balance )
       balance( run, samples );
     else
-    {
-      const std::map<int, long long> thinned = samples.keepAtMost( most, SUBSET_SEED );
-      // Presence (1) first.
-      for ( auto it = thinned.rbegin(); it != thinned.rend(); ++it )
-      {
-        const auto &entry = *it;
-        const QString text =
-          run.legend.isPresenceAbsence()
-            ? EngineText::tr( "The %1 layers gave %2 samples; an even random subset of %3 of them is used (the most per class, "
-                              "set by the maxSamplesPerClass setting or --max-samples)." )
-            : EngineText::tr( "The training layers gave %2 samples of the class %1; an even random subset of %3 of them is used (the most per class, "
-                              "set by the maxSamplesPerClass setting or --max-samples)." );
-        run.feedback.pushInfo( text.arg( classText( run, entry.first ) ).arg( entry.second ).arg( most ) );
-      }
-    }
+      keepTheMost( run, samples );
     RunSummary &summary = run.outcome.summary;
     summary.classSamples = samples.classCounts();
     if ( run.legend.isPresenceAbsence() )
