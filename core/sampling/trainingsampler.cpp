@@ -195,7 +195,7 @@ void TrainingSampler::openDirectReader()
     mReader = mDirect.get();
 }
 
-bool TrainingSampler::collectLayers( const QList<VectorSource> &layers, const std::function<bool( const VectorSource &, int )> &collectLayer )
+bool TrainingSampler::collectLayers( const QList<VectorSource> &layers, const std::function<bool( const VectorSource &, int )> &collect )
 {
   for ( int i = 0; i < layers.size(); ++i )
   {
@@ -209,7 +209,7 @@ bool TrainingSampler::collectLayers( const QList<VectorSource> &layers, const st
       ++mStats.skippedLayers;
       continue;
     }
-    if ( !collectLayer( layer, i ) )
+    if ( !collect( layer, i ) )
       return false;
   }
   return true;

@@ -128,10 +128,10 @@ class TrainingSampler
     using ClassOf = std::function<int( const QgsFeature &feature )>;
 
     /**
-     * Samples each layer of \a layers that can be sampled with collectLayer( layer, i ), i its
+     * Samples each layer of \a layers that can be sampled with collect( layer, i ), i its
      * index in \a layers; false when cancelled.
      */
-    bool collectLayers( const QList<VectorSource> &layers, const std::function<bool( const VectorSource &, int )> &collectLayer );
+    bool collectLayers( const QList<VectorSource> &layers, const std::function<bool( const VectorSource &, int )> &collect );
 
     /**
      * Samples the features \a request gives of \a source, one by one, in the raster's CRS, each
