@@ -126,7 +126,7 @@ namespace
                                               tr( "The class field of the --validate layers (default: the --class-field)." ), QStringLiteral( "NAME" ) };
       QCommandLineOption balance { QStringLiteral( "balance" ),
                                    tr( "Train on an equal number of samples of every class: as many as the smallest class has (at most "
-                                       "--max-samples), an even random subset of the larger classes drawn with the --seed." ) };
+                                       "--max-samples), an even random subset of the larger classes drawn with the run's seed (--seed, or its default)." ) };
       QCommandLineOption probability { QStringLiteral( "probability" ),
                                        tr( "Also write \"_probability.tif\": per pixel the percentage of the forest's trees voting presence, or of presence "
                                            "among the training samples in the tree's leaf (0-100; 255 where the map has no value)." ) };
