@@ -53,6 +53,15 @@ namespace
                                     QStringLiteral( "PATH" ) };
       QCommandLineOption absence { QStringLiteral( "absence" ), tr( "Vector layer marking absence (class 0): a file, or PATH|layername=NAME; repeatable." ),
                                    QStringLiteral( "PATH" ) };
+      QCommandLineOption training { QStringLiteral( "training" ),
+                                    tr( "Vector layer whose features (points, lines or polygons) hold their class in --class-field: a file, or "
+                                        "PATH|layername=NAME; repeatable. The map then holds all their classes instead of presence and absence." ),
+                                    QStringLiteral( "PATH" ) };
+      QCommandLineOption classField { QStringLiteral( "class-field" ),
+                                      tr( "The field of the --training layers holding each feature's class: whole numbers 0..254, kept as the map's "
+                                          "codes, or text names, numbered 1..K in the order of their Unicode code points. Features whose class is "
+                                          "empty are left out and counted in the report." ),
+                                      QStringLiteral( "NAME" ) };
       QCommandLineOption output { QStringLiteral( "output" ), tr( "Output GeoTIFF (\".tif\" is appended when missing)." ), QStringLiteral( "PATH" ) };
       QCommandLineOption algorithm { QStringLiteral( "algorithm" ), tr( "dtree (decision tree, the default) or rtrees (random forest)." ),
                                      QStringLiteral( "NAME" ), QStringLiteral( "dtree" ) };
@@ -110,6 +119,14 @@ namespace
                                             tr( "Vector layer of presence the map is scored on, never trained on; repeatable." ), QStringLiteral( "PATH" ) };
       QCommandLineOption validateAbsence { QStringLiteral( "validate-absence" ),
                                            tr( "Vector layer of absence the map is scored on, never trained on; repeatable." ), QStringLiteral( "PATH" ) };
+      QCommandLineOption validate { QStringLiteral( "validate" ),
+                                    tr( "Vector layer with a class field the map of a --training run is scored on, never trained on; repeatable." ),
+                                    QStringLiteral( "PATH" ) };
+      QCommandLineOption validateClassField { QStringLiteral( "validate-class-field" ),
+                                              tr( "The class field of the --validate layers (default: the --class-field)." ), QStringLiteral( "NAME" ) };
+      QCommandLineOption balance { QStringLiteral( "balance" ),
+                                   tr( "Train on an equal number of samples of every class: as many as the smallest class has (at most "
+                                       "--max-samples), an even random subset of the larger classes drawn with the run's seed (--seed, or its default)." ) };
       QCommandLineOption probability { QStringLiteral( "probability" ),
                                        tr( "Also write \"_probability.tif\": per pixel the percentage of the forest's trees voting presence, or of presence "
                                            "among the training samples in the tree's leaf (0-100; 255 where the map has no value)." ) };
@@ -134,10 +151,38 @@ namespace
       Options()
       {
         parser.setApplicationDescription( tr( "Classifies rasters with a decision tree or a random forest trained on presence and absence layers, "
-                                              "and writes a one-band 8-bit GeoTIFF of the predictions." ) );
-        parser.addOptions( { raster,          presence,    absence,   output, algorithm,  discrete, noDiscrete, maxDepth, minSamples,
-                             trees,           splitVars,   seed,      model,  smooth,     window,   savePoints, folds,    validatePresence,
-                             validateAbsence, probability, trainOnly, noData, maxSamples, quiet,    verbose } );
+                                              "or on layers whose features hold their class in a field, and writes a one-band 8-bit GeoTIFF of the "
+                                              "predictions." ) );
+        parser.addOptions( { raster,
+                             presence,
+                             absence,
+                             output,
+                             algorithm,
+                             discrete,
+                             noDiscrete,
+                             maxDepth,
+                             minSamples,
+                             trees,
+                             splitVars,
+                             seed,
+                             model,
+                             smooth,
+                             window,
+                             savePoints,
+                             folds,
+                             training,
+                             classField,
+                             validatePresence,
+                             validateAbsence,
+                             validate,
+                             validateClassField,
+                             balance,
+                             probability,
+                             trainOnly,
+                             noData,
+                             maxSamples,
+                             quiet,
+                             verbose } );
       }
 
       //! The option that sets \a parameter.
@@ -247,6 +292,52 @@ namespace
   }
 
   /**
+   * The checks of the layers with a class field and their options: the two kinds of training and
+   * validation layers do not mix, and a class field goes with its layers. Returns the usage
+   * error, or an empty text.
+   */
+  QString classFieldError( const Options &o, const QCommandLineParser &parser )
+  {
+    const bool training = parser.isSet( o.training );
+    if ( training )
+    {
+      for ( const QCommandLineOption *option : { &o.presence, &o.absence } )
+      {
+        if ( parser.isSet( *option ) )
+          return tr( "--training takes layers with a class field and %1 presence or absence layers: a run is trained from one kind. Leave out "
+                     "%1, or --training." )
+            .arg( optionName( *option ) );
+      }
+      if ( !parser.isSet( o.classField ) )
+        return tr( "--training needs --class-field NAME, the field that holds each feature's class." );
+      if ( parser.isSet( o.noDiscrete ) )
+        return tr( "--no-discrete trains a regression tree, and a run from --training layers trains a classifier of their classes: leave out "
+                   "--no-discrete." );
+      for ( const QCommandLineOption *option : { &o.validatePresence, &o.validateAbsence } )
+      {
+        if ( parser.isSet( *option ) )
+          return tr( "%1 scores a presence and absence run: score a run from --training layers with --validate PATH." ).arg( optionName( *option ) );
+      }
+    }
+    else
+    {
+      if ( parser.isSet( o.classField ) )
+        return tr( "--class-field names the class field of the --training layers: add --training PATH, or leave out --class-field." );
+      if ( parser.isSet( o.validate ) )
+        return tr( "--validate takes layers with a class field, which score a run from --training layers: score a presence and absence run with "
+                   "--validate-presence and --validate-absence." );
+    }
+    if ( parser.isSet( o.validateClassField ) && !parser.isSet( o.validate ) )
+      return tr( "--validate-class-field names the class field of the --validate layers: add --validate PATH, or leave out --validate-class-field." );
+    for ( const QCommandLineOption *option : { &o.classField, &o.validateClassField } )
+    {
+      if ( parser.isSet( *option ) && parser.value( *option ).trimmed().isEmpty() )
+        return tr( "%1 takes the name of a field." ).arg( optionName( *option ) );
+    }
+    return QString();
+  }
+
+  /**
    * The checks of the options given together, before any value: what the command line cannot
    * take. Returns the usage error, or an empty text.
    */
@@ -271,18 +362,22 @@ namespace
       if ( parser.value( o.model ).isEmpty() )
         return tr( "--model takes the path of a tree or forest file." );
       // What only training uses would be ignored: it is refused instead.
-      for ( const QCommandLineOption *option :
-            { &o.presence, &o.absence, &o.algorithm, &o.discrete, &o.noDiscrete, &o.savePoints, &o.folds, &o.validatePresence, &o.validateAbsence, &o.maxDepth,
-              &o.minSamples, &o.trees, &o.splitVars, &o.seed, &o.maxSamples } )
+      for ( const QCommandLineOption *option : { &o.presence,        &o.absence,    &o.training,           &o.classField, &o.algorithm,
+                                                 &o.discrete,        &o.noDiscrete, &o.savePoints,         &o.folds,      &o.validatePresence,
+                                                 &o.validateAbsence, &o.validate,   &o.validateClassField, &o.balance,    &o.maxDepth,
+                                                 &o.minSamples,      &o.trees,      &o.splitVars,          &o.seed,       &o.maxSamples } )
       {
         if ( parser.isSet( *option ) )
           return tr( "%1 is for training a model, and --model applies a saved one: leave out %1." ).arg( optionName( *option ) );
       }
     }
-    else if ( parser.values( o.presence ).isEmpty() || parser.values( o.absence ).isEmpty() )
+    else if ( !parser.isSet( o.training ) && ( parser.values( o.presence ).isEmpty() || parser.values( o.absence ).isEmpty() ) )
     {
       return tr( "Presense or absence layer(s) are not specified: use --presence PATH and --absence PATH." );
     }
+    const QString classes = classFieldError( o, parser );
+    if ( !classes.isEmpty() )
+      return classes;
     const QString algorithm = parser.value( o.algorithm );
     if ( algorithm != QLatin1String( "dtree" ) && algorithm != QLatin1String( "rtrees" ) )
       return tr( "Unknown algorithm \"%1\": use dtree or rtrees." ).arg( algorithm );
@@ -388,6 +483,11 @@ ParsedCommandLine parseCommandLine( const QStringList &arguments )
   command.absence = parser.values( o.absence );
   command.validationPresence = parser.values( o.validatePresence );
   command.validationAbsence = parser.values( o.validateAbsence );
+  command.training = parser.values( o.training );
+  command.validation = parser.values( o.validate );
+  request.classField = parser.value( o.classField ).trimmed();
+  request.validationClassField = parser.value( o.validateClassField ).trimmed();
+  request.balance = parser.isSet( o.balance );
   request.outputPath = outputFileName( parser.value( o.output ) );
   request.discreteLabels = !parser.isSet( o.noDiscrete );
   request.modelPath = parser.value( o.model );

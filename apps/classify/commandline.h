@@ -19,6 +19,8 @@ struct CommandLine
     QStringList absence;            //!< --absence
     QStringList validationPresence; //!< --validate-presence
     QStringList validationAbsence;  //!< --validate-absence
+    QStringList training;           //!< --training: layers with a class field (--class-field)
+    QStringList validation;         //!< --validate: validation layers with a class field
     bool quiet = false;             //!< --quiet: no progress and no summary
     bool verbose = false;           //!< --verbose: the run's diagnostic lines and GDAL's messages too
     bool help = false;              //!< --help: print commandLineHelp() and run nothing
@@ -38,9 +40,11 @@ struct ParsedCommandLine
  * Parses \a arguments (the program's name first) into a CommandLine, reading nothing but the
  * settings that give defaults (noDataValue, maxSamplesPerClass). A usage error, which exits 2,
  * is any argument the command line cannot take: an unknown option, a missing --raster, --output
- * or layer, options that exclude each other or would be ignored, a number that is no number, and
- * a value outside its range (checkRunRequest() on the request parsed). With --help nothing else
- * is checked.
+ * or layer, options that exclude each other or would be ignored (--training with --presence or
+ * --absence, --no-discrete or presence and absence validation layers; --validate without
+ * --training; a class field without its layers), a number that is no number, and a value
+ * outside its range (checkRunRequest() on the request parsed). With --help nothing else is
+ * checked.
  */
 ParsedCommandLine parseCommandLine( const QStringList &arguments );
 

@@ -52,11 +52,11 @@ namespace
   }
 
   /**
-   * Opens "PATH" or "PATH|layername=NAME" into \a source; false with \a error set when it cannot be
-   * used. A file layer of one geometry type is read through OGR directly; any other URI, and any
+   * Opens "PATH" or "PATH|layername=NAME", a layer with a class field when \a classField, into
+   * \a source; false with \a error set when it cannot be used. A file layer of one geometry type is read through OGR directly; any other URI, and any
    * layer OGR cannot open so, through a QGIS layer kept in \a owned, which gives the reasons.
    */
-  bool openVectorLayer( const QString &uri, std::vector<std::unique_ptr<QgsVectorLayer>> &owned, VectorSource *source, QString *error )
+  bool openVectorLayer( const QString &uri, bool classField, std::vector<std::unique_ptr<QgsVectorLayer>> &owned, VectorSource *source, QString *error )
   {
     const QVariantMap parts = QgsProviderRegistry::instance()->decodeUri( QStringLiteral( "ogr" ), uri );
     const QString path = parts.value( QStringLiteral( "path" ) ).toString();
@@ -93,7 +93,8 @@ namespace
     // A layer of geometry collections (or of any geometry) has no single geometry type, but geometries.
     if ( layer->wkbType() == QgsWkbTypes::NoGeometry )
     {
-      *error = QObject::tr( "Layer %1 has no geometry, so it cannot mark presence or absence." ).arg( uri );
+      *error = classField ? QObject::tr( "Layer %1 has no geometry, so it cannot mark where its classes are." ).arg( uri )
+                          : QObject::tr( "Layer %1 has no geometry, so it cannot mark presence or absence." ).arg( uri );
       return false;
     }
     *source = VectorSource::fromLayer( layer.get() );
@@ -106,16 +107,30 @@ namespace
     std::fprintf( stream, "%s\n", text.toLocal8Bit().constData() );
   }
 
+  //! What a run from layers with a class field made, from how many samples of how many classes, in how long.
+  QString classFieldSummary( const RunRequest &request, const RunOutcome &outcome, const QString &seconds )
+  {
+    long long samples = 0;
+    for ( const auto &entry : outcome.summary.classSamples )
+      samples += entry.second;
+    const QString model = outcome.treePath.isEmpty() ? outcome.forestPath : outcome.treePath;
+    return ( request.trainOnly ? QObject::tr( "Trained %1 in %2 s from %3 samples of %4 classes." ).arg( model, seconds )
+                               : QObject::tr( "Classified %1 in %2 s from %3 samples of %4 classes." ).arg( outcome.outputPath, seconds ) )
+      .arg( samples )
+      .arg( outcome.summary.classSamples.size() );
+  }
+
   //! What a finished run tells: what it made, from what, in how long; the files it wrote; the report.
   void printSummary( const CommandLine &command, const RunOutcome &outcome, qint64 milliseconds )
   {
     const RunRequest &request = command.request;
     const QString seconds = QString::number( milliseconds / 1000.0, 'f', 2 );
     const QString model = outcome.treePath.isEmpty() ? outcome.forestPath : outcome.treePath;
-    const QString summary = request.trainOnly ? QObject::tr( "Trained %1 in %2 s from %3 presence and %4 absence samples." )
-                                                  .arg( model, seconds )
-                                                  .arg( outcome.summary.presenceSamples )
-                                                  .arg( outcome.summary.absenceSamples )
+    const QString summary = !request.trainingLayers.isEmpty() ? classFieldSummary( request, outcome, seconds )
+                            : request.trainOnly               ? QObject::tr( "Trained %1 in %2 s from %3 presence and %4 absence samples." )
+                                                    .arg( model, seconds )
+                                                    .arg( outcome.summary.presenceSamples )
+                                                    .arg( outcome.summary.absenceSamples )
                             : request.modelPath.isEmpty()
                               ? QObject::tr( "Classified %1 in %2 s from %3 presence and %4 absence samples." )
                                   .arg( outcome.outputPath, seconds )
@@ -154,14 +169,17 @@ StepResult openInputs( CommandLine &command, std::vector<std::unique_ptr<QgsVect
   const QList<QPair<const QStringList *, QList<VectorSource> *>> sides { { &command.presence, &request.presenceLayers },
                                                                          { &command.absence, &request.absenceLayers },
                                                                          { &command.validationPresence, &request.validationPresenceLayers },
-                                                                         { &command.validationAbsence, &request.validationAbsenceLayers } };
+                                                                         { &command.validationAbsence, &request.validationAbsenceLayers },
+                                                                         { &command.training, &request.trainingLayers },
+                                                                         { &command.validation, &request.validationLayers } };
   for ( const auto &[uris, layers] : sides )
   {
+    const bool classField = layers == &request.trainingLayers || layers == &request.validationLayers;
     for ( const QString &uri : *uris )
     {
       QString error;
       VectorSource source;
-      if ( !openVectorLayer( uri, owned, &source, &error ) )
+      if ( !openVectorLayer( uri, classField, owned, &source, &error ) )
         return StepResult::failure( error );
       *layers << source;
     }

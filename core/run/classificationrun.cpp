@@ -161,6 +161,7 @@ RunOutcome runClassification( const RunRequest &request, RunFeedback &feedback )
     // The context's models are freed before the files are put in place, as soon as the stages end.
     RunContext run( request, outcome.plan, transaction, feedback, outcome );
     performed = performRun( run );
+    outcome.legend = run.legend;
   }
   saveRun( request, transaction, feedback, outcome, performed );
   return outcome;

@@ -1,10 +1,13 @@
 #ifndef CLASSIFICATIONRUN_H
 #define CLASSIFICATIONRUN_H
 
+#include <map>
+
 #include <QString>
 #include <QStringList>
 
 #include "accuracyreport.h"
+#include "classlegend.h"
 #include "rasterfileinfo.h"
 #include "runplan.h"
 #include "runrequest.h"
@@ -17,13 +20,15 @@ class RunFeedback;
  */
 struct RunSummary
 {
-    long long presenceSamples = 0;   //!< presence samples the model was trained on
-    long long absenceSamples = 0;    //!< absence samples the model was trained on
-    long long presenceCollected = 0; //!< presence samples collected, before thinning to the most per class
-    long long absenceCollected = 0;  //!< absence samples collected, before thinning
-    long long outsideRaster = 0;     //!< points and pixel centres inside the layers but outside the raster
-    long long noDataSamples = 0;     //!< samples left out because their pixel holds no data
-    long long noDataPixels = 0;      //!< pixels of the map without data (NoDataValues::mapValue() there)
+    long long presenceSamples = 0;           //!< presence samples the model was trained on
+    long long absenceSamples = 0;            //!< absence samples the model was trained on
+    long long presenceCollected = 0;         //!< presence samples collected, before thinning to the most per class
+    long long absenceCollected = 0;          //!< absence samples collected, before thinning
+    std::map<int, long long> classSamples;   //!< samples of each class code the model was trained on, in every kind of run
+    std::map<int, long long> classCollected; //!< samples of each class code collected, before thinning or balancing
+    long long outsideRaster = 0;             //!< points and pixel centres inside the layers but outside the raster
+    long long noDataSamples = 0;             //!< samples left out because their pixel holds no data
+    long long noDataPixels = 0;              //!< pixels of the map without data (NoDataValues::mapValue() there)
 };
 
 /**
@@ -42,6 +47,8 @@ struct RunOutcome
     QString probabilityPath;   //!< "_probability.tif" written, empty when not asked for
     RasterFileInfo rasterInfo; //!< grid of the raster that was classified
     RunSummary summary;
+    //! The map's classes: presence and absence, those of the class field, or those of the saved model applied
+    ClassLegend legend;
     AccuracyReport report; //!< how good the map is; complete on success
 };
 

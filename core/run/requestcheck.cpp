@@ -1,5 +1,6 @@
 #include "requestcheck.h"
 
+#include "enginetext.h"
 #include "runrequest.h"
 
 std::optional<long long> requestValue( const RunRequest &request, RunOption option )
@@ -44,5 +45,27 @@ StepResult checkRunRequest( const RunRequest &request, RunOption *refused )
       return checked;
     }
   }
+  return StepResult();
+}
+
+StepResult checkRunLayers( const RunRequest &request )
+{
+  const bool classField = !request.trainingLayers.isEmpty();
+  if ( classField && ( !request.presenceLayers.isEmpty() || !request.absenceLayers.isEmpty() ) )
+    return StepResult::failure( EngineText::tr( "A run is trained either from layers with a class field or from presence and absence layers, not from "
+                                                "both. Give one kind of training layer." ) );
+  if ( classField && request.classField.trimmed().isEmpty() )
+    return StepResult::failure( EngineText::tr( "The training layers with a class field need the name of that field: choose the field that holds each "
+                                                "feature's class." ) );
+  if ( classField && !request.discreteLabels && request.algorithm == ClassifierAlgorithm::DecisionTree )
+    return StepResult::failure( EngineText::tr( "A run from layers with a class field trains a classification tree, whose values are class codes: the "
+                                                "regression tree takes presence and absence layers only. Turn discrete classes on." ) );
+  if ( !classField && !request.validationLayers.isEmpty() )
+    return StepResult::failure( EngineText::tr( "Validation layers with a class field score a run trained from layers with a class field. Give training "
+                                                "layers with a class field, or score a presence and absence run on presence and absence validation "
+                                                "layers." ) );
+  if ( classField && ( !request.validationPresenceLayers.isEmpty() || !request.validationAbsenceLayers.isEmpty() ) )
+    return StepResult::failure( EngineText::tr( "Presence and absence validation layers score a presence and absence run. Score a run from layers with "
+                                                "a class field on validation layers with a class field." ) );
   return StepResult();
 }

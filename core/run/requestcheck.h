@@ -25,4 +25,16 @@ std::optional<long long> requestValue( const RunRequest &request, RunOption opti
  */
 StepResult checkRunRequest( const RunRequest &request, RunOption *refused = nullptr );
 
+/**
+ * Checks which layers \a request gives together, reading nothing. Returns success, or the failure
+ * of the first rule broken: training layers with a class field together with presence or absence
+ * layers, training layers without the name of their class field, training layers for a regression
+ * tree (discreteLabels off), validation layers with a class field without training layers with
+ * one, and presence or absence validation layers with training layers with a class field.
+ *
+ * A run calls it in its plan, after checkRunRequest(); the fronts may call it to tell a usage
+ * error of their own.
+ */
+StepResult checkRunLayers( const RunRequest &request );
+
 #endif // REQUESTCHECK_H

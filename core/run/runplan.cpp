@@ -83,6 +83,7 @@ namespace
       QStringList rasters;            //!< the rasters themselves
       QMap<QString, QString> readFor; //!< a file GDAL reads for a raster (a VRT's source, ...) -> that raster
       QStringList layerFiles;         //!< the files of the presence and absence layers, training and validation
+      QStringList classLayerFiles;    //!< the files of the layers with a class field, training and validation
   };
 
   InputFiles inputFiles( const RunRequest &request )
@@ -102,6 +103,14 @@ namespace
       {
         for ( const QString &file : layer.files )
           inputs.layerFiles << canonicalPath( file );
+      }
+    }
+    for ( const QList<VectorSource> *layers : { &request.trainingLayers, &request.validationLayers } )
+    {
+      for ( const VectorSource &layer : *layers )
+      {
+        for ( const QString &file : layer.files )
+          inputs.classLayerFiles << canonicalPath( file );
       }
     }
     return inputs;
@@ -131,6 +140,11 @@ namespace
       return StepResult::failure(
         ( removed ? EngineText::tr( "The run would remove %1, which belongs to one of the presence or absence layers. Please choose another output file." )
                   : EngineText::tr( "The run would write %1, which belongs to one of the presence or absence layers. Please choose another output file." ) )
+          .arg( QDir::toNativeSeparators( file ) ) );
+    if ( inputs.classLayerFiles.contains( touched ) )
+      return StepResult::failure(
+        ( removed ? EngineText::tr( "The run would remove %1, which belongs to one of the layers with a class field. Please choose another output file." )
+                  : EngineText::tr( "The run would write %1, which belongs to one of the layers with a class field. Please choose another output file." ) )
           .arg( QDir::toNativeSeparators( file ) ) );
     return StepResult();
   }
@@ -163,13 +177,13 @@ namespace
       return StepResult::failure(
         EngineText::tr( "A run that applies a saved model collects no training points, so it cannot save them. Train a model to save its "
                         "training points." ) );
-    if ( appliesModel && ( !request.validationPresenceLayers.isEmpty() || !request.validationAbsenceLayers.isEmpty() ) )
+    if ( appliesModel && ( !request.validationPresenceLayers.isEmpty() || !request.validationAbsenceLayers.isEmpty() || !request.validationLayers.isEmpty() ) )
       return StepResult::failure( EngineText::tr( "Validation layers score the model a run trains, and a run that applies a saved model trains none. Leave "
                                                   "out the validation layers, or train the model." ) );
     if ( request.trainOnly && ( appliesModel || request.smooth || !request.window.isEmpty() || request.probability ) )
       return StepResult::failure( EngineText::tr( "A run that only trains a model writes no classified raster, so it cannot apply a saved model, "
                                                   "smooth the result, classify a window or write a presence probability." ) );
-    return StepResult();
+    return checkRunLayers( request );
   }
 } // namespace
 
@@ -197,6 +211,10 @@ RunPlan::RunPlan( const RunRequest &request )
   if ( !mCheck.ok() )
     return;
   mCheck = refuseReadOnly();
+  if ( !mCheck.ok() )
+    return;
+  // The longest check, last: every feature's class.
+  mCheck = readClassFields( request );
   if ( !mCheck.ok() )
     return;
   planStages( request );
@@ -264,7 +282,7 @@ void RunPlan::nameModels( const RunRequest &request, const QString &model )
 StepResult RunPlan::protectInputs( const RunRequest &request, const QString &model )
 {
   const InputFiles inputs = inputFiles( request );
-  mProtected = inputs.rasters + inputs.readFor.keys() + inputs.layerFiles;
+  mProtected = inputs.rasters + inputs.readFor.keys() + inputs.layerFiles + inputs.classLayerFiles;
   mProtected.removeDuplicates();
   if ( !model.isEmpty() )
     mProtected << model;
@@ -290,6 +308,19 @@ StepResult RunPlan::refuseReadOnly() const
                                     .arg( QDir::toNativeSeparators( file ) ) );
   }
   return StepResult();
+}
+
+StepResult RunPlan::readClassFields( const RunRequest &request )
+{
+  // A saved model brings its own classes, and its run reads no layer.
+  if ( request.trainingLayers.isEmpty() || !request.modelPath.isEmpty() )
+    return StepResult();
+  mTrainingClasses = ClassField::scanTraining( request.trainingLayers, request.classField.trimmed() );
+  if ( !mTrainingClasses.result().ok() || request.validationLayers.isEmpty() )
+    return mTrainingClasses.result();
+  const QString field = request.validationClassField.trimmed().isEmpty() ? request.classField : request.validationClassField;
+  mValidationClasses = ClassField::scanValidation( request.validationLayers, field.trimmed(), mTrainingClasses );
+  return mValidationClasses.result();
 }
 
 void RunPlan::planStages( const RunRequest &request )

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "classfield.h"
 #include "runstage.h"
 #include "stepresult.h"
 
@@ -16,7 +17,13 @@ struct RunRequest;
  *
  * The plan is the one place that refuses a run that would write or remove one of its inputs: an
  * output, companion or stale model that resolves, links followed, to a raster or to a file behind
- * a presence or absence layer (training or validation).
+ * a presence or absence layer or a layer with a class field (training or validation).
+ *
+ * For a run trained from layers with a class field the plan also reads that field from every
+ * feature of the training and validation layers (ClassField), so that a field that cannot give
+ * the map's classes is refused before any raster is read and nothing is written; the classes it
+ * found go on to the sampling. The plan takes no feedback: this read, of one attribute per feature
+ * and no geometry, is short beside the sampling.
  */
 class RunPlan
 {
@@ -37,10 +44,12 @@ class RunPlan
      * Returns success when the run may go on; otherwise the message for the user: a value out of
      * its range (checkRunRequest(), before anything is read), no raster or no output chosen, a
      * window run of several rasters, training points asked of a run that applies a saved model,
+     * layers that do not go together (checkRunLayers()),
      * an output that is not a file on disk (a GDAL virtual path) or whose name has no base name, a
      * file the run would write or remove that is one of its inputs (a raster or any file GDAL reads
      * for it, such as a VRT's sources; a file of a presence or absence layer; the applied model
-     * file), or an existing file the run would replace or remove that is read-only.
+     * file), an existing file the run would replace or remove that is read-only, or a class field
+     * that cannot give the map's classes (ClassField, read last).
      */
     StepResult check() const { return mCheck; }
 
@@ -81,6 +90,16 @@ class RunPlan
     //! Returns the files the run must never write, as canonical paths.
     QStringList protectedFiles() const { return mProtected; }
 
+    /**
+     * Returns the class field of the training layers as read: the map's classes and each
+     * feature's code. Empty (no legend) for a presence and absence run, a run that applies a saved
+     * model, and a plan refused before the field was read.
+     */
+    const ClassField &trainingClasses() const { return mTrainingClasses; }
+
+    //! Returns the class field of the validation layers as read, with the training's legend; empty without them.
+    const ClassField &validationClasses() const { return mValidationClasses; }
+
     //! Returns where \a stage starts in the whole run, a fraction; stages not run take no share.
     double stageStart( RunStage stage ) const;
 
@@ -101,6 +120,9 @@ class RunPlan
 
     //! Refuses a product or stale file that exists and is read-only.
     StepResult refuseReadOnly() const;
+
+    //! Reads the class fields of a run trained from layers with a class field; refuses one that gives no classes.
+    StepResult readClassFields( const RunRequest &request );
 
     //! Lays out the stages and their shares of the run.
     void planStages( const RunRequest &request );
@@ -123,6 +145,8 @@ class RunPlan
     QStringList mStale;
     QStringList mProtected;
     QString mLockPath;
+    ClassField mTrainingClasses;
+    ClassField mValidationClasses;
     QList<Stage> mStages;
 };
 

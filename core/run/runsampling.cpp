@@ -30,7 +30,14 @@ namespace
       SamplingStats stats;
       long long presenceNoData = 0;
       long long absenceNoData = 0;
+      long long emptyValidation = 0; //!< validation features left out because their class is empty
   };
+
+  //! True for a run trained from layers with a class field.
+  bool fromClassField( const RunContext &run )
+  {
+    return !run.request.trainingLayers.isEmpty();
+  }
 
   //! Says, before sampling, which layers or raster lack a CRS and how their coordinates are taken.
   void warnAboutMissingCrs( RunContext &run )
@@ -38,7 +45,7 @@ namespace
     const QString wkt = run.outcome.rasterInfo.projection();
     const QgsCoordinateReferenceSystem rasterCrs = wkt.isEmpty() ? QgsCoordinateReferenceSystem() : QgsCoordinateReferenceSystem::fromWkt( wkt );
     bool layerHasCrs = false;
-    for ( const QList<VectorSource> *layers : { &run.request.presenceLayers, &run.request.absenceLayers } )
+    for ( const QList<VectorSource> *layers : { &run.request.presenceLayers, &run.request.absenceLayers, &run.request.trainingLayers } )
     {
       for ( const VectorSource &layer : *layers )
       {
@@ -55,6 +62,19 @@ namespace
                                   .arg( run.rasterName ) );
   }
 
+  //! Reads the layers of a run from layers with a class field, each feature with its class code; false when cancelled.
+  bool collectClasses( RunContext &run, TrainingSampler &sampler, TrainingSamples &samples, TrainingSamples &validation, TrainingCounts *counts )
+  {
+    const RunRequest &request = run.request;
+    if ( !sampler.collectClassFieldData( samples, request.trainingLayers, run.plan.trainingClasses() ) )
+      return false;
+    counts->stats = sampler.stats();
+    if ( !sampler.collectClassFieldData( validation, request.validationLayers, run.plan.validationClasses() ) )
+      return false;
+    counts->emptyValidation = sampler.stats().emptyClass - counts->stats.emptyClass;
+    return true;
+  }
+
   //! Reads every layer of the request; false when cancelled.
   bool collectSamples( RunContext &run, GDALDataset *input, TrainingSamples &samples, TrainingSamples &validation, TrainingCounts *counts )
   {
@@ -63,13 +83,15 @@ namespace
     sampler.setNoData( run.noData );
     warnAboutMissingCrs( run );
     long long features = 0;
-    for ( const QList<VectorSource> *layers :
-          { &request.presenceLayers, &request.absenceLayers, &request.validationPresenceLayers, &request.validationAbsenceLayers } )
+    for ( const QList<VectorSource> *layers : { &request.presenceLayers, &request.absenceLayers, &request.validationPresenceLayers,
+                                                &request.validationAbsenceLayers, &request.trainingLayers, &request.validationLayers } )
     {
       for ( const VectorSource &layer : *layers )
         features += std::max( 0LL, layer.featureCount );
     }
     sampler.setFeatureTotal( features );
+    if ( fromClassField( run ) )
+      return collectClasses( run, sampler, samples, validation, counts );
     if ( !sampler.collectTrainData( samples, request.presenceLayers, 1 ) )
       return false;
     counts->presenceNoData = sampler.stats().noData;
@@ -82,65 +104,151 @@ namespace
            sampler.collectTrainData( validation, request.validationAbsenceLayers, 0, static_cast<int>( request.validationPresenceLayers.size() ) );
   }
 
-  //! Refuses samples that could not all be read, or that miss a class.
-  StepResult checkSamples( const RunContext &run, const TrainingCounts &counts, long long presence, long long absence )
+  //! Refuses samples that could not all be read: the model would be trained on what happened to be readable.
+  StepResult checkReads( const RunContext &run, const SamplingStats &stats )
   {
-    const SamplingStats &stats = counts.stats;
-    // Samples that could not be read would leave the model trained on what happened to be readable.
     if ( stats.readErrors > 0 )
       return StepResult::failure( EngineText::tr( "The raster %1 cannot be read under the training layers (%2 samples): %3\n"
                                                   "Check that the raster, and every file it refers to (a VRT's sources), exists and is readable." )
                                     .arg( run.rasterName )
                                     .arg( stats.readErrors )
                                     .arg( stats.firstReadError ) );
+    return StepResult();
+  }
 
-    const QString overlapHint = EngineText::tr( "Check that the layers overlap the raster and hold features." );
-    const auto noDataHint = []( long long dropped ) {
-      return EngineText::tr(
-               "All %1 samples under them fall on pixels without data. Choose layers over pixels with data, or check the raster's no-data value." )
-        .arg( dropped );
-    };
+  QString overlapHint()
+  {
+    return EngineText::tr( "Check that the layers overlap the raster and hold features." );
+  }
+
+  QString noDataHint( long long dropped )
+  {
+    return EngineText::tr( "All %1 samples under them fall on pixels without data. Choose layers over pixels with data, or check the raster's no-data value." )
+      .arg( dropped );
+  }
+
+  //! Refuses presence and absence samples that miss a class.
+  StepResult checkPresenceAbsence( const TrainingCounts &counts, long long presence, long long absence )
+  {
+    const SamplingStats &stats = counts.stats;
     const long long total = presence + absence;
     if ( total <= 0 && stats.noData > 0 )
       return StepResult::failure(
         EngineText::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( noDataHint( stats.noData ) ) );
     if ( total <= 0 )
-      return StepResult::failure( EngineText::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( overlapHint ) );
+      return StepResult::failure( EngineText::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( overlapHint() ) );
     if ( presence <= 0 && counts.presenceNoData > 0 )
       return StepResult::failure( EngineText::tr( "No training samples were collected for presence. %1" ).arg( noDataHint( counts.presenceNoData ) ) );
     if ( presence <= 0 )
       return StepResult::failure(
-        EngineText::tr( "No training samples were collected for presence. The presence layers may not overlap the raster. %1" ).arg( overlapHint ) );
+        EngineText::tr( "No training samples were collected for presence. The presence layers may not overlap the raster. %1" ).arg( overlapHint() ) );
     if ( absence <= 0 && counts.absenceNoData > 0 )
       return StepResult::failure( EngineText::tr( "No training samples were collected for absence. %1" ).arg( noDataHint( counts.absenceNoData ) ) );
     if ( absence <= 0 )
       return StepResult::failure(
-        EngineText::tr( "No training samples were collected for absence. The absence layers may not overlap the raster. %1" ).arg( overlapHint ) );
+        EngineText::tr( "No training samples were collected for absence. The absence layers may not overlap the raster. %1" ).arg( overlapHint() ) );
     return StepResult();
   }
 
   /**
-   * Keeps at most the set number of samples per class, an even random subset of a larger class
-   * (the same one on every run), and says so: training time and memory grow with the samples,
-   * and a million of a class say what many millions say.
+   * Refuses samples of a run from a class field that give fewer than two classes, naming those
+   * without samples; warns of a class without samples when enough others have some.
    */
-  void thin( RunContext &run, TrainingSamples &samples )
+  StepResult checkClasses( RunContext &run, const TrainingCounts &counts, const std::map<int, long long> &collected )
+  {
+    const SamplingStats &stats = counts.stats;
+    const QString hint =
+      stats.noData > 0 ? EngineText::tr( "%1 samples fell on pixels without data. %2" ).arg( stats.noData ).arg( overlapHint() ) : overlapHint();
+    if ( collected.empty() )
+      return StepResult::failure( EngineText::tr( "No training samples were collected from the training layers. %1" )
+                                    .arg( stats.noData > 0 ? noDataHint( stats.noData ) : overlapHint() ) );
+    QStringList missing;
+    for ( const ClassLegend::Entry &entry : run.legend.entries() )
+    {
+      if ( collected.find( entry.code ) == collected.end() )
+        missing << entry.name;
+    }
+    const QString absent = missing.join( QStringLiteral( ", " ) );
+    if ( collected.size() < 2 )
+      return StepResult::failure( EngineText::tr( "Training samples were collected for one class only, %1: a map needs at least two. No sample was "
+                                                  "collected for %2; their features may lie outside the raster. %3" )
+                                    .arg( run.legend.nameOf( collected.begin()->first ), absent, hint ) );
+    if ( !missing.isEmpty() )
+      run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
+                                EngineText::tr( "No training sample was collected for %1: their features lie outside the raster or on pixels without "
+                                                "data, so the map cannot show them." )
+                                  .arg( absent ) );
+    return StepResult();
+  }
+
+  //! The name of class \a code in messages: "presence", "absence", or the class field's name for it.
+  QString classText( const RunContext &run, int code )
+  {
+    if ( run.legend.isPresenceAbsence() )
+      return code == 1 ? EngineText::tr( "presence" ) : EngineText::tr( "absence" );
+    return run.legend.nameOf( code );
+  }
+
+  //! The classes of \a counts in the order messages name them: presence first, else by code.
+  std::vector<std::pair<int, long long>> inMessageOrder( const RunContext &run, const std::map<int, long long> &counts )
+  {
+    std::vector<std::pair<int, long long>> ordered( counts.begin(), counts.end() );
+    if ( run.legend.isPresenceAbsence() )
+      std::reverse( ordered.begin(), ordered.end() );
+    return ordered;
+  }
+
+  //! Keeps the same number of samples of every class, drawn with the run's seed, and says so.
+  void balance( RunContext &run, TrainingSamples &samples )
+  {
+    // The forest's seed, spread over all bits so that neighbouring seeds draw unrelated subsets.
+    const unsigned long long seed = SUBSET_SEED ^ ( 0xBF58476D1CE4E5B9ULL * ( static_cast<unsigned long long>( run.request.parameters.seed ) + 1 ) );
+    const std::map<int, long long> thinned = samples.keepBalanced( run.request.maxSamplesPerClass, seed );
+    if ( thinned.empty() )
+      return;
+    QStringList before;
+    for ( const auto &[code, count] : inMessageOrder( run, thinned ) )
+      before << EngineText::tr( "%1 gave %2" ).arg( classText( run, code ) ).arg( count );
+    run.feedback.pushInfo( EngineText::tr( "The classes are balanced (the balanceClasses setting or --balance): each is trained on %1 samples, an even "
+                                           "random subset of the larger ones (%2)." )
+                             .arg( samples.countOf( thinned.begin()->first ) )
+                             .arg( before.join( QStringLiteral( "; " ) ) ) );
+  }
+
+  //! Keeps at most the set number of samples per class, an even random subset of a larger class (the same one on every run), and says so.
+  void keepTheMost( RunContext &run, TrainingSamples &samples )
   {
     const long long most = run.request.maxSamplesPerClass;
     const std::map<int, long long> thinned = samples.keepAtMost( most, SUBSET_SEED );
-    // Presence (1) first.
-    for ( auto it = thinned.rbegin(); it != thinned.rend(); ++it )
+    for ( const auto &[code, count] : inMessageOrder( run, thinned ) )
     {
-      const auto &entry = *it;
-      run.feedback.pushInfo( EngineText::tr( "The %1 layers gave %2 samples; an even random subset of %3 of them is used (the most per class, "
-                                             "set by the maxSamplesPerClass setting or --max-samples)." )
-                               .arg( entry.first == 1 ? EngineText::tr( "presence" ) : EngineText::tr( "absence" ) )
-                               .arg( entry.second )
-                               .arg( most ) );
+      const QString text = run.legend.isPresenceAbsence()
+                             ? EngineText::tr( "The %1 layers gave %2 samples; an even random subset of %3 of them is used (the most per class, "
+                                               "set by the maxSamplesPerClass setting or --max-samples)." )
+                             : EngineText::tr( "The training layers gave %2 samples of the class %1; an even random subset of %3 of them is used (the "
+                                               "most per class, set by the maxSamplesPerClass setting or --max-samples)." );
+      run.feedback.pushInfo( text.arg( classText( run, code ) ).arg( count ).arg( most ) );
     }
+  }
+
+  /**
+   * Thins the samples, as training time and memory grow with them and a million of a class say
+   * what many millions say: at most the most per class, or with balance on, as many of every
+   * class as of the smallest.
+   */
+  void thin( RunContext &run, TrainingSamples &samples )
+  {
+    if ( run.request.balance )
+      balance( run, samples );
+    else
+      keepTheMost( run, samples );
     RunSummary &summary = run.outcome.summary;
-    summary.presenceSamples = samples.countOf( 1 );
-    summary.absenceSamples = samples.count() - summary.presenceSamples;
+    summary.classSamples = samples.classCounts();
+    if ( run.legend.isPresenceAbsence() )
+    {
+      summary.presenceSamples = samples.countOf( 1 );
+      summary.absenceSamples = samples.count() - summary.presenceSamples;
+    }
   }
 
   //! Writes the training points; a failure is a notice and the run goes on without them.
@@ -171,6 +279,9 @@ namespace
 StepResult sampleRunLayers( RunContext &run, GDALDataset *input, TrainingSamples &samples, TrainingSamples &validation )
 {
   run.beginStage( RunStage::Sampling );
+  run.legend = fromClassField( run ) ? run.plan.trainingClasses().legend() : ClassLegend::presenceAbsence();
+  AccuracyReport &report = run.outcome.report;
+  report.legend = run.legend;
   run.feedback.startStep( QStringLiteral( "Collect train data" ) );
   TrainingCounts counts;
   if ( !collectSamples( run, input, samples, validation, &counts ) )
@@ -178,23 +289,42 @@ StepResult sampleRunLayers( RunContext &run, GDALDataset *input, TrainingSamples
   run.feedback.endStep();
 
   const long long total = samples.count();
-  const long long presence = samples.countOf( 1 );
-  const long long absence = total - presence;
   qDebug() << "Feature count" << total;
   RunSummary &summary = run.outcome.summary;
-  summary.presenceSamples = presence;
-  summary.absenceSamples = absence;
   summary.outsideRaster = counts.stats.outsideRaster;
   summary.noDataSamples = counts.stats.noData;
-
-  const StepResult checked = checkSamples( run, counts, presence, absence );
+  report.emptyClassFeatures = counts.stats.emptyClass;
+  report.emptyValidationClassFeatures = counts.emptyValidation;
+  const std::map<int, long long> collected = samples.classCounts();
+  summary.classSamples = collected;
+  StepResult checked = checkReads( run, counts.stats );
+  if ( run.legend.isPresenceAbsence() )
+  {
+    const long long presence = samples.countOf( 1 );
+    const long long absence = total - presence;
+    summary.presenceSamples = presence;
+    summary.absenceSamples = absence;
+    if ( checked.ok() )
+      checked = checkPresenceAbsence( counts, presence, absence );
+    if ( checked.ok() )
+    {
+      summary.presenceCollected = presence;
+      summary.absenceCollected = absence;
+    }
+  }
+  else if ( checked.ok() )
+  {
+    checked = checkClasses( run, counts, collected );
+  }
   if ( !checked.ok() )
     return checked;
-  summary.presenceCollected = presence;
-  summary.absenceCollected = absence;
+  summary.classCollected = collected;
   thin( run, samples );
   if ( samples.count() > std::numeric_limits<int>::max() )
-    return StepResult::failure( EngineText::tr( "There are too many training samples (%1). Use smaller presence and absence layers." ).arg( samples.count() ) );
+    return StepResult::failure( ( run.legend.isPresenceAbsence()
+                                    ? EngineText::tr( "There are too many training samples (%1). Use smaller presence and absence layers." )
+                                    : EngineText::tr( "There are too many training samples (%1). Use smaller training layers." ) )
+                                  .arg( samples.count() ) );
 
   if ( run.request.savePoints )
     savePoints( run, samples );

@@ -18,6 +18,7 @@
 #include <qgspoint.h>
 #include <qgswkbtypes.h>
 
+#include "classfield.h"
 #include "directreader.h"
 #include "gdalerror.h"
 #include "runfeedback.h"
@@ -194,7 +195,7 @@ void TrainingSampler::openDirectReader()
     mReader = mDirect.get();
 }
 
-bool TrainingSampler::collectTrainData( TrainingSamples &samples, const QList<VectorSource> &layers, int classValue, int firstLayerIndex )
+bool TrainingSampler::collectLayers( const QList<VectorSource> &layers, const std::function<bool( const VectorSource &, int )> &collect )
 {
   for ( int i = 0; i < layers.size(); ++i )
   {
@@ -208,10 +209,34 @@ bool TrainingSampler::collectTrainData( TrainingSamples &samples, const QList<Ve
       ++mStats.skippedLayers;
       continue;
     }
-    if ( !collectLayer( layer, classValue, firstLayerIndex + i, samples ) )
+    if ( !collect( layer, i ) )
       return false;
   }
   return true;
+}
+
+bool TrainingSampler::collectTrainData( TrainingSamples &samples, const QList<VectorSource> &layers, int classValue, int firstLayerIndex )
+{
+  const QgsFeatureRequest request = QgsFeatureRequest().setNoAttributes();
+  const ClassOf classOf = [classValue]( const QgsFeature & ) { return classValue; };
+  return collectLayers( layers, [&]( const VectorSource &layer, int i ) { return collectLayer( layer, request, classOf, firstLayerIndex + i, samples ); } );
+}
+
+bool TrainingSampler::collectClassFieldData( TrainingSamples &samples, const QList<VectorSource> &layers, const ClassField &classes, int firstLayerIndex )
+{
+  return collectLayers( layers, [&]( const VectorSource &layer, int i ) {
+    const int field = layer.fields.lookupField( classes.name() );
+    if ( field < 0 )
+    {
+      ++mStats.skippedLayers;
+      return true;
+    }
+    // The geometry and the class, no other attribute.
+    QgsFeatureRequest request;
+    request.setSubsetOfAttributes( QgsAttributeList { field } );
+    const ClassOf classOf = [&classes, field]( const QgsFeature &feature ) { return classes.codeOf( feature.attribute( field ) ); };
+    return collectLayer( layer, request, classOf, firstLayerIndex + i, samples );
+  } );
 }
 
 QgsCoordinateTransform TrainingSampler::transformFrom( const QgsCoordinateReferenceSystem &layerCrs ) const
@@ -506,7 +531,8 @@ void TrainingSampler::samplePoints( const QgsGeometry &geometry, std::vector<flo
   }
 }
 
-bool TrainingSampler::collectLayer( const VectorSource &source, int classValue, int layerIndex, TrainingSamples &samples )
+bool TrainingSampler::collectLayer( const VectorSource &source, const QgsFeatureRequest &request, const ClassOf &classOf, int layerIndex,
+                                    TrainingSamples &samples )
 {
   if ( !mDataset || mInfo.bandCount() <= 0 )
     return true;
@@ -515,13 +541,16 @@ bool TrainingSampler::collectLayer( const VectorSource &source, int classValue, 
   const QgsCoordinateTransform transform = transformFrom( source.crs );
   std::vector<float> buffer( static_cast<size_t>( mInfo.bandCount() ), 0.0f );
 
-  QgsFeatureIterator it = source.features->getFeatures( QgsFeatureRequest().setNoAttributes() );
+  QgsFeatureIterator it = source.features->getFeatures( request );
   QgsFeature feature;
   bool cancelled = false;
   while ( !cancelled && it.nextFeature( feature ) )
   {
+    const int classValue = classOf( feature );
     QgsGeometry geometry = feature.geometry();
-    if ( !geometry.isEmpty() && toRasterCrs( geometry, transform ) )
+    if ( classValue < 0 )
+      ++mStats.emptyClass;
+    else if ( !geometry.isEmpty() && toRasterCrs( geometry, transform ) )
     {
       samples.beginFeature( layerIndex, feature.id(), classValue );
       switch ( source.geometryType )

@@ -1,6 +1,7 @@
 #ifndef TRAININGSAMPLER_H
 #define TRAININGSAMPLER_H
 
+#include <functional>
 #include <memory>
 
 #include <QList>
@@ -16,6 +17,9 @@
 #include "nodatavalues.h"
 #include "rasterfileinfo.h"
 
+class ClassField;
+class QgsFeature;
+class QgsFeatureRequest;
 class RunFeedback;
 class TrainingSamples;
 struct VectorSource;
@@ -33,12 +37,14 @@ struct SamplingStats
     QString firstReadError;        //!< GDAL's reason for the first of those
     long long noData = 0;          //!< samples dropped because their pixel holds no data in some band (see NoDataValues)
     long long transformErrors = 0; //!< features dropped because they could not be transformed into the raster's CRS
+    long long emptyClass = 0;      //!< features of layers with a class field left out because their class is empty
 };
 
 /**
- * Turns presence and absence layers into training samples: one sample per pixel centre inside a
- * polygon (lines are widened by half a pixel first) and one per point, each with the values of
- * all bands of the input raster, appended to a TrainingSamples. A layer of geometry collections
+ * Turns presence and absence layers, or layers with a class field, into training samples: one
+ * sample per pixel centre inside a polygon (lines are widened by half a pixel first) and one per
+ * point, each with the values of all bands of the input raster and its feature's class, appended
+ * to a TrainingSamples. A layer of geometry collections
  * (or of mixed geometries) has each part of a feature sampled by its own kind. Samples whose
  * pixel holds no data are left out and counted.
  */
@@ -72,6 +78,14 @@ class TrainingSampler
      * without geometry contribute nothing. Returns false when the run was cancelled.
      */
     bool collectTrainData( TrainingSamples &samples, const QList<VectorSource> &layers, int classValue, int firstLayerIndex = 0 );
+
+    /**
+     * Samples every layer of \a layers, in order, into \a samples, each feature with the class
+     * code its field \a classes gives (the scan of these layers' class field); features whose
+     * class is empty are left out and counted (SamplingStats::emptyClass). Layer i is recorded as
+     * source layer \a firstLayerIndex + i. Returns false when the run was cancelled.
+     */
+    bool collectClassFieldData( TrainingSamples &samples, const QList<VectorSource> &layers, const ClassField &classes, int firstLayerIndex = 0 );
 
     /**
      * Returns \a line widened into a polygon by half the pixel size (5 segments per quarter
@@ -110,8 +124,20 @@ class TrainingSampler
     //! Samples each part of \a geometry (raster CRS) by its own kind: polygons, widened lines, points.
     void sampleParts( const QgsAbstractGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples );
 
-    //! Samples the features of \a source, one by one, in the raster's CRS; false when cancelled.
-    bool collectLayer( const VectorSource &source, int classValue, int layerIndex, TrainingSamples &samples );
+    //! The class of a feature; -1 to leave it out as one whose class is empty.
+    using ClassOf = std::function<int( const QgsFeature &feature )>;
+
+    /**
+     * Samples each layer of \a layers that can be sampled with collect( layer, i ), i its
+     * index in \a layers; false when cancelled.
+     */
+    bool collectLayers( const QList<VectorSource> &layers, const std::function<bool( const VectorSource &, int )> &collect );
+
+    /**
+     * Samples the features \a request gives of \a source, one by one, in the raster's CRS, each
+     * with the class \a classOf gives it; false when cancelled.
+     */
+    bool collectLayer( const VectorSource &source, const QgsFeatureRequest &request, const ClassOf &classOf, int layerIndex, TrainingSamples &samples );
 
     //! Counts a feature done and reports the progress; false when the run was cancelled.
     bool featureDone();

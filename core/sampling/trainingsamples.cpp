@@ -6,6 +6,7 @@
 #include <QSettings>
 
 const char *const MAX_SAMPLES_KEY = "maxSamplesPerClass";
+const char *const BALANCE_CLASSES_KEY = "balanceClasses";
 
 long long maxSamplesPerClassSetting()
 {
@@ -92,6 +93,31 @@ cv::Mat TrainingSamples::responseMatrix() const
       responses.at<float>( static_cast<int>( i ) ) = static_cast<float>( mGroups[g].classValue );
   }
   return responses;
+}
+
+std::map<int, long long> TrainingSamples::classCounts() const
+{
+  std::map<int, long long> counts;
+  for ( size_t g = 0; g < mGroups.size(); ++g )
+  {
+    const long long end = g + 1 < mGroups.size() ? mGroups[g + 1].first : count();
+    if ( end > mGroups[g].first )
+      counts[mGroups[g].classValue] += end - mGroups[g].first;
+  }
+  return counts;
+}
+
+std::map<int, long long> TrainingSamples::keepBalanced( long long perClass, unsigned long long seed )
+{
+  const std::map<int, long long> counts = classCounts();
+  if ( counts.empty() )
+    return {};
+  long long smallest = counts.begin()->second;
+  for ( const auto &entry : counts )
+    smallest = std::min( smallest, entry.second );
+  if ( perClass > 0 )
+    smallest = std::min( smallest, perClass );
+  return keepAtMost( smallest, seed );
 }
 
 std::map<int, long long> TrainingSamples::keepAtMost( long long perClass, unsigned long long seed )

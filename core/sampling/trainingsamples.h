@@ -13,6 +13,12 @@
 //! Settings key of the most training samples a class may keep (see TrainingSamples::keepAtMost()); 0 for no limit.
 extern const char *const MAX_SAMPLES_KEY;
 
+/**
+ * Settings key of whether a run trains on an equal number of samples of every class (see
+ * TrainingSamples::keepBalanced()); false when unset.
+ */
+extern const char *const BALANCE_CLASSES_KEY;
+
 //! The default most samples per class: a million.
 constexpr long long DEFAULT_MAX_SAMPLES_PER_CLASS = 1000000;
 
@@ -87,6 +93,17 @@ class TrainingSamples
      * Returns the classes that were thinned, each with its count before.
      */
     std::map<int, long long> keepAtMost( long long perClass, unsigned long long seed );
+
+    //! Returns the number of samples of each class that has any, by class.
+    std::map<int, long long> classCounts() const;
+
+    /**
+     * Keeps the same number of samples of every class: that of the smallest class, and at most
+     * \a perClass (no limit when 0 or less). Each larger class keeps an even random subset, as
+     * keepAtMost() draws it with \a seed. Returns the classes that were thinned, each with its
+     * count before.
+     */
+    std::map<int, long long> keepBalanced( long long perClass, unsigned long long seed );
 
     //! Returns the values as a count() × bandCount() CV_32F matrix that shares their memory.
     cv::Mat valueMatrix() const;

@@ -31,6 +31,7 @@ VectorSource VectorSource::fromLayer( QgsVectorLayer *layer )
   source.name = layer->name();
   source.crs = layer->crs();
   source.geometryType = QgsWkbTypes::geometryType( layer->wkbType() );
+  source.fields = layer->fields();
   source.featureCount = layer->featureCount();
   source.files = filesOf( layer->providerType(), layer->source() );
   if ( layer->isValid() )
@@ -47,6 +48,7 @@ VectorSource VectorSource::fromOgr( const std::shared_ptr<OgrFeatureSource> &sou
     return result;
   result.crs = source->crs();
   result.geometryType = QgsWkbTypes::geometryType( source->wkbType() );
+  result.fields = source->fields();
   result.featureCount = source->featureCount();
   result.features = source;
   return result;

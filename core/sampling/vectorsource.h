@@ -8,22 +8,25 @@
 
 #include <qgscoordinatereferencesystem.h>
 #include <qgsfeaturerequest.h>
+#include <qgsfields.h>
 #include <qgswkbtypes.h>
 
 class OgrFeatureSource;
 class QgsVectorLayer;
 
 /**
- * A presence or absence layer as plain values, prepared on the thread that owns the layer: its
- * name, CRS, geometry family and feature count, the files behind it (which a run must never
- * write), and a feature source to read its features from on any thread, independent of the
- * layer once made.
+ * A training or validation layer as plain values, prepared on the thread that owns the layer: its
+ * name, CRS, geometry family, fields and feature count, the files behind it (which a run must
+ * never write), and a feature source to read its features from on any thread, independent of the
+ * layer once made. The fields let a class field be checked, and the fields listed, without
+ * reading a feature.
  */
 struct VectorSource
 {
     QString name;
     QgsCoordinateReferenceSystem crs;
     QgsWkbTypes::GeometryType geometryType = QgsWkbTypes::NullGeometry;
+    QgsFields fields;                                   //!< the fields its features hold, as its feature source gives them
     long long featureCount = -1;                        //!< -1 when the provider cannot tell
     QStringList files;                                  //!< files the layer reads: a shapefile with its side files, a GeoPackage, ...
     std::shared_ptr<QgsAbstractFeatureSource> features; //!< null for a layer that could not be read

@@ -31,7 +31,8 @@ SAMPLE = None
 
 OPTIONS = ["--raster", "--presence", "--absence", "--output", "--algorithm", "--discrete", "--no-discrete", "--model",
            "--max-depth", "--min-samples", "--trees", "--split-vars", "--seed",
-           "--smooth", "--save-points", "--folds", "--validate-presence", "--validate-absence", "--probability", "--quiet", "--verbose"]
+           "--smooth", "--save-points", "--folds", "--validate-presence", "--validate-absence", "--probability", "--quiet", "--verbose",
+           "--training", "--class-field", "--validate", "--validate-class-field", "--balance"]
 
 # What tells Qt there is a screen; a server has none of them.
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
@@ -803,6 +804,125 @@ class Report(RasterChecks, unittest.TestCase):
             self.assertEqual(listing(box.out), [])
         finally:
             box.remove()
+
+
+def class_counts(path):
+    """How many training points of each class the shapefile at path holds."""
+    source = ogr.Open(path)
+    layer = source.GetLayer(0)
+    counts = {}
+    for feature in layer:
+        code = feature.GetField("Class")
+        counts[code] = counts.get(code, 0) + 1
+    return counts
+
+
+class MultiClass(RasterChecks, unittest.TestCase):
+    """Runs trained from the sample layers' field "cover": sea in the water, built-up, forest, mixed
+    and park on land, a map of five classes."""
+
+    # The names in the order of their code points, numbered from 1.
+    NAMES = ["built-up", "forest", "mixed", "park", "sea"]
+
+    def training(self):
+        return ["--training", water(), "--training", land(), "--class-field", "cover"]
+
+    def class_mask(self, name):
+        """The scene's pixels inside the sample features of class name."""
+        source = gdal.Open(scene())
+        grid = gdal.GetDriverByName("MEM").Create("", source.RasterXSize, source.RasterYSize, 1, gdal.GDT_Byte)
+        grid.SetGeoTransform(source.GetGeoTransform())
+        grid.SetProjection(source.GetProjection())
+        for path, layer_name in ((water(), None), (sample("land.gpkg"), "land")):
+            vectors = ogr.Open(path)
+            layer = vectors.GetLayerByName(layer_name) if layer_name else vectors.GetLayer(0)
+            layer.SetAttributeFilter("cover = '%s'" % name)
+            gdal.RasterizeLayer(grid, [1], layer, burn_values=[1])
+        return grid.GetRasterBand(1).ReadAsArray().astype(bool)
+
+    def test_five_classes_from_the_field(self):
+        box = Sandbox()
+        try:
+            output = os.path.join(box.out, "cover.tif")
+            proc = box.run(["--raster", scene(), "--output", output, "--save-points"] + self.training())
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            self.assertEqual(listing(box.out), sorted(["cover.tif", "cover_report.json", "cover_tree.yaml"]
+                                                      + ["cover" + suffix for suffix in POINT_FILES]))
+            self.assertEqual(listing(box.tmp), [])
+            counts = class_counts(os.path.join(box.out, "cover_train_points.shp"))
+            self.assertEqual(sorted(counts), [1, 2, 3, 4, 5])
+            # Each class's points are the pixels of its own features.
+            for code, name in enumerate(self.NAMES, start=1):
+                self.assertLessEqual(abs(counts[code] - int(self.class_mask(name).sum())), 10, name)
+            self.assertIn("from %d samples of 5 classes." % sum(counts.values()), proc.stderr)
+            self.assertSceneGrid(output)
+        finally:
+            box.remove()
+
+    def test_balance(self):
+        box = Sandbox()
+        try:
+            digests = []
+            for run in ("a", "b"):
+                proc = box.run(["--raster", scene(), "--output", os.path.join(box.out, run + ".tif"), "--save-points",
+                                "--balance", "--quiet"] + self.training())
+                self.assertEqual(proc.returncode, 0, proc.stderr)
+                digests.append(points_digest(os.path.join(box.out, run + "_train_points.shp")))
+            counts = class_counts(os.path.join(box.out, "a_train_points.shp"))
+            # As many of each class as of the smallest, the park.
+            smallest = int(self.class_mask("park").sum())
+            self.assertEqual(sorted(counts), [1, 2, 3, 4, 5])
+            self.assertEqual(len(set(counts.values())), 1, counts)
+            self.assertLessEqual(abs(counts[4] - smallest), 10)
+            # The same seed draws the same samples; another seed, others.
+            self.assertEqual(digests[0], digests[1])
+            proc = box.run(["--raster", scene(), "--output", os.path.join(box.out, "c.tif"), "--save-points", "--balance",
+                            "--algorithm", "rtrees", "--seed", "7", "--quiet"] + self.training())
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            self.assertNotEqual(points_digest(os.path.join(box.out, "c_train_points.shp")), digests[0])
+            self.assertEqual(class_counts(os.path.join(box.out, "c_train_points.shp")), counts)
+        finally:
+            box.remove()
+
+    def test_refusals(self):
+        # (name, arguments with {dir} for the run's folder, exit code, message expected on stderr)
+        cases = [
+            ("no such field", ["--training", water(), "--training", land(), "--class-field", "kind"], 1,
+             "The layer water has no field kind. Its fields are: id, cover. Choose the field that holds each feature's class."),
+            ("numbers in one layer, text in another", ["--training", water(), "--training", "{dir}/codes.gpkg", "--class-field", "cover"], 1,
+             "The field cover holds numbers in the layer codes and text in the layer water: a class field holds the same kind of values in "
+             "every layer, whole numbers or text."),
+            ("fractional codes", ["--training", "{dir}/fractions.gpkg", "--class-field", "cover"], 1,
+             "The field cover of the layer fractions holds the value 1.5, which is not a whole number"),
+            ("validation class the training has not got", self.training() + ["--validate", "{dir}/lakes.gpkg"], 1,
+             "The validation layer lakes holds the class \"lake\" in the field cover, which no training layer holds"),
+            ("one class only", ["--training", water(), "--class-field", "cover"], 1,
+             "The field cover holds one class only in the training layers (sea): a map needs at least two."),
+            ("training with presence", self.training() + ["--presence", water()], 2,
+             "--training takes layers with a class field and --presence presence or absence layers"),
+            ("training without its field", ["--training", water()], 2, "--training needs --class-field NAME"),
+        ]
+        for name, arguments, code, message in cases:
+            with self.subTest(name):
+                box = Sandbox()
+                try:
+                    for fixture, sql in (("codes", "SELECT id AS cover FROM water"),
+                                         ("fractions", "SELECT CAST(id AS float) + 0.5 AS cover FROM water"),
+                                         ("lakes", "SELECT 'lake' AS cover FROM water")):
+                        gdal.VectorTranslate(os.path.join(box.root, fixture + ".gpkg"), water(), format="GPKG", SQLStatement=sql,
+                                             layerName=fixture)
+                    before = {entry: md5(os.path.join(box.root, entry)) for entry in listing(box.root)
+                              if os.path.isfile(os.path.join(box.root, entry))}
+                    proc = box.run(["--raster", scene(), "--output", os.path.join(box.out, "r.tif")]
+                                   + [a.replace("{dir}", box.root) for a in arguments])
+                    self.assertEqual(proc.returncode, code, proc.stderr)
+                    self.assertIn(message, proc.stderr)
+                    self.assertEqual(listing(box.out), [], "output left behind")
+                    self.assertEqual(listing(box.tmp), [])
+                    for entry, digest in before.items():
+                        self.assertEqual(md5(os.path.join(box.root, entry)), digest, entry + " was changed")
+                finally:
+                    box.remove()
 
 
 class Headless(unittest.TestCase):

@@ -26,6 +26,14 @@ namespace
     return BASE + extra;
   }
 
+  //! BASE with layers with a class field instead of --presence and --absence, with \a extra after it.
+  QStringList classes( const QStringList &extra = {} )
+  {
+    return QStringList { QStringLiteral( "--raster" ),      QStringLiteral( "scene.tif" ), QStringLiteral( "--training" ), QStringLiteral( "water.shp" ),
+                         QStringLiteral( "--class-field" ), QStringLiteral( "cover" ),     QStringLiteral( "--output" ),   QStringLiteral( "out/r.tif" ) } +
+           extra;
+  }
+
   //! BASE without --presence and --absence, with \a extra after it: a run of a saved model.
   QStringList withoutLayers( const QStringList &extra )
   {
@@ -54,6 +62,11 @@ namespace
                     { "absence", command.absence },
                     { "validationPresence", command.validationPresence },
                     { "validationAbsence", command.validationAbsence },
+                    { "training", command.training },
+                    { "validation", command.validation },
+                    { "classField", r.classField },
+                    { "validationClassField", r.validationClassField },
+                    { "balance", r.balance },
                     { "output", r.outputPath },
                     { "algorithm", r.algorithm == ClassifierAlgorithm::RandomForest ? "rtrees" : "dtree" },
                     { "discrete", r.discreteLabels },
@@ -80,7 +93,7 @@ namespace
     return parseCommandLine( QStringList { QStringLiteral( "arbolux-classify" ) } + arguments );
   }
 
-  //! Writes a GeoPackage of two polygon layers, "land" and "land_line", and a CSV table.
+  //! Writes a GeoPackage of two polygon layers, "land" and "land_line", with a text field "name", and a CSV table.
   bool writeVectors( const QString &folder )
   {
     GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GPKG" );
@@ -92,7 +105,11 @@ namespace
     for ( const char *name : { "land", "land_line" } )
     {
       OGRLayer *layer = gpkg->CreateLayer( name, &srs, wkbPolygon, nullptr );
+      OGRFieldDefn field( "name", OFTString );
+      if ( layer->CreateField( &field ) != OGRERR_NONE )
+        return false;
       OGRFeature feature( layer->GetLayerDefn() );
+      feature.SetField( "name", "land" );
       OGRGeometry *geometry = nullptr;
       OGRGeometryFactory::createFromWkt( "POLYGON((11 1, 19 1, 19 19, 11 19, 11 1))", nullptr, &geometry );
       feature.SetGeometryDirectly( geometry );
@@ -170,6 +187,24 @@ void TestCommandLine::requests_data()
   QTest::newRow( "saved model" ) << withoutLayers( { "--model", "m_tree.yaml", "--smooth", "3", "--probability" } )
                                  << QVariantMap { { "model", "m_tree.yaml" }, { "presence", QStringList() }, { "absence", QStringList() },
                                                   { "smooth", true },         { "kernelSize", 3 },           { "probability", true } };
+  const QVariantMap classRun {
+    { "presence", QStringList() }, { "absence", QStringList() }, { "training", QStringList { "water.shp" } }, { "classField", "cover" } };
+  QTest::newRow( "class field" ) << classes() << classRun;
+  auto withClasses = [&classRun]( const QVariantMap &more ) {
+    QVariantMap all = classRun;
+    all.insert( more );
+    return all;
+  };
+  QTest::newRow( "training repeated" ) << classes( { "--training", "land.gpkg|layername=land" } )
+                                       << withClasses( { { "training", QStringList { "water.shp", "land.gpkg|layername=land" } } } );
+  QTest::newRow( "class validation" ) << classes( { "--validate", "v.shp", "--validate", "w.gpkg|layername=w" } )
+                                      << withClasses( { { "validation", QStringList { "v.shp", "w.gpkg|layername=w" } } } );
+  QTest::newRow( "class validation of its own field" ) << classes( { "--validate", "v.shp", "--validate-class-field", " landcover " } )
+                                                       << withClasses( { { "validation", QStringList { "v.shp" } }, { "validationClassField", "landcover" } } );
+  QTest::newRow( "class field forest" ) << classes( { "--algorithm", "rtrees" } ) << withClasses( { { "algorithm", "rtrees" } } );
+  QTest::newRow( "class field balanced" ) << classes( { "--balance", "--max-samples", "500" } )
+                                          << withClasses( { { "balance", true }, { "maxSamples", 500 } } );
+  QTest::newRow( "presence and absence balanced" ) << base( { "--balance" } ) << QVariantMap { { "balance", true } };
   QTest::newRow( "quiet and verbose" ) << base( { "--quiet", "--verbose" } ) << QVariantMap { { "quiet", true }, { "verbose", true } };
   // --help runs nothing, so nothing else is asked for.
   QTest::newRow( "help alone" ) << QStringList { "--help" } << QVariantMap { { "help", true },
@@ -230,10 +265,56 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow( qPrintable( QStringLiteral( "train only with %1" ).arg( option ) ) )
       << base( QStringList { "--train-only" } + words( QLatin1String( option ) ) )
       << QStringLiteral( "--train-only writes no classified raster: leave out %1." ).arg( words( QLatin1String( option ) ).first() );
+  for ( const char *option : { "--presence", "--absence" } )
+    QTest::newRow( qPrintable( QStringLiteral( "training with %1" ).arg( option ) ) )
+      << classes( { QLatin1String( option ), "land.shp" } )
+      << QStringLiteral( "--training takes layers with a class field and %1 presence or absence layers: a run is trained from one kind. Leave out %1, "
+                         "or --training." )
+           .arg( option );
+  QTest::newRow( "training and both presence and absence" )
+    << base( { "--training", "t.shp", "--class-field", "cover" } )
+    << "--training takes layers with a class field and --presence presence or absence layers: a run is trained from one kind. Leave out --presence, or "
+       "--training.";
+  QTest::newRow( "training without its field" ) << words( "--raster scene.tif --training water.shp --output out/r.tif" )
+                                                << "--training needs --class-field NAME, the field that holds each feature's class.";
+  QTest::newRow( "class field without training" ) << base( { "--class-field", "cover" } )
+                                                  << "--class-field names the class field of the --training layers: add --training PATH, or leave out "
+                                                     "--class-field.";
+  QTest::newRow( "empty class field" ) << classes( { "--class-field", " " } ) << "--class-field takes the name of a field.";
+  QTest::newRow( "training for a regression tree" ) << classes( { "--no-discrete" } )
+                                                    << "--no-discrete trains a regression tree, and a run from --training layers trains a classifier of "
+                                                       "their classes: leave out --no-discrete.";
+  for ( const char *option : { "--validate-presence", "--validate-absence" } )
+    QTest::newRow( qPrintable( QStringLiteral( "training with %1" ).arg( option ) ) )
+      << classes( { QLatin1String( option ), "v.shp" } )
+      << QStringLiteral( "%1 scores a presence and absence run: score a run from --training layers with --validate PATH." ).arg( option );
+  QTest::newRow( "class validation of a presence run" ) << base( { "--validate", "v.shp" } )
+                                                        << "--validate takes layers with a class field, which score a run from --training layers: score "
+                                                           "a presence and absence run with --validate-presence and --validate-absence.";
+  QTest::newRow( "validation field without its layers" ) << classes( { "--validate-class-field", "cover" } )
+                                                         << "--validate-class-field names the class field of the --validate layers: add --validate PATH, "
+                                                            "or leave out --validate-class-field.";
   QTest::newRow( "model without a path" ) << withoutLayers( { "--model", "" } ) << "--model takes the path of a tree or forest file.";
-  for ( const char *option : { "--presence water.shp", "--absence land.shp", "--algorithm rtrees", "--discrete", "--no-discrete", "--save-points", "--folds 3",
-                               "--validate-presence v.shp", "--validate-absence v.shp", "--max-depth 3", "--min-samples 3", "--trees 3", "--split-vars 1",
-                               "--seed 1", "--max-samples 9" } )
+  for ( const char *option : { "--presence water.shp",
+                               "--absence land.shp",
+                               "--algorithm rtrees",
+                               "--discrete",
+                               "--no-discrete",
+                               "--save-points",
+                               "--folds 3",
+                               "--validate-presence v.shp",
+                               "--validate-absence v.shp",
+                               "--max-depth 3",
+                               "--min-samples 3",
+                               "--trees 3",
+                               "--split-vars 1",
+                               "--seed 1",
+                               "--max-samples 9",
+                               "--training t.shp",
+                               "--class-field cover",
+                               "--validate v.shp",
+                               "--validate-class-field cover",
+                               "--balance" } )
   {
     const QString name = words( QLatin1String( option ) ).first();
     QTest::newRow( qPrintable( QStringLiteral( "model with %1" ).arg( name ) ) )
@@ -338,7 +419,7 @@ void TestCommandLine::inputs_data()
 {
   QTest::addColumn<QStringList>( "arguments" );  // {dir}: the fixture's folder
   QTest::addColumn<QString>( "error" );          // empty: opened
-  QTest::addColumn<QStringList>( "layerNames" ); // presence, then absence, then validation layers
+  QTest::addColumn<QStringList>( "layerNames" ); // presence, absence, their validation layers, then the class-field layers
 
   const QStringList training { "--presence", "{dir}/land.gpkg|layername=land_line", "--absence", "{dir}/land.gpkg|layername=land" };
   QTest::newRow( "named layers of a GeoPackage" ) << QStringList { "--raster", "{dir}/scene.tif", "--output", "{dir}/out/r.tif" } + training << QString()
@@ -347,6 +428,16 @@ void TestCommandLine::inputs_data()
                                                             "{dir}/out/r.tif", "--validate-absence", "{dir}/land.gpkg|layername=land" } +
                                                 training
                                            << QString() << QStringList { "land_line", "land", "land" };
+  QTest::newRow( "layers with a class field" ) << QStringList { "--raster",      "{dir}/scene.tif",
+                                                                "--output",      "{dir}/out/r.tif",
+                                                                "--training",    "{dir}/land.gpkg|layername=land",
+                                                                "--training",    "{dir}/land.gpkg|layername=land_line",
+                                                                "--class-field", "name",
+                                                                "--validate",    "{dir}/land.gpkg|layername=land" }
+                                               << QString() << QStringList { "land", "land_line", "land" };
+  QTest::newRow( "class-field table without geometry" )
+    << QStringList { "--raster", "{dir}/scene.tif", "--output", "{dir}/out/r.tif", "--training", "{dir}/table.csv", "--class-field", "name" }
+    << "Layer {dir}/table.csv has no geometry, so it cannot mark where its classes are." << QStringList();
   QTest::newRow( "missing raster" ) << QStringList { "--raster", "{dir}/none.tif", "--output", "{dir}/out/r.tif" } + training
                                     << "Raster {dir}/none.tif does not exist." << QStringList();
   QTest::newRow( "missing layer file" ) << QStringList { "--raster",   "{dir}/scene.tif", "--output",  "{dir}/out/r.tif",
@@ -387,14 +478,15 @@ void TestCommandLine::inputs()
     return;
   const RunRequest &request = parsed.command.request;
   QStringList names;
-  for ( const QList<VectorSource> *layers :
-        { &request.presenceLayers, &request.absenceLayers, &request.validationPresenceLayers, &request.validationAbsenceLayers } )
+  for ( const QList<VectorSource> *layers : { &request.presenceLayers, &request.absenceLayers, &request.validationPresenceLayers,
+                                              &request.validationAbsenceLayers, &request.trainingLayers, &request.validationLayers } )
   {
     for ( const VectorSource &layer : *layers )
     {
       names << layer.name;
-      // The GeoPackage is protected as an input of the run.
+      // The GeoPackage is protected as an input of the run, and its fields are known without a read.
       QVERIFY( layer.files.contains( dir.filePath( QStringLiteral( "land.gpkg" ) ) ) );
+      QVERIFY( layer.fields.lookupField( QStringLiteral( "name" ) ) >= 0 );
     }
   }
   QCOMPARE( names, layerNames );

@@ -5,6 +5,8 @@
 #include <qgscoordinatetransform.h>
 #include <qgsfeatureiterator.h>
 
+#include "classfield.h"
+#include "ogrfeaturesource.h"
 #include "rasterfileinfo.h"
 #include "testutils.h"
 #include "trainingpoints.h"
@@ -148,6 +150,7 @@ class TestTrainingSampler : public QObject
     void progressPerFeatureAndLayerOrder();
     void cancelStopsWithinAFeature();
     void samplesKeepTheirSources();
+    void classesFromAField();
     void failedReadsAreDroppedAndCounted();
     void untransformableFeaturesAreDroppedAndCounted();
     void polygonFarLargerThanRaster();
@@ -608,6 +611,93 @@ void TestTrainingSampler::samplesKeepTheirSources()
   QCOMPARE( values.ptr<float>( 4 ), collected.values( 4 ) );
   QCOMPARE( responses.at<float>( 4 ), 1.0f );
   QCOMPARE( responses.at<float>( 5 ), 0.0f );
+}
+
+namespace
+{
+  //! A memory layer of \a geometry with a text field "cover", one feature per WKT and class (a null QVariant: NULL).
+  std::unique_ptr<QgsVectorLayer> classLayer( const QString &geometry, const QList<QPair<QString, QVariant>> &features )
+  {
+    auto layer =
+      std::make_unique<QgsVectorLayer>( geometry + QStringLiteral( "?field=cover:string" ), QStringLiteral( "classes" ), QStringLiteral( "memory" ) );
+    QgsFeatureList list;
+    for ( const auto &[wkt, cover] : features )
+    {
+      QgsFeature feature( layer->fields() );
+      feature.setGeometry( QgsGeometry::fromWkt( wkt ) );
+      feature.setAttribute( 0, cover );
+      list << feature;
+    }
+    layer->dataProvider()->addFeatures( list );
+    return layer;
+  }
+
+  //! Each sample as "layer L feature F class C pixel COL,ROW".
+  QStringList sampleSources( const TrainingSamples &samples )
+  {
+    QStringList got;
+    for ( long long i = 0; i < samples.count(); ++i )
+      got << QStringLiteral( "layer %1 feature %2 class %3 pixel %4,%5" )
+               .arg( samples.layerIndex( i ) )
+               .arg( samples.featureId( i ) )
+               .arg( samples.classValue( i ) )
+               .arg( samples.column( i ) )
+               .arg( samples.row( i ) );
+    return got;
+  }
+} // namespace
+
+void TestTrainingSampler::classesFromAField()
+{
+  const QVariant null( QVariant::String );
+  const QList<QPair<QString, QVariant>> polygonClasses { { "POLYGON((100 180, 120 180, 120 200, 100 200, 100 180))", "sea" },
+                                                         { "POLYGON((130 160, 140 160, 140 170, 130 170, 130 160))", null },
+                                                         { "POLYGON((120 160, 130 160, 130 170, 120 170, 120 160))", "forest" } };
+  auto polygons = classLayer( QStringLiteral( "Polygon" ), polygonClasses );
+  auto points = classLayer( QStringLiteral( "Point" ), { { "POINT(135 195)", " forest " }, { "POINT(105 165)", "  " } } );
+  const QList<VectorSource> layers = sources( { polygons.get(), points.get() } );
+  const ClassField classes = ClassField::scanTraining( layers, QStringLiteral( "cover" ) );
+  QVERIFY( classes.result().ok() );
+  QCOMPARE( classes.legend().nameOf( 1 ), QStringLiteral( "forest" ) );
+
+  Raster raster = openRaster( northUpRaster() );
+  TrainingSampler sampler( raster.info, raster.dataset.get(), QgsCoordinateTransformContext() );
+  TrainingSamples collected( raster.info.bandCount() );
+  QVERIFY( sampler.collectClassFieldData( collected, layers, classes, 2 ) );
+  // Each sample has its feature's code; features with an empty class give none and are counted.
+  const QStringList expected { "layer 2 feature 1 class 2 pixel 0,0", "layer 2 feature 1 class 2 pixel 0,1", "layer 2 feature 1 class 2 pixel 1,0",
+                               "layer 2 feature 1 class 2 pixel 1,1", "layer 2 feature 3 class 1 pixel 2,3", "layer 3 feature 1 class 1 pixel 3,0" };
+  QCOMPARE( sampleSources( collected ), expected );
+  QCOMPARE( sampler.stats().emptyClass, 2LL );
+  QCOMPARE( sampler.stats().samples, 6LL );
+  QCOMPARE( collected.classCounts(), ( std::map<int, long long> { { 1, 2 }, { 2, 4 } } ) );
+
+  // The same polygons in a GeoPackage, read by the OGR reader: the same samples of the same classes.
+  const QString gpkg = mDir.filePath( QStringLiteral( "classes.gpkg" ) );
+  {
+    GDALDatasetUniquePtr ds( GetGDALDriverManager()->GetDriverByName( "GPKG" )->Create( gpkg.toUtf8().constData(), 0, 0, 0, GDT_Unknown, nullptr ) );
+    QVERIFY( ds );
+    OGRLayer *layer = ds->CreateLayer( "classes", nullptr, wkbPolygon, nullptr );
+    OGRFieldDefn cover( "cover", OFTString );
+    QVERIFY( layer->CreateField( &cover ) == OGRERR_NONE );
+    for ( const auto &[wkt, value] : polygonClasses )
+    {
+      OGRFeature feature( layer->GetLayerDefn() );
+      if ( !value.isNull() )
+        feature.SetField( "cover", value.toString().toUtf8().constData() );
+      OGRGeometry *geometry = nullptr;
+      QVERIFY( OGRGeometryFactory::createFromWkt( wkt.toUtf8().constData(), nullptr, &geometry ) == OGRERR_NONE );
+      feature.SetGeometryDirectly( geometry );
+      QVERIFY( layer->CreateFeature( &feature ) == OGRERR_NONE );
+    }
+  }
+  const QList<VectorSource> fromOgr { VectorSource::fromOgr( OgrFeatureSource::openUri( gpkg ), QStringLiteral( "classes" ), gpkg ) };
+  QVERIFY( fromOgr.first().features );
+  TrainingSampler ogrSampler( raster.info, raster.dataset.get(), QgsCoordinateTransformContext() );
+  TrainingSamples ogrCollected( raster.info.bandCount() );
+  QVERIFY( ogrSampler.collectClassFieldData( ogrCollected, fromOgr, classes, 2 ) );
+  QCOMPARE( sampleSources( ogrCollected ), expected.mid( 0, 5 ) );
+  QCOMPARE( ogrSampler.stats().emptyClass, 1LL );
 }
 
 void TestTrainingSampler::failedReadsAreDroppedAndCounted()

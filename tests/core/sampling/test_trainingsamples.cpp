@@ -26,6 +26,34 @@ namespace
     }
     return samples;
   }
+
+  //! Classes 1..3 of \a sizes[c - 1] samples each, in features of 10, interleaved; band value = the sample's number.
+  TrainingSamples makeClasses( const std::vector<int> &sizes )
+  {
+    TrainingSamples samples( 1 );
+    std::vector<int> left = sizes;
+    int n = 0;
+    for ( int f = 0; std::any_of( left.begin(), left.end(), []( int l ) { return l > 0; } ); ++f )
+    {
+      const size_t c = static_cast<size_t>( f ) % sizes.size();
+      samples.beginFeature( 0, f, static_cast<int>( c ) + 1 );
+      for ( int i = 0; i < 10 && left[c] > 0; ++i, --left[c], ++n )
+      {
+        const float value = static_cast<float>( n );
+        samples.append( n, f, &value );
+      }
+    }
+    return samples;
+  }
+
+  //! The band values kept, in order.
+  std::vector<float> valuesOf( const TrainingSamples &samples )
+  {
+    std::vector<float> values;
+    for ( long long i = 0; i < samples.count(); ++i )
+      values.push_back( samples.values( i )[0] );
+    return values;
+  }
 } // namespace
 
 class TestTrainingSamples : public QObject
@@ -36,6 +64,7 @@ class TestTrainingSamples : public QObject
     void fewSamplesKeptAsTheyAre();
     void largeClassThinnedToAnEvenSubset();
     void sameSeedSameSubset();
+    void balancedToTheSmallestClass();
 };
 
 void TestTrainingSamples::fewSamplesKeptAsTheyAre()
@@ -103,6 +132,49 @@ void TestTrainingSamples::sameSeedSameSubset()
   };
   QCOMPARE( kept( 7 ), kept( 7 ) );
   QVERIFY( kept( 7 ) != kept( 8 ) );
+}
+
+void TestTrainingSamples::balancedToTheSmallestClass()
+{
+  TrainingSamples samples = makeClasses( { 400, 90, 1500 } );
+  QCOMPARE( samples.classCounts(), ( std::map<int, long long> { { 1, 400 }, { 2, 90 }, { 3, 1500 } } ) );
+  const std::vector<float> all = valuesOf( samples );
+
+  // Every class keeps as many as the smallest; the smallest keeps all of its own.
+  QCOMPARE( samples.keepBalanced( 0, 11 ), ( std::map<int, long long> { { 1, 400 }, { 3, 1500 } } ) );
+  QCOMPARE( samples.classCounts(), ( std::map<int, long long> { { 1, 90 }, { 2, 90 }, { 3, 90 } } ) );
+  // A subset of each, in order, each sample with its class; drawn from all over the larger class.
+  const std::vector<float> kept = valuesOf( samples );
+  QVERIFY( std::is_sorted( kept.begin(), kept.end() ) );
+  QVERIFY( std::includes( all.begin(), all.end(), kept.begin(), kept.end() ) );
+  long long lateForest = 0;
+  for ( long long i = 0; i < samples.count(); ++i )
+    lateForest += samples.classValue( i ) == 3 && samples.values( i )[0] > 1000 ? 1 : 0;
+  QVERIFY2( lateForest > 30, qPrintable( QString::number( lateForest ) ) );
+
+  // The most per class caps the smallest class too.
+  TrainingSamples capped = makeClasses( { 400, 90, 1500 } );
+  capped.keepBalanced( 50, 11 );
+  QCOMPARE( capped.classCounts(), ( std::map<int, long long> { { 1, 50 }, { 2, 50 }, { 3, 50 } } ) );
+
+  // The seed decides the subset: the same seed the same samples, another seed others.
+  auto drawn = []( unsigned long long seed ) {
+    TrainingSamples s = makeClasses( { 400, 90, 1500 } );
+    s.keepBalanced( 0, seed );
+    return valuesOf( s );
+  };
+  QCOMPARE( drawn( 11 ), kept );
+  QVERIFY( drawn( 12 ) != kept );
+
+  // Balanced classes, and a set of one class, are left as they are.
+  TrainingSamples even = makeClasses( { 60, 60 } );
+  QVERIFY( even.keepBalanced( 0, 1 ).empty() );
+  QCOMPARE( even.count(), 120LL );
+  TrainingSamples single = makeClasses( { 70 } );
+  QVERIFY( single.keepBalanced( 100, 1 ).empty() );
+  QCOMPARE( single.count(), 70LL );
+  TrainingSamples none( 1 );
+  QVERIFY( none.keepBalanced( 0, 1 ).empty() );
 }
 
 ARBOLUX_TEST_MAIN( TestTrainingSamples )
