@@ -20,6 +20,7 @@
 #include "enginetext.h"
 #include "companionpath.h"
 #include "gdalerror.h"
+#include "majorityfilter.h"
 #include "runfeedback.h"
 #include "threadgroup.h"
 
@@ -33,6 +34,10 @@ namespace
   // At most this many strips are held and filtered at once, each on a thread of its own.
   // OpenCV's median filter runs on one thread for kernels above 5; strips give it more.
   constexpr int MAX_STRIPS_IN_FLIGHT = 4;
+  // The majority filter is one thread's work per strip and, for small kernels, slower per pixel
+  // than OpenCV's vectorised median: more strips at once bring it near the median's time, for a
+  // few more MB.
+  constexpr int MAX_MAJORITY_STRIPS_IN_FLIGHT = 8;
   // Far beyond the dialog's 11; it keeps the border and strip sizes well inside int.
   constexpr int MAX_KERNEL_SIZE = 255;
 
@@ -101,11 +106,13 @@ namespace
   }
 
   //! Filters one strip; an exception becomes the strip's error, as it must not leave a thread.
-  void filterStrip( Strip &strip, int kernelSize, int noData )
+  void filterStrip( Strip &strip, int kernelSize, int noData, SmoothingMethod method )
   {
     try
     {
-      if ( noData >= 0 )
+      if ( method == SmoothingMethod::Majority )
+        majorityFilter( strip.source, strip.result, kernelSize, noData );
+      else if ( noData >= 0 )
         medianWithNoData( strip.source, strip.result, kernelSize, noData );
       else
         cv::medianBlur( strip.source, strip.result, kernelSize );
@@ -133,14 +140,15 @@ namespace
    * Smooths \a window of \a input (an empty window: all of it, which must then have the size of
    * \a grid) into a new raster of the window's size on \a grid.
    */
-  StepResult smoothWindow( const SmoothingFiles &files, const RasterFileInfo &grid, RasterWindow window, int kernelSize, RunFeedback *feedback, int stripRows )
+  StepResult smoothWindow( const SmoothingFiles &files, const RasterFileInfo &grid, RasterWindow window, int kernelSize, RunFeedback *feedback, int stripRows,
+                           SmoothingMethod method )
   {
     const QString classifiedPath = files.inputName.isEmpty() ? files.input : files.inputName;
     const QString outPath = files.outputName.isEmpty() ? files.output : files.outputName;
     if ( kernelSize < 1 || kernelSize > MAX_KERNEL_SIZE )
       return StepResult::failure(
         EngineText::tr( "The kernel size %1 cannot be used; choose an odd size from 1 to %2." ).arg( kernelSize ).arg( MAX_KERNEL_SIZE ) );
-    // The median filter takes odd sizes only; an even one (e.g. from an old setting) is widened.
+    // The filters take odd sizes only; an even one (e.g. from an old setting) is widened.
     const int k = kernelSize % 2 == 0 ? kernelSize + 1 : kernelSize;
 
     CPLErrorReset();
@@ -187,15 +195,20 @@ namespace
     const int noData = hasNoData && noDataValue >= 0 && noDataValue <= 255 && noDataValue == std::floor( noDataValue ) ? static_cast<int>( noDataValue ) : -1;
     if ( noData >= 0 )
       outBand->SetNoDataValue( noData );
+    // A class map keeps its colours and its classes' names.
+    if ( GDALColorTable *colours = inBand->GetColorTable() )
+      outBand->SetColorTable( colours );
+    if ( char **names = inBand->GetCategoryNames() )
+      outBand->SetCategoryNames( names );
 
-    // Columns of context: at the raster's left and right edges the strip simply ends, and
-    // medianBlur replicates the edge column as it does for the whole image.
+    // Columns of context: at the raster's left and right edges the strip simply ends, and the
+    // filters replicate the edge column as they do for the whole image.
     const int margin = ( k - 1 ) / 2;
     const RasterWindow columns = window.grown( margin, inputWidth, inputHeight );
     const int sourceWidth = columns.width;
     const int height = window.height;
     const int rows = stripRows > 0 ? stripRows : std::max( { STRIP_BYTES / std::max( sourceWidth, 1 ), MIN_ROWS_PER_REACH * 2 * margin, MIN_STRIP_ROWS } );
-    const int inFlight = std::clamp( cv::getNumThreads(), 1, MAX_STRIPS_IN_FLIGHT );
+    const int inFlight = std::clamp( cv::getNumThreads(), 1, method == SmoothingMethod::Majority ? MAX_MAJORITY_STRIPS_IN_FLIGHT : MAX_STRIPS_IN_FLIGHT );
     std::vector<Strip> strips( static_cast<size_t>( inFlight ) );
 
     QString failure;
@@ -209,8 +222,8 @@ namespace
           Strip &s = strips[static_cast<size_t>( used )];
           s.first = batchFirst + used * rows;
           s.count = std::min( rows, height - s.first );
-          // At the raster's top and bottom the strip simply ends; medianBlur then replicates the
-          // first or last row exactly as it does for the whole image.
+          // At the raster's top and bottom the strip simply ends; the filters then replicate the
+          // first or last row exactly as they do for the whole image.
           s.contextFirst = std::max( 0, window.yOffset + s.first - margin );
           const int contextEnd = std::min( inputHeight, window.yOffset + s.first + s.count + margin );
           s.source.create( contextEnd - s.contextFirst, sourceWidth, CV_8UC1 );
@@ -238,7 +251,7 @@ namespace
             Strip &strip = strips[static_cast<size_t>( i )];
             try
             {
-              workers.start( [&strip, k, noData] { filterStrip( strip, k, noData ); } );
+              workers.start( [&strip, k, noData, method] { filterStrip( strip, k, noData, method ); } );
             }
             catch ( const std::system_error & )
             {
@@ -246,7 +259,7 @@ namespace
             }
           }
           for ( const int i : here )
-            filterStrip( strips[static_cast<size_t>( i )], k, noData );
+            filterStrip( strips[static_cast<size_t>( i )], k, noData, method );
           workers.join();
         }
 
@@ -292,15 +305,15 @@ namespace
   }
 } // namespace
 
-StepResult smoothRaster( const SmoothingFiles &files, const RasterFileInfo &info, int kernelSize, RunFeedback *feedback, int stripRows )
+StepResult smoothRaster( const SmoothingFiles &files, const RasterFileInfo &info, int kernelSize, RunFeedback *feedback, int stripRows, SmoothingMethod method )
 {
-  return smoothWindow( files, info, RasterWindow(), kernelSize, feedback, stripRows );
+  return smoothWindow( files, info, RasterWindow(), kernelSize, feedback, stripRows, method );
 }
 
 StepResult smoothRasterWindow( const SmoothingFiles &files, const RasterFileInfo &windowGrid, const RasterWindow &window, int kernelSize, RunFeedback *feedback,
-                               int stripRows )
+                               int stripRows, SmoothingMethod method )
 {
   if ( window.isEmpty() )
     return StepResult::failure( EngineText::tr( "The window %1 holds no pixel." ).arg( window.toString() ) );
-  return smoothWindow( files, windowGrid, window, kernelSize, feedback, stripRows );
+  return smoothWindow( files, windowGrid, window, kernelSize, feedback, stripRows, method );
 }
