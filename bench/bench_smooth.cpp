@@ -1,9 +1,11 @@
 // Smoothing an 8000 x 8000 classified raster: strip-wise smoothRaster against one whole-image
-// cv::medianBlur (read whole, blur, write whole). Every measurement runs in a child process of
-// its own so that its peak resident memory is its own.
+// cv::medianBlur (read whole, blur, write whole), and the majority filter of class maps against
+// the median, on the 0/1 scene (where the two must agree) and on a scene of eight classes with
+// no-data. Every measurement runs in a child process of its own so that its peak resident memory
+// is its own.
 //
 //   bench_smooth [size] [runs]          generate, measure, print the table
-//   bench_smooth strips|whole|idle PATH K   one measurement (used by the parent)
+//   bench_smooth strips|majority|whole|idle PATH K   one measurement (used by the parent)
 
 #include <algorithm>
 #include <atomic>
@@ -38,22 +40,40 @@ namespace
 {
   const double GEO_TRANSFORM[6] = { 500000, 10, 0, 5200000, 0, -10 };
 
-  // Patches of 0 and 1 some 40 pixels across, with about one pixel in eight flipped.
-  bool generate( const std::string &path, int size )
+  // Classes of the second scene, and its no-data value.
+  constexpr int CLASSES = 8;
+  constexpr unsigned char NO_DATA = 255;
+
+  /**
+   * Patches of 0 and 1 some 40 pixels across, with about one pixel in eight flipped; with
+   * \a classes, patches of CLASSES classes with about one pixel in eight of a random class and one
+   * in 64 without data.
+   */
+  bool generate( const std::string &path, int size, bool classes = false )
   {
     GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GTiff" );
     GDALDatasetUniquePtr ds( driver->Create( path.c_str(), size, size, 1, GDT_Byte, nullptr ) );
     if ( !ds )
       return false;
     ds->SetGeoTransform( const_cast<double *>( GEO_TRANSFORM ) );
+    if ( classes )
+      ds->GetRasterBand( 1 )->SetNoDataValue( NO_DATA );
     std::mt19937 rng( 42 );
     std::vector<unsigned char> row( static_cast<size_t>( size ) );
     for ( int y = 0; y < size; ++y )
     {
       for ( int x = 0; x < size; ++x )
       {
+        const unsigned int draw = rng();
+        if ( classes )
+        {
+          const unsigned char patch = static_cast<unsigned char>( ( ( x / 40 ) * 7 + ( y / 40 ) * 13 ) % CLASSES );
+          const bool noise = ( draw & 7 ) == 0;
+          row[static_cast<size_t>( x )] = ( draw >> 3 & 63 ) == 0 ? NO_DATA : noise ? static_cast<unsigned char>( ( draw >> 9 ) % CLASSES ) : patch;
+          continue;
+        }
         const unsigned char patch = static_cast<unsigned char>( ( ( x / 40 ) * 7 + ( y / 40 ) * 13 ) % 3 == 0 );
-        row[static_cast<size_t>( x )] = ( rng() & 7 ) == 0 ? 1 - patch : patch;
+        row[static_cast<size_t>( x )] = ( draw & 7 ) == 0 ? 1 - patch : patch;
       }
       if ( ds->GetRasterBand( 1 )->RasterIO( GF_Write, 0, y, size, 1, row.data(), size, 1, GDT_Byte, 0, 0, nullptr ) != CE_None )
         return false;
@@ -224,10 +244,14 @@ int main( int argc, char *argv[] )
       rc = measured( report, [] { return 0; } );
     else if ( mode == "whole" )
       rc = measured( report, [&] { return whole( path, k ); } );
-    else if ( mode == "strips" )
+    else if ( mode == "strips" || mode == "majority" )
       rc = measured( report, [&] {
         const QString qpath = QString::fromStdString( path );
-        const StepResult result = smoothRaster( { qpath, smoothedPath( qpath ), QString(), QString() }, RasterFileInfo( qpath ), k );
+        const bool majority = mode == "majority";
+        const QString out =
+          majority ? QString::fromStdString( path ).replace( QStringLiteral( ".tif" ), QStringLiteral( "_majority.tif" ) ) : smoothedPath( qpath );
+        const StepResult result = smoothRaster( { qpath, out, QString(), QString() }, RasterFileInfo( qpath ), k, nullptr, 0,
+                                                majority ? SmoothingMethod::Majority : SmoothingMethod::Median );
         if ( !result.ok() )
           std::fprintf( stderr, "%s\n", result.message().toUtf8().constData() );
         return result.ok() ? 0 : 1;
@@ -240,9 +264,10 @@ int main( int argc, char *argv[] )
   const int runs = argc > 2 ? std::max( 1, std::atoi( argv[2] ) ) : 3;
   QTemporaryDir dir( QDir::tempPath() + QStringLiteral( "/bench_smooth-XXXXXX" ) );
   const std::string path = dir.filePath( QStringLiteral( "classified.tif" ) ).toStdString();
-  if ( !dir.isValid() || !generate( path, size ) )
+  const std::string classesPath = dir.filePath( QStringLiteral( "classes.tif" ) ).toStdString();
+  if ( !dir.isValid() || !generate( path, size ) || !generate( classesPath, size, true ) )
   {
-    std::fprintf( stderr, "cannot write the test raster in %s\n", dir.path().toUtf8().constData() );
+    std::fprintf( stderr, "cannot write the test rasters in %s\n", dir.path().toUtf8().constData() );
     return 1;
   }
   const std::string self = "/proc/self/exe";
@@ -255,39 +280,65 @@ int main( int argc, char *argv[] )
   const Measurement idle = runChild( exe, "idle", path, 1 );
   std::printf( "a child with the libraries loaded, before any work: resident %.1f MB (peak while loading %.1f MB)\n", idle.startMb, idle.peakMb );
   std::printf( "peak = highest resident size of the child during the work; extra = peak minus its resident size before the work\n" );
-  std::printf( "%-4s %-8s %10s %12s %12s\n", "k", "method", "time (s)", "peak (MB)", "extra (MB)" );
-  int rc = 0;
-  for ( int k : { 3, 11 } )
+  std::printf( "whole = cv::medianBlur of the whole image; strips = the median as a run smooths; majority = the majority filter of class maps\n" );
+  std::printf( "the 0/1 scene, where the majority must equal the median:\n" );
+  std::printf( "%-4s %-17s %10s %12s %12s\n", "k", "method", "time (s)", "peak (MB)", "extra (MB)" );
+  struct Row
   {
-    // Fastest time over the runs; the largest memory figures over the runs.
-    double seconds[2] = { 0, 0 };
-    double workPeak[2] = { 0, 0 };
-    double extra[2] = { 0, 0 };
-    const char *modes[2] = { "whole", "strips" };
-    for ( int run = 0; run < runs; ++run )
+      const char *mode;
+      const char *label;
+      const std::string *path;
+  };
+  // Scene 1: the 0/1 map; scene 2: eight classes with no-data, median against majority.
+  const std::vector<Row> rows { { "whole", "whole", &path }, { "strips", "strips", &path }, { "majority", "majority", &path } };
+  const std::vector<Row> classRows { { "strips", "strips-classes", &classesPath }, { "majority", "majority-classes", &classesPath } };
+  const int kernels[] = { 3, 5, 11 };
+  int rc = 0;
+  std::vector<std::vector<double>> classSeconds;
+  for ( const std::vector<Row> *table : { &rows, &classRows } )
+  {
+    if ( table == &classRows )
+      std::printf( "the scene of %d classes with about one pixel in 64 without data:\n", CLASSES );
+    for ( const int k : kernels )
     {
-      for ( int i = 0; i < 2; ++i )
+      // Fastest time over the runs; the largest memory figures over the runs.
+      std::vector<double> seconds( table->size(), 0 );
+      std::vector<double> workPeak( table->size(), 0 );
+      std::vector<double> extra( table->size(), 0 );
+      for ( int run = 0; run < runs; ++run )
       {
-        const Measurement m = runChild( exe, modes[i], path, k );
-        if ( !m.ok )
+        for ( size_t i = 0; i < table->size(); ++i )
         {
-          std::fprintf( stderr, "%s k=%d failed\n", modes[i], k );
-          return 1;
+          const Row &row = ( *table )[i];
+          const Measurement m = runChild( exe, row.mode, *row.path, k );
+          if ( !m.ok )
+          {
+            std::fprintf( stderr, "%s k=%d failed\n", row.label, k );
+            return 1;
+          }
+          seconds[i] = run == 0 ? m.seconds : std::min( seconds[i], m.seconds );
+          workPeak[i] = std::max( workPeak[i], m.workPeakMb );
+          extra[i] = std::max( extra[i], m.workPeakMb - m.startMb );
         }
-        seconds[i] = run == 0 ? m.seconds : std::min( seconds[i], m.seconds );
-        workPeak[i] = std::max( workPeak[i], m.workPeakMb );
-        extra[i] = std::max( extra[i], m.workPeakMb - m.startMb );
       }
+      for ( size_t i = 0; i < table->size(); ++i )
+        std::printf( "%-4d %-17s %10.3f %12.1f %12.1f\n", k, ( *table )[i].label, seconds[i], workPeak[i], extra[i] );
+      if ( table == &classRows )
+      {
+        std::printf( "k=%d classes: majority/median time %.2f, majority extra memory %.1f MB\n", k, seconds[1] / seconds[0], extra[1] );
+        continue;
+      }
+      const double ratio = seconds[1] / seconds[0];
+      const std::string smoothed = dir.filePath( QStringLiteral( "classified_smooth.tif" ) ).toStdString();
+      const bool same = sameFiles( dir.filePath( QStringLiteral( "whole_smooth.tif" ) ).toStdString(), smoothed );
+      const bool majoritySame = sameFiles( dir.filePath( QStringLiteral( "classified_majority.tif" ) ).toStdString(), smoothed );
+      std::printf( "k=%d: strips/whole time %.2f (target <= 1.30), strips extra memory %.1f MB (target < 64), outputs %s\n", k, ratio, extra[1],
+                   same ? "identical" : "DIFFER" );
+      std::printf( "k=%d: majority/median time %.2f, majority extra memory %.1f MB (target < 64), majority %s the median\n", k, seconds[2] / seconds[1],
+                   extra[2], majoritySame ? "equals" : "DIFFERS FROM" );
+      if ( ratio > 1.3 || extra[1] >= 64 || !same || extra[2] >= 64 || !majoritySame )
+        rc = 1;
     }
-    for ( int i = 0; i < 2; ++i )
-      std::printf( "%-4d %-8s %10.3f %12.1f %12.1f\n", k, modes[i], seconds[i], workPeak[i], extra[i] );
-    const double ratio = seconds[1] / seconds[0];
-    const bool same =
-      sameFiles( dir.filePath( QStringLiteral( "whole_smooth.tif" ) ).toStdString(), dir.filePath( QStringLiteral( "classified_smooth.tif" ) ).toStdString() );
-    std::printf( "k=%d: strips/whole time %.2f (target <= 1.30), strips extra memory %.1f MB (target < 64), outputs %s\n", k, ratio, extra[1],
-                 same ? "identical" : "DIFFER" );
-    if ( ratio > 1.3 || extra[1] >= 64 || !same )
-      rc = 1;
   }
   return rc;
 }

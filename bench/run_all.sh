@@ -55,14 +55,15 @@ echo "generated in $(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.
 
 /usr/bin/python3 "$here/speed.py" --build "$build" --scene "$folder" --runs "$runs" $dialog
 
-# Smoothing of a classified raster: strips (as the run smooths) against one whole-image median.
+# Smoothing of a classified raster: strips (as the run smooths) against one whole-image median, and
+# the majority filter of class maps.
 echo
 smooth_rc=0
 sh "$here/smooth.sh" "$build" "$size" 3 >"$folder/smooth" 2>/dev/null || smooth_rc=$?
 mpx=$(awk -v s="$size" 'BEGIN { printf "%.3f", s * s / 1e6 }')
 awk -v mpx="$mpx" 'BEGIN { print "| smoothing | wall s | Mpx/s | peak MiB |"; print "|---|---|---|---|" }
-  $1 ~ /^[0-9]+$/ && ($2 == "strips" || $2 == "whole") && NF == 5 {
-    printf "| k=%s, %s | %.2f | %.1f | %.1f |\n", $1, ($2 == "strips" ? "strips" : "whole image"), $3, mpx / $3, $4
+  $1 ~ /^[0-9]+$/ && ($2 == "strips" || $2 == "whole" || $2 == "majority") && NF == 5 {
+    printf "| k=%s, %s | %.2f | %.1f | %.1f |\n", $1, ($2 == "strips" ? "strips" : $2 == "majority" ? "majority (strips)" : "whole image"), $3, mpx / $3, $4
   }' "$folder/smooth"
 grep '^k=' "$folder/smooth" || true
 

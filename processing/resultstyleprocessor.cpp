@@ -11,6 +11,6 @@ void ResultStyleProcessor::postProcessLayer( QgsMapLayer *layer, QgsProcessingCo
     if ( mStyle == ResultStyle::Probability )
       applyProbabilityStyle( raster );
     else
-      applyRasterStyle( raster );
+      applyMapStyle( raster );
   }
 }

@@ -7,8 +7,8 @@
 
 /**
  * Gives a classified raster that Processing loads into the project the style of the dialog's
- * results: 1 red for presence, 0 transparent (see applyRasterStyle()). Other layers are left as
- * they are.
+ * results: a map of classes its classes' colours and names (see applyMapStyle()), another 1 red
+ * for presence, 0 transparent (see applyRasterStyle()). Other layers are left as they are.
  */
 class ResultStyleProcessor : public QgsProcessingLayerPostProcessorInterface
 {

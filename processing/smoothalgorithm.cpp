@@ -8,6 +8,8 @@
 #include <qgsexception.h>
 #include <qgsprocessingparameters.h>
 
+#include "maplegend.h"
+#include "mapstyle.h"
 #include "outputtransaction.h"
 #include "processingrunfeedback.h"
 #include "processingsources.h"
@@ -35,19 +37,22 @@ QString SmoothAlgorithm::name() const
 
 QString SmoothAlgorithm::displayName() const
 {
-  return tr( "Generalise classification (median)" );
+  return tr( "Generalise classification" );
 }
 
 QStringList SmoothAlgorithm::tags() const
 {
-  return tr( "generalize,generalise,median,smooth,filter,classification" ).split( ',' );
+  return tr( "generalize,generalise,median,majority,smooth,filter,classification,land cover" ).split( ',' );
 }
 
 QString SmoothAlgorithm::shortHelpString() const
 {
-  return tr( "Replaces every pixel of a classified raster by the median of the k x k pixels around it (edges repeated), removing "
-             "isolated pixels. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an "
-             "Arbolux run writes as NAME_smooth.tif." );
+  return tr( "Removes isolated pixels from a classified raster. A presence and absence map (no colour table) has every pixel replaced "
+             "by the median of the k x k pixels around it; a map of classes (a colour table, such as the map of an Arbolux run from "
+             "layers with a class field) by the class most frequent among them, a tie keeping the pixel's own class if it is among "
+             "the most frequent, else the lowest code, and it keeps its colours and class names and gets a QGIS style file (.qml) "
+             "beside it. Edges are repeated; pixels without data stay so and are not counted. Band 1 is read as 8-bit values; the "
+             "result is a one-band 8-bit GeoTIFF on the same grid, the file an Arbolux run writes as NAME_smooth.tif." );
 }
 
 SmoothAlgorithm *SmoothAlgorithm::createInstance() const
@@ -88,7 +93,11 @@ QVariantMap SmoothAlgorithm::run( const QVariantMap &parameters, QgsProcessingCo
   runFeedback.beginStage( RunStage::Smoothing, 0, 1 );
   runFeedback.startStep( QString() );
   OutputTransaction transaction;
-  OutputTransaction::removeLeftovers( { mOutput } );
+  // A map of classes takes the majority of its windows and keeps its look; any other the median.
+  const QList<MapClass> classes = readMapClasses( mInput );
+  const SmoothingMethod method = classes.isEmpty() ? SmoothingMethod::Median : SmoothingMethod::Majority;
+  const QString style = classes.isEmpty() ? QString() : mapStylePath( mOutput );
+  OutputTransaction::removeLeftovers( style.isEmpty() ? QStringList { mOutput } : QStringList { mOutput, style } );
   QString error;
   const QString temp = transaction.stage( mOutput, &error );
   if ( temp.isEmpty() )
@@ -97,7 +106,7 @@ QVariantMap SmoothAlgorithm::run( const QVariantMap &parameters, QgsProcessingCo
   StepResult result;
   try
   {
-    result = smoothRaster( { mInput, temp, mInput, mOutput }, info, mKernelSize, &runFeedback );
+    result = smoothRaster( { mInput, temp, mInput, mOutput }, info, mKernelSize, &runFeedback, 0, method );
   }
   catch ( ... )
   {
@@ -109,6 +118,14 @@ QVariantMap SmoothAlgorithm::run( const QVariantMap &parameters, QgsProcessingCo
     throw QgsProcessingException( tr( "The generalisation was cancelled. No file was written." ) );
   if ( !result.ok() )
     throw QgsProcessingException( result.message() );
+  if ( !style.isEmpty() )
+  {
+    const QString styleTemp = transaction.stage( style, &error );
+    result =
+      styleTemp.isEmpty() ? StepResult::failure( tr( "Cannot write the style file %1: %2" ).arg( style, error ) ) : writeMapStyle( styleTemp, classes, style );
+    if ( !result.ok() )
+      throw QgsProcessingException( result.message() );
+  }
   result = transaction.commit();
   if ( !result.ok() )
     throw QgsProcessingException( result.message() );

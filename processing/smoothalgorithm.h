@@ -4,9 +4,11 @@
 #include "arboluxalgorithm.h"
 
 /**
- * "Generalise classification (median)" (arbolux:generalise): the k x k median filter a run
- * applies for "_smooth.tif", on any classified raster, so that generalising a dialog's result
- * here gives the dialog's "_smooth.tif" byte for byte. The output is written under a temporary
+ * "Generalise classification" (arbolux:generalise): the k x k filter a run applies for
+ * "_smooth.tif", on any classified raster, so that generalising a dialog's result here gives the
+ * dialog's "_smooth.tif" byte for byte: the median of a presence and absence map, the majority
+ * filter of a map of classes (one with a colour table, see readMapClasses()), which keeps its
+ * colours and names and gets its ".qml" style beside it. The output is written under a temporary
  * name and put in place once complete; a failure or a cancel leaves an earlier file as it was.
  */
 class SmoothAlgorithm : public ArboluxAlgorithm

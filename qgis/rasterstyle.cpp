@@ -8,12 +8,14 @@
 
 #include <qgscolorramplegendnodesettings.h>
 #include <qgscolorrampshader.h>
+#include <qgspalettedrasterrenderer.h>
 #include <qgsrasterdataprovider.h>
 #include <qgsrasterlayer.h>
 #include <qgsrastershader.h>
 #include <qgsrastertransparency.h>
 #include <qgssinglebandpseudocolorrenderer.h>
 
+#include "maplegend.h"
 #include "nodatavalues.h"
 
 void applyRasterStyle( QgsRasterLayer *layer )
@@ -82,4 +84,28 @@ void applyProbabilityStyle( QgsRasterLayer *layer )
   if ( const QgsRasterRenderer *previous = layer->renderer() )
     renderer->setOpacity( previous->opacity() );
   layer->setRenderer( renderer.release() );
+}
+
+void applyClassStyle( QgsRasterLayer *layer, const QList<MapClass> &classes )
+{
+  if ( !layer || !layer->dataProvider() )
+    return;
+  QgsPalettedRasterRenderer::ClassData data;
+  for ( const MapClass &mapClass : classes )
+    data << QgsPalettedRasterRenderer::Class( mapClass.code, QColor( static_cast<QRgb>( mapClass.colour | 0xff000000u ) ), mapClass.name );
+  auto renderer = std::make_unique<QgsPalettedRasterRenderer>( layer->dataProvider(), 1, data );
+  if ( const QgsRasterRenderer *previous = layer->renderer() )
+    renderer->setOpacity( previous->opacity() );
+  layer->setRenderer( renderer.release() );
+}
+
+void applyMapStyle( QgsRasterLayer *layer )
+{
+  if ( !layer || !layer->dataProvider() )
+    return;
+  const QList<MapClass> classes = readMapClasses( layer->source() );
+  if ( classes.isEmpty() )
+    applyRasterStyle( layer );
+  else
+    applyClassStyle( layer, classes );
 }

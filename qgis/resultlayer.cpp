@@ -12,6 +12,7 @@
 #include <qgsrasterlayer.h>
 
 #include "layerlookup.h"
+#include "maplegend.h"
 #include "rasterstyle.h"
 
 namespace
@@ -35,7 +36,16 @@ namespace
     // The file was replaced under the open layers. Closing a layer's dataset makes GDAL write the
     // statistics QGIS computed for the former content into NAME.tif.aux.xml, where they would
     // then describe the new file. So every layer lets go of the file first, the side file is
-    // dropped, and only then do the layers open the file again.
+    // dropped, and only then do the layers open the file again. A map of classes came with a side
+    // file of its own, its classes' names: that one is put back.
+    const QString sideFile = QFileInfo( path ).absoluteFilePath() + QStringLiteral( ".aux.xml" );
+    QByteArray names;
+    if ( !readMapClasses( path ).isEmpty() )
+    {
+      QFile side( sideFile );
+      if ( side.open( QIODevice::ReadOnly ) )
+        names = side.readAll();
+    }
     QList<HeldLayer> held;
     for ( QgsRasterLayer *layer : layers )
     {
@@ -44,7 +54,13 @@ namespace
       held << entry;
       layer->setDataSource( QString(), layer->name(), layer->providerType(), providerOptions( project ), QgsDataProvider::ReadFlags() );
     }
-    QFile::remove( QFileInfo( path ).absoluteFilePath() + QStringLiteral( ".aux.xml" ) );
+    QFile::remove( sideFile );
+    if ( !names.isEmpty() )
+    {
+      QFile side( sideFile );
+      if ( side.open( QIODevice::WriteOnly ) )
+        side.write( names );
+    }
 
     ResultLayerAction action = ResultLayerAction::Reloaded;
     for ( HeldLayer &entry : held )
@@ -76,7 +92,7 @@ ResultLayerAction showResultLayer( QgsProject *project, const QString &path, boo
   if ( style == ResultStyle::Probability )
     applyProbabilityStyle( layer.get() );
   else
-    applyRasterStyle( layer.get() );
+    applyMapStyle( layer.get() );
   project->addMapLayer( layer.release(), true );
   return ResultLayerAction::Added;
 }

@@ -17,7 +17,7 @@ enum class ResultLayerAction
 //! How a result layer added by showResultLayer() is styled.
 enum class ResultStyle
 {
-  Classes,     //!< applyRasterStyle(): absence and presence
+  Classes,     //!< applyMapStyle(): the map's classes when its file has them, otherwise absence and presence
   Probability, //!< applyProbabilityStyle(): a white-to-red ramp of percentages
 };
 

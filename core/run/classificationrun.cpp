@@ -85,6 +85,9 @@ namespace
       return result;
     input.reset();
     run.outcome.report.probability = run.outcome.probabilityPath;
+    result = describeRunMap( run, run.outputTemp, run.plan.output().path, run.plan.style().path );
+    if ( !result.ok() )
+      return result;
 
     if ( run.request.smooth )
     {

@@ -10,6 +10,7 @@
 
 #include "companionpath.h"
 #include "enginetext.h"
+#include "mapstyle.h"
 #include "modelfile.h"
 #include "outputlock.h"
 #include "requestcheck.h"
@@ -250,6 +251,17 @@ void RunPlan::nameProducts( const RunRequest &request, const QString &model )
     const QString probability = companionPath( request.outputPath, QStringLiteral( "_probability.tif" ) );
     mProbability = { probability, { probability } };
   }
+  // A map of classes keeps its classes' names in GDAL's side file, and its look in a QGIS style.
+  if ( !request.trainOnly && !request.trainingLayers.isEmpty() )
+  {
+    mOutput.files << mOutput.path + QStringLiteral( ".aux.xml" );
+    mStyle = { mapStylePath( mOutput.path ), { mapStylePath( mOutput.path ) } };
+    if ( request.smooth )
+    {
+      mSmoothed.files << mSmoothed.path + QStringLiteral( ".aux.xml" );
+      mSmoothedStyle = { mapStylePath( mSmoothed.path ), { mapStylePath( mSmoothed.path ) } };
+    }
+  }
 }
 
 void RunPlan::nameModels( const RunRequest &request, const QString &model )
@@ -351,7 +363,7 @@ void RunPlan::planStages( const RunRequest &request )
 QStringList RunPlan::files() const
 {
   QStringList all;
-  for ( const Product *product : { &mOutput, &mTree, &mForest, &mPoints, &mSmoothed, &mReport, &mProbability } )
+  for ( const Product *product : { &mOutput, &mTree, &mForest, &mPoints, &mSmoothed, &mReport, &mProbability, &mStyle, &mSmoothedStyle } )
     all << product->files;
   return all;
 }

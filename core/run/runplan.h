@@ -74,6 +74,12 @@ class RunPlan
     //! Returns the presence probability "_probability.tif"; an empty path when it is not asked for.
     Product probability() const { return mProbability; }
 
+    //! Returns the map's QGIS style "NAME.qml" (mapStylePath()); an empty path but for the map of a run with a class field.
+    Product style() const { return mStyle; }
+
+    //! Returns the smoothed map's QGIS style "NAME_smooth.qml"; an empty path unless style() is planned and the map is generalised.
+    Product smoothedStyle() const { return mSmoothedStyle; }
+
     //! Returns every file the run writes, products in the order above, each with its side files.
     QStringList files() const;
 
@@ -142,6 +148,8 @@ class RunPlan
     Product mSmoothed;
     Product mReport;
     Product mProbability;
+    Product mStyle;
+    Product mSmoothedStyle;
     QStringList mStale;
     QStringList mProtected;
     QString mLockPath;

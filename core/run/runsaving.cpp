@@ -4,10 +4,29 @@
 
 #include "classificationrun.h"
 #include "enginetext.h"
+#include "maplegend.h"
+#include "mapstyle.h"
 #include "outputtransaction.h"
+#include "runcontext.h"
 #include "runfeedback.h"
 #include "runplan.h"
 #include "runrequest.h"
+
+StepResult describeRunMap( RunContext &run, const QString &map, const QString &name, const QString &style )
+{
+  // A presence and absence map stays as it always was: no colour table, no names, no style.
+  if ( run.legend.isEmpty() || run.legend.isPresenceAbsence() )
+    return StepResult();
+  const QList<MapClass> classes = mapClasses( run.legend );
+  const StepResult described = writeMapClasses( map, classes, name );
+  if ( !described.ok() || style.isEmpty() )
+    return described;
+  QString error;
+  const QString temp = run.transaction.stage( style, &error );
+  if ( temp.isEmpty() )
+    return StepResult::failure( EngineText::tr( "Cannot write the style file %1: %2" ).arg( style, error ) );
+  return writeMapStyle( temp, classes, style );
+}
 
 void saveRun( const RunRequest &request, OutputTransaction &transaction, RunFeedback &feedback, RunOutcome &outcome, const StepResult &performed )
 {

@@ -5,16 +5,32 @@
  * exit the outcome's result is final: on success the outcome names the files now in place and the
  * feedback has finished; otherwise the transaction is rolled back, the outcome names no file and a
  * cancel says in which stage it came.
+ *
+ * Before it, each map of classes the run completed is described (describeRunMap()): its classes'
+ * colours and names on the file, and its QGIS style beside it.
  */
 #ifndef RUNSAVING_H
 #define RUNSAVING_H
+
+#include <QString>
 
 #include "stepresult.h"
 
 class OutputTransaction;
 class RunFeedback;
+struct RunContext;
 struct RunOutcome;
 struct RunRequest;
+
+/**
+ * For a run of classes (a legend of its own: not presence and absence), describes the classes of
+ * the run's legend on the complete map \a map, the staged file of the map the user knows as
+ * \a name (colour table, category names and no-data value, see writeMapClasses()), and writes its
+ * QGIS style to the staged \a style (the plan's path; empty: none). Does nothing for a presence
+ * and absence run, whose files stay as they are. Fails when the map cannot be updated or the
+ * style cannot be written.
+ */
+StepResult describeRunMap( RunContext &run, const QString &map, const QString &name, const QString &style );
 
 /**
  * Ends a run of \a request whose stages gave \a performed: commits \a transaction when they

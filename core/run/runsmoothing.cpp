@@ -8,6 +8,7 @@
 #include "runfeedback.h"
 #include "runplan.h"
 #include "runrequest.h"
+#include "runsaving.h"
 
 StepResult smoothRunOutput( RunContext &run, const QString &classified )
 {
@@ -20,10 +21,12 @@ StepResult smoothRunOutput( RunContext &run, const QString &classified )
   run.feedback.startStep( QString() );
   const SmoothingFiles files { classified, temp, run.plan.output().path, smoothedPath };
   const int kernel = run.request.kernelSize;
-  const StepResult smoothed = run.smoothedWindow.isEmpty() ? smoothRaster( files, run.windowGrid, kernel, &run.feedback )
-                                                           : smoothRasterWindow( files, run.windowGrid, run.smoothedWindow, kernel, &run.feedback );
+  // A map of classes takes its windows' most frequent class; a presence and absence map the median.
+  const SmoothingMethod method = run.legend.isEmpty() || run.legend.isPresenceAbsence() ? SmoothingMethod::Median : SmoothingMethod::Majority;
+  const StepResult smoothed = run.smoothedWindow.isEmpty() ? smoothRaster( files, run.windowGrid, kernel, &run.feedback, 0, method )
+                                                           : smoothRasterWindow( files, run.windowGrid, run.smoothedWindow, kernel, &run.feedback, 0, method );
   if ( !smoothed.ok() )
     return smoothed;
   run.feedback.endStep();
-  return StepResult();
+  return describeRunMap( run, temp, smoothedPath, run.plan.smoothedStyle().path );
 }

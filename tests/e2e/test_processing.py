@@ -5,7 +5,8 @@ failure; the verdict lists every failed case.
 
 - The provider "Arbolux" and its algorithms are in the registry, with batch and modeler support.
 - processing.run("arbolux:classify", ...) writes the files arbolux-classify writes for the same
-  inputs, byte for byte, and "arbolux:generalise" on its result gives its "_smooth.tif".
+  inputs, byte for byte, and "arbolux:generalise" on its result gives its "_smooth.tif"; on a map
+  of classes it takes the majority, keeps the colours and names and writes the map's .qml.
 - A model made in code (classify, then generalise its output) runs as the modeler runs it.
 - Batch mode: the batch dialog runs the generalisation for two rows.
 - The algorithm's own dialog runs classify as a task in Processing's thread: the result and its
@@ -75,7 +76,7 @@ def case_registry():
     names = sorted((alg.id(), alg.displayName()) for alg in provider.algorithms())
     e2e.check(names == [("arbolux:applymodel", "Apply saved model"),
                         ("arbolux:classify", "Classify raster from presence and absence layers"),
-                        ("arbolux:generalise", "Generalise classification (median)")], "its algorithms: %s" % names)
+                        ("arbolux:generalise", "Generalise classification")], "its algorithms: %s" % names)
     for alg in provider.algorithms():
         flags = alg.flags()
         e2e.check(bool(flags & QgsProcessingAlgorithm.FlagSupportsBatch), "%s runs in batch mode" % alg.id())
@@ -195,6 +196,73 @@ def case_generalise():
     results = processing.run("arbolux:generalise", {"INPUT": state["classified"], "KERNEL_SIZE": 3, "OUTPUT": output})
     e2e.check(results["OUTPUT"] == output and os.path.isfile(output), "the generalised raster is written")
     e2e.check(md5(output) == md5(state["smoothed"]), "generalising the result gives the run's _smooth.tif byte for byte")
+
+
+def class_map(path):
+    """A 9 x 7 map of the classes 3, 5 and 9 with a few pixels without data, its colours and names."""
+    rows, cols = 7, 9
+    values = [[(3, 5, 9)[(x // 3 + (x * 7 + y * 5) % 4 // 3) % 3] for x in range(cols)] for y in range(rows)]
+    values[0][0] = values[3][4] = values[6][8] = 255
+    dataset = gdal.GetDriverByName("GTiff").Create(path, cols, rows, 1, gdal.GDT_Byte)
+    dataset.SetGeoTransform((500000, 10, 0, 5200000, 0, -10))
+    band = dataset.GetRasterBand(1)
+    band.WriteRaster(0, 0, cols, rows, bytes(v for row in values for v in row))
+    colours = gdal.ColorTable()
+    for code, colour in ((3, (31, 120, 180, 255)), (5, (51, 160, 44, 255)), (9, (227, 26, 28, 255))):
+        colours.SetColorEntry(code, colour)
+    band.SetRasterColorTable(colours)
+    band.SetNoDataValue(255)
+    band.SetCategoryNames(["", "", "", "water", "", "forest", "", "", "", "fields"])
+    dataset = None
+    return values
+
+
+def majority(values, k):
+    """The majority of each pixel's k x k window, edges repeated, no-data (255) left out; ties keep the centre, else the lowest."""
+    rows, cols, reach = len(values), len(values[0]), k // 2
+    out = [row[:] for row in values]
+    for y in range(rows):
+        for x in range(cols):
+            if values[y][x] == 255:
+                continue
+            counts = {}
+            for dy in range(-reach, reach + 1):
+                for dx in range(-reach, reach + 1):
+                    v = values[min(max(y + dy, 0), rows - 1)][min(max(x + dx, 0), cols - 1)]
+                    if v != 255:
+                        counts[v] = counts.get(v, 0) + 1
+            largest = max(counts.values())
+            out[y][x] = values[y][x] if counts.get(values[y][x]) == largest else min(v for v, n in counts.items() if n == largest)
+    return out
+
+
+def case_generalise_classes():
+    import processing
+    folder = os.path.join(OUT, "classes")
+    os.makedirs(folder)
+    source = os.path.join(folder, "cover.tif")
+    values = class_map(source)
+    output = os.path.join(folder, "cover_general.tif")
+    project = QgsProject.instance()
+    before = set(project.mapLayers())
+    processing.runAndLoadResults("arbolux:generalise", {"INPUT": source, "KERNEL_SIZE": 3, "OUTPUT": output})
+    expected = majority(values, 3)
+    e2e.check(expected != values, "the majority changes the map")
+    e2e.check(pixels(output) == bytes(v for row in expected for v in row), "a map of classes gets the 3 x 3 majority")
+    info = gdal.Info(output, format="json")["bands"][0]
+    e2e.check(info.get("categories", [])[:10] == ["", "", "", "water", "", "forest", "", "", "", "fields"], "the names are kept (%s)"
+              % info.get("categories"))
+    entries = info.get("colorTable", {}).get("entries", [])
+    e2e.check(len(entries) == 256 and entries[5] == [51, 160, 44, 255], "the colours are kept (%s)" % entries[:10])
+    e2e.check(info.get("noDataValue") == 255, "the no-data value is kept")
+    e2e.check(files_in(folder) == ["cover.tif", "cover.tif.aux.xml", "cover_general.qml", "cover_general.tif", "cover_general.tif.aux.xml"],
+              "the map's style is written beside it, and nothing else (%s)" % files_in(folder))
+    added = [project.mapLayer(i) for i in set(project.mapLayers()) - before]
+    renderer = added[0].renderer() if len(added) == 1 else None
+    classes = [(int(c.value), c.label, c.color.name()) for c in renderer.classes()] if renderer and renderer.type() == "paletted" else []
+    e2e.check(classes == [(3, "water", "#1f78b4"), (5, "forest", "#33a02c"), (9, "fields", "#e31a1c")],
+              "the loaded layer shows the classes with their colours and names (%s)" % classes)
+    project.removeMapLayers([layer.id() for layer in added])
 
 
 def case_model():
@@ -456,7 +524,7 @@ def case_toolbox():
 
     walk(tree.rootIndex())
     e2e.check("Arbolux" in found, "the toolbox lists the provider Arbolux (%s)" % found)
-    for name in ("Classify raster from presence and absence layers", "Generalise classification (median)"):
+    for name in ("Classify raster from presence and absence layers", "Generalise classification"):
         e2e.check(name in found, "the toolbox lists %s" % name)
     toolbox.setFloating(True)
     toolbox.resize(420, 360)
@@ -482,6 +550,7 @@ CASES = [
     ("the accuracy report's options", case_report_options),
     ("a saved model applied", case_apply_model),
     ("generalise matches the run's _smooth.tif", case_generalise),
+    ("generalise a map of classes", case_generalise_classes),
     ("a model of classify and generalise", case_model),
     ("batch mode", case_batch),
     ("results loaded with the dialog's style", case_loaded_results),

@@ -1,10 +1,16 @@
+#include "classlegend.h"
+#include "maplegend.h"
+#include "mapstyle.h"
 #include "rasterstyle.h"
 #include "testutils.h"
+
+#include <QFile>
 
 #include <qgscolorramplegendnodesettings.h>
 #include <qgscolorrampshader.h>
 #include <qgslayertreelayer.h>
 #include <qgslayertreemodellegendnode.h>
+#include <qgspalettedrasterrenderer.h>
 #include <qgsrasterblock.h>
 #include <qgsrasterlayer.h>
 #include <qgsrastershader.h>
@@ -21,6 +27,35 @@ namespace
     if ( !testutils::writeRaster( path, 2, 3, 1, GEO_TRANSFORM, testutils::wktForEpsg( 32633 ), []( int, int col, int ) { return col == 1 ? 1.0 : 0.0; } ) )
       return nullptr;
     return std::make_unique<QgsRasterLayer>( path, name, QStringLiteral( "gdal" ), QgsRasterLayer::LayerOptions( true ) );
+  }
+
+  ClassLegend landCover()
+  {
+    return ClassLegend::ofClasses( { { 2, QStringLiteral( "water" ) }, { 5, QStringLiteral( "forêt & <bois>" ) }, { 40, QStringLiteral( "fields" ) } } );
+  }
+
+  //! A 4 x 1 map of classes: water, forest, no data, fields; with the legend's colours and names unless \a bare.
+  std::unique_ptr<QgsRasterLayer> classLayer( const QString &path, bool bare = false )
+  {
+    const double values[] = { 2, 5, 255, 40 };
+    if ( !testutils::writeRaster( path, 4, 1, 1, GEO_TRANSFORM, testutils::wktForEpsg( 32633 ), [&values]( int, int col, int ) { return values[col]; } ) )
+      return nullptr;
+    if ( !bare && !writeMapClasses( path, mapClasses( landCover() ), path ).ok() )
+      return nullptr;
+    return std::make_unique<QgsRasterLayer>( path, QFileInfo( path ).baseName(), QStringLiteral( "gdal" ), QgsRasterLayer::LayerOptions( true ) );
+  }
+
+  //! The classes of a paletted renderer as (value, colour, label).
+  QList<MapClass> palettedClasses( const QgsRasterRenderer *renderer )
+  {
+    QList<MapClass> classes;
+    if ( const auto *paletted = dynamic_cast<const QgsPalettedRasterRenderer *>( renderer ) )
+    {
+      for ( const QgsPalettedRasterRenderer::Class &c : paletted->classes() )
+        classes << MapClass { static_cast<int>( c.value ), c.label,
+                              c.color.alpha() == 255 ? static_cast<unsigned int>( c.color.rgb() & 0xffffff ) : 0xffffffffu };
+    }
+    return classes;
   }
 
   const QgsColorRampShader *rampOf( QgsRasterLayer *layer )
@@ -42,6 +77,9 @@ class TestRasterStyle : public QObject
     void restOfLayerKept();
     void layersStyledSeparately();
     void nullLayerIgnored();
+    void classesPaletted();
+    void mapStyleAfterFile();
+    void styleFileIsDefaultStyle();
 
   private:
     QTemporaryDir mDir;
@@ -182,6 +220,88 @@ void TestRasterStyle::nullLayerIgnored()
 {
   applyRasterStyle( nullptr );
   QVERIFY( true );
+}
+
+void TestRasterStyle::classesPaletted()
+{
+  auto layer = classLayer( mDir.filePath( QStringLiteral( "classes.tif" ) ) );
+  QVERIFY( layer && layer->isValid() );
+  layer->renderer()->setOpacity( 0.6 );
+  applyClassStyle( layer.get(), mapClasses( landCover() ) );
+
+  QCOMPARE( layer->renderer()->type(), QStringLiteral( "paletted" ) );
+  QCOMPARE( layer->renderer()->opacity(), 0.6 );
+  QCOMPARE( layer->renderer()->input(), layer->dataProvider() );
+  QCOMPARE( palettedClasses( layer->renderer() ), mapClasses( landCover() ) );
+  QCOMPARE( dynamic_cast<QgsPalettedRasterRenderer *>( layer->renderer() )->band(), 1 );
+
+  // The legend names the classes with their colours.
+  QList<QPair<QString, QColor>> legend = layer->renderer()->legendSymbologyItems();
+  QCOMPARE( legend.size(), 3 );
+  QCOMPARE( legend.at( 1 ), qMakePair( QStringLiteral( "forêt & <bois>" ), QColor( ClassLegend::colourOf( 5 ) ) ) );
+
+  // Drawn: each class in its colour, no data not at all.
+  layer->renderer()->setOpacity( 1.0 );
+  std::unique_ptr<QgsRasterBlock> block( layer->renderer()->block( 1, layer->extent(), 4, 1 ) );
+  QVERIFY( block && block->isValid() );
+  QCOMPARE( QColor::fromRgba( block->color( 0, 0 ) ), QColor( ClassLegend::colourOf( 2 ) ) );
+  QCOMPARE( QColor::fromRgba( block->color( 0, 1 ) ), QColor( ClassLegend::colourOf( 5 ) ) );
+  QCOMPARE( qAlpha( block->color( 0, 2 ) ), 0 );
+  QCOMPARE( QColor::fromRgba( block->color( 0, 3 ) ), QColor( ClassLegend::colourOf( 40 ) ) );
+}
+
+void TestRasterStyle::mapStyleAfterFile()
+{
+  // A map of classes is styled with its file's classes.
+  auto classes = classLayer( mDir.filePath( QStringLiteral( "after.tif" ) ) );
+  QVERIFY( classes && classes->isValid() );
+  applyMapStyle( classes.get() );
+  QCOMPARE( palettedClasses( classes->renderer() ), mapClasses( landCover() ) );
+
+  // A map without colours (presence and absence, or any other) as today.
+  for ( auto &layer : { resultLayer( mDir.filePath( QStringLiteral( "after_pa.tif" ) ), QStringLiteral( "pa" ) ),
+                        classLayer( mDir.filePath( QStringLiteral( "after_bare.tif" ) ), true ) } )
+  {
+    QVERIFY( layer && layer->isValid() );
+    applyMapStyle( layer.get() );
+    QCOMPARE( layer->renderer()->type(), QStringLiteral( "singlebandpseudocolor" ) );
+    QCOMPARE( rampOf( layer.get() )->colorRampItemList().size(), 2 );
+    QCOMPARE( rampOf( layer.get() )->colorRampItemList().last().label, QStringLiteral( "presence" ) );
+  }
+  applyMapStyle( nullptr );
+}
+
+void TestRasterStyle::styleFileIsDefaultStyle()
+{
+  // The map's ".qml" beside it is the style QGIS gives a layer on it, the one applyClassStyle() gives.
+  const QString path = mDir.filePath( QStringLiteral( "styled.tif" ) );
+  auto bare = classLayer( path );
+  QVERIFY( bare && bare->isValid() );
+  QVERIFY( writeMapStyle( mapStylePath( path ), mapClasses( landCover() ), path ).ok() );
+  bare.reset();
+
+  QgsRasterLayer layer( path, QStringLiteral( "styled" ), QStringLiteral( "gdal" ), QgsRasterLayer::LayerOptions( true ) );
+  QVERIFY( layer.isValid() );
+  QCOMPARE( layer.renderer()->type(), QStringLiteral( "paletted" ) );
+  QCOMPARE( palettedClasses( layer.renderer() ), mapClasses( landCover() ) );
+  QCOMPARE( layer.renderer()->opacity(), 1.0 );
+
+  // What QGIS writes for that layer again is what it writes for the style applyClassStyle() gives.
+  QgsRasterLayer applied( path, QStringLiteral( "applied" ), QStringLiteral( "gdal" ), QgsRasterLayer::LayerOptions( false ) );
+  applyClassStyle( &applied, mapClasses( landCover() ) );
+  QString error;
+  QDomDocument fromFile;
+  QDomDocument fromCode;
+  layer.exportNamedStyle( fromFile, error );
+  applied.exportNamedStyle( fromCode, error );
+  const auto pipeOf = []( const QDomDocument &document ) {
+    QString text;
+    QTextStream stream( &text );
+    document.documentElement().firstChildElement( QStringLiteral( "pipe" ) ).save( stream, 0 );
+    return text;
+  };
+  QVERIFY( !pipeOf( fromFile ).isEmpty() );
+  QCOMPARE( pipeOf( fromFile ), pipeOf( fromCode ) );
 }
 
 ARBOLUX_TEST_MAIN( TestRasterStyle )

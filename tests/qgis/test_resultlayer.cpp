@@ -10,6 +10,8 @@
 #include <qgsrasterlayer.h>
 #include <qgsrasterrenderer.h>
 
+#include "classlegend.h"
+#include "maplegend.h"
 #include "rasterstyle.h"
 #include "resultlayer.h"
 #include "testutils.h"
@@ -21,6 +23,23 @@ namespace
   bool writeResult( const QString &path, int width, double value )
   {
     return testutils::writeRaster( path, width, 3, 1, GEO_TRANSFORM, testutils::wktForEpsg( 32633 ), [value]( int, int, int ) { return value; } );
+  }
+
+  /**
+   * Writes a map of classes of \a legend at \a path as a run does: under another name, described,
+   * then renamed into place with its side file.
+   */
+  bool writeClassMap( const QString &path, const ClassLegend &legend )
+  {
+    const QString temp = path + QStringLiteral( ".new.tif" );
+    const int code = legend.code( 0 );
+    if ( !testutils::writeRaster( temp, 3, 3, 1, GEO_TRANSFORM, testutils::wktForEpsg( 32633 ), [code]( int, int, int ) { return code; } ) ||
+         !writeMapClasses( temp, mapClasses( legend ), temp ).ok() )
+      return false;
+    QFile::remove( path + QStringLiteral( ".aux.xml" ) );
+    return std::rename( QFile::encodeName( temp ).constData(), QFile::encodeName( path ).constData() ) == 0 &&
+           std::rename( QFile::encodeName( temp + QStringLiteral( ".aux.xml" ) ).constData(),
+                        QFile::encodeName( path + QStringLiteral( ".aux.xml" ) ).constData() ) == 0;
   }
 
   double valueAtOrigin( QgsRasterLayer *layer )
@@ -52,6 +71,8 @@ class TestResultLayer : public QObject
     void everyLayerOnTheFileReloaded();
     void unreadableFileFails();
     void onlyTheGivenProject();
+    void classMapAddedWithItsClasses();
+    void classMapReloadedWithItsNewNames();
 
   private:
     QgsRasterLayer *addLayer( const QString &path, const QString &name );
@@ -198,6 +219,54 @@ void TestResultLayer::onlyTheGivenProject()
   QVERIFY( mine && mine->isValid() );
   QCOMPARE( mine->width(), 4 );
   QCOMPARE( desktop->width(), 2 );
+}
+
+void TestResultLayer::classMapAddedWithItsClasses()
+{
+  const QString path = mDir.filePath( QStringLiteral( "cover.tif" ) );
+  const ClassLegend legend = ClassLegend::ofClasses( { { 3, QStringLiteral( "water" ) }, { 9, QStringLiteral( "forest" ) } } );
+  QVERIFY( writeClassMap( path, legend ) );
+  QCOMPARE( showResultLayer( QgsProject::instance(), path, true ), ResultLayerAction::Added );
+  auto *layer = qobject_cast<QgsRasterLayer *>( QgsProject::instance()->mapLayers().first() );
+  QVERIFY( layer && layer->isValid() );
+  QCOMPARE( layer->renderer()->type(), QStringLiteral( "paletted" ) );
+  const QList<QPair<QString, QColor>> items = layer->renderer()->legendSymbologyItems();
+  QCOMPARE( items.size(), 2 );
+  QCOMPARE( items.at( 0 ), qMakePair( QStringLiteral( "water" ), QColor( ClassLegend::colourOf( 3 ) ) ) );
+  QCOMPARE( items.at( 1 ), qMakePair( QStringLiteral( "forest" ), QColor( ClassLegend::colourOf( 9 ) ) ) );
+}
+
+void TestResultLayer::classMapReloadedWithItsNewNames()
+{
+  // A map of classes shown in the project, whose statistics QGIS has computed, is replaced by a
+  // run with other classes: the names beside the new file are the new map's, not the former
+  // layer's. Replaced by a presence and absence map, the former names go.
+  const QString path = mDir.filePath( QStringLiteral( "again.tif" ) );
+  QVERIFY( writeClassMap( path, ClassLegend::ofClasses( { { 3, QStringLiteral( "water" ) }, { 9, QStringLiteral( "forest" ) } } ) ) );
+  QgsRasterLayer *layer = addLayer( path, QStringLiteral( "again" ) );
+  QVERIFY( layer );
+  QCOMPARE( layer->dataProvider()->bandStatistics( 1 ).maximumValue, 3.0 );
+
+  const ClassLegend second = ClassLegend::ofClasses( { { 4, QStringLiteral( "urban" ) }, { 7, QStringLiteral( "fields" ) } } );
+  QVERIFY( writeClassMap( path, second ) );
+  QCOMPARE( showResultLayer( QgsProject::instance(), path, true ), ResultLayerAction::Reloaded );
+  QVERIFY( layer->isValid() );
+  QCOMPARE( valueAtOrigin( layer ), 4.0 );
+  QCOMPARE( readMapClasses( path ), mapClasses( second ) );
+  QgsProject::instance()->clear();
+  QCOMPARE( readMapClasses( path ), mapClasses( second ) );
+
+  layer = addLayer( path, QStringLiteral( "again" ) );
+  QVERIFY( layer );
+  QCOMPARE( layer->dataProvider()->bandStatistics( 1 ).maximumValue, 4.0 );
+  QVERIFY( QFile::remove( path ) );
+  QVERIFY( writeResult( path, 2, 1 ) );
+  QCOMPARE( showResultLayer( QgsProject::instance(), path, true ), ResultLayerAction::Reloaded );
+  QgsProject::instance()->clear();
+  GDALDatasetUniquePtr ds( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+  QVERIFY( ds );
+  QVERIFY( !ds->GetRasterBand( 1 )->GetCategoryNames() );
+  QVERIFY( readMapClasses( path ).isEmpty() );
 }
 
 ARBOLUX_TEST_MAIN( TestResultLayer )

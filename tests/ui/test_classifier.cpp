@@ -201,7 +201,7 @@ void TestClassifier::initGuiAndUnload()
       algorithms << algorithm->id() + QStringLiteral( " " ) + algorithm->displayName();
     algorithms.sort();
     QCOMPARE( algorithms, QStringList( { "arbolux:applymodel Apply saved model", "arbolux:classify Classify raster from presence and absence layers",
-                                         "arbolux:generalise Generalise classification (median)" } ) );
+                                         "arbolux:generalise Generalise classification" } ) );
     QVERIFY( std::unique_ptr<QgsProcessingAlgorithm>( QgsApplication::processingRegistry()->createAlgorithmById( QStringLiteral( "arbolux:classify" ) ) ) );
 
     // About shows the About box modally; Close ends it.
