@@ -846,8 +846,8 @@ class MultiClass(RasterChecks, unittest.TestCase):
             output = os.path.join(box.out, "cover.tif")
             proc = box.run(["--raster", scene(), "--output", output, "--save-points"] + self.training())
             self.assertEqual(proc.returncode, 0, proc.stderr)
-            self.assertEqual(listing(box.out), sorted(["cover.tif", "cover_report.json", "cover_tree.yaml"]
-                                                      + ["cover" + suffix for suffix in POINT_FILES]))
+            self.assertEqual(listing(box.out), sorted(["cover.tif", "cover.tif.aux.xml", "cover.qml", "cover_report.json",
+                                                       "cover_tree.yaml"] + ["cover" + suffix for suffix in POINT_FILES]))
             self.assertEqual(listing(box.tmp), [])
             counts = class_counts(os.path.join(box.out, "cover_train_points.shp"))
             self.assertEqual(sorted(counts), [1, 2, 3, 4, 5])

@@ -98,6 +98,8 @@ void TestClassMapStages::initTestCase()
   }
   mTraining = testutils::memoryLayer( QStringLiteral( "Point?crs=EPSG:32633&field=class:integer" ), QStringLiteral( "training" ),
                                       { QStringLiteral( "POINT(300100 4999900)" ), QStringLiteral( "POINT(300500 4999900)" ) } );
+  // The two points are of the classes 1 and 2.
+  QVERIFY( mTraining->dataProvider()->changeAttributeValues( { { 1, { { 0, 1 } } }, { 2, { { 0, 2 } } } } ) );
   mPresence = testutils::memoryLayer( QStringLiteral( "Point?crs=EPSG:32633" ), QStringLiteral( "presence" ), { QStringLiteral( "POINT(300100 4999900)" ) } );
   mAbsence = testutils::memoryLayer( QStringLiteral( "Point?crs=EPSG:32633" ), QStringLiteral( "absence" ), { QStringLiteral( "POINT(300500 4999900)" ) } );
 }
