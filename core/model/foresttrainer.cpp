@@ -8,7 +8,6 @@
 #include <opencv2/core.hpp>
 
 #include "rankedsamples.h"
-#include "variablesubsets.h"
 
 namespace
 {
@@ -17,30 +16,47 @@ namespace
 
   //! Out-of-bag samples per task when they are spread over the cores.
   constexpr int OOB_CHUNK = 4096;
+
+  //! The leaf's class index for sample \a values (OpenCV's predictTrees on one tree, raw output).
+  inline int classOf( const GrownTree &tree, const float *values, const RankedSamples &samples )
+  {
+    const GrownNode *nodes = tree.data();
+    int n = 0;
+    while ( nodes[n].var >= 0 )
+    {
+      const GrownNode &node = nodes[n];
+      float value = values[node.var];
+      if ( value == MISSING )
+        value = samples.missingSubstitute( node.var );
+      n = value <= node.threshold ? node.left : node.right;
+    }
+    return nodes[n].classIdx;
+  }
+
+  //! The variables each node of \a forest tries, of \a vars, as OpenCV's RTrees counts them.
+  int activeVarCount( const cv::ml::RTrees &forest, int vars )
+  {
+    const int active = forest.getActiveVarCount();
+    const int m = active > 0 ? active : cvRound( std::sqrt( static_cast<double>( vars ) ) );
+    return std::min( std::max( m, 1 ), vars );
+  }
 } // namespace
 
 ForestTrainer::ForestTrainer( const RankedSamples &samples, const cv::ml::RTrees &forest )
   : mSamples( samples )
+  , mVariables( samples.varCount(), activeVarCount( forest, samples.varCount() ) )
+  , mGrower( samples, mVariables, TreeGrower::limitsOf( forest ) )
 {
   const cv::TermCriteria criteria = forest.getTermCriteria();
   mTrees = ( criteria.type & cv::TermCriteria::COUNT ) != 0 ? criteria.maxCount : 10000;
   mEpsilon = ( criteria.type & cv::TermCriteria::EPS ) != 0 && criteria.epsilon > 0 ? criteria.epsilon : 0.;
   mVarImportance = forest.getCalculateVarImportance();
-  const int vars = samples.varCount();
-  const int active = forest.getActiveVarCount();
-  mActiveVars = active > 0 ? active : cvRound( std::sqrt( static_cast<double>( vars ) ) );
-  mActiveVars = std::min( std::max( mActiveVars, 1 ), vars );
-  mLimits.maxDepth = forest.getMaxDepth();
-  mLimits.minSampleCount = forest.getMinSampleCount();
-  mLimits.regressionAccuracy = forest.getRegressionAccuracy();
 }
 
 ForestTrainer::Result ForestTrainer::train()
 {
   const bool calcOobError = mEpsilon > 0 || mVarImportance;
   const int n = mSamples.count();
-  VariableSubsets variables( mSamples.varCount(), mActiveVars );
-  TreeGrower grower( mSamples, variables, mLimits );
 
   Result result;
   std::vector<int> sidx( static_cast<size_t>( n ) );
@@ -53,7 +69,7 @@ ForestTrainer::Result ForestTrainer::train()
   for ( int t = 0; t < mTrees; ++t )
   {
     drawBootstrap( sidx, oobMask );
-    result.trees.push_back( grower.grow( sidx ) );
+    result.trees.push_back( mGrower.grow( sidx ) );
     const GrownTree &tree = result.trees.back();
     if ( !calcOobError )
       continue;
@@ -119,7 +135,7 @@ int64_t ForestTrainer::countOobErrors( const GrownTree &tree, const std::vector<
       {
         const int j = oobIdx[static_cast<size_t>( i )];
         int *votes = &oobVotes[static_cast<size_t>( j ) * static_cast<size_t>( classes )];
-        votes[classOf( tree, mSamples.row( j ) )]++;
+        votes[classOf( tree, mSamples.row( j ), mSamples )]++;
         int bestClass = 0;
         for ( int k = 1; k < classes; ++k )
         {
@@ -169,7 +185,7 @@ void ForestTrainer::addImportance( const GrownTree &tree, const std::vector<int>
         const float *row = mSamples.row( j );
         std::copy( row, row + vars, sample.begin() );
         sample[static_cast<size_t>( vi )] = mSamples.row( oobPerm[static_cast<size_t>( i )] )[vi];
-        count += classOf( tree, sample.data() ) == mSamples.label( j ) ? 1 : 0;
+        count += classOf( tree, sample.data(), mSamples ) == mSamples.label( j ) ? 1 : 0;
       }
       right[static_cast<size_t>( task )] = count;
     }
@@ -181,20 +197,4 @@ void ForestTrainer::addImportance( const GrownTree &tree, const std::vector<int>
       count += right[static_cast<size_t>( vi ) * static_cast<size_t>( chunks ) + static_cast<size_t>( c )];
     importance[static_cast<size_t>( vi )] += static_cast<float>( correct - static_cast<double>( count ) );
   }
-}
-
-//! The leaf's class index for sample \a values (OpenCV's predictTrees on one tree, raw output).
-int ForestTrainer::classOf( const GrownTree &tree, const float *values ) const
-{
-  const GrownNode *nodes = tree.data();
-  int n = 0;
-  while ( nodes[n].var >= 0 )
-  {
-    const GrownNode &node = nodes[n];
-    float value = values[node.var];
-    if ( value == MISSING )
-      value = mSamples.missingSubstitute( node.var );
-    n = value <= node.threshold ? node.left : node.right;
-  }
-  return nodes[n].classIdx;
 }

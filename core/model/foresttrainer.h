@@ -8,6 +8,7 @@
 
 #include "grownnode.h"
 #include "treegrower.h"
+#include "variablesubsets.h"
 
 class RankedSamples;
 
@@ -33,7 +34,10 @@ class ForestTrainer
         std::vector<float> importance; //!< per variable, L1-normalised; empty when not asked for
     };
 
-    //! Trains the forest \a forest asks for on \a samples, a classifier's; \a samples must outlive the trainer.
+    /**
+     * Trains the forest \a forest asks for on \a samples, a classifier's; \a samples must outlive
+     * the trainer. The trainer keeps its buffers until it is destroyed.
+     */
     ForestTrainer( const RankedSamples &samples, const cv::ml::RTrees &forest );
 
     //! Trains the forest.
@@ -43,14 +47,13 @@ class ForestTrainer
     void drawBootstrap( std::vector<int> &sidx, std::vector<unsigned char> &oobMask ) const;
     int64_t countOobErrors( const GrownTree &tree, const std::vector<int> &oobIdx, std::vector<int> &oobVotes ) const;
     void addImportance( const GrownTree &tree, const std::vector<int> &oobIdx, double correct, std::vector<float> &importance ) const;
-    int classOf( const GrownTree &tree, const float *values ) const;
 
     const RankedSamples &mSamples;
     int mTrees = 0;
     double mEpsilon = 0;
     bool mVarImportance = false;
-    int mActiveVars = 0;
-    TreeGrower::Limits mLimits;
+    VariableSubsets mVariables;
+    TreeGrower mGrower;
 };
 
 #endif // FORESTTRAINER_H

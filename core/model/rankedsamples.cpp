@@ -89,6 +89,9 @@ bool RankedSamples::rankValues( std::vector<uint32_t> &ranks )
   mDistinct.assign( static_cast<size_t>( mVars ), {} );
   ranks.assign( static_cast<size_t>( mVars ) * static_cast<size_t>( mCount ), 0 );
   std::vector<float> column( static_cast<size_t>( mCount ) );
+  // Kept from variable to variable: a table of 2^16 entries is faulted in only once.
+  std::vector<int> slot;
+  std::vector<float> first;
   std::vector<std::pair<float, int>> sorted;
   for ( int v = 0; v < mVars; ++v )
   {
@@ -105,7 +108,7 @@ bool RankedSamples::rankValues( std::vector<uint32_t> &ranks )
     uint32_t *variableRanks = ranks.data() + static_cast<size_t>( v ) * static_cast<size_t>( mCount );
     if ( small )
     {
-      rankSmallValues( column, distinct, variableRanks );
+      rankSmallValues( column, distinct, variableRanks, slot, first );
       continue;
     }
     sorted.resize( static_cast<size_t>( mCount ) );
@@ -122,12 +125,13 @@ bool RankedSamples::rankValues( std::vector<uint32_t> &ranks )
   return true;
 }
 
-//! Ranks a column of whole numbers in [0, 65535] by counting them.
-void RankedSamples::rankSmallValues( const std::vector<float> &column, std::vector<float> &distinct, uint32_t *ranks ) const
+//! Ranks a column of whole numbers in [0, 65535] by counting them, in the tables \a slot and \a first.
+void RankedSamples::rankSmallValues( const std::vector<float> &column, std::vector<float> &distinct, uint32_t *ranks, std::vector<int> &slot,
+                                     std::vector<float> &first ) const
 {
   // -0 and 0 are one value, as they are for OpenCV's comparisons; the first one met stands for both.
-  std::vector<int> slot( 65536, -1 );
-  std::vector<float> first( 65536, 0.f );
+  slot.assign( 65536, -1 );
+  first.assign( 65536, 0.f );
   for ( int i = 0; i < mCount; ++i )
   {
     const int key = static_cast<int>( column[static_cast<size_t>( i )] );

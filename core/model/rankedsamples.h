@@ -126,7 +126,8 @@ class RankedSamples
     bool readResponses( const cv::Ptr<cv::ml::TrainData> &data );
     float valueOf( int sample, int var ) const;
     bool rankValues( std::vector<uint32_t> &ranks );
-    void rankSmallValues( const std::vector<float> &column, std::vector<float> &distinct, uint32_t *ranks ) const;
+    void rankSmallValues( const std::vector<float> &column, std::vector<float> &distinct, uint32_t *ranks, std::vector<int> &slot,
+                          std::vector<float> &first ) const;
     void buildRecords( const std::vector<uint32_t> &ranks );
     template <typename Rank> void buildRecords( const std::vector<uint32_t> &ranks );
     int64_t outcomeCode( int sample ) const;

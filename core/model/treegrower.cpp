@@ -13,6 +13,15 @@ TreeGrower::TreeGrower( const RankedSamples &samples, VariableSubsets &variables
   , mSearch( samples )
 {}
 
+TreeGrower::Limits TreeGrower::limitsOf( const cv::ml::DTrees &model )
+{
+  Limits limits;
+  limits.maxDepth = model.getMaxDepth();
+  limits.minSampleCount = model.getMinSampleCount();
+  limits.regressionAccuracy = model.getRegressionAccuracy();
+  return limits;
+}
+
 GrownTree TreeGrower::grow( const std::vector<int> &samples )
 {
   if ( mSamples.rankBytes() == 1 )

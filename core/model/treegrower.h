@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include <opencv2/ml.hpp>
+
 #include "grownnode.h"
 #include "splitsearch.h"
 
@@ -32,6 +34,9 @@ class TreeGrower
         int minSampleCount = 0;
         float regressionAccuracy = 0;
     };
+
+    //! Returns the limits \a model's parameters set.
+    static Limits limitsOf( const cv::ml::DTrees &model );
 
     //! Grows trees on \a samples with the variables of \a variables; both must outlive the grower.
     TreeGrower( const RankedSamples &samples, VariableSubsets &variables, const Limits &limits );

@@ -34,19 +34,18 @@ bool trainTrees( cv::ml::DTrees &model, const cv::Ptr<cv::ml::TrainData> &data )
   const DTreesLoader loader( samples );
   if ( forest )
   {
-    const ForestTrainer::Result result = ForestTrainer( samples, *forest ).train();
+    ForestTrainer trainer( samples, *forest );
+    const ForestTrainer::Result result = trainer.train();
     loader.load( model, result.trees, result.oobError, result.importance );
     return true;
   }
   VariableSubsets variables( samples.varCount() );
-  TreeGrower::Limits limits;
-  limits.maxDepth = model.getMaxDepth();
-  limits.minSampleCount = model.getMinSampleCount();
-  limits.regressionAccuracy = model.getRegressionAccuracy();
   std::vector<int> all( static_cast<size_t>( samples.count() ) );
   for ( int i = 0; i < samples.count(); ++i )
     all[static_cast<size_t>( i )] = i;
-  const GrownTree tree = TreeGrower( samples, variables, limits ).grow( all );
-  loader.load( model, { tree }, 0, {} );
+  // The grower's buffers are freed with the others, after the load: freed first, they would hand
+  // the top of the heap back to the system, for the next training to fault in again.
+  TreeGrower grower( samples, variables, TreeGrower::limitsOf( model ) );
+  loader.load( model, { grower.grow( all ) }, 0, {} );
   return true;
 }
