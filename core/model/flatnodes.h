@@ -25,6 +25,7 @@
 class FlatNodes
 {
   public:
+    //! A split, or a leaf (var -1).
     struct Node
     {
         int var = -1;        //!< sample position the split tests; -1 for a leaf

@@ -18,7 +18,9 @@ class RankedSamples;
  * sends left the samples up to some rank of one variable; the variables are tried in the order
  * \a active lists them, the boundaries of each in ascending order, and a later candidate wins only
  * with a strictly greater quality (OpenCV's quality, rounded to float between variables), so ties
- * go to the first, as in OpenCV. The records are only read.
+ * go to the first, as in OpenCV. A boundary counts only where the mid-value of its two values
+ * lies strictly between them (the split's threshold). The records are only read; the split found
+ * is the search's own, valid until its next find().
  */
 class SplitSearch
 {
@@ -26,7 +28,7 @@ class SplitSearch
     //! A node's best split.
     struct Split
     {
-        int var = -1;              //!< the variable; -1 when no split improves on none
+        int var = -1;              //!< the variable; -1 when no split has a positive quality
         float threshold = 0;       //!< the split's value: left when at most this
         float quality = 0;         //!< OpenCV's quality of the split
         int lastLeftRank = -1;     //!< the last rank of var that goes left
