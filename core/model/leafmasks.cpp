@@ -172,7 +172,7 @@ void LeafMasks::setSlots( const FlatNodes &nodes, const LeafPaths &paths )
   }
   mTreeFirstWord = paths.firstWord;
   mTreeWordCount = paths.wordCount;
-  mFullMask = paths.full;
+  mFullMask.assign( paths.full.begin(), paths.full.end() );
   const std::vector<int> &slotNodes = paths.slotNodes;
   mSlotValues.assign( slotNodes.size(), 0 );
   mSlotPredictions.assign( slotNodes.size(), 0 );
@@ -198,7 +198,7 @@ void LeafMasks::buildByteRows( const FlatNodes &nodes, const LeafPaths &paths )
   if ( paths.tested.size() * 256 * rowBytes > MAX_MASK_BYTES )
     return;
   std::vector<std::uint32_t> row;
-  std::vector<std::uint32_t> masks;
+  RowWords masks;
   std::vector<std::uint32_t> byteOffsets;
   std::map<std::vector<std::uint32_t>, std::uint32_t> known;
   for ( const int var : paths.tested )
@@ -264,7 +264,7 @@ void LeafMasks::buildFloatRows( const FlatNodes &nodes, const LeafPaths &paths )
   if ( rowCount * static_cast<std::size_t>( rowWords ) * sizeof( std::uint32_t ) > MAX_MASK_BYTES )
     return;
   std::vector<std::uint32_t> row;
-  std::vector<std::uint32_t> masks;
+  RowWords masks;
   masks.reserve( rowCount * static_cast<size_t>( rowWords ) );
   std::vector<std::uint32_t> byteOffsets;
   for ( FloatBand &band : bands )
@@ -367,7 +367,7 @@ struct LeafMasks::Counting
 {
     std::vector<const std::uint32_t *> rows;
     bool whileAnding = false;
-    std::vector<std::uint32_t> masks; //!< the rows, one after the other, when counted while ANDing
+    RowWords masks; //!< the rows, one after the other, when counted while ANDing
 
     Counting( const LeafMasks &leafMasks, bool countClasses, std::size_t classCount, bool votes )
     {
@@ -428,7 +428,7 @@ void LeafMasks::evaluate( std::size_t count, Rows rows, const TreeAggregate &agg
   const size_t classes = classifier ? aggregate.classCount() : 0;
   const bool needSums = !classifier && ( outputs.values || outputs.means );
   const bool needClasses = classifier && ( outputs.values || outputs.means );
-  std::vector<std::uint32_t> acc( GROUP * static_cast<size_t>( words ) );
+  RowWords acc( GROUP * static_cast<size_t>( words ) );
   std::vector<int> classVotes( std::max<size_t>( classes, 1 ) );
   const Counting counting( *this, needClasses, classes, outputs.votes != nullptr );
   int counts[GROUP * MAX_COUNTED] = {};

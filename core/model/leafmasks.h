@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "flattreeoutputs.h"
+#include "maskkernels.h"
 
 class FlatNodes;
 class TreeAggregate;
@@ -100,15 +101,15 @@ class LeafMasks
     std::vector<int> mTreeWordCount;
     std::vector<double> mSlotValues;            //!< per slot: the leaf value
     std::vector<double> mSlotPredictions;       //!< per slot: the leaf's own prediction (value or class label)
-    std::vector<std::uint32_t> mClassMasks;     //!< per class: a row of the slots whose leaf gives that class
-    std::vector<std::uint32_t> mVoteMask;       //!< a row of the slots whose leaf's prediction is a vote
-    std::vector<std::uint32_t> mMasks;          //!< the rows of every variable
+    MaskKernels::RowWords mClassMasks;          //!< per class: a row of the slots whose leaf gives that class
+    MaskKernels::RowWords mVoteMask;            //!< a row of the slots whose leaf's prediction is a vote
+    MaskKernels::RowWords mMasks;               //!< the rows of every variable
     std::vector<int> mByteBands;                //!< the variables a split tests
     std::vector<std::uint32_t> mByteRowOffsets; //!< per tested variable and byte value: word offset of its row in mMasks
     std::vector<FloatBand> mFloatBands;         //!< per tested variable, for models whose splits are all ordered
     std::vector<float> mThresholds;
     std::vector<int> mBucketStarts;
-    std::vector<std::uint32_t> mFullMask; //!< a row of every slot that holds a leaf
+    MaskKernels::RowWords mFullMask; //!< a row of every slot that holds a leaf
     bool mByteMasksReady = false;
     bool mFloatMasksReady = false;
 };

@@ -4,10 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
+#include <vector>
 
 /**
  * The vector kernels of LeafMasks' evaluation. A row is a whole number of ROW_ALIGN 32-bit words
- * that starts on a four-word boundary; each tree owns some of its words, one bit per leaf. A group
+ * (32 bytes) in a RowWords, whose storage starts on a cache line, so that no vector of a row
+ * straddles one; each tree owns some of its words, one bit per leaf. A group
  * of MASK_GROUP samples is evaluated together: the AND of each sample's rows (its results) is
  * written interleaved, in units of MASK_UNIT words, unit u of sample p at
  * ( u * MASK_GROUP + p ) * MASK_UNIT words from the start, so that the same word of every
@@ -31,9 +34,28 @@ namespace MaskKernels
   //! Rows whose shared words with each sample's results the AND of a group counts as it goes.
   constexpr int MAX_COUNTED = 2;
 
-  // Every row starts on a four-word boundary (rows are whole multiples of ROW_ALIGN words, in
-  // memory from operator new), so that loads fold into the instructions that use them.
-  static_assert( __STDCPP_DEFAULT_NEW_ALIGNMENT__ >= sizeof( Words ), "rows must be aligned to vectors" );
+  //! The boundary every RowWords' storage starts on: a cache line.
+  constexpr std::size_t ROW_STORAGE_ALIGN = 64;
+
+  /**
+   * Allocates on ROW_STORAGE_ALIGN boundaries. Rows are whole multiples of ROW_ALIGN words, so
+   * every row then starts on an eight-word boundary: a vector load never splits a cache line,
+   * and the loads fold into the instructions that use them. With the 16-byte alignment of plain
+   * allocations the speed of the ANDs rode on where the allocator happened to place the rows.
+   */
+  template <typename T> struct RowAllocator
+  {
+      using value_type = T;
+      RowAllocator() = default;
+      template <typename U> RowAllocator( const RowAllocator<U> & ) {}
+      T *allocate( std::size_t n ) { return static_cast<T *>( ::operator new( n * sizeof( T ), std::align_val_t( ROW_STORAGE_ALIGN ) ) ); }
+      void deallocate( T *p, std::size_t ) { ::operator delete( p, std::align_val_t( ROW_STORAGE_ALIGN ) ); }
+      template <typename U> bool operator==( const RowAllocator<U> & ) const { return true; }
+      template <typename U> bool operator!=( const RowAllocator<U> & ) const { return false; }
+  };
+
+  //! Words of rows, one row after the other.
+  using RowWords = std::vector<std::uint32_t, RowAllocator<std::uint32_t>>;
 
   template <typename V> inline void loadInto( V &v, const std::uint32_t *p )
   {
