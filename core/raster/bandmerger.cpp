@@ -267,6 +267,159 @@ namespace
       return StepResult::failure( EngineText::tr( "Cannot give the stacked raster %1 its bands' no-data values: %2" ).arg( merged, lastGdalError() ) );
     return StepResult();
   }
+  //! Describes every source, refusing one that cannot be opened or lies on another grid than the first.
+  StepResult describeSources( const QList<RasterSource> &sources, QList<SourceDescription> *descriptions )
+  {
+    for ( const RasterSource &source : sources )
+    {
+      QString reason;
+      SourceDescription description;
+      if ( !describeSource( source.path, &description, &reason ) )
+      {
+        qDebug().noquote() << "Failed to extract bands from raster" << source.path;
+        return StepResult::failure( EngineText::tr( "Cannot open raster %1 (%2): %3" ).arg( source.name, source.path, reason ) );
+      }
+      // Bands of different grids stacked pixel on pixel would mix unrelated places into one sample.
+      if ( !descriptions->isEmpty() )
+      {
+        const QStringList differences = gridDifferences( descriptions->first(), description );
+        if ( !differences.isEmpty() )
+        {
+          const RasterSource &first = sources.first();
+          return StepResult::failure( EngineText::tr( "Cannot stack %1 (%2) and %3 (%4): %5. "
+                                                      "Bring them onto one grid first (for example with gdalwarp), then run again." )
+                                        .arg( first.name, first.path, source.name, source.path, differences.join( QStringLiteral( "; " ) ) ) );
+        }
+      }
+      *descriptions << description;
+    }
+    return StepResult();
+  }
+
+  /**
+   * Returns one data type that holds every band's values (the merge would clip later bands to the
+   * first one's); \a mixed tells whether the bands differ in type.
+   */
+  GDALDataType stackDataType( const QList<SourceDescription> &descriptions, bool *mixed )
+  {
+    GDALDataType stackType = descriptions.first().types.value( 0, GDT_Byte );
+    *mixed = false;
+    for ( const SourceDescription &description : descriptions )
+    {
+      for ( const GDALDataType type : description.types )
+      {
+        *mixed = *mixed || type != stackType;
+        stackType = GDALDataTypeUnion( stackType, type );
+      }
+    }
+    return stackType;
+  }
+
+  //! How the band files of a stack are named and how far the work is, shared by its steps.
+  struct StackLayout
+  {
+      QDir dir;
+      int shares = 1; //!< every band file is one share of the work, the merge one more
+      int digits = 2; //!< width of the band files' numbers
+  };
+
+  //! Extracts every band of every source into its own file in the stack's folder, in order.
+  StepResult extractBands( QProcess &process, const QList<RasterSource> &sources, const QList<SourceDescription> &descriptions, const StackLayout &layout,
+                           RunFeedback *feedback, QStringList *bandFiles )
+  {
+    int bandsDone = 0;
+    int bandsOfRaster = 1;
+    const QMetaObject::Connection progress =
+      QObject::connect( &process, QOverload<int, QProcess::ExitStatus>::of( &QProcess::finished ), [&]( int, QProcess::ExitStatus ) {
+        ++bandsDone;
+        if ( feedback )
+          feedback->setStepProgress( static_cast<double>( bandsDone ) / bandsOfRaster );
+      } );
+    int number = 1;
+    bool cancelled = false;
+    StepResult result;
+    for ( int s = 0; s < sources.size() && result.ok(); ++s )
+    {
+      const RasterSource &source = sources.at( s );
+      const int bands = descriptions.at( s ).bands();
+      bandsDone = 0;
+      bandsOfRaster = std::max( 1, bands );
+      if ( feedback )
+        feedback->startStep( QStringLiteral( "Preparing " ) + source.name, static_cast<double>( number - 1 ) / layout.shares,
+                             static_cast<double>( number - 1 + bands ) / layout.shares );
+      for ( int band = 1; band <= bands; ++band )
+      {
+        const QString fileName = QStringLiteral( "raster_%1.tif" ).arg( number, layout.digits, 10, QLatin1Char( '0' ) );
+        const QStringList arguments { QStringLiteral( "-b" ), QString::number( band ), childPath( source.path ), layout.dir.absoluteFilePath( fileName ) };
+        const QString problem = runChild( process, TRANSLATE_UTILITY, arguments, feedback, &cancelled );
+        if ( cancelled )
+        {
+          result = StepResult::cancelled();
+          break;
+        }
+        if ( !problem.isEmpty() )
+        {
+          qDebug().noquote() << "Failed to extract bands from raster" << source.path;
+          result = StepResult::failure( EngineText::tr( "Cannot extract band %1 of raster %2 (%3): %4" ).arg( band ).arg( source.name, source.path, problem ) );
+          break;
+        }
+        *bandFiles << fileName;
+        ++number;
+      }
+    }
+    QObject::disconnect( progress );
+    return result;
+  }
+
+  //! Stacks \a bandFiles, in plain string order of their names, into \a merged with \a mergeUtility.
+  StepResult mergeBandFiles( QProcess &process, const QString &mergeUtility, const StackLayout &layout, QStringList bandFiles,
+                             const QList<SourceDescription> &descriptions, RunFeedback *feedback, const QString &merged )
+  {
+    int notices = 0;
+    QObject::connect( &process, &QProcess::readyReadStandardOutput, [&]() {
+      // Each notice counts; the text itself is not needed, so it does not pile up either.
+      process.readAllStandardOutput();
+      ++notices;
+      if ( feedback )
+        feedback->setStepProgress( std::min( 1.0, static_cast<double>( notices ) / MERGE_NOTICES ) );
+    } );
+
+    if ( feedback )
+      feedback->startStep( QStringLiteral( "Merge bands" ), static_cast<double>( layout.shares - 1 ) / layout.shares, 1 );
+
+    bandFiles.sort( Qt::CaseSensitive );
+    // The merge utility would update an existing output file instead of writing a new one.
+    if ( QFileInfo::exists( merged ) && !QFile::remove( merged ) )
+    {
+      qDebug().noquote() << "Failed to merge bands into single raster";
+      return StepResult::failure( EngineText::tr( "Cannot merge the bands into one raster: the old file %1 cannot be removed." ).arg( merged ) );
+    }
+    bool mixedTypes = false;
+    const GDALDataType stackType = stackDataType( descriptions, &mixedTypes );
+    QStringList arguments { QStringLiteral( "-separate" ), QStringLiteral( "-of" ), QStringLiteral( "HFA" ) };
+    if ( mixedTypes )
+      arguments << QStringLiteral( "-ot" ) << QString::fromLatin1( GDALGetDataTypeName( stackType ) );
+    arguments << QStringLiteral( "-o" ) << merged;
+    arguments += bandFiles;
+
+    process.setWorkingDirectory( layout.dir.absolutePath() );
+    bool cancelled = false;
+    const QString problem = runChild( process, mergeUtility, arguments, feedback, &cancelled );
+    if ( cancelled )
+      return StepResult::cancelled();
+    if ( !problem.isEmpty() )
+    {
+      qDebug().noquote() << "Failed to merge bands into single raster";
+      return StepResult::failure( EngineText::tr( "Cannot merge the bands into one raster: %1" ).arg( problem ) );
+    }
+    if ( !QFileInfo( merged ).isFile() )
+    {
+      qDebug().noquote() << "Failed to merge bands into single raster";
+      return StepResult::failure( EngineText::tr( "Cannot merge the bands into one raster: \"%1\" finished without writing %2." ).arg( mergeUtility, merged ) );
+    }
+    // The merge keeps no band's no-data value; each band gets its own back.
+    return restoreNoData( merged, descriptions );
+  }
 } // namespace
 
 StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDir, const QString &mergeUtility, RunFeedback *feedback, QString *mergedPath )
@@ -276,147 +429,37 @@ StepResult mergeBands( const QList<RasterSource> &sources, const QString &workDi
   const QFileInfo workDirInfo( workDir );
   if ( workDir.isEmpty() || !workDirInfo.isDir() )
     return StepResult::failure( EngineText::tr( "The working directory %1 does not exist." ).arg( workDir ) );
-  // The children get absolute paths: the merge runs inside the working directory.
-  const QDir dir( workDirInfo.absoluteFilePath() );
 
   GDALAllRegister();
 
-  // Every band file is one share of the work, the merge one more.
-  QList<int> bandCounts;
   QList<SourceDescription> descriptions;
-  for ( const RasterSource &source : sources )
-  {
-    QString reason;
-    SourceDescription description;
-    if ( !describeSource( source.path, &description, &reason ) )
-    {
-      qDebug().noquote() << "Failed to extract bands from raster" << source.path;
-      return StepResult::failure( EngineText::tr( "Cannot open raster %1 (%2): %3" ).arg( source.name, source.path, reason ) );
-    }
-    // Bands of different grids stacked pixel on pixel would mix unrelated places into one sample.
-    if ( !descriptions.isEmpty() )
-    {
-      const QStringList differences = gridDifferences( descriptions.first(), description );
-      if ( !differences.isEmpty() )
-      {
-        const RasterSource &first = sources.first();
-        return StepResult::failure( EngineText::tr( "Cannot stack %1 (%2) and %3 (%4): %5. "
-                                                    "Bring them onto one grid first (for example with gdalwarp), then run again." )
-                                      .arg( first.name, first.path, source.name, source.path, differences.join( QStringLiteral( "; " ) ) ) );
-      }
-    }
-    bandCounts << description.bands();
-    descriptions << description;
-  }
-  int shares = 1;
-  for ( const int bands : std::as_const( bandCounts ) )
-    shares += bands;
+  const StepResult described = describeSources( sources, &descriptions );
+  if ( !described.ok() )
+    return described;
+
+  // The children get absolute paths: the merge runs inside the working directory.
+  StackLayout layout;
+  layout.dir = QDir( workDirInfo.absoluteFilePath() );
+  for ( const SourceDescription &description : std::as_const( descriptions ) )
+    layout.shares += description.bands();
   // Names as wide as the largest number, so that their sorted order is the bands' order whatever
   // their count (raster_001.tif ... raster_150.tif); at least two digits.
-  const int digits = std::max( 2, static_cast<int>( QString::number( shares - 1 ).size() ) );
-
-  // One data type that holds every band's values: the merge would clip later bands to the first one's.
-  GDALDataType stackType = descriptions.first().types.value( 0, GDT_Byte );
-  bool mixedTypes = false;
-  for ( const SourceDescription &description : std::as_const( descriptions ) )
-  {
-    for ( const GDALDataType type : description.types )
-    {
-      mixedTypes = mixedTypes || type != stackType;
-      stackType = GDALDataTypeUnion( stackType, type );
-    }
-  }
+  layout.digits = std::max( 2, static_cast<int>( QString::number( layout.shares - 1 ).size() ) );
 
   // One child-process object serves every child of this call.
   QProcess process;
   process.setProcessChannelMode( QProcess::SeparateChannels );
   process.setReadChannel( QProcess::StandardOutput );
 
-  int bandsDone = 0;
-  int bandsOfRaster = 1;
-  QMetaObject::Connection progress =
-    QObject::connect( &process, QOverload<int, QProcess::ExitStatus>::of( &QProcess::finished ), [&]( int, QProcess::ExitStatus ) {
-      ++bandsDone;
-      if ( feedback )
-        feedback->setStepProgress( static_cast<double>( bandsDone ) / bandsOfRaster );
-    } );
-
   QStringList bandFiles;
-  int number = 1;
-  bool cancelled = false;
-  for ( int s = 0; s < sources.size(); ++s )
-  {
-    const RasterSource &source = sources.at( s );
-    const int bands = bandCounts.at( s );
-    bandsDone = 0;
-    bandsOfRaster = std::max( 1, bands );
-    if ( feedback )
-      feedback->startStep( QStringLiteral( "Preparing " ) + source.name, static_cast<double>( number - 1 ) / shares,
-                           static_cast<double>( number - 1 + bands ) / shares );
-    for ( int band = 1; band <= bands; ++band )
-    {
-      const QString fileName = QStringLiteral( "raster_%1.tif" ).arg( number, digits, 10, QLatin1Char( '0' ) );
-      const QStringList arguments { QStringLiteral( "-b" ), QString::number( band ), childPath( source.path ), dir.absoluteFilePath( fileName ) };
-      const QString problem = runChild( process, TRANSLATE_UTILITY, arguments, feedback, &cancelled );
-      if ( cancelled )
-        return StepResult::cancelled();
-      if ( !problem.isEmpty() )
-      {
-        qDebug().noquote() << "Failed to extract bands from raster" << source.path;
-        return StepResult::failure( EngineText::tr( "Cannot extract band %1 of raster %2 (%3): %4" ).arg( band ).arg( source.name, source.path, problem ) );
-      }
-      bandFiles << fileName;
-      ++number;
-    }
-  }
+  const StepResult extracted = extractBands( process, sources, descriptions, layout, feedback, &bandFiles );
+  if ( !extracted.ok() )
+    return extracted;
 
-  QObject::disconnect( progress );
-  int notices = 0;
-  QObject::connect( &process, &QProcess::readyReadStandardOutput, [&]() {
-    // Each notice counts; the text itself is not needed, so it does not pile up either.
-    process.readAllStandardOutput();
-    ++notices;
-    if ( feedback )
-      feedback->setStepProgress( std::min( 1.0, static_cast<double>( notices ) / MERGE_NOTICES ) );
-  } );
-
-  if ( feedback )
-    feedback->startStep( QStringLiteral( "Merge bands" ), static_cast<double>( shares - 1 ) / shares, 1 );
-
-  // Only the files written above are stacked, in plain string order of their names.
-  bandFiles.sort( Qt::CaseSensitive );
-  const QString merged = dir.absoluteFilePath( QStringLiteral( "output.img" ) );
-  // The merge utility would update an existing output file instead of writing a new one.
-  if ( QFileInfo::exists( merged ) && !QFile::remove( merged ) )
-  {
-    qDebug().noquote() << "Failed to merge bands into single raster";
-    return StepResult::failure( EngineText::tr( "Cannot merge the bands into one raster: the old file %1 cannot be removed." ).arg( merged ) );
-  }
-  QStringList arguments { QStringLiteral( "-separate" ), QStringLiteral( "-of" ), QStringLiteral( "HFA" ) };
-  if ( mixedTypes )
-    arguments << QStringLiteral( "-ot" ) << QString::fromLatin1( GDALGetDataTypeName( stackType ) );
-  arguments << QStringLiteral( "-o" ) << merged;
-  arguments += bandFiles;
-
-  process.setWorkingDirectory( dir.absolutePath() );
-  const QString problem = runChild( process, mergeUtility, arguments, feedback, &cancelled );
-  if ( cancelled )
-    return StepResult::cancelled();
-  if ( !problem.isEmpty() )
-  {
-    qDebug().noquote() << "Failed to merge bands into single raster";
-    return StepResult::failure( EngineText::tr( "Cannot merge the bands into one raster: %1" ).arg( problem ) );
-  }
-  if ( !QFileInfo( merged ).isFile() )
-  {
-    qDebug().noquote() << "Failed to merge bands into single raster";
-    return StepResult::failure( EngineText::tr( "Cannot merge the bands into one raster: \"%1\" finished without writing %2." ).arg( mergeUtility, merged ) );
-  }
-
-  // The merge keeps no band's no-data value; each band gets its own back.
-  const StepResult kept = restoreNoData( merged, descriptions );
-  if ( !kept.ok() )
-    return kept;
+  const QString merged = layout.dir.absoluteFilePath( QStringLiteral( "output.img" ) );
+  const StepResult stacked = mergeBandFiles( process, mergeUtility, layout, bandFiles, descriptions, feedback, merged );
+  if ( !stacked.ok() )
+    return stacked;
 
   if ( feedback )
     feedback->endStep();

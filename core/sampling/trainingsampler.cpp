@@ -40,12 +40,7 @@ namespace
   //! Most floats one strip read of polygon samples may take (16 MiB).
   constexpr size_t STRIP_VALUES = size_t( 1 ) << 22;
 
-  struct Edge
-  {
-      double x0, y0, x1, y1;
-      double yMin() const { return std::min( y0, y1 ); }
-      double yMax() const { return std::max( y0, y1 ); }
-  };
+  using Edge = TrainingSampler::PixelEdge;
 
   //! A run of candidate columns on one row; \a test marks candidates near an edge.
   struct Run
@@ -317,22 +312,17 @@ bool TrainingSampler::featureDone()
   return true;
 }
 
-void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples )
+std::vector<TrainingSampler::PixelEdge> TrainingSampler::pixelEdges( const QgsGeometry &polygon ) const
 {
-  // Rings in pixel space; curves are segmentised once so that parity and engine see the same rings.
-  QgsGeometry g = geometry;
-  if ( g.constGet()->hasCurvedSegments() )
-    g = QgsGeometry( g.constGet()->segmentize() );
-
-  std::vector<Edge> edges;
-  for ( auto part = g.constParts(); part.hasNext(); )
+  std::vector<PixelEdge> edges;
+  for ( auto part = polygon.constParts(); part.hasNext(); )
   {
-    const QgsCurvePolygon *polygon = qgsgeometry_cast<const QgsCurvePolygon *>( part.next() );
-    if ( !polygon )
+    const QgsCurvePolygon *curvePolygon = qgsgeometry_cast<const QgsCurvePolygon *>( part.next() );
+    if ( !curvePolygon )
       continue;
-    for ( int r = -1; r < polygon->numInteriorRings(); ++r )
+    for ( int r = -1; r < curvePolygon->numInteriorRings(); ++r )
     {
-      const QgsLineString *ring = qgsgeometry_cast<const QgsLineString *>( r < 0 ? polygon->exteriorRing() : polygon->interiorRing( r ) );
+      const QgsLineString *ring = qgsgeometry_cast<const QgsLineString *>( r < 0 ? curvePolygon->exteriorRing() : curvePolygon->interiorRing( r ) );
       if ( !ring || ring->numPoints() < 2 )
         continue;
       const int n = ring->numPoints();
@@ -350,12 +340,14 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
       }
     }
   }
-  if ( edges.empty() )
-    return;
+  return edges;
+}
 
-  // Candidate window from the four corners of the bounding box in pixel space, one spare
-  // candidate on each side against rounding; parity rejects the spare ones.
-  const QgsRectangle box = g.boundingBox();
+bool TrainingSampler::candidateWindow( const QgsGeometry &polygon, int &col0, int &col1, int &row0, int &row1 ) const
+{
+  // From the four corners of the bounding box in pixel space, one spare candidate on each side
+  // against rounding; parity rejects the spare ones.
+  const QgsRectangle box = polygon.boundingBox();
   double colMin = std::numeric_limits<double>::max();
   double colMax = std::numeric_limits<double>::lowest();
   double rowMin = colMin;
@@ -373,32 +365,52 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
     rowMax = std::max( rowMax, r );
   }
   if ( !std::isfinite( colMin ) || !std::isfinite( colMax ) || !std::isfinite( rowMin ) || !std::isfinite( rowMax ) )
-    return;
+    return false;
   // Centres further than OUTSIDE_MARGIN pixels beyond the raster are neither sampled nor counted,
   // so a polygon far larger than the raster costs no more than one that just covers it.
   const double marginCol0 = -OUTSIDE_MARGIN;
   const double marginCol1 = mRasterWidth - 1.0 + OUTSIDE_MARGIN;
   const double marginRow0 = -OUTSIDE_MARGIN;
   const double marginRow1 = mRasterHeight - 1.0 + OUTSIDE_MARGIN;
-  const int col0 = static_cast<int>( std::clamp( std::ceil( colMin - 0.5 ) - 1, marginCol0, marginCol1 + 1 ) );
-  const int col1 = static_cast<int>( std::clamp( std::floor( colMax - 0.5 ) + 1, marginCol0 - 1, marginCol1 ) );
-  const int row0 = static_cast<int>( std::clamp( std::ceil( rowMin - 0.5 ) - 1, marginRow0, marginRow1 + 1 ) );
-  const int row1 = static_cast<int>( std::clamp( std::floor( rowMax - 0.5 ) + 1, marginRow0 - 1, marginRow1 ) );
-  if ( col1 < col0 || row1 < row0 )
+  col0 = static_cast<int>( std::clamp( std::ceil( colMin - 0.5 ) - 1, marginCol0, marginCol1 + 1 ) );
+  col1 = static_cast<int>( std::clamp( std::floor( colMax - 0.5 ) + 1, marginCol0 - 1, marginCol1 ) );
+  row0 = static_cast<int>( std::clamp( std::ceil( rowMin - 0.5 ) - 1, marginRow0, marginRow1 + 1 ) );
+  row1 = static_cast<int>( std::clamp( std::floor( rowMax - 0.5 ) + 1, marginRow0 - 1, marginRow1 ) );
+  return col1 >= col0 && row1 >= row0;
+}
+
+bool TrainingSampler::centreInside( QgsGeometryEngine &engine, int col, int row ) const
+{
+  double x = 0;
+  double y = 0;
+  mInfo.pixelToMap( col + 0.5, row + 0.5, &x, &y );
+  const QgsPoint centre( x, y );
+  return engine.contains( &centre );
+}
+
+void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples )
+{
+  // Rings in pixel space; curves are segmentised once so that parity and engine see the same rings.
+  QgsGeometry g = geometry;
+  if ( g.constGet()->hasCurvedSegments() )
+    g = QgsGeometry( g.constGet()->segmentize() );
+
+  std::vector<PixelEdge> edges = pixelEdges( g );
+  if ( edges.empty() )
+    return;
+  int col0 = 0;
+  int col1 = 0;
+  int row0 = 0;
+  int row1 = 0;
+  if ( !candidateWindow( g, col0, col1, row0, row1 ) )
     return;
 
   std::unique_ptr<QgsGeometryEngine> engine( QgsGeometry::createGeometryEngine( g.constGet() ) );
   engine->prepareGeometry();
-  auto inside = [&]( int col, int row ) {
-    double x = 0;
-    double y = 0;
-    mInfo.pixelToMap( col + 0.5, row + 0.5, &x, &y );
-    const QgsPoint centre( x, y );
-    return engine->contains( &centre );
-  };
 
   // Centres inside the polygon but outside the raster are only counted.
-  const int inCol0 = std::max( col0, 0 );
+  CandidateColumns candidates;
+  candidates.col0 = std::max( col0, 0 );
   const int inCol1 = std::min( col1, mRasterWidth - 1 );
   std::vector<Run> kept;
   auto countOutside = [&]( const Run &run, int from, int to ) {
@@ -406,11 +418,11 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
       mStats.outsideRaster += std::max( 0, to - from + 1 );
     else
       for ( int col = from; col <= to; ++col )
-        mStats.outsideRaster += inside( col, run.row ) ? 1 : 0;
+        mStats.outsideRaster += centreInside( *engine, col, run.row ) ? 1 : 0;
   };
   scanRows( std::move( edges ), row0, row1, col0, col1, [&]( const Run &run ) {
     const bool rowInside = run.row >= 0 && run.row < mRasterHeight;
-    const int keep0 = std::max( run.col0, inCol0 );
+    const int keep0 = std::max( run.col0, candidates.col0 );
     const int keep1 = std::min( run.col1, inCol1 );
     if ( !rowInside || keep0 > keep1 )
     {
@@ -425,22 +437,30 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
     return;
 
   // Column by column, rows in order within a column: bucket the runs' candidates by column.
-  const size_t columns = static_cast<size_t>( inCol1 - inCol0 + 1 );
-  std::vector<size_t> start( columns + 1, 0 );
+  const size_t columns = static_cast<size_t>( inCol1 - candidates.col0 + 1 );
+  candidates.start.assign( columns + 1, 0 );
   for ( const Run &run : kept )
     for ( int col = run.col0; col <= run.col1; ++col )
-      ++start[static_cast<size_t>( col - inCol0 ) + 1];
+      ++candidates.start[static_cast<size_t>( col - candidates.col0 ) + 1];
   for ( size_t c = 0; c < columns; ++c )
-    start[c + 1] += start[c];
-  std::vector<int> cells( start[columns] );
-  std::vector<size_t> fill( start.begin(), start.end() - 1 );
+    candidates.start[c + 1] += candidates.start[c];
+  candidates.cells.resize( candidates.start[columns] );
+  std::vector<size_t> fill( candidates.start.begin(), candidates.start.end() - 1 );
   for ( const Run &run : kept )
     for ( int col = run.col0; col <= run.col1; ++col )
-      cells[fill[static_cast<size_t>( col - inCol0 )]++] = run.row * 2 + ( run.test ? 1 : 0 );
+      candidates.cells[fill[static_cast<size_t>( col - candidates.col0 )]++] = run.row * 2 + ( run.test ? 1 : 0 );
 
+  sampleCandidates( candidates, *engine, buffer, samples );
+}
+
+void TrainingSampler::sampleCandidates( const CandidateColumns &candidates, QgsGeometryEngine &engine, std::vector<float> &buffer, TrainingSamples &samples )
+{
   // Values are read strip by strip: a run of columns times the rows their candidates span, all
   // bands pixel-interleaved in one read. This gives the values of one 1 x 1 read per sample at a
   // fraction of the cost; a strip that cannot be read falls back to those single reads.
+  const std::vector<size_t> &start = candidates.start;
+  const std::vector<int> &cells = candidates.cells;
+  const size_t columns = start.size() - 1;
   const size_t bands = static_cast<size_t>( mInfo.bandCount() );
   size_t c = 0;
   while ( c < columns )
@@ -470,7 +490,7 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
       continue;
     }
 
-    const int stripCol = inCol0 + static_cast<int>( c );
+    const int stripCol = candidates.col0 + static_cast<int>( c );
     const int stripWidth = static_cast<int>( end - c );
     const int stripHeight = stripRow1 - stripRow0 + 1;
     const size_t values = static_cast<size_t>( stripWidth ) * static_cast<size_t>( stripHeight ) * bands;
@@ -487,11 +507,11 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
 
     for ( ; c < end; ++c )
     {
-      const int col = inCol0 + static_cast<int>( c );
+      const int col = candidates.col0 + static_cast<int>( c );
       for ( size_t k = start[c]; k < start[c + 1]; ++k )
       {
         const int row = cells[k] / 2;
-        if ( ( cells[k] & 1 ) && !inside( col, row ) )
+        if ( ( cells[k] & 1 ) && !centreInside( engine, col, row ) )
           continue;
         if ( stripRead )
         {

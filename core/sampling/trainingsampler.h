@@ -1,8 +1,10 @@
 #ifndef TRAININGSAMPLER_H
 #define TRAININGSAMPLER_H
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QList>
 #include <QString>
@@ -20,6 +22,7 @@
 class ClassField;
 class QgsFeature;
 class QgsFeatureRequest;
+class QgsGeometryEngine;
 class RunFeedback;
 class TrainingSamples;
 struct VectorSource;
@@ -96,6 +99,14 @@ class TrainingSampler
     //! Returns what the sampler has taken and dropped so far.
     SamplingStats stats() const { return mStats; }
 
+    //! An edge of a polygon's ring in pixel space.
+    struct PixelEdge
+    {
+        double x0, y0, x1, y1;
+        double yMin() const { return std::min( y0, y1 ); }
+        double yMax() const { return std::max( y0, y1 ); }
+    };
+
   private:
     //! Opens mDirect on the dataset's file when that file can be read without the block cache.
     void openDirectReader();
@@ -111,6 +122,33 @@ class TrainingSampler
 
     //! Samples one polygonal geometry (raster CRS) into \a samples.
     void samplePolygon( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples );
+
+    //! Returns the edges of every ring of \a polygon (raster CRS, no curves) in pixel space.
+    std::vector<PixelEdge> pixelEdges( const QgsGeometry &polygon ) const;
+
+    /**
+     * Sets the columns and rows whose centres may lie inside \a polygon (raster CRS), with a spare
+     * one on each side, clamped to a margin around the raster. Returns false when there are none.
+     */
+    bool candidateWindow( const QgsGeometry &polygon, int &col0, int &col1, int &row0, int &row1 ) const;
+
+    //! Returns true when the centre of pixel (\a col, \a row) lies inside the geometry of the prepared \a engine.
+    bool centreInside( QgsGeometryEngine &engine, int col, int row ) const;
+
+    /**
+     * The candidate pixels of a polygon inside the raster, column by column: the cells of column
+     * col0 + c are cells[start[c]] .. cells[start[c + 1] - 1], rows ascending, each cell
+     * row * 2 + 1 for a centre near an edge that must be tested, row * 2 for one inside.
+     */
+    struct CandidateColumns
+    {
+        int col0 = 0;
+        std::vector<size_t> start;
+        std::vector<int> cells;
+    };
+
+    //! Reads and appends to \a samples the candidates whose centres lie inside (\a engine), strip by strip.
+    void sampleCandidates( const CandidateColumns &candidates, QgsGeometryEngine &engine, std::vector<float> &buffer, TrainingSamples &samples );
 
     //! Samples the points of one geometry (raster CRS) into \a samples, at their own positions.
     void samplePoints( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples );
