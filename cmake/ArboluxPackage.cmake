@@ -22,35 +22,36 @@ set(CPACK_DEBIAN_PACKAGE_ENHANCES "qgis")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "QGIS plug-in classifying rasters with a decision tree or a random forest")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Arbolux classifies raster imagery with a decision tree or a random forest
- trained on vector layers marking where a class is present and where it is
- absent, and writes a one-band 8-bit GeoTIFF of the predictions, the model,
- an accuracy report and, on request, a generalised map, a presence
- probability map and the training points.
- .
- This package holds the QGIS plug-in (Plugins > Arbolux and the Processing
- provider \"Arbolux\"), a Python plug-in that brings the same Processing
- algorithms into qgis_process, the command line arbolux-classify, the Dask
- driver arbolux-dask for large mosaics (which needs python3-distributed),
- their manual pages and the translations into German, Spanish, French and
- Brazilian Portuguese.
- .
- Built for QGIS ${QGIS_VERSION}: it needs exactly that version's libraries.")
+# The extended description below the summary; cpack indents its lines and turns empty ones into
+# " .". No double quotes: they do not survive into CPackConfig.cmake.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Arbolux classifies raster imagery with a decision tree or a random forest
+trained on vector layers marking where a class is present and where it is
+absent, and writes a one-band 8-bit GeoTIFF of the predictions, the model,
+an accuracy report and, on request, a generalised map, a presence
+probability map and the training points.
+
+This package holds the QGIS plug-in (Plugins > Arbolux and the Processing
+provider Arbolux), a Python plug-in that brings the same Processing
+algorithms into qgis_process, the command line arbolux-classify, the Dask
+driver arbolux-dask for large mosaics (which needs python3-distributed),
+their manual pages and the translations into German, Spanish, French and
+Brazilian Portuguese.
+
+Built for QGIS ${QGIS_VERSION}: it needs exactly that version's libraries.")
 
 # Debian's own files: the copyright in its machine-readable form and a changelog entry for this
-# build (the project's own CHANGELOG.md goes beside them).
+# build, named as a native package's (the project's own CHANGELOG.md goes beside them).
 # The date is the build's, or SOURCE_DATE_EPOCH's when set (reproducible builds).
 string(TIMESTAMP ARBOLUX_PACKAGE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog.Debian @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${CMAKE_BINARY_DIR}/debian/changelog @ONLY)
 find_program(ARBOLUX_GZIP gzip)
 if(ARBOLUX_GZIP)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz
-    COMMAND ${ARBOLUX_GZIP} -9nkf ${CMAKE_BINARY_DIR}/debian/changelog.Debian
-    DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.Debian
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz
+    COMMAND ${ARBOLUX_GZIP} -9nkf ${CMAKE_BINARY_DIR}/debian/changelog
+    DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog
     VERBATIM)
-  add_custom_target(arbolux_debian_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz)
-  install(FILES ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz DESTINATION ${ARBOLUX_DOC_DIR})
+  add_custom_target(arbolux_debian_changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/debian/changelog.gz DESTINATION ${ARBOLUX_DOC_DIR})
 endif()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright DESTINATION ${ARBOLUX_DOC_DIR})
 

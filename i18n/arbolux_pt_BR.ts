@@ -1842,5 +1842,17 @@ The model parameters are among the advanced parameters; each parameter&apos;s to
         <source>The generalisation was cancelled. No file was written.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The classified raster to generalise; its band 1 is read as 8-bit values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median filter of the generalisation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The generalised one-band 8-bit GeoTIFF, on the grid of the classified raster.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
