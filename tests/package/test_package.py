@@ -165,8 +165,9 @@ class Package(unittest.TestCase):
     def test_installed_dask_driver_finds_the_installed_command_line(self):
         done = run([self.installed("usr/bin/arbolux-dask"), "--help"])
         self.assertEqual(done.returncode, 0, done.stderr)
-        flat = " ".join(done.stdout.split())
-        self.assertIn("(default: %s)" % os.path.realpath(self.installed("usr/bin/arbolux-classify")), flat)
+        # argparse wraps the long path, breaking it at a hyphen.
+        flat = "".join(done.stdout.split())
+        self.assertIn("(default:%s)" % os.path.realpath(self.installed("usr/bin/arbolux-classify")), flat)
 
     # --- the installed plug-ins --------------------------------------------------------------------
 
