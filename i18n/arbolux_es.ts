@@ -1668,11 +1668,11 @@ Los parámetros del modelo están entre los parámetros avanzados; la informaci�
     </message>
     <message>
         <source>The value %1 for %2 is out of range: use %3 to %4. %5</source>
-        <translation>El valor %1 de %2 está fuera de rango: use de %3 a %4. %5</translation>
+        <translation>El valor %1 para %2 está fuera de rango: use de %3 a %4. %5</translation>
     </message>
     <message>
         <source>The value %1 for %2 is out of range: use %3 to %4.</source>
-        <translation>El valor %1 de %2 está fuera de rango: use de %3 a %4.</translation>
+        <translation>El valor %1 para %2 está fuera de rango: use de %3 a %4.</translation>
     </message>
     <message>
         <source>%1 must be 0%2 or from %3 to %4; %5 was given.</source>

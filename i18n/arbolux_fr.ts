@@ -1668,11 +1668,11 @@ Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;i
     </message>
     <message>
         <source>The value %1 for %2 is out of range: use %3 to %4. %5</source>
-        <translation>La valeur %1 de %2 est hors plage : utilisez %3 à %4. %5</translation>
+        <translation>La valeur %1 pour %2 est hors plage : utilisez %3 à %4. %5</translation>
     </message>
     <message>
         <source>The value %1 for %2 is out of range: use %3 to %4.</source>
-        <translation>La valeur %1 de %2 est hors plage : utilisez %3 à %4.</translation>
+        <translation>La valeur %1 pour %2 est hors plage : utilisez %3 à %4.</translation>
     </message>
     <message>
         <source>%1 must be 0%2 or from %3 to %4; %5 was given.</source>

@@ -1668,11 +1668,11 @@ Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada 
     </message>
     <message>
         <source>The value %1 for %2 is out of range: use %3 to %4. %5</source>
-        <translation>O valor %1 de %2 está fora do intervalo: use de %3 a %4. %5</translation>
+        <translation>O valor %1 para %2 está fora do intervalo: use de %3 a %4. %5</translation>
     </message>
     <message>
         <source>The value %1 for %2 is out of range: use %3 to %4.</source>
-        <translation>O valor %1 de %2 está fora do intervalo: use de %3 a %4.</translation>
+        <translation>O valor %1 para %2 está fora do intervalo: use de %3 a %4.</translation>
     </message>
     <message>
         <source>%1 must be 0%2 or from %3 to %4; %5 was given.</source>
