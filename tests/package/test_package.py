@@ -110,7 +110,10 @@ class Package(unittest.TestCase):
     def test_lintian_finds_no_error_or_warning(self):
         if not shutil.which("lintian"):
             self.skipTest("lintian is not installed (scripts/setup.sh installs it)")
-        found = run(["lintian", self.deb], timeout=300)
+        # lintian leaves a cache file in its temporary folder: give it one of the test's own.
+        scratch = os.path.join(self.work, "lintian-tmp")
+        os.makedirs(scratch, exist_ok=True)
+        found = run(["lintian", self.deb], timeout=300, env=dict(os.environ, TMPDIR=scratch))
         problems = [line for line in found.stdout.splitlines() if line[:2] in ("E:", "W:")]
         self.assertEqual(problems, [], found.stdout)
 
