@@ -13,6 +13,8 @@ PACKAGES=(
   qttools5-dev-tools help2man
   # the Debian package (cpack's dependencies through dpkg-shlibdeps) and its check
   dpkg-dev lintian
+  # the package test reads the manual pages with man
+  man-db
   # run and test
   qgis python3-qgis gdal-bin xvfb xauth
   # apps/dask/arbolux-dask: tiles of large mosaics on a Dask cluster (and its tests)
