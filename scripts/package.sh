@@ -19,6 +19,9 @@ done
 
 # Debian's hardening flags, all of them (fortified functions, stack protector, relocations read-only
 # and bound at start); no -g, the package is stripped.
+# From the source folder, whatever the caller's: dpkg-buildflags maps the current folder out of the
+# debugging paths, and other flags would rebuild everything.
+cd "$root"
 export DEB_BUILD_MAINT_OPTIONS="hardening=+all" DEB_CFLAGS_MAINT_STRIP="-g" DEB_CXXFLAGS_MAINT_STRIP="-g"
 cmake -S "$root" -B "$build" -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_FLAGS_RELEASE="-DNDEBUG" \
