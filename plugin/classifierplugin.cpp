@@ -10,9 +10,14 @@
 
 #include "arboluxversion.h"
 #include "classifier.h"
+#include "plugintranslation.h"
 
 namespace
 {
+  // The translation goes in first, while the library is loaded, so that the texts below, which
+  // QGIS's plug-in manager reads, are translated too.
+  const QString sTranslation = installPluginTranslation();
+
   // Translated once, while the library is loaded.
   const QString sName = QObject::tr( "Arbolux" );
   const QString sDescription = QObject::tr( "Raster classification using decision tree" );

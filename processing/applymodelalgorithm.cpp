@@ -62,16 +62,21 @@ ApplyModelAlgorithm *ApplyModelAlgorithm::createInstance() const
 
 void ApplyModelAlgorithm::initAlgorithm( const QVariantMap & )
 {
-  auto rasters = std::make_unique<QgsProcessingParameterMultipleLayers>( RASTERS, tr( "Rasters to classify (several are stacked band by band)" ),
-                                                                         QgsProcessing::TypeRaster );
+  auto rasters = std::make_unique<QgsProcessingParameterMultipleLayers>( RASTERS, tr( "Rasters" ), QgsProcessing::TypeRaster );
   rasters->setMinimumNumberInputs( 1 );
-  addParameter( rasters.release() );
-  addParameter( new QgsProcessingParameterFile( MODEL, tr( "Saved model (NAME_tree.yaml or NAME_forest.yaml)" ), QgsProcessingParameterFile::File, QString(),
-                                                QVariant(), false, tr( "Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml)" ) ) );
-  addParameter( new QgsProcessingParameterBoolean( GENERALIZE, tr( "Generalise the result (NAME_smooth.tif)" ), false ) );
-  addParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size of the generalisation" ) ) );
-  addParameter( new QgsProcessingParameterBoolean( PROBABILITY, tr( "Presence probability of a saved forest (NAME_probability.tif)" ), false ) );
-  addParameter( new QgsProcessingParameterRasterDestination( OUTPUT, tr( "Classified raster" ) ) );
+  addHelpedParameter( rasters.release(), tr( "The rasters to classify, stacked band by band in the order given; they must have the bands, in the same order, "
+                                             "of the raster the model was trained on." ) );
+  addHelpedParameter( new QgsProcessingParameterFile( MODEL, tr( "Saved model" ), QgsProcessingParameterFile::File, QString(), QVariant(), false,
+                                                      tr( "Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml)" ) ),
+                      tr( "A NAME_tree.yaml or NAME_forest.yaml an earlier Arbolux run saved." ) );
+  addHelpedParameter( new QgsProcessingParameterBoolean( GENERALIZE, tr( "Generalise the result" ), false ),
+                      tr( "Also writes NAME_smooth.tif, the result median-filtered with the kernel size below." ) );
+  addHelpedParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size" ) ), tr( "The width in pixels of the median filter of the generalisation." ) );
+  addHelpedParameter( new QgsProcessingParameterBoolean( PROBABILITY, tr( "Presence probability" ), false ),
+                      tr( "Also writes NAME_probability.tif, the presence probability of a saved forest: per pixel the percentage of its trees "
+                          "voting presence (0-100; 255 where the map has no value)." ) );
+  addHelpedParameter( new QgsProcessingParameterRasterDestination( OUTPUT, tr( "Classified raster" ) ),
+                      tr( "The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name." ) );
   addOutput( new QgsProcessingOutputRasterLayer( SMOOTHED, tr( "Generalised raster" ) ) );
   addOutput( new QgsProcessingOutputRasterLayer( PROBABILITY_MAP, tr( "Presence probability" ) ) );
 }

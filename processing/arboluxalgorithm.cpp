@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QUrl>
 
 #include <qgsexception.h>
 #include <qgsprocessingcontext.h>
 
+#include "arboluxversion.h"
 #include "outputname.h"
 #include "processingrunfeedback.h"
 #include "resultstyleprocessor.h"
@@ -27,6 +29,22 @@ namespace
 QIcon ArboluxAlgorithm::icon() const
 {
   return QIcon( QStringLiteral( ":/classifier/icons/classifier.png" ) );
+}
+
+QString ArboluxAlgorithm::helpUrl() const
+{
+  QString readme = QStringLiteral( ARBOLUX_README_INSTALLED );
+  if ( !QFileInfo::exists( readme ) && QFileInfo::exists( QStringLiteral( ARBOLUX_README_SOURCE ) ) )
+    readme = QStringLiteral( ARBOLUX_README_SOURCE );
+  QUrl url = QUrl::fromLocalFile( readme );
+  url.setFragment( QStringLiteral( "processing-toolbox" ) );
+  return url.toString();
+}
+
+void ArboluxAlgorithm::addHelpedParameter( QgsProcessingParameterDefinition *definition, const QString &help )
+{
+  definition->setHelp( help );
+  addParameter( definition );
 }
 
 bool ArboluxAlgorithm::checkParameterValues( const QVariantMap &parameters, QgsProcessingContext &context, QString *message ) const
@@ -111,15 +129,21 @@ RunOutcome ArboluxAlgorithm::runRequest( const RunRequest &request, QgsProcessin
   return outcome;
 }
 
-void ArboluxAlgorithm::showOutcome( QgsProcessingContext &context, const RunOutcome &outcome, const QString &smoothedOutput )
+void ArboluxAlgorithm::loadCompanion( QgsProcessingContext &context, const QString &path, const QString &output, ResultStyle style ) const
+{
+  const QgsProcessingOutputDefinition *definition = outputDefinition( output );
+  QgsProcessingContext::LayerDetails details( definition ? definition->description() : QFileInfo( path ).baseName(), context.project(), output,
+                                              QgsProcessingUtils::LayerHint::Raster );
+  details.setPostProcessor( new ResultStyleProcessor( style ) );
+  context.addLayerToLoadOnCompletion( path, details );
+}
+
+void ArboluxAlgorithm::showOutcome( QgsProcessingContext &context, const RunOutcome &outcome, const QString &smoothedOutput ) const
 {
   styleWhenLoaded( context, outcome.outputPath );
   if ( outcome.smoothedPath.isEmpty() || !context.willLoadLayerOnCompletion( outcome.outputPath ) )
     return;
-  QgsProcessingContext::LayerDetails details( QFileInfo( outcome.smoothedPath ).baseName(), context.project(), smoothedOutput,
-                                              QgsProcessingUtils::LayerHint::Raster );
-  details.setPostProcessor( new ResultStyleProcessor() );
-  context.addLayerToLoadOnCompletion( outcome.smoothedPath, details );
+  loadCompanion( context, outcome.smoothedPath, smoothedOutput, ResultStyle::Classes );
 }
 
 QVariant ArboluxAlgorithm::fileOutput( const QString &path )

@@ -5,6 +5,7 @@
 #include <qgsprocessingparameters.h>
 
 #include "classificationrun.h"
+#include "resultlayer.h"
 #include "runrequest.h"
 
 /**
@@ -23,6 +24,9 @@ class ArboluxAlgorithm : public QgsProcessingAlgorithm
 {
   public:
     QIcon icon() const override;
+
+    //! Returns the installed README's section on the Processing toolbox (the source tree's when not installed).
+    QString helpUrl() const override;
 
     //! Adds to Processing's checks: the kernel size must be odd where it is used.
     bool checkParameterValues( const QVariantMap &parameters, QgsProcessingContext &context, QString *message = nullptr ) const override;
@@ -61,8 +65,18 @@ class ArboluxAlgorithm : public QgsProcessingAlgorithm
      */
     static QgsProcessingParameterNumber *kernelSizeParameter( const QString &name, const QString &label );
 
+    //! Adds \a definition, with \a help as its help (its tooltip in the algorithm's dialog).
+    void addHelpedParameter( QgsProcessingParameterDefinition *definition, const QString &help );
+
     //! Gives \a path the dialog's result style if Processing loads it into the project.
     static void styleWhenLoaded( QgsProcessingContext &context, const QString &path );
+
+    /**
+     * Loads the companion file \a path with \a style after the run, as the output \a output, named
+     * by that output's description (QGIS names it by its file instead when the user prefers file
+     * names and the file is not temporary, as it does the main output).
+     */
+    void loadCompanion( QgsProcessingContext &context, const QString &path, const QString &output, ResultStyle style ) const;
 
     /**
      * Runs \a request with \a feedback's progress and cancel (\a feedback may be null). Raises a
@@ -75,7 +89,7 @@ class ArboluxAlgorithm : public QgsProcessingAlgorithm
      * Styles the outcome's result if Processing loads it into the project, and then loads its
      * generalised companion beside it with the same style (as output \a smoothedOutput).
      */
-    static void showOutcome( QgsProcessingContext &context, const RunOutcome &outcome, const QString &smoothedOutput );
+    void showOutcome( QgsProcessingContext &context, const RunOutcome &outcome, const QString &smoothedOutput ) const;
 
     //! Returns \a path as an output value: null when empty (no such file was written).
     static QVariant fileOutput( const QString &path );

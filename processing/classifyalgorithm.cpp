@@ -47,26 +47,42 @@ namespace
     return QCoreApplication::translate( "ClassifyAlgorithm", text );
   }
 
-  //! The Processing parameter of a model parameter: its name and its label.
-  QPair<QString, QString> modelParameter( ModelParameters::Parameter parameter )
+  //! The Processing parameter of a model parameter: its name, its label and its help.
+  struct NamedParameter
+  {
+      QString name;
+      QString label;
+      QString help;
+  };
+
+  // QCoreApplication::translate() rather than tr(): lupdate sees the context of these texts only so.
+  NamedParameter modelParameter( ModelParameters::Parameter parameter )
   {
     using P = ModelParameters::Parameter;
     switch ( parameter )
     {
       case P::TreeMaxDepth:
-        return { QStringLiteral( "TREE_MAX_DEPTH" ), tr( "Decision tree: maximum depth" ) };
+        return { QStringLiteral( "TREE_MAX_DEPTH" ), QCoreApplication::translate( "ClassifyAlgorithm", "Tree: maximum depth" ),
+                 QCoreApplication::translate( "ClassifyAlgorithm", "Decision tree: the deepest a branch grows." ) };
       case P::TreeMinSamples:
-        return { QStringLiteral( "TREE_MIN_SAMPLES" ), tr( "Decision tree: minimum samples per node" ) };
+        return { QStringLiteral( "TREE_MIN_SAMPLES" ), QCoreApplication::translate( "ClassifyAlgorithm", "Tree: minimum samples per node" ),
+                 QCoreApplication::translate( "ClassifyAlgorithm", "Decision tree: a node with fewer training samples is not split." ) };
       case P::ForestTrees:
-        return { QStringLiteral( "FOREST_TREES" ), tr( "Random forest: number of trees" ) };
+        return { QStringLiteral( "FOREST_TREES" ), QCoreApplication::translate( "ClassifyAlgorithm", "Forest: number of trees" ),
+                 QCoreApplication::translate( "ClassifyAlgorithm", "Random forest: the number of trees it grows." ) };
       case P::ForestMaxDepth:
-        return { QStringLiteral( "FOREST_MAX_DEPTH" ), tr( "Random forest: maximum depth" ) };
+        return { QStringLiteral( "FOREST_MAX_DEPTH" ), QCoreApplication::translate( "ClassifyAlgorithm", "Forest: maximum depth" ),
+                 QCoreApplication::translate( "ClassifyAlgorithm", "Random forest: the deepest a branch of each tree grows." ) };
       case P::ForestMinSamples:
-        return { QStringLiteral( "FOREST_MIN_SAMPLES" ), tr( "Random forest: minimum samples per node" ) };
+        return { QStringLiteral( "FOREST_MIN_SAMPLES" ), QCoreApplication::translate( "ClassifyAlgorithm", "Forest: minimum samples per node" ),
+                 QCoreApplication::translate( "ClassifyAlgorithm", "Random forest: a node with fewer training samples is not split." ) };
       case P::ForestSplitVars:
-        return { QStringLiteral( "FOREST_SPLIT_VARS" ), tr( "Random forest: variables per split (0: square root of the band count)" ) };
+        return { QStringLiteral( "FOREST_SPLIT_VARS" ), QCoreApplication::translate( "ClassifyAlgorithm", "Forest: bands per split" ),
+                 QCoreApplication::translate(
+                   "ClassifyAlgorithm", "Random forest: the bands drawn at random and tried at each split; 0 takes the square root of the band count." ) };
       case P::Seed:
-        return { QStringLiteral( "SEED" ), tr( "Random forest: seed of the random generator" ) };
+        return { QStringLiteral( "SEED" ), QCoreApplication::translate( "ClassifyAlgorithm", "Forest: random seed" ),
+                 QCoreApplication::translate( "ClassifyAlgorithm", "Random forest: the seed of its random draws; the same seed gives the same forest." ) };
     }
     return {};
   }
@@ -92,9 +108,11 @@ QString ClassifyAlgorithm::shortHelpString() const
   return tr( "Trains a decision tree or a random forest on the band values under the presence layers (class 1) and the absence layers (class 0), "
              "and predicts every pixel into a one-band 8-bit GeoTIFF with the input's grid. Several rasters are stacked band by band first.\n\n"
              "Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml "
-             "(random forest runs), removing the other kind's model an earlier run left there, NAME_train_points.shp "
-             "(\"Save the training points\") and NAME_smooth.tif (\"Generalise\"). The files are put in place only when the whole run "
-             "succeeds; a failed or cancelled run leaves earlier files as they were." );
+             "(random forest runs), removing the other kind's model an earlier run left there; NAME_report.json, the accuracy report "
+             "(cross-validation folds and validation layers); NAME_train_points.shp (\"Save the training points\"), NAME_smooth.tif "
+             "(\"Generalise the result\") and NAME_probability.tif (\"Presence probability\"). The files are put in place only when the "
+             "whole run succeeds; a failed or cancelled run leaves earlier files as they were.\n\n"
+             "The model parameters are among the advanced parameters; each parameter's tooltip says what it does." );
 }
 
 ClassifyAlgorithm *ClassifyAlgorithm::createInstance() const
@@ -104,44 +122,57 @@ ClassifyAlgorithm *ClassifyAlgorithm::createInstance() const
 
 void ClassifyAlgorithm::initAlgorithm( const QVariantMap & )
 {
-  auto rasters = std::make_unique<QgsProcessingParameterMultipleLayers>( RASTERS, tr( "Rasters to classify (several are stacked band by band)" ),
-                                                                         QgsProcessing::TypeRaster );
+  // Short descriptions, so that the algorithm's dialog fits its default width; the detail is each
+  // parameter's help.
+  auto rasters = std::make_unique<QgsProcessingParameterMultipleLayers>( RASTERS, tr( "Rasters" ), QgsProcessing::TypeRaster );
   rasters->setMinimumNumberInputs( 1 );
-  addParameter( rasters.release() );
+  addHelpedParameter( rasters.release(),
+                      tr( "The rasters to classify; several are stacked band by band, in the order given, into one raster of all their bands." ) );
   for ( const auto &side : { qMakePair( PRESENCE, tr( "Presence layers (class 1)" ) ), qMakePair( ABSENCE, tr( "Absence layers (class 0)" ) ) } )
   {
     auto layers = std::make_unique<QgsProcessingParameterMultipleLayers>( side.first, side.second, QgsProcessing::TypeVectorAnyGeometry );
     layers->setMinimumNumberInputs( 1 );
-    addParameter( layers.release() );
+    addHelpedParameter( layers.release(), side.first == PRESENCE
+                                            ? tr( "Vector layers marking where the class is present: every band value under their points, lines "
+                                                  "and polygons is a training sample of class 1." )
+                                            : tr( "Vector layers marking where the class is absent: every band value under their points, lines "
+                                                  "and polygons is a training sample of class 0." ) );
   }
-  addParameter( new QgsProcessingParameterEnum( ALGORITHM, tr( "Algorithm" ), { tr( "Decision tree" ), tr( "Random forest" ) }, false, 0 ) );
-  addParameter( new QgsProcessingParameterBoolean( DISCRETE, tr( "Output values are discrete class labels (decision tree)" ), true ) );
-  addParameter( new QgsProcessingParameterBoolean( SAVE_POINTS, tr( "Save the training points (NAME_train_points.shp)" ), false ) );
-  addParameter( new QgsProcessingParameterBoolean( GENERALIZE, tr( "Generalise the result (NAME_smooth.tif)" ), false ) );
-  addParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size of the generalisation" ) ) );
+  addHelpedParameter( new QgsProcessingParameterEnum( ALGORITHM, tr( "Algorithm" ), { tr( "Decision tree" ), tr( "Random forest" ) }, false, 0 ),
+                      tr( "The model trained on the samples: one decision tree, or a random forest of trees each grown on its own draw of the samples." ) );
+  addHelpedParameter( new QgsProcessingParameterBoolean( DISCRETE, tr( "Discrete class labels (tree)" ), true ),
+                      tr( "Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree)." ) );
+  addHelpedParameter( new QgsProcessingParameterBoolean( SAVE_POINTS, tr( "Save the training points" ), false ),
+                      tr( "Writes the training samples with their band values and class beside the output as NAME_train_points.shp." ) );
+  addHelpedParameter( new QgsProcessingParameterBoolean( GENERALIZE, tr( "Generalise the result" ), false ),
+                      tr( "Also writes NAME_smooth.tif, the result median-filtered with the kernel size below." ) );
+  addHelpedParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size" ) ), tr( "The width in pixels of the median filter of the generalisation." ) );
   // The accuracy report's options: validation layers and cross-validation folds.
-  for ( const auto &side : { qMakePair( VALIDATION_PRESENCE, tr( "Validation presence layers (scored on, never trained on)" ) ),
-                             qMakePair( VALIDATION_ABSENCE, tr( "Validation absence layers (scored on, never trained on)" ) ) } )
-    addParameter( new QgsProcessingParameterMultipleLayers( side.first, side.second, QgsProcessing::TypeVectorAnyGeometry, QVariant(), true ) );
-  auto folds = std::make_unique<QgsProcessingParameterNumber>( FOLDS, tr( "Cross-validation folds of the accuracy estimate (0: none)" ),
-                                                               QgsProcessingParameterNumber::Integer, RunOptions::intDefault( RunOption::Folds ), false, 0,
-                                                               maxValidationFolds() );
+  for ( const auto &side :
+        { qMakePair( VALIDATION_PRESENCE, tr( "Validation presence layers" ) ), qMakePair( VALIDATION_ABSENCE, tr( "Validation absence layers" ) ) } )
+    addHelpedParameter( new QgsProcessingParameterMultipleLayers( side.first, side.second, QgsProcessing::TypeVectorAnyGeometry, QVariant(), true ),
+                        tr( "Layers the map is scored on in the accuracy report (NAME_report.json), never trained on." ) );
+  auto folds = std::make_unique<QgsProcessingParameterNumber>( FOLDS, tr( "Cross-validation folds" ), QgsProcessingParameterNumber::Integer,
+                                                               RunOptions::intDefault( RunOption::Folds ), false, 0, maxValidationFolds() );
   folds->setFlags( folds->flags() | QgsProcessingParameterDefinition::FlagAdvanced );
-  addParameter( folds.release() );
-  addParameter( new QgsProcessingParameterBoolean( PROBABILITY, tr( "Presence probability (NAME_probability.tif)" ), false ) );
+  addHelpedParameter( folds.release(), tr( "The folds of the cross-validation that estimates the accuracy, grouped by training feature; 0 for no estimate." ) );
+  addHelpedParameter( new QgsProcessingParameterBoolean( PROBABILITY, tr( "Presence probability" ), false ),
+                      tr( "Also writes NAME_probability.tif: per pixel the percentage of the forest's trees voting presence, or of presence among "
+                          "the training samples in the tree's leaf (0-100; 255 where the map has no value)." ) );
 
   // The model parameters, as in the dialog's collapsed "Model parameters" group: advanced here.
   const ModelParameters defaults;
   for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
   {
     const ModelParameters::Range range = ModelParameters::range( parameter );
-    const QPair<QString, QString> named = modelParameter( parameter );
-    auto number = std::make_unique<QgsProcessingParameterNumber>( named.first, named.second, QgsProcessingParameterNumber::Integer, defaults.value( parameter ),
+    const NamedParameter named = modelParameter( parameter );
+    auto number = std::make_unique<QgsProcessingParameterNumber>( named.name, named.label, QgsProcessingParameterNumber::Integer, defaults.value( parameter ),
                                                                   false, range.minimum, range.maximum );
     number->setFlags( number->flags() | QgsProcessingParameterDefinition::FlagAdvanced );
-    addParameter( number.release() );
+    addHelpedParameter( number.release(), named.help );
   }
-  addParameter( new QgsProcessingParameterRasterDestination( OUTPUT, tr( "Classified raster" ) ) );
+  addHelpedParameter( new QgsProcessingParameterRasterDestination( OUTPUT, tr( "Classified raster" ) ),
+                      tr( "The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name." ) );
 
   addOutput( new QgsProcessingOutputRasterLayer( SMOOTHED, tr( "Generalised raster" ) ) );
   addOutput( new QgsProcessingOutputFile( TREE, tr( "Decision tree file" ) ) );
@@ -176,7 +207,7 @@ void ClassifyAlgorithm::readParameters( const QVariantMap &parameters, QgsProces
   mRequest.kernelSize = parameterAsInt( parameters, KERNEL_SIZE, context );
   // Ranges are the run's to check (checkRunRequest()), before it reads anything.
   for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
-    mRequest.parameters.setValue( parameter, parameterAsInt( parameters, modelParameter( parameter ).first, context ) );
+    mRequest.parameters.setValue( parameter, parameterAsInt( parameters, modelParameter( parameter ).name, context ) );
   mRequest.transformContext = context.transformContext();
   // As in the dialog: the settings' no-data value for bands without one, and the most samples per class.
   mRequest.noDataValue = NoDataValues::fromSettings();
@@ -219,10 +250,7 @@ QVariantMap ClassifyAlgorithm::postProcessAlgorithm( QgsProcessingContext &conte
   showOutcome( context, mOutcome, SMOOTHED );
   if ( !mOutcome.probabilityPath.isEmpty() && context.willLoadLayerOnCompletion( mOutcome.outputPath ) )
   {
-    QgsProcessingContext::LayerDetails details( QFileInfo( mOutcome.probabilityPath ).baseName(), context.project(), PROBABILITY_MAP,
-                                                QgsProcessingUtils::LayerHint::Raster );
-    details.setPostProcessor( new ResultStyleProcessor( ResultStyle::Probability ) );
-    context.addLayerToLoadOnCompletion( mOutcome.probabilityPath, details );
+    loadCompanion( context, mOutcome.probabilityPath, PROBABILITY_MAP, ResultStyle::Probability );
   }
   return QVariantMap();
 }

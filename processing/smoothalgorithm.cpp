@@ -62,9 +62,11 @@ SmoothAlgorithm *SmoothAlgorithm::createInstance() const
 
 void SmoothAlgorithm::initAlgorithm( const QVariantMap & )
 {
-  addParameter( new QgsProcessingParameterRasterLayer( INPUT, tr( "Classified raster" ) ) );
-  addParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size" ) ) );
-  addParameter( new QgsProcessingParameterRasterDestination( OUTPUT, tr( "Generalised raster" ) ) );
+  addHelpedParameter( new QgsProcessingParameterRasterLayer( INPUT, tr( "Classified raster" ) ),
+                      tr( "The classified raster to generalise; its band 1 is read as 8-bit values." ) );
+  addHelpedParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size" ) ), tr( "The width in pixels of the median filter of the generalisation." ) );
+  addHelpedParameter( new QgsProcessingParameterRasterDestination( OUTPUT, tr( "Generalised raster" ) ),
+                      tr( "The generalised one-band 8-bit GeoTIFF, on the grid of the classified raster." ) );
 }
 
 int SmoothAlgorithm::kernelSize( const QVariantMap &parameters, QgsProcessingContext &context ) const

@@ -9,6 +9,12 @@ set -euo pipefail
 PACKAGES=(
   # build, and the format check of the sources (scripts/format.sh)
   cmake g++ make libqgis-dev libopencv-dev clang-format
+  # translations (lupdate, lrelease) and the manual pages (help2man, from the programs' --help)
+  qttools5-dev-tools help2man
+  # the Debian package (cpack's dependencies through dpkg-shlibdeps) and its check
+  dpkg-dev lintian
+  # the package test reads the manual pages with man
+  man-db
   # run and test
   qgis python3-qgis gdal-bin xvfb xauth
   # apps/dask/arbolux-dask: tiles of large mosaics on a Dask cluster (and its tests)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every Arbolux test (unit, dialog and end-to-end in QGIS under Xvfb).
 #   scripts/test.sh              the format check of every C++ source, the normal build in build/,
-#                                the unit tests first (a failure shows within a minute), then the rest
+#                                the unit tests first (a failure shows within a minute), the Debian
+#                                package's build in build/package/, then the rest
 #   scripts/test.sh --sanitize   the unit tests built with AddressSanitizer + UBSan in build-sanitize/
 # Both build with ARBOLUX_WERROR=ON: a warning in Arbolux's own code fails the build.
 set -euo pipefail
@@ -38,6 +39,10 @@ else
   stage_done "build"
   ctest --test-dir "$build" -L unit -j"$jobs" --output-on-failure
   stage_done "unit tests"
+  # The Debian package's own build (prefix /usr, Debian's flags), which the package test then only
+  # brings up to date.
+  bash scripts/package.sh "$build/package" >/dev/null
+  stage_done "package build"
   ctest --test-dir "$build" -LE unit -j"$jobs" --output-on-failure
-  stage_done "dialog, command-line and end-to-end tests"
+  stage_done "dialog, command-line, end-to-end and package tests"
 fi

@@ -10,9 +10,14 @@
 #include <cpl_error.h>
 #include <gdal_priv.h>
 
+#include <opencv2/core/version.hpp>
+
 #include <qgsapplication.h>
+#include <qgsconfig.h>
 #include <qgsproviderregistry.h>
 
+#include "arboluxtranslator.h"
+#include "arboluxversion.h"
 #include "commandline.h"
 #include "commandlinerun.h"
 #include "headlessplatform.h"
@@ -64,6 +69,17 @@ int main( int argc, char *argv[] )
     qputenv( "TMPDIR", QFile::encodeName( processTemp.path() ) );
   QgsApplication app( argc, argv, false );
   QCoreApplication::setApplicationName( QStringLiteral( "arbolux-classify" ) );
+  // Messages in the language of the C library's locale (LC_ALL, LC_MESSAGES, LANG).
+  ArboluxTranslator::install( ArboluxTranslator::messagesLanguage(), ArboluxTranslator::programFolders( QCoreApplication::applicationDirPath() ) );
+
+  const QStringList arguments = QCoreApplication::arguments();
+  if ( arguments.size() == 2 && ( arguments.at( 1 ) == QLatin1String( "--version" ) || arguments.at( 1 ) == QLatin1String( "-v" ) ) )
+  {
+    std::printf( "arbolux-classify (Arbolux) %s\nBuilt with QGIS %d.%d.%d, GDAL %s, OpenCV %s.\n"
+                 "Copyright (C) 2026-2027 the Arbolux contributors. License GPL-2.0-or-later.\n",
+                 ARBOLUX_VERSION, _QGIS_VERSION_INT / 10000, _QGIS_VERSION_INT / 100 % 100, _QGIS_VERSION_INT % 100, GDAL_RELEASE_NAME, CV_VERSION );
+    return 0;
+  }
 
   const ParsedCommandLine parsed = parseCommandLine( QCoreApplication::arguments() );
   if ( !parsed.ok() )

@@ -2,10 +2,13 @@
 # Runs a Python script inside the real QGIS desktop under Xvfb, with the Arbolux plug-in from a
 # build folder enabled in a throw-away profile.
 #
-#   run_qgis.sh [--build-dir DIR] [--artifacts DIR] [--timeout SECONDS] [--with-processing] SCRIPT.py [PROJECT.qgz]
+#   run_qgis.sh [--build-dir DIR] [--artifacts DIR] [--timeout SECONDS] [--with-processing]
+#               [--plugin-dir DIR] [--python-plugin DIR] [--locale CODE] SCRIPT.py [PROJECT.qgz]
 #
 # The build folder is --build-dir, else $ARBOLUX_BUILD_DIR; the plug-in is looked for in its
-# qgis-plugins/ folder. Artefacts (screenshots, the QGIS log) go to --artifacts, else
+# qgis-plugins/ folder, or in --plugin-dir (an installed one). --python-plugin puts that Python
+# plug-in folder into the profile, enabled; --locale sets the profile's language (QGIS's Options →
+# General → Override system locale). Artefacts (screenshots, the QGIS log) go to --artifacts, else
 # $ARBOLUX_E2E_ARTIFACTS, else <build>/e2e-artifacts; the script finds the folder in
 # $ARBOLUX_E2E_ARTIFACTS and this folder (with the helper module e2e.py) in $ARBOLUX_E2E_DIR. The script must print the line "E2E-VERDICT: PASS" and end QGIS with
 # QgsApplication.exit(0). The wrapper exits with QGIS's exit code, or 1 when that was 0 but
@@ -18,12 +21,18 @@ build_dir="${ARBOLUX_BUILD_DIR:-}"
 artifacts="${ARBOLUX_E2E_ARTIFACTS:-}"
 limit=180
 processing=false
+plugin_dir=""
+python_plugin=""
+locale=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --build-dir) build_dir="$2"; shift 2 ;;
     --artifacts) artifacts="$2"; shift 2 ;;
     --timeout) limit="$2"; shift 2 ;;
     --with-processing) processing=true; shift ;;
+    --plugin-dir) plugin_dir="$(realpath "$2")"; shift 2 ;;
+    --python-plugin) python_plugin="$(realpath "$2")"; shift 2 ;;
+    --locale) locale="$2"; shift 2 ;;
     --) shift; break ;;
     -*) echo "run_qgis.sh: unknown option $1" >&2; exit 2 ;;
     *) break ;;
@@ -31,7 +40,7 @@ while [ $# -gt 0 ]; do
 done
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  echo "usage: run_qgis.sh [--build-dir DIR] [--artifacts DIR] [--timeout SECONDS] [--with-processing] SCRIPT.py [PROJECT]" >&2
+  echo "usage: run_qgis.sh [--build-dir DIR] [--artifacts DIR] [--timeout SECONDS] [--with-processing] [--plugin-dir DIR] [--python-plugin DIR] [--locale CODE] SCRIPT.py [PROJECT]" >&2
   exit 2
 fi
 script="$(realpath "$1")"
@@ -42,7 +51,7 @@ if [ -z "$build_dir" ]; then
   exit 2
 fi
 build_dir="$(realpath "$build_dir")"
-plugin_dir="$build_dir/qgis-plugins"
+plugin_dir="${plugin_dir:-$build_dir/qgis-plugins}"
 if [ ! -f "$plugin_dir/libarbolux.so" ]; then
   echo "run_qgis.sh: $plugin_dir/libarbolux.so is missing; build the arbolux target first" >&2
   exit 2
@@ -89,6 +98,14 @@ allowVersionCheck=false
 [core]
 NewsFeed\\httpsfeedqgisorg\\disabled=true
 INI
+if [ -n "$locale" ]; then
+  printf '\n[locale]\noverrideFlag=true\nuserLocale=%s\n' "$locale" >>"$profiles/profiles/default/QGIS/QGIS3.ini"
+fi
+if [ -n "$python_plugin" ]; then
+  mkdir -p "$profiles/profiles/default/python/plugins"
+  ln -s "$python_plugin" "$profiles/profiles/default/python/plugins/$(basename "$python_plugin")"
+  sed -i "s/^\[PythonPlugins\]\$/[PythonPlugins]\n$(basename "$python_plugin")=true/" "$profiles/profiles/default/QGIS/QGIS3.ini"
+fi
 
 log="$artifacts/$(basename "$script" .py).log"
 args=(--nologo --noversioncheck --profiles-path "$profiles" --code "$script")

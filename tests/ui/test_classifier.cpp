@@ -33,6 +33,7 @@ namespace
   using TextEntry = const QString *();
   using TypeEntry = int();
   using UnloadEntry = void( QgisPlugin * );
+  using ProviderEntry = bool();
 
   //! Records the menu and tool-bar calls Classifier makes and keeps the resulting entries.
   class RecordingInterface : public InterfaceDouble
@@ -85,6 +86,7 @@ class TestClassifier : public QObject
     void mainEntryOpensDialog();
     void exportedUnload();
     void exportsOnlyLoaderEntryPoints();
+    void processingEntryRegistersOneProvider();
 
   private:
     template <typename T> T *entry( const char *name ) { return reinterpret_cast<T *>( mLibrary.resolve( name ) ); }
@@ -320,7 +322,39 @@ void TestClassifier::exportsOnlyLoaderEntryPoints()
   for ( const QString &line : lines )
     symbols << line.split( ' ', Qt::SkipEmptyParts ).last();
   symbols.sort();
-  QCOMPARE( symbols, QStringList( { "category", "classFactory", "description", "icon", "name", "type", "unload", "version" } ) );
+  // The loader's entry points, and the one the Python plug-in for qgis_process calls.
+  QCOMPARE( symbols,
+            QStringList( { "arboluxAddProcessingProvider", "category", "classFactory", "description", "icon", "name", "type", "unload", "version" } ) );
+}
+
+void TestClassifier::processingEntryRegistersOneProvider()
+{
+  // What the Python plug-in for qgis_process calls: the provider once, never beside another "arbolux".
+  ProviderEntry *add = entry<ProviderEntry>( "arboluxAddProcessingProvider" );
+  QVERIFY( add );
+  QgsProcessingRegistry *registry = QgsApplication::processingRegistry();
+  // An earlier case may leave the plug-in's provider registered (the exported unload keeps it).
+  registry->removeProvider( QStringLiteral( "arbolux" ) );
+  QVERIFY( add() );
+  QgsProcessingProvider *provider = registry->providerById( QStringLiteral( "arbolux" ) );
+  QVERIFY( provider );
+  QCOMPARE( provider->algorithms().size(), 3 );
+  QVERIFY( std::unique_ptr<QgsProcessingAlgorithm>( registry->createAlgorithmById( QStringLiteral( "arbolux:classify" ) ) ) );
+  QVERIFY( !add() );
+  QCOMPARE( registry->providerById( QStringLiteral( "arbolux" ) ), provider );
+
+  // With the plug-in's own provider registered (the desktop), it adds none either.
+  QVERIFY( registry->removeProvider( QStringLiteral( "arbolux" ) ) );
+  QgisPlugin *plugin = entry<ClassFactory>( "classFactory" )( nullptr );
+  QVERIFY( plugin );
+  plugin->initGui();
+  provider = registry->providerById( QStringLiteral( "arbolux" ) );
+  QVERIFY( provider );
+  QVERIFY( !add() );
+  QCOMPARE( registry->providerById( QStringLiteral( "arbolux" ) ), provider );
+  plugin->unload();
+  QVERIFY( !registry->providerById( QStringLiteral( "arbolux" ) ) );
+  entry<UnloadEntry>( "unload" )( plugin );
 }
 
 ARBOLUX_GUI_TEST_MAIN( TestClassifier )

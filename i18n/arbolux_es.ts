@@ -1,0 +1,1881 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Arbolux</source>
+        <translation>Acerca de Arbolux</translation>
+    </message>
+    <message>
+        <source>Arbolux %1</source>
+        <translation>Arbolux %1</translation>
+    </message>
+    <message>
+        <source>Arbolux classifies raster imagery into where a class is present and where it is absent. You choose one or more rasters, vector layers whose points, lines or polygons mark where the class is present and where it is absent, and an output GeoTIFF. Arbolux samples every band under those features, trains an OpenCV decision tree or random forest on the samples and writes a one-band 8-bit GeoTIFF on the input&apos;s grid: 1 where it predicts the class, 0 elsewhere. It can keep the training points, median-filter the result and add it to the map. The same classification runs without QGIS as the command arbolux-classify.</source>
+        <translation>Arbolux clasifica imágenes ráster según dónde está presente una clase y dónde está ausente. Elija uno o varios ráster, capas vectoriales cuyos puntos, líneas o polígonos marcan dónde está presente la clase y dónde está ausente, y un GeoTIFF de salida. Arbolux muestrea cada banda bajo esos objetos espaciales, entrena con las muestras un árbol de decisión o un bosque aleatorio de OpenCV y escribe un GeoTIFF de una banda de 8 bits en la malla de la entrada: 1 donde predice la clase, 0 en el resto. Puede conservar los puntos de entrenamiento, aplicar un filtro de mediana al resultado y añadirlo al mapa. La misma clasificación se ejecuta sin QGIS con la orden arbolux-classify.</translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 2 or later.</source>
+        <translation>Licencia: Licencia Pública General de GNU, versión 2 o posterior.</translation>
+    </message>
+    <message>
+        <source>Built with QGIS %1, Qt %2, GDAL %3 and OpenCV %4.</source>
+        <translation>Compilado con QGIS %1, Qt %2, GDAL %3 y OpenCV %4.</translation>
+    </message>
+    <message>
+        <source>Read me: %1</source>
+        <translation>Léame: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyModelAlgorithm</name>
+    <message>
+        <source>Apply saved model</source>
+        <translation>Aplicar un modelo guardado</translation>
+    </message>
+    <message>
+        <source>classification,decision tree,random forest,model,apply,saved</source>
+        <translation>clasificación,árbol de decisión,bosque aleatorio,modelo,aplicar,guardado</translation>
+    </message>
+    <message>
+        <source>Classifies rasters with a tree or forest file an earlier Arbolux run saved (NAME_tree.yaml or NAME_forest.yaml), without training, into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first; they must have the bands, in the same order, of the raster the model was trained on. The same model on the same raster gives, byte for byte, the map of the run that trained it.
+
+No model file is written; the NAME_tree.yaml and NAME_forest.yaml an earlier run left beside the output are removed, but the model applied. A model file Arbolux did not write, one cut short or changed, or one of another band count is refused with the reason, and nothing is written.</source>
+        <translation>Clasifica ráster con un archivo de árbol o de bosque que guardó una ejecución anterior de Arbolux (NAME_tree.yaml o NAME_forest.yaml), sin entrenar, en un GeoTIFF de una banda de 8 bits con la malla de la entrada. Si hay varios ráster, primero se apilan banda a banda; deben tener las bandas, en el mismo orden, del ráster con el que se entrenó el modelo. El mismo modelo sobre el mismo ráster da, byte a byte, el mapa de la ejecución que lo entrenó.
+
+No se escribe ningún archivo de modelo; se eliminan los NAME_tree.yaml y NAME_forest.yaml que una ejecución anterior dejó junto a la salida, salvo el modelo aplicado. Un archivo de modelo que Arbolux no escribió, uno truncado o modificado, o uno de otro número de bandas se rechaza indicando el motivo, y no se escribe nada.</translation>
+    </message>
+    <message>
+        <source>Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml)</source>
+        <translation>Modelos de Arbolux (*_tree.yaml *_forest.yaml);;Archivos YAML (*.yaml *.yml)</translation>
+    </message>
+    <message>
+        <source>Classified raster</source>
+        <translation>Ráster clasificado</translation>
+    </message>
+    <message>
+        <source>Generalised raster</source>
+        <translation>Ráster generalizado</translation>
+    </message>
+    <message>
+        <source>Presence probability</source>
+        <translation>Probabilidad de presencia</translation>
+    </message>
+    <message>
+        <source>No saved model was given: choose a NAME_tree.yaml or NAME_forest.yaml an earlier run saved.</source>
+        <translation>No se indicó ningún modelo guardado: elija un NAME_tree.yaml o NAME_forest.yaml que haya guardado una ejecución anterior.</translation>
+    </message>
+    <message>
+        <source>Rasters</source>
+        <translation>Ráster</translation>
+    </message>
+    <message>
+        <source>The rasters to classify, stacked band by band in the order given; they must have the bands, in the same order, of the raster the model was trained on.</source>
+        <translation>Los ráster que se van a clasificar, apilados banda a banda en el orden indicado; deben tener las bandas, en el mismo orden, del ráster con el que se entrenó el modelo.</translation>
+    </message>
+    <message>
+        <source>Saved model</source>
+        <translation>Modelo guardado</translation>
+    </message>
+    <message>
+        <source>A NAME_tree.yaml or NAME_forest.yaml an earlier Arbolux run saved.</source>
+        <translation>Un NAME_tree.yaml o NAME_forest.yaml que guardó una ejecución anterior de Arbolux.</translation>
+    </message>
+    <message>
+        <source>Generalise the result</source>
+        <translation>Generalizar el resultado</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
+        <translation>Escribe además NAME_smooth.tif, el resultado con un filtro de mediana del tamaño de núcleo indicado abajo.</translation>
+    </message>
+    <message>
+        <source>Kernel size</source>
+        <translation>Tamaño del núcleo</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median filter of the generalisation.</source>
+        <translation>El ancho en píxeles del filtro de mediana de la generalización.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_probability.tif, the presence probability of a saved forest: per pixel the percentage of its trees voting presence (0-100; 255 where the map has no value).</source>
+        <translation>Escribe además NAME_probability.tif, la probabilidad de presencia de un bosque guardado: en cada píxel, el porcentaje de sus árboles que votan presencia (0-100; 255 donde el mapa no tiene valor).</translation>
+    </message>
+    <message>
+        <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
+        <translation>El GeoTIFF de una banda de 8 bits con las predicciones; los demás archivos se escriben a su lado con su nombre base.</translation>
+    </message>
+</context>
+<context>
+    <name>ArboluxEngine</name>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+    </message>
+    <message>
+        <source>  overall accuracy %1, kappa %2</source>
+        <translation>  exactitud global %1, kappa %2</translation>
+    </message>
+    <message>
+        <source>  %1: precision %2, recall %3, F1 %4</source>
+        <translation>  %1: precisión %2, exhaustividad %3, F1 %4</translation>
+    </message>
+    <message>
+        <source>  confusion matrix (rows reference, columns predicted absence / presence): absence %1; presence %2</source>
+        <translation>  matriz de confusión (filas: referencia; columnas: ausencia / presencia predichas): ausencia %1; presencia %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 from %3 features</source>
+        <translation>%1: %2 de %3 objetos espaciales</translation>
+    </message>
+    <message>
+        <source>%1 (%2 features)</source>
+        <translation>%1 (%2 objetos espaciales)</translation>
+    </message>
+    <message>
+        <source>grouped by training feature</source>
+        <translation>agrupadas por objeto de entrenamiento</translation>
+    </message>
+    <message>
+        <source>grouped by training feature; %1 grouped by %2 x %2 pixel blocks instead, having fewer features than folds</source>
+        <translation>agrupadas por objeto de entrenamiento; %1 agrupada en bloques de %2 x %2 píxeles en su lugar, por tener menos objetos que pliegues</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Cross-validation, %1 folds %2%3:</source>
+        <translation>Validación cruzada, %1 pliegues %2%3:</translation>
+    </message>
+    <message>
+        <source>; each fold&apos;s model trained on an even subset of %1 of its samples</source>
+        <translation>; el modelo de cada pliegue se entrenó con un subconjunto uniforme de %1 de sus muestras</translation>
+    </message>
+    <message>
+        <source>Validation layers, %1 presence and %2 absence samples (%3 of them also training pixels):</source>
+        <translation>Capas de validación, %1 muestras de presencia y %2 de ausencia (%3 de ellas también píxeles de entrenamiento):</translation>
+    </message>
+    <message>
+        <source>Training fit: overall accuracy %1, kappa %2</source>
+        <translation>Ajuste al entrenamiento: exactitud global %1, kappa %2</translation>
+    </message>
+    <message>
+        <source>Training samples: %1 presence (%2), %3 absence (%4)</source>
+        <translation>Muestras de entrenamiento: %1 de presencia (%2), %3 de ausencia (%4)</translation>
+    </message>
+    <message>
+        <source>random forest</source>
+        <translation>bosque aleatorio</translation>
+    </message>
+    <message>
+        <source>decision tree</source>
+        <translation>árbol de decisión</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2); bands: %3</source>
+        <translation>Modelo: %1 (%2); bandas: %3</translation>
+    </message>
+    <message>
+        <source>Forest: %1 trees, out-of-bag error %2; variable importance: %3</source>
+        <translation>Bosque: %1 árboles, error fuera de la bolsa (OOB) %2; importancia de las variables: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Advertencia: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <source>cross-validated accuracy %1, kappa %2</source>
+        <translation>exactitud por validación cruzada %1, kappa %2</translation>
+    </message>
+    <message>
+        <source>validation accuracy %1, kappa %2</source>
+        <translation>exactitud de validación %1, kappa %2</translation>
+    </message>
+    <message>
+        <source>training accuracy %1 (no independent estimate)</source>
+        <translation>exactitud de entrenamiento %1 (sin estimación independiente)</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 advertencia</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 advertencias</translation>
+    </message>
+    <message>
+        <source>The model of validation fold %1 could not classify its samples.</source>
+        <translation>El modelo del pliegue de validación %1 no pudo clasificar sus muestras.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+    <message>
+        <source>OpenCV could not train or apply the model: %1</source>
+        <translation>OpenCV no pudo entrenar o aplicar el modelo: %1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this classification. Use fewer or smaller training layers, or a smaller raster.</source>
+        <translation>No hay memoria suficiente para esta clasificación. Use menos capas de entrenamiento o más pequeñas, o un ráster más pequeño.</translation>
+    </message>
+    <message>
+        <source>The classification failed: %1</source>
+        <translation>La clasificación falló: %1</translation>
+    </message>
+    <message>
+        <source>The classification failed with an unknown error.</source>
+        <translation>La clasificación falló con un error desconocido.</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>el inicio</translation>
+    </message>
+    <message>
+        <source>stacking the rasters</source>
+        <translation>el apilado de los ráster</translation>
+    </message>
+    <message>
+        <source>collecting the training data</source>
+        <translation>la recogida de los datos de entrenamiento</translation>
+    </message>
+    <message>
+        <source>training the model</source>
+        <translation>el entrenamiento del modelo</translation>
+    </message>
+    <message>
+        <source>classifying the raster</source>
+        <translation>la clasificación del ráster</translation>
+    </message>
+    <message>
+        <source>generalising the result</source>
+        <translation>la generalización del resultado</translation>
+    </message>
+    <message>
+        <source>saving the files</source>
+        <translation>el guardado de los archivos</translation>
+    </message>
+    <message>
+        <source>The raster holds band values that are not whole numbers, which cannot be used as discrete class labels. Uncheck &quot;Output values are discrete class labels&quot; and run again.</source>
+        <translation>El ráster contiene valores de banda que no son números enteros, que no se pueden usar como etiquetas de clase discretas. Desmarque «Los valores de salida son etiquetas de clase discretas» y ejecute de nuevo.</translation>
+    </message>
+    <message>
+        <source>Reading rows %1 to %2 of the input raster failed. Check that the file is complete and readable.
+Error: %3</source>
+        <translation>Falló la lectura de las filas %1 a %2 del ráster de entrada. Compruebe que el archivo está completo y se puede leer.
+Error: %3</translation>
+    </message>
+    <message>
+        <source>Writing the output raster failed at row %1. Check the free space of its folder.
+Error: %2</source>
+        <translation>Falló la escritura del ráster de salida en la fila %1. Compruebe el espacio libre de su carpeta.
+Error: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be started (%2). Check that GDAL&apos;s command-line utilities are installed and on the search path.</source>
+        <translation>No se pudo iniciar «%1» (%2). Compruebe que las utilidades de línea de órdenes de GDAL están instaladas y en la ruta de búsqueda.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not finish (%2).</source>
+        <translation>«%1» no terminó (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; crashed.</source>
+        <translation>«%1» se bloqueó.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exited with code %2.</source>
+        <translation>«%1» terminó con el código %2.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels from %3, %4 to %5, %6</source>
+        <translation>%1 x %2 píxeles de %3, %4 a %5, %6</translation>
+    </message>
+    <message>
+        <source>their CRSs differ (%1 and %2)</source>
+        <translation>sus SRC difieren (%1 y %2)</translation>
+    </message>
+    <message>
+        <source>their pixel sizes differ (%1 x %2 and %3 x %4)</source>
+        <translation>sus tamaños de píxel difieren (%1 x %2 y %3 x %4)</translation>
+    </message>
+    <message>
+        <source>their extents differ (%1, and %2)</source>
+        <translation>sus extensiones difieren (%1, y %2)</translation>
+    </message>
+    <message>
+        <source>Cannot give the stacked raster %1 its bands&apos; no-data values: %2</source>
+        <translation>No se pueden asignar al ráster apilado %1 los valores sin datos de sus bandas: %2</translation>
+    </message>
+    <message>
+        <source>There is no raster to merge.</source>
+        <translation>No hay ningún ráster que combinar.</translation>
+    </message>
+    <message>
+        <source>The working directory %1 does not exist.</source>
+        <translation>El directorio de trabajo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Cannot open raster %1 (%2): %3</source>
+        <translation>No se puede abrir el ráster %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Cannot stack %1 (%2) and %3 (%4): %5. Bring them onto one grid first (for example with gdalwarp), then run again.</source>
+        <translation>No se pueden apilar %1 (%2) y %3 (%4): %5. Llévelos primero a una misma malla (por ejemplo con gdalwarp) y ejecute de nuevo.</translation>
+    </message>
+    <message>
+        <source>Cannot extract band %1 of raster %2 (%3): %4</source>
+        <translation>No se puede extraer la banda %1 del ráster %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Cannot merge the bands into one raster: the old file %1 cannot be removed.</source>
+        <translation>No se pueden combinar las bandas en un ráster: no se puede eliminar el archivo anterior %1.</translation>
+    </message>
+    <message>
+        <source>Cannot merge the bands into one raster: %1</source>
+        <translation>No se pueden combinar las bandas en un ráster: %1</translation>
+    </message>
+    <message>
+        <source>Cannot merge the bands into one raster: &quot;%1&quot; finished without writing %2.</source>
+        <translation>No se pueden combinar las bandas en un ráster: «%1» terminó sin escribir %2.</translation>
+    </message>
+    <message>
+        <source>GDAL&apos;s GTiff driver is not available. Check the GDAL installation.</source>
+        <translation>El controlador GTiff de GDAL no está disponible. Compruebe la instalación de GDAL.</translation>
+    </message>
+    <message>
+        <source>Cannot open raster %1: %2</source>
+        <translation>No se puede abrir el ráster %1: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>The kernel size %1 cannot be used; choose an odd size from 1 to %2.</source>
+        <translation>No se puede usar el tamaño de núcleo %1; elija un tamaño impar de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the classified raster %1: %2</source>
+        <translation>No se puede leer el ráster clasificado %1: %2</translation>
+    </message>
+    <message>
+        <source>The classified raster %1 has no band.</source>
+        <translation>El ráster clasificado %1 no tiene ninguna banda.</translation>
+    </message>
+    <message>
+        <source>The classified raster %1 is %2 x %3 pixels, but the grid it should have is %4 x %5 pixels.</source>
+        <translation>El ráster clasificado %1 tiene %2 x %3 píxeles, pero la malla que debería tener es de %4 x %5 píxeles.</translation>
+    </message>
+    <message>
+        <source>The window %1 does not fit the classified raster %2 (%3 x %4 pixels) or its grid (%5 x %6 pixels).</source>
+        <translation>La ventana %1 no cabe en el ráster clasificado %2 (%3 x %4 píxeles) ni en su malla (%5 x %6 píxeles).</translation>
+    </message>
+    <message>
+        <source>Cannot create the smoothed raster %1: %2</source>
+        <translation>No se puede crear el ráster suavizado %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot smooth the classified raster %1: %2</source>
+        <translation>No se puede suavizar el ráster clasificado %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the smoothed raster %1: %2</source>
+        <translation>No se puede escribir el ráster suavizado %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot smooth the classified raster %1: not enough memory.</source>
+        <translation>No se puede suavizar el ráster clasificado %1: no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>The window %1 holds no pixel.</source>
+        <translation>La ventana %1 no contiene ningún píxel.</translation>
+    </message>
+    <message>
+        <source>layer %1</source>
+        <translation>capa %1</translation>
+    </message>
+    <message>
+        <source>presence %1 and absence %2: %3</source>
+        <translation>presencia %1 y ausencia %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 pixels hold both presence and absence samples (%2), so the model is trained on contradicting labels there. Check where these layers overlap.</source>
+        <translation>%1 píxeles contienen muestras de presencia y de ausencia a la vez (%2), de modo que allí el modelo se entrena con etiquetas contradictorias. Compruebe dónde se solapan estas capas.</translation>
+    </message>
+    <message>
+        <source>presence</source>
+        <translation>presencia</translation>
+    </message>
+    <message>
+        <source>absence</source>
+        <translation>ausencia</translation>
+    </message>
+    <message>
+        <source>Only %1 %2 samples were collected (fewer than %3): the model and its accuracy figures are unreliable. Add %2 features.</source>
+        <translation>Solo se recogieron %1 muestras de %2 (menos de %3): el modelo y sus cifras de exactitud no son fiables. Añada objetos espaciales de %2.</translation>
+    </message>
+    <message>
+        <source>The accuracy estimate asks for %1 validation folds, but only %2 training samples were collected: each fold needs at least one sample. Choose at most %2 folds, or 0 to skip the estimate.</source>
+        <translation>La estimación de la exactitud pide %1 pliegues de validación, pero solo se recogieron %2 muestras de entrenamiento: cada pliegue necesita al menos una muestra. Elija como mucho %2 pliegues, o 0 para omitir la estimación.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave no sample inside the raster, so the report has no validation part. Check that they overlap the raster and hold features.</source>
+        <translation>Las capas de validación no dieron ninguna muestra dentro del ráster, por lo que el informe no tiene parte de validación. Compruebe que se solapan con el ráster y contienen objetos espaciales.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave only %1 samples (%2) and no %3 sample inside the raster, so the map cannot be scored on them and the report has no validation part. Give presence and absence validation layers that overlap the raster.</source>
+        <translation>Las capas de validación dieron solo %1 muestras (%2) y ninguna muestra de %3 dentro del ráster, por lo que el mapa no se puede evaluar con ellas y el informe no tiene parte de validación. Indique capas de validación de presencia y de ausencia que se solapen con el ráster.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 validation samples lie on pixels that are also training samples, which flatters the validation scores. Use validation features apart from the training features.</source>
+        <translation>%1 de las %2 muestras de validación están en píxeles que también son muestras de entrenamiento, lo que infla las cifras de validación. Use objetos de validación separados de los de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>No accuracy estimate by cross-validation: all %1 samples lie in one feature and one %2 x %2 pixel block, so no fold can hold them out and still train on %1. Add %1 features, or give validation layers.</source>
+        <translation>Sin estimación de la exactitud por validación cruzada: todas las muestras de %1 están en un solo objeto y un solo bloque de %2 x %2 píxeles, así que ningún pliegue puede apartarlas y seguir entrenando con %1. Añada objetos de %1 o indique capas de validación.</translation>
+    </message>
+    <message>
+        <source>The validation samples hold band values that are not whole numbers, which the model cannot classify with discrete class labels; the report has no validation part.</source>
+        <translation>Las muestras de validación contienen valores de banda que no son números enteros, que el modelo no puede clasificar con etiquetas de clase discretas; el informe no tiene parte de validación.</translation>
+    </message>
+    <message>
+        <source>The %1 overall accuracy (%2) is much below the accuracy on the training samples (%3): the model may be over-fitted to its training features, and the map is likely less accurate than its fit suggests. Add training features that cover the variety of the scene, or lower the maximum depth.</source>
+        <translation>La exactitud global %1 (%2) está muy por debajo de la exactitud sobre las muestras de entrenamiento (%3): el modelo puede estar sobreajustado a sus objetos de entrenamiento y el mapa es probablemente menos exacto de lo que sugiere su ajuste. Añada objetos de entrenamiento que cubran la variedad de la escena, o reduzca la profundidad máxima.</translation>
+    </message>
+    <message>
+        <source>cross-validated</source>
+        <translation>de la validación cruzada</translation>
+    </message>
+    <message>
+        <source>validation layers&apos;</source>
+        <translation>de las capas de validación</translation>
+    </message>
+    <message>
+        <source>The trained model cannot classify its own training samples. Try the other algorithm.</source>
+        <translation>El modelo entrenado no puede clasificar sus propias muestras de entrenamiento. Pruebe con el otro algoritmo.</translation>
+    </message>
+    <message>
+        <source> on %1</source>
+        <translation> en %1</translation>
+    </message>
+    <message>
+        <source>Another Arbolux run (process %1, %2%3) is writing the files of this output (its lock is %4). Wait until it has finished, or choose another output file.</source>
+        <translation>Otra ejecución de Arbolux (proceso %1, %2%3) está escribiendo los archivos de esta salida (su bloqueo es %4). Espere a que termine o elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>unknown program</source>
+        <translation>programa desconocido</translation>
+    </message>
+    <message>
+        <source>The lock file %1 of this output is held by another run, or is not a lock. Wait until the other run has finished, or remove the file if no Arbolux run is writing there.</source>
+        <translation>El archivo de bloqueo %1 de esta salida lo tiene otra ejecución, o no es un bloqueo. Espere a que termine la otra ejecución, o elimine el archivo si ninguna ejecución de Arbolux está escribiendo allí.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be created there.</source>
+        <translation>No se puede crear allí el archivo de bloqueo %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 es una carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>No se puede guardar %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The output raster %1 cannot be created. Choose a folder you can write to and a valid file name.
+Error: %2</source>
+        <translation>No se puede crear el ráster de salida %1. Elija una carpeta en la que pueda escribir y un nombre de archivo válido.
+Error: %2</translation>
+    </message>
+    <message>
+        <source>The model file %1 was trained on a raster of %2 bands, and %3 has %4. Apply it to rasters with the same bands, in the same order, as the one it was trained on.</source>
+        <translation>El archivo de modelo %1 se entrenó con un ráster de %2 bandas, y %3 tiene %4. Aplíquelo a ráster con las mismas bandas, en el mismo orden, que aquel con el que se entrenó.</translation>
+    </message>
+    <message>
+        <source>The model file %1 cannot be created. Choose a folder you can write to and a valid file name.
+Error: %2</source>
+        <translation>No se puede crear el archivo de modelo %1. Elija una carpeta en la que pueda escribir y un nombre de archivo válido.
+Error: %2</translation>
+    </message>
+    <message>
+        <source>The model file %1 cannot be used: %2</source>
+        <translation>No se puede usar el archivo de modelo %1: %2</translation>
+    </message>
+    <message>
+        <source>The presence probability cannot be given for the saved tree %1 (the shares of its leaves are not in the file); the map is written without it. A saved forest gives it.</source>
+        <translation>No se puede dar la probabilidad de presencia del árbol guardado %1 (las proporciones de sus hojas no están en el archivo); el mapa se escribe sin ella. Un bosque guardado sí la da.</translation>
+    </message>
+    <message>
+        <source>the stack of the %1 rasters</source>
+        <translation>la pila de los %1 ráster</translation>
+    </message>
+    <message>
+        <source>Please check that the raster exists and is readable.</source>
+        <translation>Compruebe que el ráster existe y se puede leer.</translation>
+    </message>
+    <message>
+        <source>The input raster %1 has no band. Select a raster with bands and run again.</source>
+        <translation>El ráster de entrada %1 no tiene ninguna banda. Seleccione un ráster con bandas y ejecute de nuevo.</translation>
+    </message>
+    <message>
+        <source>The random forest&apos;s variables per split (%1) exceed the raster&apos;s %2 bands. Use at most %2, or 0 for the square root of the band count.</source>
+        <translation>Las variables por división del bosque aleatorio (%1) superan las %2 bandas del ráster. Use como mucho %2, o 0 para la raíz cuadrada del número de bandas.</translation>
+    </message>
+    <message>
+        <source>The window %1 (column, row, width, height) does not lie inside the raster %2, which is %3 x %4 pixels. Choose a window inside the raster.</source>
+        <translation>La ventana %1 (columna, fila, ancho, alto) no está dentro del ráster %2, que tiene %3 x %4 píxeles. Elija una ventana dentro del ráster.</translation>
+    </message>
+    <message>
+        <source>stacked from %1</source>
+        <translation>apilado a partir de %1</translation>
+    </message>
+    <message>
+        <source>the raster %1</source>
+        <translation>el ráster %1</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which is the model file it applies. Please choose another output file.</source>
+        <translation>La ejecución escribiría %1, que es el archivo de modelo que aplica. Elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which the input raster %2 is made of. Please choose another output file.</source>
+        <translation>La ejecución eliminaría %1, del que está hecho el ráster de entrada %2. Elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which the input raster %2 is made of. Please choose another output file.</source>
+        <translation>La ejecución escribiría %1, del que está hecho el ráster de entrada %2. Elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which is one of the input rasters. Please choose another output file.</source>
+        <translation>La ejecución eliminaría %1, que es uno de los ráster de entrada. Elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which is one of the input rasters. Please choose another output file.</source>
+        <translation>La ejecución escribiría %1, que es uno de los ráster de entrada. Elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which belongs to one of the presence or absence layers. Please choose another output file.</source>
+        <translation>La ejecución eliminaría %1, que pertenece a una de las capas de presencia o de ausencia. Elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which belongs to one of the presence or absence layers. Please choose another output file.</source>
+        <translation>La ejecución escribiría %1, que pertenece a una de las capas de presencia o de ausencia. Elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again.</source>
+        <translation>No hay ningún ráster de entrada seleccionado o no se indicó el archivo de salida. Compruebe los parámetros de entrada y de salida e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>A window run classifies one raster. Stack the rasters into one first (for example into a virtual raster with gdalbuildvrt -separate) and give that one.</source>
+        <translation>Una ejecución por ventana clasifica un solo ráster. Apile primero los ráster en uno (por ejemplo en un ráster virtual con gdalbuildvrt -separate) e indique ese.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a file on disk: GDAL&apos;s virtual file systems cannot hold the results. Choose a file in a folder you can write to.</source>
+        <translation>La salida %1 no es un archivo en disco: los sistemas de archivos virtuales de GDAL no pueden guardar los resultados. Elija un archivo en una carpeta en la que pueda escribir.</translation>
+    </message>
+    <message>
+        <source>The output file name %1 has no name before its first dot, and the files written beside it are named after that part. Choose a name such as result.tif.</source>
+        <translation>El nombre de archivo de salida %1 no tiene nombre antes de su primer punto, y los archivos que se escriben a su lado se nombran según esa parte. Elija un nombre como result.tif.</translation>
+    </message>
+    <message>
+        <source>A run that applies a saved model collects no training points, so it cannot save them. Train a model to save its training points.</source>
+        <translation>Una ejecución que aplica un modelo guardado no recoge puntos de entrenamiento, así que no puede guardarlos. Entrene un modelo para guardar sus puntos de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>Validation layers score the model a run trains, and a run that applies a saved model trains none. Leave out the validation layers, or train the model.</source>
+        <translation>Las capas de validación evalúan el modelo que entrena una ejecución, y una ejecución que aplica un modelo guardado no entrena ninguno. Quite las capas de validación o entrene el modelo.</translation>
+    </message>
+    <message>
+        <source>A run that only trains a model writes no classified raster, so it cannot apply a saved model, smooth the result, classify a window or write a presence probability.</source>
+        <translation>Una ejecución que solo entrena un modelo no escribe ningún ráster clasificado, así que no puede aplicar un modelo guardado, suavizar el resultado, clasificar una ventana ni escribir una probabilidad de presencia.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which is read-only. Make it writable, or choose another output file.</source>
+        <translation>La ejecución eliminaría %1, que es de solo lectura. Hágalo escribible o elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The run would replace %1, which is read-only. Make it writable, or choose another output file.</source>
+        <translation>La ejecución reemplazaría %1, que es de solo lectura. Hágalo escribible o elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The probability raster %1 cannot be created: %2</source>
+        <translation>No se puede crear el ráster de probabilidad %1: %2</translation>
+    </message>
+    <message>
+        <source>Completing the output raster %1 failed. Check the free space of its folder.
+Error: %2</source>
+        <translation>Falló la finalización del ráster de salida %1. Compruebe el espacio libre de su carpeta.
+Error: %2</translation>
+    </message>
+    <message>
+        <source>Completing the probability raster %1 failed.
+Error: %2</source>
+        <translation>Falló la finalización del ráster de probabilidad %1.
+Error: %2</translation>
+    </message>
+    <message>
+        <source>%1 band %2</source>
+        <translation>%1 banda %2</translation>
+    </message>
+    <message>
+        <source>band %1</source>
+        <translation>banda %1</translation>
+    </message>
+    <message>
+        <source>The accuracy report could not be saved to %1; the classification goes on.
+Error: %2</source>
+        <translation>No se pudo guardar el informe de exactitud en %1; la clasificación continúa.
+Error: %2</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no CRS: its coordinates are taken to be in the raster&apos;s CRS (%2).</source>
+        <translation>La capa %1 no tiene SRC: se considera que sus coordenadas están en el SRC del ráster (%2).</translation>
+    </message>
+    <message>
+        <source>The raster %1 has no CRS: the layers&apos; coordinates are taken to be in its grid&apos;s units, without reprojection.</source>
+        <translation>El ráster %1 no tiene SRC: se considera que las coordenadas de las capas están en las unidades de su malla, sin reproyección.</translation>
+    </message>
+    <message>
+        <source>The raster %1 cannot be read under the training layers (%2 samples): %3
+Check that the raster, and every file it refers to (a VRT&apos;s sources), exists and is readable.</source>
+        <translation>No se puede leer el ráster %1 bajo las capas de entrenamiento (%2 muestras): %3
+Compruebe que el ráster, y cada archivo al que remite (las fuentes de un VRT), existen y se pueden leer.</translation>
+    </message>
+    <message>
+        <source>Check that the layers overlap the raster and hold features.</source>
+        <translation>Compruebe que las capas se solapan con el ráster y contienen objetos espaciales.</translation>
+    </message>
+    <message>
+        <source>All %1 samples under them fall on pixels without data. Choose layers over pixels with data, or check the raster&apos;s no-data value.</source>
+        <translation>Las %1 muestras bajo ellas caen en píxeles sin datos. Elija capas sobre píxeles con datos o compruebe el valor sin datos del ráster.</translation>
+    </message>
+    <message>
+        <source>No training samples were collected from the presence and absence layers. %1</source>
+        <translation>No se recogió ninguna muestra de entrenamiento de las capas de presencia y de ausencia. %1</translation>
+    </message>
+    <message>
+        <source>No training samples were collected for presence. %1</source>
+        <translation>No se recogió ninguna muestra de entrenamiento de presencia. %1</translation>
+    </message>
+    <message>
+        <source>No training samples were collected for presence. The presence layers may not overlap the raster. %1</source>
+        <translation>No se recogió ninguna muestra de entrenamiento de presencia. Puede que las capas de presencia no se solapen con el ráster. %1</translation>
+    </message>
+    <message>
+        <source>No training samples were collected for absence. %1</source>
+        <translation>No se recogió ninguna muestra de entrenamiento de ausencia. %1</translation>
+    </message>
+    <message>
+        <source>No training samples were collected for absence. The absence layers may not overlap the raster. %1</source>
+        <translation>No se recogió ninguna muestra de entrenamiento de ausencia. Puede que las capas de ausencia no se solapen con el ráster. %1</translation>
+    </message>
+    <message>
+        <source>The %1 layers gave %2 samples; an even random subset of %3 of them is used (the most per class, set by the maxSamplesPerClass setting or --max-samples).</source>
+        <translation>Las capas de %1 dieron %2 muestras; se usa un subconjunto aleatorio uniforme de %3 de ellas (el máximo por clase, fijado por el ajuste maxSamplesPerClass o --max-samples).</translation>
+    </message>
+    <message>
+        <source>Export to vector file failed.
+Error: %1</source>
+        <translation>Falló la exportación al archivo vectorial.
+Error: %1</translation>
+    </message>
+    <message>
+        <source>There are too many training samples (%1). Use smaller presence and absence layers.</source>
+        <translation>Hay demasiadas muestras de entrenamiento (%1). Use capas de presencia y de ausencia más pequeñas.</translation>
+    </message>
+    <message>
+        <source>The classification was cancelled while %1. No file was written.</source>
+        <translation>La clasificación se canceló durante %1. No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The trained model cannot be used for prediction (%1). Try the other algorithm.</source>
+        <translation>El modelo entrenado no se puede usar para predecir (%1). Pruebe con el otro algoritmo.</translation>
+    </message>
+    <message>
+        <source>The presence probability cannot be given for this model (%1); the map is written without it.</source>
+        <translation>No se puede dar la probabilidad de presencia de este modelo (%1); el mapa se escribe sin ella.</translation>
+    </message>
+    <message>
+        <source>The tree cannot be saved to %1.
+Error: %2</source>
+        <translation>No se puede guardar el árbol en %1.
+Error: %2</translation>
+    </message>
+    <message>
+        <source>The forest cannot be saved to %1.
+Error: %2</source>
+        <translation>No se puede guardar el bosque en %1.
+Error: %2</translation>
+    </message>
+    <message>
+        <source>The tree could not be saved to %1; the classification goes on without it.
+Error: %2</source>
+        <translation>No se pudo guardar el árbol en %1; la clasificación continúa sin él.
+Error: %2</translation>
+    </message>
+    <message>
+        <source>The forest could not be saved to %1; the classification goes on without it.
+Error: %2</source>
+        <translation>No se pudo guardar el bosque en %1; la clasificación continúa sin él.
+Error: %2</translation>
+    </message>
+    <message>
+        <source>The temporary folder &quot;%1&quot; (TMPDIR) is not a folder, and the run keeps its working files there. Set TMPDIR to a folder you can write to, or create that folder.</source>
+        <translation>La carpeta temporal «%1» (TMPDIR) no es una carpeta, y la ejecución guarda allí sus archivos de trabajo. Asigne a TMPDIR una carpeta en la que pueda escribir, o cree esa carpeta.</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in the temporary folder %1. Set TMPDIR to a folder you can write to.</source>
+        <translation>No se puede crear una carpeta de trabajo en la carpeta temporal %1. Asigne a TMPDIR una carpeta en la que pueda escribir.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a vector layer.
+Error: %2</source>
+        <translation>No se puede abrir %1 como capa vectorial.
+Error: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no layer %2.</source>
+        <translation>%1 no tiene ninguna capa %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no layer named %2.</source>
+        <translation>%1 no tiene ninguna capa llamada %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ArboluxProcessing</name>
+    <message>
+        <source>No output file was given for &quot;%1&quot;.</source>
+        <translation>No se indicó ningún archivo de salida para «%1».</translation>
+    </message>
+    <message>
+        <source>%1 (odd, %2 to %3)</source>
+        <translation>%1 (impar, de %2 a %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ArboluxProvider</name>
+    <message>
+        <source>Arbolux %1: raster classification with a decision tree or a random forest</source>
+        <translation>Arbolux %1: clasificación de ráster con un árbol de decisión o un bosque aleatorio</translation>
+    </message>
+</context>
+<context>
+    <name>Classifier</name>
+    <message>
+        <source>Arbolux</source>
+        <translation>Arbolux</translation>
+    </message>
+    <message>
+        <source>Raster classification using decision tree</source>
+        <translation>Clasificación de ráster con árbol de decisión</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>About Arbolux</source>
+        <translation>Acerca de Arbolux</translation>
+    </message>
+</context>
+<context>
+    <name>ClassifierDialog</name>
+    <message>
+        <source>Cannot create the smoothed raster %1: %2</source>
+        <translation>No se puede crear el ráster suavizado %1: %2</translation>
+    </message>
+    <message>
+        <source>square root of the band count</source>
+        <translation>raíz cuadrada del número de bandas</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs. Enabled once an output file is given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ejecuta la clasificación y escribe el GeoTIFF de salida y sus archivos asociados. El diálogo sigue abierto para más ejecuciones. Se activa en cuanto se indica un archivo de salida.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Close the dialog. During a run it first asks whether to cancel the run; a cancelled run writes nothing.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cierra el diálogo. Durante una ejecución, primero pregunta si se cancela la ejecución; una ejecución cancelada no escribe nada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Cancel the run under way. Everything it has written so far is removed; the files of earlier runs stay as they were.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cancela la ejecución en curso. Todo lo que ha escrito hasta ahora se elimina; los archivos de ejecuciones anteriores quedan como estaban.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Select output file</source>
+        <translation>Seleccionar el archivo de salida</translation>
+    </message>
+    <message>
+        <source>Arbolux</source>
+        <translation>Arbolux</translation>
+    </message>
+    <message>
+        <source>Presense or absence layer(s) are not specified.
+Please check them and try again.</source>
+        <translation>No se han indicado las capas de presencia o de ausencia.
+Compruébelas e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again.</source>
+        <translation>No hay ningún ráster de entrada seleccionado o no se indicó el archivo de salida. Compruebe los parámetros de entrada y de salida e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>No saved model is chosen. Choose a tree or forest file an earlier run saved with the Browse button next to &quot;Use saved model&quot;, or train a model.</source>
+        <translation>No se ha elegido ningún modelo guardado. Elija un archivo de árbol o de bosque que haya guardado una ejecución anterior con el botón Examinar junto a «Usar un modelo guardado», o entrene un modelo.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is chosen as both the presence and the absence validation layer, so the map would be scored on the same samples as both classes. Choose two different validation layers, or leave one of them empty.</source>
+        <translation>La capa %1 está elegida como capa de validación de presencia y de ausencia a la vez, por lo que el mapa se evaluaría con las mismas muestras como ambas clases. Elija dos capas de validación distintas, o deje una de ellas vacía.</translation>
+    </message>
+    <message>
+        <source>Done: %p%</source>
+        <translation>Terminado: %p%</translation>
+    </message>
+    <message>
+        <source>A classification is under way. Cancel it and close the dialog?
+
+Cancelling removes everything this run has written; the files of earlier runs stay as they were.</source>
+        <translation>Hay una clasificación en curso. ¿Cancelarla y cerrar el diálogo?
+
+Cancelar elimina todo lo que ha escrito esta ejecución; los archivos de ejecuciones anteriores quedan como estaban.</translation>
+    </message>
+    <message>
+        <source>Select saved model</source>
+        <translation>Seleccionar el modelo guardado</translation>
+    </message>
+    <message>
+        <source>Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml);;All files (*)</source>
+        <translation>Modelos de Arbolux (*_tree.yaml *_forest.yaml);;Archivos YAML (*.yaml *.yml);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The raster layer %1 is no longer in the project. Please select the rasters again.</source>
+        <translation>La capa ráster %1 ya no está en el proyecto. Seleccione de nuevo los ráster.</translation>
+    </message>
+    <message>
+        <source>The vector layer %1 is no longer in the project. Please choose the presence and absence layers again.</source>
+        <translation>La capa vectorial %1 ya no está en el proyecto. Elija de nuevo las capas de presencia y de ausencia.</translation>
+    </message>
+    <message>
+        <source>The validation layer %1 is no longer in the project. Please choose the validation layers again.</source>
+        <translation>La capa de validación %1 ya no está en el proyecto. Elija de nuevo las capas de validación.</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fallida</translation>
+    </message>
+    <message>
+        <source>Accuracy: %1</source>
+        <translation>Exactitud: %1</translation>
+    </message>
+    <message>
+        <source>The result %1 cannot be opened as a raster layer.</source>
+        <translation>No se puede abrir el resultado %1 como capa ráster.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassifierDialogBase</name>
+    <message>
+        <source>Arbolux</source>
+        <translation>Arbolux</translation>
+    </message>
+    <message>
+        <source>Feature presence layer</source>
+        <translation>Capa de presencia</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The vector layer whose points, lines or polygons mark where the class is present (class 1). The raster bands are sampled under its features; its file is only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La capa vectorial cuyos puntos, líneas o polígonos marcan dónde está presente la clase (clase 1). Las bandas del ráster se muestrean bajo sus objetos espaciales; su archivo solo se lee.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>[multiple layers]</source>
+        <translation>[varias capas]</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose several presence layers at once. Click again to go back to a single layer.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Elija varias capas de presencia a la vez. Pulse de nuevo para volver a una sola capa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Feature absence layer</source>
+        <translation>Capa de ausencia</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The vector layer whose points, lines or polygons mark where the class is absent (class 0). The raster bands are sampled under its features; its file is only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La capa vectorial cuyos puntos, líneas o polígonos marcan dónde está ausente la clase (clase 0). Las bandas del ráster se muestrean bajo sus objetos espaciales; su archivo solo se lee.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose several absence layers at once. Click again to go back to a single layer.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Elija varias capas de ausencia a la vez. Pulse de nuevo para volver a una sola capa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Raster(s) to classify</source>
+        <translation>Ráster que se van a clasificar</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The raster layer(s) to classify. Select several (Ctrl+click) to stack their bands into one image; the output takes the grid of the stack. Their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La capa o capas ráster que se van a clasificar. Seleccione varias (Ctrl+clic) para apilar sus bandas en una sola imagen; la salida toma la malla de la pila. Sus archivos solo se leen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Output raster</source>
+        <translation>Ráster de salida</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The classified GeoTIFF this run writes (one 8-bit band: 1 presence, 0 absence). Type a path or use Browse; a name without a folder goes into the last folder used, and &quot;.tif&quot; is added when missing. The tree, training points and smoothed result are written beside it as NAME_tree.yaml, NAME_train_points.shp and NAME_smooth.tif, NAME being the output&apos;s file name up to its first dot.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El GeoTIFF clasificado que escribe esta ejecución (una banda de 8 bits: 1 presencia, 0 ausencia). Escriba una ruta o use Examinar; un nombre sin carpeta va a la última carpeta usada, y se añade «.tif» si falta. El árbol, los puntos de entrenamiento y el resultado suavizado se escriben a su lado como NAME_tree.yaml, NAME_train_points.shp y NAME_smooth.tif, donde NAME es el nombre del archivo de salida hasta su primer punto.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose the output GeoTIFF in a file dialog.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Elija el GeoTIFF de salida en un diálogo de archivos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After the run, add the output GeoTIFF (and NAME_smooth.tif) to the map as styled layers. A layer that already shows one of these files is reloaded in place, keeping its style.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tras la ejecución, añade al mapa el GeoTIFF de salida (y NAME_smooth.tif) como capas con estilo. Una capa que ya muestra uno de estos archivos se recarga en su sitio y conserva su estilo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Add result to map canvas</source>
+        <translation>Añadir el resultado al lienzo del mapa</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also write the training samples, with their band values and class, to the shapefile NAME_train_points.shp beside the output.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Escribe además las muestras de entrenamiento, con sus valores de banda y su clase, en el shapefile NAME_train_points.shp junto a la salida.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save point layers to disk</source>
+        <translation>Guardar las capas de puntos en disco</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also write NAME_probability.tif beside the output: per pixel the percentage (0-100) of the forest&apos;s trees voting presence, or for a decision tree the share of presence among the training samples in the pixel&apos;s leaf; 255 where the map has no value. Added to the map with a white-to-red ramp when the result is.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Escribe además NAME_probability.tif junto a la salida: en cada píxel, el porcentaje (0-100) de árboles del bosque que votan presencia o, con un árbol de decisión, la proporción de presencia entre las muestras de entrenamiento de la hoja del píxel; 255 donde el mapa no tiene valor. Se añade al mapa con una rampa de blanco a rojo cuando se añade el resultado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Presence probability</source>
+        <translation>Probabilidad de presencia</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train one decision tree. The trained tree is saved to NAME_tree.yaml beside the output; a NAME_forest.yaml an earlier forest run left there is removed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Entrena un árbol de decisión. El árbol entrenado se guarda en NAME_tree.yaml junto a la salida; se elimina el NAME_forest.yaml que dejó allí una ejecución anterior con bosque.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Use decision tree</source>
+        <translation>Usar un árbol de decisión</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Decision tree only: the result is a class label, 1 or 0 (a classification tree: a pixel takes the class most training samples in its leaf have). Uncheck for a regression tree, whose leaves hold the share of presence samples: a pixel is then 1 only in a leaf of presence samples alone. Band values are always compared as numbers, so values not seen in training, fractions included, are classified by the nearest thresholds.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Solo árbol de decisión: el resultado es una etiqueta de clase, 1 o 0 (un árbol de clasificación: un píxel toma la clase que tienen la mayoría de las muestras de entrenamiento de su hoja). Desmárquelo para un árbol de regresión, cuyas hojas contienen la proporción de muestras de presencia: un píxel vale entonces 1 solo en una hoja con únicamente muestras de presencia. Los valores de banda siempre se comparan como números, así que los valores no vistos en el entrenamiento, fracciones incluidas, se clasifican según los umbrales más cercanos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Output values are discrete class labels</source>
+        <translation>Los valores de salida son etiquetas de clase discretas</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train a random forest of classification trees (50 by default), each on its own random draw of the training samples; a pixel is presence where at least half of the trees say so. The forest is saved to NAME_forest.yaml beside the output; a NAME_tree.yaml an earlier tree run left there is removed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Entrena un bosque aleatorio de árboles de clasificación (50 por defecto), cada uno con su propia extracción aleatoria de las muestras de entrenamiento; un píxel es presencia donde al menos la mitad de los árboles lo indica. El bosque se guarda en NAME_forest.yaml junto a la salida; se elimina el NAME_tree.yaml que dejó allí una ejecución anterior con árbol.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Use random forest</source>
+        <translation>Usar un bosque aleatorio</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train nothing: classify the rasters with a tree or forest file an earlier run saved (NAME_tree.yaml or NAME_forest.yaml), chosen below. The rasters must have the bands, in the same order, of the one the model was trained on. The presence and absence layers are not used, and no model file is written.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;No entrena nada: clasifica los ráster con un archivo de árbol o de bosque que guardó una ejecución anterior (NAME_tree.yaml o NAME_forest.yaml), elegido abajo. Los ráster deben tener las bandas, en el mismo orden, de aquel con el que se entrenó el modelo. No se usan las capas de presencia y de ausencia, y no se escribe ningún archivo de modelo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Use saved model</source>
+        <translation>Usar un modelo guardado</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The saved model that classifies the rasters: a NAME_tree.yaml or NAME_forest.yaml Arbolux wrote. A file Arbolux did not write, one cut short or changed, or a model of another band count is refused with the reason before anything is written.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El modelo guardado que clasifica los ráster: un NAME_tree.yaml o NAME_forest.yaml escrito por Arbolux. Un archivo que Arbolux no escribió, uno truncado o modificado, o un modelo de otro número de bandas se rechaza indicando el motivo antes de escribir nada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>NAME_tree.yaml or NAME_forest.yaml</source>
+        <translation>NAME_tree.yaml o NAME_forest.yaml</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose the saved model file.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Elija el archivo del modelo guardado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also write NAME_smooth.tif beside the output: the result median-filtered with the kernel size on the right, which removes isolated pixels. The output itself is kept as it is.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Escribe además NAME_smooth.tif junto a la salida: el resultado con un filtro de mediana del tamaño de núcleo de la derecha, que elimina los píxeles aislados. La salida en sí se conserva tal cual.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Generalize resut using kernel size</source>
+        <translation>Generalizar el resultado con un tamaño de núcleo de</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Width and height in pixels of the median filter for NAME_smooth.tif (odd sizes only, 1 to 11).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ancho y alto en píxeles del filtro de mediana de NAME_smooth.tif (solo tamaños impares, de 1 a 11).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The parameters of the models a run trains; the defaults suit most scenes. Kept for the next runs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Los parámetros de los modelos que entrena una ejecución; los valores predeterminados sirven para la mayoría de las escenas. Se conservan para las siguientes ejecuciones.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Model parameters</source>
+        <translation>Parámetros del modelo</translation>
+    </message>
+    <message>
+        <source>Tree: maximum depth</source>
+        <translation>Árbol: profundidad máxima</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Decision tree: the deepest a leaf may lie below the root (OpenCV grows at most 25 levels).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Árbol de decisión: la mayor profundidad a la que puede estar una hoja bajo la raíz (OpenCV construye como mucho 25 niveles).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Tree: minimum samples per node</source>
+        <translation>Árbol: mínimo de muestras por nodo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Decision tree: a node with fewer training samples is not split.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Árbol de decisión: un nodo con menos muestras de entrenamiento no se divide.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: number of trees</source>
+        <translation>Bosque: número de árboles</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: the number of trees it grows. A pixel is presence where at least half of them say so.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bosque aleatorio: el número de árboles que crea. Un píxel es presencia donde al menos la mitad de ellos lo indica.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: maximum depth</source>
+        <translation>Bosque: profundidad máxima</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: the deepest a leaf of each tree may lie below its root.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bosque aleatorio: la mayor profundidad a la que puede estar una hoja de cada árbol bajo su raíz.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: minimum samples per node</source>
+        <translation>Bosque: mínimo de muestras por nodo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: a node with fewer training samples is not split.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bosque aleatorio: un nodo con menos muestras de entrenamiento no se divide.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: bands tried per split</source>
+        <translation>Bosque: bandas probadas por división</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: the number of bands drawn at random for each split, at most the band count; 0 tries the square root of the band count.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bosque aleatorio: el número de bandas extraídas al azar para cada división, como mucho el número de bandas; 0 prueba la raíz cuadrada del número de bandas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: random seed</source>
+        <translation>Bosque: semilla aleatoria</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: the seed of its random draws of samples and bands. The same seed and inputs give the same forest and map in every run.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bosque aleatorio: la semilla de sus extracciones aleatorias de muestras y bandas. La misma semilla y las mismas entradas dan el mismo bosque y el mismo mapa en cada ejecución.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Accuracy: validation folds</source>
+        <translation>Exactitud: pliegues de validación</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The accuracy estimate in NAME_report.json: the training samples are split into this many folds, all samples of one training feature in one fold, and each fold is scored by a model trained on the others (2 to 100; off: no estimate). The map itself is always classified by the model trained on all samples. Not used with a saved model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La estimación de la exactitud en NAME_report.json: las muestras de entrenamiento se reparten en este número de pliegues, todas las muestras de un objeto de entrenamiento en el mismo pliegue, y cada pliegue se evalúa con un modelo entrenado con los demás (de 2 a 100; desactivado: sin estimación). El mapa en sí siempre lo clasifica el modelo entrenado con todas las muestras. No se usa con un modelo guardado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Independent validation layers: features drawn apart from the training layers, sampled like them but never trained on. The map is scored on them in NAME_report.json and in the report shown after the run. Empty: no validation part.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Capas de validación independientes: objetos espaciales tomados aparte de las capas de entrenamiento, muestreados como ellas pero nunca usados para entrenar. El mapa se evalúa con ellas en NAME_report.json y en el informe que se muestra tras la ejecución. Vacías: sin parte de validación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Validación</translation>
+    </message>
+    <message>
+        <source>Presence validation layer</source>
+        <translation>Capa de validación de presencia</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The vector layer whose features mark where the class is known to be present, to score the map on (validation figures in NAME_report.json). Never trained on; its file is only read. Leave empty for none. Not used with a saved model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La capa vectorial cuyos objetos espaciales marcan dónde se sabe que la clase está presente, para evaluar el mapa con ella (cifras de validación en NAME_report.json). Nunca se usa para entrenar; su archivo solo se lee. Déjela vacía si no hay ninguna. No se usa con un modelo guardado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Absence validation layer</source>
+        <translation>Capa de validación de ausencia</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The vector layer whose features mark where the class is known to be absent, to score the map on (validation figures in NAME_report.json). Never trained on; its file is only read. Leave empty for none. Not used with a saved model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La capa vectorial cuyos objetos espaciales marcan dónde se sabe que la clase está ausente, para evaluar el mapa con ella (cifras de validación en NAME_report.json). Nunca se usa para entrenar; su archivo solo se lee. Déjela vacía si no hay ninguna. No se usa con un modelo guardado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Progress of the stage under way.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Progreso de la etapa en curso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Stages of the run done.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Etapas de la ejecución completadas.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ClassifyAlgorithm</name>
+    <message>
+        <source>Classify raster from presence and absence layers</source>
+        <translation>Clasificar un ráster a partir de capas de presencia y de ausencia</translation>
+    </message>
+    <message>
+        <source>classification,decision tree,random forest,presence,absence,train,supervised</source>
+        <translation>clasificación,árbol de decisión,bosque aleatorio,presencia,ausencia,entrenar,supervisada</translation>
+    </message>
+    <message>
+        <source>Presence layers (class 1)</source>
+        <translation>Capas de presencia (clase 1)</translation>
+    </message>
+    <message>
+        <source>Absence layers (class 0)</source>
+        <translation>Capas de ausencia (clase 0)</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algoritmo</translation>
+    </message>
+    <message>
+        <source>Decision tree</source>
+        <translation>Árbol de decisión</translation>
+    </message>
+    <message>
+        <source>Random forest</source>
+        <translation>Bosque aleatorio</translation>
+    </message>
+    <message>
+        <source>Classified raster</source>
+        <translation>Ráster clasificado</translation>
+    </message>
+    <message>
+        <source>Generalised raster</source>
+        <translation>Ráster generalizado</translation>
+    </message>
+    <message>
+        <source>Decision tree file</source>
+        <translation>Archivo del árbol de decisión</translation>
+    </message>
+    <message>
+        <source>Random forest file</source>
+        <translation>Archivo del bosque aleatorio</translation>
+    </message>
+    <message>
+        <source>Training points</source>
+        <translation>Puntos de entrenamiento</translation>
+    </message>
+    <message>
+        <source>Accuracy report (NAME_report.json)</source>
+        <translation>Informe de exactitud (NAME_report.json)</translation>
+    </message>
+    <message>
+        <source>Accuracy summary</source>
+        <translation>Resumen de exactitud</translation>
+    </message>
+    <message>
+        <source>Presence probability</source>
+        <translation>Probabilidad de presencia</translation>
+    </message>
+    <message>
+        <source>Presence samples</source>
+        <translation>Muestras de presencia</translation>
+    </message>
+    <message>
+        <source>Absence samples</source>
+        <translation>Muestras de ausencia</translation>
+    </message>
+    <message>
+        <source>Classified %1 with the model %2.</source>
+        <translation>Se clasificó %1 con el modelo %2.</translation>
+    </message>
+    <message>
+        <source>Classified %1 from %2 presence and %3 absence samples.</source>
+        <translation>Se clasificó %1 a partir de %2 muestras de presencia y %3 de ausencia.</translation>
+    </message>
+    <message>
+        <source>Tree: maximum depth</source>
+        <translation>Árbol: profundidad máxima</translation>
+    </message>
+    <message>
+        <source>Decision tree: the deepest a branch grows.</source>
+        <translation>Árbol de decisión: la mayor profundidad que alcanza una rama.</translation>
+    </message>
+    <message>
+        <source>Tree: minimum samples per node</source>
+        <translation>Árbol: mínimo de muestras por nodo</translation>
+    </message>
+    <message>
+        <source>Decision tree: a node with fewer training samples is not split.</source>
+        <translation>Árbol de decisión: un nodo con menos muestras de entrenamiento no se divide.</translation>
+    </message>
+    <message>
+        <source>Forest: number of trees</source>
+        <translation>Bosque: número de árboles</translation>
+    </message>
+    <message>
+        <source>Random forest: the number of trees it grows.</source>
+        <translation>Bosque aleatorio: el número de árboles que crea.</translation>
+    </message>
+    <message>
+        <source>Forest: maximum depth</source>
+        <translation>Bosque: profundidad máxima</translation>
+    </message>
+    <message>
+        <source>Random forest: the deepest a branch of each tree grows.</source>
+        <translation>Bosque aleatorio: la mayor profundidad que alcanza una rama de cada árbol.</translation>
+    </message>
+    <message>
+        <source>Forest: minimum samples per node</source>
+        <translation>Bosque: mínimo de muestras por nodo</translation>
+    </message>
+    <message>
+        <source>Random forest: a node with fewer training samples is not split.</source>
+        <translation>Bosque aleatorio: un nodo con menos muestras de entrenamiento no se divide.</translation>
+    </message>
+    <message>
+        <source>Forest: bands per split</source>
+        <translation>Bosque: bandas por división</translation>
+    </message>
+    <message>
+        <source>Random forest: the bands drawn at random and tried at each split; 0 takes the square root of the band count.</source>
+        <translation>Bosque aleatorio: las bandas extraídas al azar y probadas en cada división; 0 toma la raíz cuadrada del número de bandas.</translation>
+    </message>
+    <message>
+        <source>Forest: random seed</source>
+        <translation>Bosque: semilla aleatoria</translation>
+    </message>
+    <message>
+        <source>Random forest: the seed of its random draws; the same seed gives the same forest.</source>
+        <translation>Bosque aleatorio: la semilla de sus extracciones aleatorias; la misma semilla da el mismo bosque.</translation>
+    </message>
+    <message>
+        <source>Trains a decision tree or a random forest on the band values under the presence layers (class 1) and the absence layers (class 0), and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
+
+Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;) and NAME_probability.tif (&quot;Presence probability&quot;). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
+
+The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
+        <translation>Entrena un árbol de decisión o un bosque aleatorio con los valores de banda bajo las capas de presencia (clase 1) y de ausencia (clase 0), y predice cada píxel en un GeoTIFF de una banda de 8 bits con la malla de la entrada. Si hay varios ráster, primero se apilan banda a banda.
+
+Junto a la salida NAME.tif escribe, como el diálogo de Arbolux: NAME_tree.yaml (ejecuciones con árbol de decisión) o NAME_forest.yaml (ejecuciones con bosque aleatorio), eliminando el modelo del otro tipo que haya dejado allí una ejecución anterior; NAME_report.json, el informe de exactitud (pliegues de validación cruzada y capas de validación); NAME_train_points.shp («Guardar los puntos de entrenamiento»), NAME_smooth.tif («Generalizar el resultado») y NAME_probability.tif («Probabilidad de presencia»). Los archivos se colocan en su sitio solo cuando toda la ejecución termina bien; una ejecución fallida o cancelada deja los archivos anteriores como estaban.
+
+Los parámetros del modelo están entre los parámetros avanzados; la información sobre herramientas de cada parámetro explica lo que hace.</translation>
+    </message>
+    <message>
+        <source>Rasters</source>
+        <translation>Ráster</translation>
+    </message>
+    <message>
+        <source>The rasters to classify; several are stacked band by band, in the order given, into one raster of all their bands.</source>
+        <translation>Los ráster que se van a clasificar; si hay varios, se apilan banda a banda, en el orden indicado, en un ráster con todas sus bandas.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1.</source>
+        <translation>Capas vectoriales que marcan dónde está presente la clase: cada valor de banda bajo sus puntos, líneas y polígonos es una muestra de entrenamiento de la clase 1.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is absent: every band value under their points, lines and polygons is a training sample of class 0.</source>
+        <translation>Capas vectoriales que marcan dónde está ausente la clase: cada valor de banda bajo sus puntos, líneas y polígonos es una muestra de entrenamiento de la clase 0.</translation>
+    </message>
+    <message>
+        <source>The model trained on the samples: one decision tree, or a random forest of trees each grown on its own draw of the samples.</source>
+        <translation>El modelo entrenado con las muestras: un árbol de decisión, o un bosque aleatorio de árboles, cada uno crecido con su propia extracción de las muestras.</translation>
+    </message>
+    <message>
+        <source>Discrete class labels (tree)</source>
+        <translation>Etiquetas de clase discretas (árbol)</translation>
+    </message>
+    <message>
+        <source>Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree).</source>
+        <translation>Árbol de decisión: las hojas contienen clases (marcado) o la proporción de muestras de presencia (un árbol de regresión).</translation>
+    </message>
+    <message>
+        <source>Save the training points</source>
+        <translation>Guardar los puntos de entrenamiento</translation>
+    </message>
+    <message>
+        <source>Writes the training samples with their band values and class beside the output as NAME_train_points.shp.</source>
+        <translation>Escribe las muestras de entrenamiento, con sus valores de banda y su clase, junto a la salida como NAME_train_points.shp.</translation>
+    </message>
+    <message>
+        <source>Generalise the result</source>
+        <translation>Generalizar el resultado</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
+        <translation>Escribe además NAME_smooth.tif, el resultado con un filtro de mediana del tamaño de núcleo indicado abajo.</translation>
+    </message>
+    <message>
+        <source>Kernel size</source>
+        <translation>Tamaño del núcleo</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median filter of the generalisation.</source>
+        <translation>El ancho en píxeles del filtro de mediana de la generalización.</translation>
+    </message>
+    <message>
+        <source>Validation presence layers</source>
+        <translation>Capas de validación de presencia</translation>
+    </message>
+    <message>
+        <source>Validation absence layers</source>
+        <translation>Capas de validación de ausencia</translation>
+    </message>
+    <message>
+        <source>Layers the map is scored on in the accuracy report (NAME_report.json), never trained on.</source>
+        <translation>Capas con las que se evalúa el mapa en el informe de exactitud (NAME_report.json); nunca se usan para entrenar.</translation>
+    </message>
+    <message>
+        <source>Cross-validation folds</source>
+        <translation>Pliegues de validación cruzada</translation>
+    </message>
+    <message>
+        <source>The folds of the cross-validation that estimates the accuracy, grouped by training feature; 0 for no estimate.</source>
+        <translation>Los pliegues de la validación cruzada que estima la exactitud, agrupados por objeto de entrenamiento; 0 para no estimarla.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_probability.tif: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
+        <translation>Escribe además NAME_probability.tif: en cada píxel, el porcentaje de árboles del bosque que votan presencia, o de presencia entre las muestras de entrenamiento de la hoja del árbol (0-100; 255 donde el mapa no tiene valor).</translation>
+    </message>
+    <message>
+        <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
+        <translation>El GeoTIFF de una banda de 8 bits con las predicciones; los demás archivos se escriben a su lado con su nombre base.</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSpinBox</name>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>LayerSelectorDialogBase</name>
+    <message>
+        <source>Select layers</source>
+        <translation>Seleccionar capas</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The project&apos;s vector layers. Select the ones to sample for this side (Ctrl+click or Shift+click for several) and press OK; their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Las capas vectoriales del proyecto. Seleccione las que se muestrearán para este lado (Ctrl+clic o Mayús+clic para varias) y pulse Aceptar; sus archivos solo se leen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometría</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Raster to classify; repeat it to stack the bands of several rasters.</source>
+        <translation>Ráster que se va a clasificar; repítalo para apilar las bandas de varios ráster.</translation>
+    </message>
+    <message>
+        <source>Vector layer marking presence (class 1): a file, or PATH|layername=NAME; repeatable.</source>
+        <translation>Capa vectorial que marca la presencia (clase 1): un archivo, o PATH|layername=NAME; se puede repetir.</translation>
+    </message>
+    <message>
+        <source>Vector layer marking absence (class 0): a file, or PATH|layername=NAME; repeatable.</source>
+        <translation>Capa vectorial que marca la ausencia (clase 0): un archivo, o PATH|layername=NAME; se puede repetir.</translation>
+    </message>
+    <message>
+        <source>Output GeoTIFF (&quot;.tif&quot; is appended when missing).</source>
+        <translation>GeoTIFF de salida (se añade «.tif» si falta).</translation>
+    </message>
+    <message>
+        <source>dtree (decision tree, the default) or rtrees (random forest).</source>
+        <translation>dtree (árbol de decisión, el predeterminado) o rtrees (bosque aleatorio).</translation>
+    </message>
+    <message>
+        <source>Decision tree: output values are discrete class labels (the default).</source>
+        <translation>Árbol de decisión: los valores de salida son etiquetas de clase discretas (predeterminado).</translation>
+    </message>
+    <message>
+        <source>Decision tree: treat band values and output as continuous (regression).</source>
+        <translation>Árbol de decisión: tratar los valores de banda y la salida como continuos (regresión).</translation>
+    </message>
+    <message>
+        <source>Maximum depth of the tree, or of each tree of the forest (%1; default %2 for the tree, %3 for the forest).</source>
+        <translation>Profundidad máxima del árbol, o de cada árbol del bosque (%1; predeterminada %2 para el árbol, %3 para el bosque).</translation>
+    </message>
+    <message>
+        <source>A node with fewer training samples is not split (%1; default %2 for the tree, %3 for the forest).</source>
+        <translation>Un nodo con menos muestras de entrenamiento no se divide (%1; predeterminado %2 para el árbol, %3 para el bosque).</translation>
+    </message>
+    <message>
+        <source>Random forest: the number of trees it grows (%1; default %2).</source>
+        <translation>Bosque aleatorio: el número de árboles que crea (%1; predeterminado %2).</translation>
+    </message>
+    <message>
+        <source>Random forest: the bands tried at each split (%1, at most the band count; default %2, the square root of the band count).</source>
+        <translation>Bosque aleatorio: las bandas probadas en cada división (%1, como mucho el número de bandas; predeterminado %2, la raíz cuadrada del número de bandas).</translation>
+    </message>
+    <message>
+        <source>Random forest: the seed of its random draws; the same seed gives the same forest (%1; default %2).</source>
+        <translation>Bosque aleatorio: la semilla de sus extracciones aleatorias; la misma semilla da el mismo bosque (%1; predeterminada %2).</translation>
+    </message>
+    <message>
+        <source>Apply this tree or forest file that an earlier run saved (NAME_tree.yaml, NAME_forest.yaml) instead of training a model: --presence and --absence are not needed. The raster must have the bands, in the same order, of the one the model was trained on.</source>
+        <translation>Aplicar este archivo de árbol o de bosque que guardó una ejecución anterior (NAME_tree.yaml, NAME_forest.yaml) en lugar de entrenar un modelo: no hacen falta --presence ni --absence. El ráster debe tener las bandas, en el mismo orden, de aquel con el que se entrenó el modelo.</translation>
+    </message>
+    <message>
+        <source>Also write &quot;_smooth.tif&quot;, the result generalised with a K x K median filter (K %1).</source>
+        <translation>Escribir además «_smooth.tif», el resultado generalizado con un filtro de mediana de K x K (K %1).</translation>
+    </message>
+    <message>
+        <source>Classify (and smooth) only this window of the raster: column and row of its top-left pixel, its width and height. The output is georeferenced to the window; windows put together give the whole raster&apos;s files.</source>
+        <translation>Clasificar (y suavizar) solo esta ventana del ráster: columna y fila de su píxel superior izquierdo, su ancho y su alto. La salida se georreferencia a la ventana; las ventanas unidas dan los archivos del ráster completo.</translation>
+    </message>
+    <message>
+        <source>Save the training points as &quot;_train_points.shp&quot;.</source>
+        <translation>Guardar los puntos de entrenamiento como «_train_points.shp».</translation>
+    </message>
+    <message>
+        <source>Estimate the accuracy by K-fold cross-validation grouped by training feature (%1; default %2; 0 for no estimate).</source>
+        <translation>Estimar la exactitud por validación cruzada de K pliegues agrupada por objeto de entrenamiento (%1; predeterminado %2; 0 para no estimarla).</translation>
+    </message>
+    <message>
+        <source>Vector layer of presence the map is scored on, never trained on; repeatable.</source>
+        <translation>Capa vectorial de presencia con la que se evalúa el mapa, nunca usada para entrenar; se puede repetir.</translation>
+    </message>
+    <message>
+        <source>Vector layer of absence the map is scored on, never trained on; repeatable.</source>
+        <translation>Capa vectorial de ausencia con la que se evalúa el mapa, nunca usada para entrenar; se puede repetir.</translation>
+    </message>
+    <message>
+        <source>Also write &quot;_probability.tif&quot;: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
+        <translation>Escribir además «_probability.tif»: en cada píxel, el porcentaje de árboles del bosque que votan presencia, o de presencia entre las muestras de entrenamiento de la hoja del árbol (0-100; 255 donde el mapa no tiene valor).</translation>
+    </message>
+    <message>
+        <source>Only train the model and save it at the output&apos;s name (NAME_tree.yaml or NAME_forest.yaml, with NAME_report.json), without classifying the raster; --model then applies it, for example to every tile of a large mosaic.</source>
+        <translation>Solo entrenar el modelo y guardarlo con el nombre de la salida (NAME_tree.yaml o NAME_forest.yaml, con NAME_report.json), sin clasificar el ráster; después --model lo aplica, por ejemplo a cada tesela de un mosaico grande.</translation>
+    </message>
+    <message>
+        <source>No-data value for input bands that have none (such pixels are not sampled and get 255 in the map); &quot;none&quot; ignores the %1 setting.</source>
+        <translation>Valor sin datos de las bandas de entrada que no tienen ninguno (esos píxeles no se muestrean y reciben 255 en el mapa); «none» ignora el ajuste %1.</translation>
+    </message>
+    <message>
+        <source>Most training samples per class (default %1, or the %2 setting); a class with more is trained on an even random subset, the same on every run. 0: no limit.</source>
+        <translation>Máximo de muestras de entrenamiento por clase (predeterminado %1, o el ajuste %2); una clase con más se entrena con un subconjunto aleatorio uniforme, el mismo en cada ejecución. 0: sin límite.</translation>
+    </message>
+    <message>
+        <source>Print no progress and no summary.</source>
+        <translation>No mostrar el progreso ni el resumen.</translation>
+    </message>
+    <message>
+        <source>Also print the run&apos;s diagnostic lines.</source>
+        <translation>Mostrar además las líneas de diagnóstico de la ejecución.</translation>
+    </message>
+    <message>
+        <source>Classifies rasters with a decision tree or a random forest trained on presence and absence layers, and writes a one-band 8-bit GeoTIFF of the predictions.</source>
+        <translation>Clasifica ráster con un árbol de decisión o un bosque aleatorio entrenado con capas de presencia y de ausencia, y escribe un GeoTIFF de una banda de 8 bits con las predicciones.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cannot open %1 for writing: %2</source>
+        <translation>No se puede abrir %1 para escribir: %2</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <translation>Falló la escritura de %1: %2</translation>
+    </message>
+    <message>
+        <source>The model file %1 cannot be used: %2</source>
+        <translation>No se puede usar el archivo de modelo %1: %2</translation>
+    </message>
+    <message>
+        <source>it is not a tree or forest file written by Arbolux.</source>
+        <translation>no es un archivo de árbol o de bosque escrito por Arbolux.</translation>
+    </message>
+    <message>
+        <source>it does not exist.</source>
+        <translation>no existe.</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>no es un archivo.</translation>
+    </message>
+    <message>
+        <source>its last line, which Arbolux writes to tell a complete file, is missing: the file is truncated, or it was not written by this version of Arbolux. Train the model again.</source>
+        <translation>falta su última línea, que Arbolux escribe para identificar un archivo completo: el archivo está truncado o no lo escribió esta versión de Arbolux. Entrene el modelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>it was changed or damaged after Arbolux wrote it (its check line does not match its content). Train the model again.</source>
+        <translation>se modificó o se dañó después de que Arbolux lo escribiera (su línea de control no coincide con su contenido). Entrene el modelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>no se puede leer (%1).</translation>
+    </message>
+    <message>
+        <source>it holds no trained model.</source>
+        <translation>no contiene ningún modelo entrenado.</translation>
+    </message>
+    <message>
+        <source>Arbolux</source>
+        <translation>Arbolux</translation>
+    </message>
+    <message>
+        <source>Raster classification using decision tree</source>
+        <translation>Clasificación de ráster con árbol de decisión</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Complementos</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Vector layer %1 does not exist.</source>
+        <translation>La capa vectorial %1 no existe.</translation>
+    </message>
+    <message>
+        <source>%1 holds several layers (%2). Name the one to use: &quot;%1|layername=%3&quot;.</source>
+        <translation>%1 contiene varias capas (%2). Indique la que se debe usar: «%1|layername=%3».</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a vector layer.</source>
+        <translation>No se puede abrir %1 como capa vectorial.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no geometry, so it cannot mark presence or absence.</source>
+        <translation>La capa %1 no tiene geometría, así que no puede marcar presencia ni ausencia.</translation>
+    </message>
+    <message>
+        <source>Trained %1 in %2 s from %3 presence and %4 absence samples.</source>
+        <translation>Se entrenó %1 en %2 s a partir de %3 muestras de presencia y %4 de ausencia.</translation>
+    </message>
+    <message>
+        <source>Classified %1 in %2 s from %3 presence and %4 absence samples.</source>
+        <translation>Se clasificó %1 en %2 s a partir de %3 muestras de presencia y %4 de ausencia.</translation>
+    </message>
+    <message>
+        <source>Classified %1 in %2 s with the model %3.</source>
+        <translation>Se clasificó %1 en %2 s con el modelo %3.</translation>
+    </message>
+    <message>
+        <source>%1 samples on pixels without data were left out.</source>
+        <translation>Se omitieron %1 muestras en píxeles sin datos.</translation>
+    </message>
+    <message>
+        <source>%1 pixels have no data: 255 in the map, its no-data value.</source>
+        <translation>%1 píxeles no tienen datos: 255 en el mapa, su valor sin datos.</translation>
+    </message>
+    <message>
+        <source>Raster %1 does not exist.</source>
+        <translation>El ráster %1 no existe.</translation>
+    </message>
+</context>
+<context>
+    <name>RasterStyle</name>
+    <message>
+        <source>absence</source>
+        <translation>ausencia</translation>
+    </message>
+    <message>
+        <source>presence</source>
+        <translation>presencia</translation>
+    </message>
+</context>
+<context>
+    <name>RunNotice</name>
+    <message>
+        <source>classified %1 in %2 s</source>
+        <translation>%1 clasificado en %2 s</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Shows the accuracy report of the run</source>
+        <translation>Muestra el informe de exactitud de la ejecución</translation>
+    </message>
+    <message>
+        <source>Arbolux accuracy report</source>
+        <translation>Informe de exactitud de Arbolux</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+</context>
+<context>
+    <name>RunOptions</name>
+    <message>
+        <source>%1 must be a whole number of %2%3 or more.</source>
+        <translation>%1 debe ser un número entero igual o mayor que %2%3.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <translation>%1 debe ser un número entero de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be an odd number from %2 to %3.</source>
+        <translation>%1 debe ser un número impar de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be 0%2 or from %3 to %4.</source>
+        <translation>%1 debe ser 0%2 o de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 debe ser un número.</translation>
+    </message>
+    <message>
+        <source>The value %1 for %2 is out of range: use %3 to %4. %5</source>
+        <translation>El valor %1 para %2 está fuera de rango: use de %3 a %4. %5</translation>
+    </message>
+    <message>
+        <source>The value %1 for %2 is out of range: use %3 to %4.</source>
+        <translation>El valor %1 para %2 está fuera de rango: use de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>%1 must be 0%2 or from %3 to %4; %5 was given.</source>
+        <translation>%1 debe ser 0%2 o de %3 a %4; se indicó %5.</translation>
+    </message>
+    <message>
+        <source>tree: maximum depth</source>
+        <translation>árbol: profundidad máxima</translation>
+    </message>
+    <message>
+        <source>the decision tree&apos;s maximum depth</source>
+        <translation>la profundidad máxima del árbol de decisión</translation>
+    </message>
+    <message>
+        <source>tree: minimum samples per node (fewer are not split)</source>
+        <translation>árbol: mínimo de muestras por nodo (los que tienen menos no se dividen)</translation>
+    </message>
+    <message>
+        <source>the decision tree&apos;s minimum samples per node</source>
+        <translation>el mínimo de muestras por nodo del árbol de decisión</translation>
+    </message>
+    <message>
+        <source>forest: number of trees</source>
+        <translation>bosque: número de árboles</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s number of trees</source>
+        <translation>el número de árboles del bosque aleatorio</translation>
+    </message>
+    <message>
+        <source>forest: maximum depth</source>
+        <translation>bosque: profundidad máxima</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s maximum depth</source>
+        <translation>la profundidad máxima del bosque aleatorio</translation>
+    </message>
+    <message>
+        <source>forest: minimum samples per node</source>
+        <translation>bosque: mínimo de muestras por nodo</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s minimum samples per node</source>
+        <translation>el mínimo de muestras por nodo del bosque aleatorio</translation>
+    </message>
+    <message>
+        <source>forest: bands tried per split (0: square root of the band count)</source>
+        <translation>bosque: bandas probadas por división (0: raíz cuadrada del número de bandas)</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s variables per split</source>
+        <translation>las variables por división del bosque aleatorio</translation>
+    </message>
+    <message>
+        <source>0 tries the square root of the band count.</source>
+        <translation>0 prueba la raíz cuadrada del número de bandas.</translation>
+    </message>
+    <message>
+        <source>at most the band count</source>
+        <translation>como mucho el número de bandas</translation>
+    </message>
+    <message>
+        <source>forest: seed of the random draws</source>
+        <translation>bosque: semilla de las extracciones aleatorias</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s seed</source>
+        <translation>la semilla del bosque aleatorio</translation>
+    </message>
+    <message>
+        <source>generalisation: kernel size of the median filter</source>
+        <translation>generalización: tamaño del núcleo del filtro de mediana</translation>
+    </message>
+    <message>
+        <source>the kernel size</source>
+        <translation>el tamaño del núcleo</translation>
+    </message>
+    <message>
+        <source>accuracy estimate: cross-validation folds</source>
+        <translation>estimación de la exactitud: pliegues de validación cruzada</translation>
+    </message>
+    <message>
+        <source>the number of validation folds</source>
+        <translation>el número de pliegues de validación</translation>
+    </message>
+    <message>
+        <source>no accuracy estimate</source>
+        <translation>sin estimación de la exactitud</translation>
+    </message>
+    <message>
+        <source>training: most samples per class (more are thinned to an even random subset)</source>
+        <translation>entrenamiento: máximo de muestras por clase (las demás se reducen a un subconjunto aleatorio uniforme)</translation>
+    </message>
+    <message>
+        <source>the most samples per class</source>
+        <translation>el máximo de muestras por clase</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>sin límite</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>no-data value of input bands that have none</source>
+        <translation>valor sin datos de las bandas de entrada que no tienen ninguno</translation>
+    </message>
+    <message>
+        <source>the no-data value</source>
+        <translation>el valor sin datos</translation>
+    </message>
+    <message>
+        <source>none: the whole raster</source>
+        <translation>ninguna: el ráster completo</translation>
+    </message>
+    <message>
+        <source>window: column of its top-left pixel</source>
+        <translation>ventana: columna de su píxel superior izquierdo</translation>
+    </message>
+    <message>
+        <source>the window&apos;s column</source>
+        <translation>la columna de la ventana</translation>
+    </message>
+    <message>
+        <source>inside the raster</source>
+        <translation>dentro del ráster</translation>
+    </message>
+    <message>
+        <source>window: row of its top-left pixel</source>
+        <translation>ventana: fila de su píxel superior izquierdo</translation>
+    </message>
+    <message>
+        <source>the window&apos;s row</source>
+        <translation>la fila de la ventana</translation>
+    </message>
+    <message>
+        <source>window: width in pixels</source>
+        <translation>ventana: ancho en píxeles</translation>
+    </message>
+    <message>
+        <source>the window&apos;s width</source>
+        <translation>el ancho de la ventana</translation>
+    </message>
+    <message>
+        <source>window: height in pixels</source>
+        <translation>ventana: alto en píxeles</translation>
+    </message>
+    <message>
+        <source>the window&apos;s height</source>
+        <translation>el alto de la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>SmoothAlgorithm</name>
+    <message>
+        <source>Generalise classification (median)</source>
+        <translation>Generalizar una clasificación (mediana)</translation>
+    </message>
+    <message>
+        <source>generalize,generalise,median,smooth,filter,classification</source>
+        <translation>generalizar,generalización,mediana,suavizar,filtro,clasificación</translation>
+    </message>
+    <message>
+        <source>Replaces every pixel of a classified raster by the median of the k x k pixels around it (edges repeated), removing isolated pixels. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an Arbolux run writes as NAME_smooth.tif.</source>
+        <translation>Sustituye cada píxel de un ráster clasificado por la mediana de los k x k píxeles que lo rodean (repitiendo los bordes), lo que elimina los píxeles aislados. La banda 1 se lee como valores de 8 bits; el resultado es un GeoTIFF de una banda de 8 bits en la misma malla, el archivo que una ejecución de Arbolux escribe como NAME_smooth.tif.</translation>
+    </message>
+    <message>
+        <source>Classified raster</source>
+        <translation>Ráster clasificado</translation>
+    </message>
+    <message>
+        <source>Kernel size</source>
+        <translation>Tamaño del núcleo</translation>
+    </message>
+    <message>
+        <source>Generalised raster</source>
+        <translation>Ráster generalizado</translation>
+    </message>
+    <message>
+        <source>The generalised raster %1 would overwrite the classified raster it is made from. Choose another output file.</source>
+        <translation>El ráster generalizado %1 sobrescribiría el ráster clasificado del que se obtiene. Elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>Cannot create the generalised raster %1: %2</source>
+        <translation>No se puede crear el ráster generalizado %1: %2</translation>
+    </message>
+    <message>
+        <source>The generalisation was cancelled. No file was written.</source>
+        <translation>La generalización se canceló. No se escribió ningún archivo.</translation>
+    </message>
+    <message>
+        <source>The classified raster to generalise; its band 1 is read as 8-bit values.</source>
+        <translation>El ráster clasificado que se va a generalizar; su banda 1 se lee como valores de 8 bits.</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median filter of the generalisation.</source>
+        <translation>El ancho en píxeles del filtro de mediana de la generalización.</translation>
+    </message>
+    <message>
+        <source>The generalised one-band 8-bit GeoTIFF, on the grid of the classified raster.</source>
+        <translation>El GeoTIFF generalizado de una banda de 8 bits, en la malla del ráster clasificado.</translation>
+    </message>
+</context>
+</TS>

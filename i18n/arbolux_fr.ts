@@ -1,0 +1,1881 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Arbolux</source>
+        <translation>À propos d&apos;Arbolux</translation>
+    </message>
+    <message>
+        <source>Arbolux %1</source>
+        <translation>Arbolux %1</translation>
+    </message>
+    <message>
+        <source>Arbolux classifies raster imagery into where a class is present and where it is absent. You choose one or more rasters, vector layers whose points, lines or polygons mark where the class is present and where it is absent, and an output GeoTIFF. Arbolux samples every band under those features, trains an OpenCV decision tree or random forest on the samples and writes a one-band 8-bit GeoTIFF on the input&apos;s grid: 1 where it predicts the class, 0 elsewhere. It can keep the training points, median-filter the result and add it to the map. The same classification runs without QGIS as the command arbolux-classify.</source>
+        <translation>Arbolux classe des images raster selon l&apos;endroit où une classe est présente et celui où elle est absente. Vous choisissez un ou plusieurs rasters, des couches vecteur dont les points, lignes ou polygones marquent où la classe est présente et où elle est absente, et un GeoTIFF de sortie. Arbolux échantillonne chaque bande sous ces entités, entraîne sur les échantillons un arbre de décision ou une forêt aléatoire OpenCV et écrit un GeoTIFF 8 bits à une bande sur la grille de l&apos;entrée : 1 là où il prédit la classe, 0 ailleurs. Il peut conserver les points d&apos;entraînement, appliquer un filtre médian au résultat et l&apos;ajouter à la carte. La même classification s&apos;exécute sans QGIS avec la commande arbolux-classify.</translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 2 or later.</source>
+        <translation>Licence : GNU General Public License, version 2 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>Built with QGIS %1, Qt %2, GDAL %3 and OpenCV %4.</source>
+        <translation>Compilé avec QGIS %1, Qt %2, GDAL %3 et OpenCV %4.</translation>
+    </message>
+    <message>
+        <source>Read me: %1</source>
+        <translation>Lisez-moi : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyModelAlgorithm</name>
+    <message>
+        <source>Apply saved model</source>
+        <translation>Appliquer un modèle enregistré</translation>
+    </message>
+    <message>
+        <source>classification,decision tree,random forest,model,apply,saved</source>
+        <translation>classification,arbre de décision,forêt aléatoire,modèle,appliquer,enregistré</translation>
+    </message>
+    <message>
+        <source>Classifies rasters with a tree or forest file an earlier Arbolux run saved (NAME_tree.yaml or NAME_forest.yaml), without training, into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first; they must have the bands, in the same order, of the raster the model was trained on. The same model on the same raster gives, byte for byte, the map of the run that trained it.
+
+No model file is written; the NAME_tree.yaml and NAME_forest.yaml an earlier run left beside the output are removed, but the model applied. A model file Arbolux did not write, one cut short or changed, or one of another band count is refused with the reason, and nothing is written.</source>
+        <translation>Classe des rasters avec un fichier d&apos;arbre ou de forêt qu&apos;une exécution précédente d&apos;Arbolux a enregistré (NAME_tree.yaml ou NAME_forest.yaml), sans entraînement, dans un GeoTIFF 8 bits à une bande sur la grille de l&apos;entrée. Plusieurs rasters sont d&apos;abord empilés bande par bande ; ils doivent avoir les bandes, dans le même ordre, du raster sur lequel le modèle a été entraîné. Le même modèle sur le même raster donne, octet pour octet, la carte de l&apos;exécution qui l&apos;a entraîné.
+
+Aucun fichier de modèle n&apos;est écrit ; les NAME_tree.yaml et NAME_forest.yaml qu&apos;une exécution précédente a laissés à côté de la sortie sont supprimés, sauf le modèle appliqué. Un fichier de modèle qu&apos;Arbolux n&apos;a pas écrit, un fichier tronqué ou modifié, ou un modèle d&apos;un autre nombre de bandes est refusé avec la raison, et rien n&apos;est écrit.</translation>
+    </message>
+    <message>
+        <source>Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml)</source>
+        <translation>Modèles Arbolux (*_tree.yaml *_forest.yaml);;Fichiers YAML (*.yaml *.yml)</translation>
+    </message>
+    <message>
+        <source>Classified raster</source>
+        <translation>Raster classé</translation>
+    </message>
+    <message>
+        <source>Generalised raster</source>
+        <translation>Raster généralisé</translation>
+    </message>
+    <message>
+        <source>Presence probability</source>
+        <translation>Probabilité de présence</translation>
+    </message>
+    <message>
+        <source>No saved model was given: choose a NAME_tree.yaml or NAME_forest.yaml an earlier run saved.</source>
+        <translation>Aucun modèle enregistré n&apos;a été donné : choisissez un NAME_tree.yaml ou NAME_forest.yaml qu&apos;une exécution précédente a enregistré.</translation>
+    </message>
+    <message>
+        <source>Rasters</source>
+        <translation>Rasters</translation>
+    </message>
+    <message>
+        <source>The rasters to classify, stacked band by band in the order given; they must have the bands, in the same order, of the raster the model was trained on.</source>
+        <translation>Les rasters à classer, empilés bande par bande dans l&apos;ordre donné ; ils doivent avoir les bandes, dans le même ordre, du raster sur lequel le modèle a été entraîné.</translation>
+    </message>
+    <message>
+        <source>Saved model</source>
+        <translation>Modèle enregistré</translation>
+    </message>
+    <message>
+        <source>A NAME_tree.yaml or NAME_forest.yaml an earlier Arbolux run saved.</source>
+        <translation>Un NAME_tree.yaml ou NAME_forest.yaml qu&apos;une exécution précédente d&apos;Arbolux a enregistré.</translation>
+    </message>
+    <message>
+        <source>Generalise the result</source>
+        <translation>Généraliser le résultat</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
+        <translation>Écrit aussi NAME_smooth.tif, le résultat passé au filtre médian avec la taille de noyau ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Kernel size</source>
+        <translation>Taille du noyau</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median filter of the generalisation.</source>
+        <translation>La largeur en pixels du filtre médian de la généralisation.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_probability.tif, the presence probability of a saved forest: per pixel the percentage of its trees voting presence (0-100; 255 where the map has no value).</source>
+        <translation>Écrit aussi NAME_probability.tif, la probabilité de présence d&apos;une forêt enregistrée : pour chaque pixel, le pourcentage de ses arbres qui votent pour la présence (0-100 ; 255 là où la carte n&apos;a pas de valeur).</translation>
+    </message>
+    <message>
+        <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
+        <translation>Le GeoTIFF 8 bits à une bande des prédictions ; les autres fichiers sont écrits à côté sous son nom de base.</translation>
+    </message>
+</context>
+<context>
+    <name>ArboluxEngine</name>
+    <message>
+        <source>undefined</source>
+        <translation>indéfini</translation>
+    </message>
+    <message>
+        <source>  overall accuracy %1, kappa %2</source>
+        <translation>  exactitude globale %1, kappa %2</translation>
+    </message>
+    <message>
+        <source>  %1: precision %2, recall %3, F1 %4</source>
+        <translation>  %1 : précision %2, rappel %3, F1 %4</translation>
+    </message>
+    <message>
+        <source>  confusion matrix (rows reference, columns predicted absence / presence): absence %1; presence %2</source>
+        <translation>  matrice de confusion (lignes : référence, colonnes : absence / présence prédites) : absence %1 ; présence %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 from %3 features</source>
+        <translation>%1 : %2 issus de %3 entités</translation>
+    </message>
+    <message>
+        <source>%1 (%2 features)</source>
+        <translation>%1 (%2 entités)</translation>
+    </message>
+    <message>
+        <source>grouped by training feature</source>
+        <translation>groupés par entité d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>grouped by training feature; %1 grouped by %2 x %2 pixel blocks instead, having fewer features than folds</source>
+        <translation>groupés par entité d&apos;entraînement ; %1 groupée plutôt par blocs de %2 x %2 pixels, faute d&apos;avoir plus d&apos;entités que de plis</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Cross-validation, %1 folds %2%3:</source>
+        <translation>Validation croisée, %1 plis %2%3 :</translation>
+    </message>
+    <message>
+        <source>; each fold&apos;s model trained on an even subset of %1 of its samples</source>
+        <translation>; le modèle de chaque pli a été entraîné sur un sous-ensemble uniforme de %1 de ses échantillons</translation>
+    </message>
+    <message>
+        <source>Validation layers, %1 presence and %2 absence samples (%3 of them also training pixels):</source>
+        <translation>Couches de validation, %1 échantillons de présence et %2 d&apos;absence (dont %3 aussi pixels d&apos;entraînement) :</translation>
+    </message>
+    <message>
+        <source>Training fit: overall accuracy %1, kappa %2</source>
+        <translation>Ajustement à l&apos;entraînement : exactitude globale %1, kappa %2</translation>
+    </message>
+    <message>
+        <source>Training samples: %1 presence (%2), %3 absence (%4)</source>
+        <translation>Échantillons d&apos;entraînement : %1 de présence (%2), %3 d&apos;absence (%4)</translation>
+    </message>
+    <message>
+        <source>random forest</source>
+        <translation>forêt aléatoire</translation>
+    </message>
+    <message>
+        <source>decision tree</source>
+        <translation>arbre de décision</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2); bands: %3</source>
+        <translation>Modèle : %1 (%2) ; bandes : %3</translation>
+    </message>
+    <message>
+        <source>Forest: %1 trees, out-of-bag error %2; variable importance: %3</source>
+        <translation>Forêt : %1 arbres, erreur hors sac (OOB) %2 ; importance des variables : %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Avertissement : %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Remarque : %1</translation>
+    </message>
+    <message>
+        <source>cross-validated accuracy %1, kappa %2</source>
+        <translation>exactitude en validation croisée %1, kappa %2</translation>
+    </message>
+    <message>
+        <source>validation accuracy %1, kappa %2</source>
+        <translation>exactitude de validation %1, kappa %2</translation>
+    </message>
+    <message>
+        <source>training accuracy %1 (no independent estimate)</source>
+        <translation>exactitude d&apos;entraînement %1 (sans estimation indépendante)</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 avertissement</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avertissements</translation>
+    </message>
+    <message>
+        <source>The model of validation fold %1 could not classify its samples.</source>
+        <translation>Le modèle du pli de validation %1 n&apos;a pas pu classer ses échantillons.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>aucune raison donnée</translation>
+    </message>
+    <message>
+        <source>OpenCV could not train or apply the model: %1</source>
+        <translation>OpenCV n&apos;a pas pu entraîner ou appliquer le modèle : %1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this classification. Use fewer or smaller training layers, or a smaller raster.</source>
+        <translation>La mémoire ne suffit pas pour cette classification. Utilisez des couches d&apos;entraînement moins nombreuses ou plus petites, ou un raster plus petit.</translation>
+    </message>
+    <message>
+        <source>The classification failed: %1</source>
+        <translation>La classification a échoué : %1</translation>
+    </message>
+    <message>
+        <source>The classification failed with an unknown error.</source>
+        <translation>La classification a échoué avec une erreur inconnue.</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>le démarrage</translation>
+    </message>
+    <message>
+        <source>stacking the rasters</source>
+        <translation>l&apos;empilement des rasters</translation>
+    </message>
+    <message>
+        <source>collecting the training data</source>
+        <translation>la collecte des données d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>training the model</source>
+        <translation>l&apos;entraînement du modèle</translation>
+    </message>
+    <message>
+        <source>classifying the raster</source>
+        <translation>la classification du raster</translation>
+    </message>
+    <message>
+        <source>generalising the result</source>
+        <translation>la généralisation du résultat</translation>
+    </message>
+    <message>
+        <source>saving the files</source>
+        <translation>l&apos;enregistrement des fichiers</translation>
+    </message>
+    <message>
+        <source>The raster holds band values that are not whole numbers, which cannot be used as discrete class labels. Uncheck &quot;Output values are discrete class labels&quot; and run again.</source>
+        <translation>Le raster contient des valeurs de bande qui ne sont pas des nombres entiers et ne peuvent pas servir d&apos;étiquettes de classe discrètes. Décochez « Les valeurs de sortie sont des étiquettes de classe discrètes » et relancez.</translation>
+    </message>
+    <message>
+        <source>Reading rows %1 to %2 of the input raster failed. Check that the file is complete and readable.
+Error: %3</source>
+        <translation>La lecture des lignes %1 à %2 du raster d&apos;entrée a échoué. Vérifiez que le fichier est complet et lisible.
+Erreur : %3</translation>
+    </message>
+    <message>
+        <source>Writing the output raster failed at row %1. Check the free space of its folder.
+Error: %2</source>
+        <translation>L&apos;écriture du raster de sortie a échoué à la ligne %1. Vérifiez l&apos;espace libre de son dossier.
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be started (%2). Check that GDAL&apos;s command-line utilities are installed and on the search path.</source>
+        <translation>« %1 » n&apos;a pas pu être lancé (%2). Vérifiez que les utilitaires en ligne de commande de GDAL sont installés et dans le chemin de recherche.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not finish (%2).</source>
+        <translation>« %1 » ne s&apos;est pas terminé (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; crashed.</source>
+        <translation>« %1 » a planté.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exited with code %2.</source>
+        <translation>« %1 » s&apos;est terminé avec le code %2.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels from %3, %4 to %5, %6</source>
+        <translation>%1 x %2 pixels de %3, %4 à %5, %6</translation>
+    </message>
+    <message>
+        <source>their CRSs differ (%1 and %2)</source>
+        <translation>leurs SCR diffèrent (%1 et %2)</translation>
+    </message>
+    <message>
+        <source>their pixel sizes differ (%1 x %2 and %3 x %4)</source>
+        <translation>leurs tailles de pixel diffèrent (%1 x %2 et %3 x %4)</translation>
+    </message>
+    <message>
+        <source>their extents differ (%1, and %2)</source>
+        <translation>leurs emprises diffèrent (%1, et %2)</translation>
+    </message>
+    <message>
+        <source>Cannot give the stacked raster %1 its bands&apos; no-data values: %2</source>
+        <translation>Impossible de donner au raster empilé %1 les valeurs sans données de ses bandes : %2</translation>
+    </message>
+    <message>
+        <source>There is no raster to merge.</source>
+        <translation>Il n&apos;y a aucun raster à fusionner.</translation>
+    </message>
+    <message>
+        <source>The working directory %1 does not exist.</source>
+        <translation>Le répertoire de travail %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Cannot open raster %1 (%2): %3</source>
+        <translation>Impossible d&apos;ouvrir le raster %1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>Cannot stack %1 (%2) and %3 (%4): %5. Bring them onto one grid first (for example with gdalwarp), then run again.</source>
+        <translation>Impossible d&apos;empiler %1 (%2) et %3 (%4) : %5. Ramenez-les d&apos;abord sur une même grille (par exemple avec gdalwarp), puis relancez.</translation>
+    </message>
+    <message>
+        <source>Cannot extract band %1 of raster %2 (%3): %4</source>
+        <translation>Impossible d&apos;extraire la bande %1 du raster %2 (%3) : %4</translation>
+    </message>
+    <message>
+        <source>Cannot merge the bands into one raster: the old file %1 cannot be removed.</source>
+        <translation>Impossible de fusionner les bandes en un raster : l&apos;ancien fichier %1 ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Cannot merge the bands into one raster: %1</source>
+        <translation>Impossible de fusionner les bandes en un raster : %1</translation>
+    </message>
+    <message>
+        <source>Cannot merge the bands into one raster: &quot;%1&quot; finished without writing %2.</source>
+        <translation>Impossible de fusionner les bandes en un raster : « %1 » s&apos;est terminé sans écrire %2.</translation>
+    </message>
+    <message>
+        <source>GDAL&apos;s GTiff driver is not available. Check the GDAL installation.</source>
+        <translation>Le pilote GTiff de GDAL n&apos;est pas disponible. Vérifiez l&apos;installation de GDAL.</translation>
+    </message>
+    <message>
+        <source>Cannot open raster %1: %2</source>
+        <translation>Impossible d&apos;ouvrir le raster %1 : %2</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>The kernel size %1 cannot be used; choose an odd size from 1 to %2.</source>
+        <translation>La taille de noyau %1 n&apos;est pas utilisable ; choisissez une taille impaire de 1 à %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the classified raster %1: %2</source>
+        <translation>Impossible de lire le raster classé %1 : %2</translation>
+    </message>
+    <message>
+        <source>The classified raster %1 has no band.</source>
+        <translation>Le raster classé %1 n&apos;a aucune bande.</translation>
+    </message>
+    <message>
+        <source>The classified raster %1 is %2 x %3 pixels, but the grid it should have is %4 x %5 pixels.</source>
+        <translation>Le raster classé %1 fait %2 x %3 pixels, mais la grille qu&apos;il devrait avoir fait %4 x %5 pixels.</translation>
+    </message>
+    <message>
+        <source>The window %1 does not fit the classified raster %2 (%3 x %4 pixels) or its grid (%5 x %6 pixels).</source>
+        <translation>La fenêtre %1 ne tient pas dans le raster classé %2 (%3 x %4 pixels) ou dans sa grille (%5 x %6 pixels).</translation>
+    </message>
+    <message>
+        <source>Cannot create the smoothed raster %1: %2</source>
+        <translation>Impossible de créer le raster lissé %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot smooth the classified raster %1: %2</source>
+        <translation>Impossible de lisser le raster classé %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the smoothed raster %1: %2</source>
+        <translation>Impossible d&apos;écrire le raster lissé %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot smooth the classified raster %1: not enough memory.</source>
+        <translation>Impossible de lisser le raster classé %1 : mémoire insuffisante.</translation>
+    </message>
+    <message>
+        <source>The window %1 holds no pixel.</source>
+        <translation>La fenêtre %1 ne contient aucun pixel.</translation>
+    </message>
+    <message>
+        <source>layer %1</source>
+        <translation>couche %1</translation>
+    </message>
+    <message>
+        <source>presence %1 and absence %2: %3</source>
+        <translation>présence %1 et absence %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1 pixels hold both presence and absence samples (%2), so the model is trained on contradicting labels there. Check where these layers overlap.</source>
+        <translation>%1 pixels portent à la fois des échantillons de présence et d&apos;absence (%2) : le modèle y est donc entraîné sur des étiquettes contradictoires. Vérifiez où ces couches se chevauchent.</translation>
+    </message>
+    <message>
+        <source>presence</source>
+        <translation>présence</translation>
+    </message>
+    <message>
+        <source>absence</source>
+        <translation>absence</translation>
+    </message>
+    <message>
+        <source>Only %1 %2 samples were collected (fewer than %3): the model and its accuracy figures are unreliable. Add %2 features.</source>
+        <translation>Seuls %1 échantillons de la classe %2 ont été collectés (moins de %3) : le modèle et ses chiffres d&apos;exactitude ne sont pas fiables. Ajoutez des entités de la classe %2.</translation>
+    </message>
+    <message>
+        <source>The accuracy estimate asks for %1 validation folds, but only %2 training samples were collected: each fold needs at least one sample. Choose at most %2 folds, or 0 to skip the estimate.</source>
+        <translation>L&apos;estimation de l&apos;exactitude demande %1 plis de validation, mais seuls %2 échantillons d&apos;entraînement ont été collectés : chaque pli a besoin d&apos;au moins un échantillon. Choisissez au plus %2 plis, ou 0 pour ne pas faire d&apos;estimation.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave no sample inside the raster, so the report has no validation part. Check that they overlap the raster and hold features.</source>
+        <translation>Les couches de validation n&apos;ont donné aucun échantillon à l&apos;intérieur du raster : le rapport n&apos;a donc pas de partie validation. Vérifiez qu&apos;elles recouvrent le raster et contiennent des entités.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave only %1 samples (%2) and no %3 sample inside the raster, so the map cannot be scored on them and the report has no validation part. Give presence and absence validation layers that overlap the raster.</source>
+        <translation>Les couches de validation n&apos;ont donné que %1 échantillons (%2) et aucun échantillon de la classe %3 à l&apos;intérieur du raster : la carte ne peut donc pas être évaluée sur elles et le rapport n&apos;a pas de partie validation. Donnez des couches de validation de présence et d&apos;absence qui recouvrent le raster.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 validation samples lie on pixels that are also training samples, which flatters the validation scores. Use validation features apart from the training features.</source>
+        <translation>%1 des %2 échantillons de validation se trouvent sur des pixels qui sont aussi des échantillons d&apos;entraînement, ce qui flatte les scores de validation. Utilisez des entités de validation distinctes des entités d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>No accuracy estimate by cross-validation: all %1 samples lie in one feature and one %2 x %2 pixel block, so no fold can hold them out and still train on %1. Add %1 features, or give validation layers.</source>
+        <translation>Pas d&apos;estimation de l&apos;exactitude par validation croisée : tous les échantillons de la classe %1 se trouvent dans une seule entité et un seul bloc de %2 x %2 pixels, si bien qu&apos;aucun pli ne peut les mettre de côté et entraîner encore sur la classe %1. Ajoutez des entités de la classe %1, ou donnez des couches de validation.</translation>
+    </message>
+    <message>
+        <source>The validation samples hold band values that are not whole numbers, which the model cannot classify with discrete class labels; the report has no validation part.</source>
+        <translation>Les échantillons de validation contiennent des valeurs de bande qui ne sont pas des nombres entiers, que le modèle ne peut pas classer avec des étiquettes de classe discrètes ; le rapport n&apos;a pas de partie validation.</translation>
+    </message>
+    <message>
+        <source>The %1 overall accuracy (%2) is much below the accuracy on the training samples (%3): the model may be over-fitted to its training features, and the map is likely less accurate than its fit suggests. Add training features that cover the variety of the scene, or lower the maximum depth.</source>
+        <translation>L&apos;exactitude globale %1 (%2) est bien inférieure à l&apos;exactitude sur les échantillons d&apos;entraînement (%3) : le modèle est peut-être surajusté à ses entités d&apos;entraînement, et la carte est probablement moins exacte que son ajustement ne le laisse penser. Ajoutez des entités d&apos;entraînement qui couvrent la diversité de la scène, ou réduisez la profondeur maximale.</translation>
+    </message>
+    <message>
+        <source>cross-validated</source>
+        <translation>de la validation croisée</translation>
+    </message>
+    <message>
+        <source>validation layers&apos;</source>
+        <translation>des couches de validation</translation>
+    </message>
+    <message>
+        <source>The trained model cannot classify its own training samples. Try the other algorithm.</source>
+        <translation>Le modèle entraîné ne peut pas classer ses propres échantillons d&apos;entraînement. Essayez l&apos;autre algorithme.</translation>
+    </message>
+    <message>
+        <source> on %1</source>
+        <translation> sur %1</translation>
+    </message>
+    <message>
+        <source>Another Arbolux run (process %1, %2%3) is writing the files of this output (its lock is %4). Wait until it has finished, or choose another output file.</source>
+        <translation>Une autre exécution d&apos;Arbolux (processus %1, %2%3) écrit les fichiers de cette sortie (son verrou est %4). Attendez qu&apos;elle soit terminée, ou choisissez un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>unknown program</source>
+        <translation>programme inconnu</translation>
+    </message>
+    <message>
+        <source>The lock file %1 of this output is held by another run, or is not a lock. Wait until the other run has finished, or remove the file if no Arbolux run is writing there.</source>
+        <translation>Le fichier de verrou %1 de cette sortie est détenu par une autre exécution, ou n&apos;est pas un verrou. Attendez que l&apos;autre exécution soit terminée, ou supprimez le fichier si aucune exécution d&apos;Arbolux n&apos;écrit à cet endroit.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be created there.</source>
+        <translation>Le fichier de verrou %1 ne peut pas y être créé.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 est un dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>c&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>The output raster %1 cannot be created. Choose a folder you can write to and a valid file name.
+Error: %2</source>
+        <translation>Le raster de sortie %1 ne peut pas être créé. Choisissez un dossier où vous pouvez écrire et un nom de fichier valide.
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>The model file %1 was trained on a raster of %2 bands, and %3 has %4. Apply it to rasters with the same bands, in the same order, as the one it was trained on.</source>
+        <translation>Le fichier de modèle %1 a été entraîné sur un raster de %2 bandes, et %3 en a %4. Appliquez-le à des rasters ayant les mêmes bandes, dans le même ordre, que celui sur lequel il a été entraîné.</translation>
+    </message>
+    <message>
+        <source>The model file %1 cannot be created. Choose a folder you can write to and a valid file name.
+Error: %2</source>
+        <translation>Le fichier de modèle %1 ne peut pas être créé. Choisissez un dossier où vous pouvez écrire et un nom de fichier valide.
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>The model file %1 cannot be used: %2</source>
+        <translation>Le fichier de modèle %1 n&apos;est pas utilisable : %2</translation>
+    </message>
+    <message>
+        <source>The presence probability cannot be given for the saved tree %1 (the shares of its leaves are not in the file); the map is written without it. A saved forest gives it.</source>
+        <translation>La probabilité de présence ne peut pas être donnée pour l&apos;arbre enregistré %1 (les proportions de ses feuilles ne sont pas dans le fichier) ; la carte est écrite sans elle. Une forêt enregistrée la donne.</translation>
+    </message>
+    <message>
+        <source>the stack of the %1 rasters</source>
+        <translation>la pile des %1 rasters</translation>
+    </message>
+    <message>
+        <source>Please check that the raster exists and is readable.</source>
+        <translation>Vérifiez que le raster existe et qu&apos;il est lisible.</translation>
+    </message>
+    <message>
+        <source>The input raster %1 has no band. Select a raster with bands and run again.</source>
+        <translation>Le raster d&apos;entrée %1 n&apos;a aucune bande. Sélectionnez un raster avec des bandes et relancez.</translation>
+    </message>
+    <message>
+        <source>The random forest&apos;s variables per split (%1) exceed the raster&apos;s %2 bands. Use at most %2, or 0 for the square root of the band count.</source>
+        <translation>Les variables par division de la forêt aléatoire (%1) dépassent les %2 bandes du raster. Utilisez au plus %2, ou 0 pour la racine carrée du nombre de bandes.</translation>
+    </message>
+    <message>
+        <source>The window %1 (column, row, width, height) does not lie inside the raster %2, which is %3 x %4 pixels. Choose a window inside the raster.</source>
+        <translation>La fenêtre %1 (colonne, ligne, largeur, hauteur) n&apos;est pas à l&apos;intérieur du raster %2, qui fait %3 x %4 pixels. Choisissez une fenêtre à l&apos;intérieur du raster.</translation>
+    </message>
+    <message>
+        <source>stacked from %1</source>
+        <translation>empilé à partir de %1</translation>
+    </message>
+    <message>
+        <source>the raster %1</source>
+        <translation>le raster %1</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which is the model file it applies. Please choose another output file.</source>
+        <translation>L&apos;exécution écrirait %1, qui est le fichier de modèle qu&apos;elle applique. Veuillez choisir un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which the input raster %2 is made of. Please choose another output file.</source>
+        <translation>L&apos;exécution supprimerait %1, dont est fait le raster d&apos;entrée %2. Veuillez choisir un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which the input raster %2 is made of. Please choose another output file.</source>
+        <translation>L&apos;exécution écrirait %1, dont est fait le raster d&apos;entrée %2. Veuillez choisir un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which is one of the input rasters. Please choose another output file.</source>
+        <translation>L&apos;exécution supprimerait %1, qui est l&apos;un des rasters d&apos;entrée. Veuillez choisir un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which is one of the input rasters. Please choose another output file.</source>
+        <translation>L&apos;exécution écrirait %1, qui est l&apos;un des rasters d&apos;entrée. Veuillez choisir un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which belongs to one of the presence or absence layers. Please choose another output file.</source>
+        <translation>L&apos;exécution supprimerait %1, qui appartient à l&apos;une des couches de présence ou d&apos;absence. Veuillez choisir un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which belongs to one of the presence or absence layers. Please choose another output file.</source>
+        <translation>L&apos;exécution écrirait %1, qui appartient à l&apos;une des couches de présence ou d&apos;absence. Veuillez choisir un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again.</source>
+        <translation>Aucun raster d&apos;entrée n&apos;est sélectionné ou le fichier de sortie n&apos;est pas indiqué. Vérifiez les paramètres d&apos;entrée et de sortie et réessayez.</translation>
+    </message>
+    <message>
+        <source>A window run classifies one raster. Stack the rasters into one first (for example into a virtual raster with gdalbuildvrt -separate) and give that one.</source>
+        <translation>Une exécution sur une fenêtre classe un seul raster. Empilez d&apos;abord les rasters en un seul (par exemple dans un raster virtuel avec gdalbuildvrt -separate) et donnez celui-ci.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a file on disk: GDAL&apos;s virtual file systems cannot hold the results. Choose a file in a folder you can write to.</source>
+        <translation>La sortie %1 n&apos;est pas un fichier sur disque : les systèmes de fichiers virtuels de GDAL ne peuvent pas contenir les résultats. Choisissez un fichier dans un dossier où vous pouvez écrire.</translation>
+    </message>
+    <message>
+        <source>The output file name %1 has no name before its first dot, and the files written beside it are named after that part. Choose a name such as result.tif.</source>
+        <translation>Le nom de fichier de sortie %1 n&apos;a pas de nom avant son premier point, et les fichiers écrits à côté sont nommés d&apos;après cette partie. Choisissez un nom comme result.tif.</translation>
+    </message>
+    <message>
+        <source>A run that applies a saved model collects no training points, so it cannot save them. Train a model to save its training points.</source>
+        <translation>Une exécution qui applique un modèle enregistré ne collecte aucun point d&apos;entraînement et ne peut donc pas les enregistrer. Entraînez un modèle pour enregistrer ses points d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>Validation layers score the model a run trains, and a run that applies a saved model trains none. Leave out the validation layers, or train the model.</source>
+        <translation>Les couches de validation évaluent le modèle qu&apos;une exécution entraîne, et une exécution qui applique un modèle enregistré n&apos;en entraîne aucun. Retirez les couches de validation, ou entraînez le modèle.</translation>
+    </message>
+    <message>
+        <source>A run that only trains a model writes no classified raster, so it cannot apply a saved model, smooth the result, classify a window or write a presence probability.</source>
+        <translation>Une exécution qui ne fait qu&apos;entraîner un modèle n&apos;écrit aucun raster classé : elle ne peut donc ni appliquer un modèle enregistré, ni lisser le résultat, ni classer une fenêtre, ni écrire une probabilité de présence.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which is read-only. Make it writable, or choose another output file.</source>
+        <translation>L&apos;exécution supprimerait %1, qui est en lecture seule. Rendez-le accessible en écriture, ou choisissez un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The run would replace %1, which is read-only. Make it writable, or choose another output file.</source>
+        <translation>L&apos;exécution remplacerait %1, qui est en lecture seule. Rendez-le accessible en écriture, ou choisissez un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The probability raster %1 cannot be created: %2</source>
+        <translation>Le raster de probabilité %1 ne peut pas être créé : %2</translation>
+    </message>
+    <message>
+        <source>Completing the output raster %1 failed. Check the free space of its folder.
+Error: %2</source>
+        <translation>L&apos;achèvement du raster de sortie %1 a échoué. Vérifiez l&apos;espace libre de son dossier.
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>Completing the probability raster %1 failed.
+Error: %2</source>
+        <translation>L&apos;achèvement du raster de probabilité %1 a échoué.
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>%1 band %2</source>
+        <translation>%1 bande %2</translation>
+    </message>
+    <message>
+        <source>band %1</source>
+        <translation>bande %1</translation>
+    </message>
+    <message>
+        <source>The accuracy report could not be saved to %1; the classification goes on.
+Error: %2</source>
+        <translation>Le rapport d&apos;exactitude n&apos;a pas pu être enregistré dans %1 ; la classification continue.
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no CRS: its coordinates are taken to be in the raster&apos;s CRS (%2).</source>
+        <translation>La couche %1 n&apos;a pas de SCR : ses coordonnées sont considérées comme étant dans le SCR du raster (%2).</translation>
+    </message>
+    <message>
+        <source>The raster %1 has no CRS: the layers&apos; coordinates are taken to be in its grid&apos;s units, without reprojection.</source>
+        <translation>Le raster %1 n&apos;a pas de SCR : les coordonnées des couches sont considérées comme étant dans les unités de sa grille, sans reprojection.</translation>
+    </message>
+    <message>
+        <source>The raster %1 cannot be read under the training layers (%2 samples): %3
+Check that the raster, and every file it refers to (a VRT&apos;s sources), exists and is readable.</source>
+        <translation>Le raster %1 ne peut pas être lu sous les couches d&apos;entraînement (%2 échantillons) : %3
+Vérifiez que le raster, et chaque fichier auquel il renvoie (les sources d&apos;un VRT), existent et sont lisibles.</translation>
+    </message>
+    <message>
+        <source>Check that the layers overlap the raster and hold features.</source>
+        <translation>Vérifiez que les couches recouvrent le raster et contiennent des entités.</translation>
+    </message>
+    <message>
+        <source>All %1 samples under them fall on pixels without data. Choose layers over pixels with data, or check the raster&apos;s no-data value.</source>
+        <translation>Les %1 échantillons situés dessous tombent tous sur des pixels sans données. Choisissez des couches sur des pixels avec données, ou vérifiez la valeur sans données du raster.</translation>
+    </message>
+    <message>
+        <source>No training samples were collected from the presence and absence layers. %1</source>
+        <translation>Aucun échantillon d&apos;entraînement n&apos;a été collecté dans les couches de présence et d&apos;absence. %1</translation>
+    </message>
+    <message>
+        <source>No training samples were collected for presence. %1</source>
+        <translation>Aucun échantillon d&apos;entraînement de présence n&apos;a été collecté. %1</translation>
+    </message>
+    <message>
+        <source>No training samples were collected for presence. The presence layers may not overlap the raster. %1</source>
+        <translation>Aucun échantillon d&apos;entraînement de présence n&apos;a été collecté. Les couches de présence ne recouvrent peut-être pas le raster. %1</translation>
+    </message>
+    <message>
+        <source>No training samples were collected for absence. %1</source>
+        <translation>Aucun échantillon d&apos;entraînement d&apos;absence n&apos;a été collecté. %1</translation>
+    </message>
+    <message>
+        <source>No training samples were collected for absence. The absence layers may not overlap the raster. %1</source>
+        <translation>Aucun échantillon d&apos;entraînement d&apos;absence n&apos;a été collecté. Les couches d&apos;absence ne recouvrent peut-être pas le raster. %1</translation>
+    </message>
+    <message>
+        <source>The %1 layers gave %2 samples; an even random subset of %3 of them is used (the most per class, set by the maxSamplesPerClass setting or --max-samples).</source>
+        <translation>Les couches de la classe %1 ont donné %2 échantillons ; un sous-ensemble aléatoire uniforme de %3 d&apos;entre eux est utilisé (le maximum par classe, fixé par le paramètre maxSamplesPerClass ou --max-samples).</translation>
+    </message>
+    <message>
+        <source>Export to vector file failed.
+Error: %1</source>
+        <translation>L&apos;export vers le fichier vecteur a échoué.
+Erreur : %1</translation>
+    </message>
+    <message>
+        <source>There are too many training samples (%1). Use smaller presence and absence layers.</source>
+        <translation>Il y a trop d&apos;échantillons d&apos;entraînement (%1). Utilisez des couches de présence et d&apos;absence plus petites.</translation>
+    </message>
+    <message>
+        <source>The classification was cancelled while %1. No file was written.</source>
+        <translation>La classification a été annulée pendant %1. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The trained model cannot be used for prediction (%1). Try the other algorithm.</source>
+        <translation>Le modèle entraîné ne peut pas servir à la prédiction (%1). Essayez l&apos;autre algorithme.</translation>
+    </message>
+    <message>
+        <source>The presence probability cannot be given for this model (%1); the map is written without it.</source>
+        <translation>La probabilité de présence ne peut pas être donnée pour ce modèle (%1) ; la carte est écrite sans elle.</translation>
+    </message>
+    <message>
+        <source>The tree cannot be saved to %1.
+Error: %2</source>
+        <translation>L&apos;arbre ne peut pas être enregistré dans %1.
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>The forest cannot be saved to %1.
+Error: %2</source>
+        <translation>La forêt ne peut pas être enregistrée dans %1.
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>The tree could not be saved to %1; the classification goes on without it.
+Error: %2</source>
+        <translation>L&apos;arbre n&apos;a pas pu être enregistré dans %1 ; la classification continue sans lui.
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>The forest could not be saved to %1; the classification goes on without it.
+Error: %2</source>
+        <translation>La forêt n&apos;a pas pu être enregistrée dans %1 ; la classification continue sans elle.
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>The temporary folder &quot;%1&quot; (TMPDIR) is not a folder, and the run keeps its working files there. Set TMPDIR to a folder you can write to, or create that folder.</source>
+        <translation>Le dossier temporaire « %1 » (TMPDIR) n&apos;est pas un dossier, et l&apos;exécution y garde ses fichiers de travail. Faites pointer TMPDIR vers un dossier où vous pouvez écrire, ou créez ce dossier.</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in the temporary folder %1. Set TMPDIR to a folder you can write to.</source>
+        <translation>Impossible de créer un dossier de travail dans le dossier temporaire %1. Faites pointer TMPDIR vers un dossier où vous pouvez écrire.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a vector layer.
+Error: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 comme couche vecteur.
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>%1 has no layer %2.</source>
+        <translation>%1 n&apos;a pas de couche %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no layer named %2.</source>
+        <translation>%1 n&apos;a pas de couche nommée %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ArboluxProcessing</name>
+    <message>
+        <source>No output file was given for &quot;%1&quot;.</source>
+        <translation>Aucun fichier de sortie n&apos;a été donné pour « %1 ».</translation>
+    </message>
+    <message>
+        <source>%1 (odd, %2 to %3)</source>
+        <translation>%1 (impaire, de %2 à %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ArboluxProvider</name>
+    <message>
+        <source>Arbolux %1: raster classification with a decision tree or a random forest</source>
+        <translation>Arbolux %1 : classification de rasters par arbre de décision ou forêt aléatoire</translation>
+    </message>
+</context>
+<context>
+    <name>Classifier</name>
+    <message>
+        <source>Arbolux</source>
+        <translation>Arbolux</translation>
+    </message>
+    <message>
+        <source>Raster classification using decision tree</source>
+        <translation>Classification de rasters par arbre de décision</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>About Arbolux</source>
+        <translation>À propos d&apos;Arbolux</translation>
+    </message>
+</context>
+<context>
+    <name>ClassifierDialog</name>
+    <message>
+        <source>Cannot create the smoothed raster %1: %2</source>
+        <translation>Impossible de créer le raster lissé %1 : %2</translation>
+    </message>
+    <message>
+        <source>square root of the band count</source>
+        <translation>racine carrée du nombre de bandes</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs. Enabled once an output file is given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Lance la classification et écrit le GeoTIFF de sortie et ses fichiers associés. La boîte de dialogue reste ouverte pour d&apos;autres exécutions. Actif dès qu&apos;un fichier de sortie est indiqué.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Close the dialog. During a run it first asks whether to cancel the run; a cancelled run writes nothing.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ferme la boîte de dialogue. Pendant une exécution, elle demande d&apos;abord s&apos;il faut l&apos;annuler ; une exécution annulée n&apos;écrit rien.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Cancel the run under way. Everything it has written so far is removed; the files of earlier runs stay as they were.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Annule l&apos;exécution en cours. Tout ce qu&apos;elle a écrit jusque-là est supprimé ; les fichiers des exécutions précédentes restent tels quels.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Select output file</source>
+        <translation>Choisir le fichier de sortie</translation>
+    </message>
+    <message>
+        <source>Arbolux</source>
+        <translation>Arbolux</translation>
+    </message>
+    <message>
+        <source>Presense or absence layer(s) are not specified.
+Please check them and try again.</source>
+        <translation>Les couches de présence ou d&apos;absence ne sont pas indiquées.
+Vérifiez-les et réessayez.</translation>
+    </message>
+    <message>
+        <source>There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again.</source>
+        <translation>Aucun raster d&apos;entrée n&apos;est sélectionné ou le fichier de sortie n&apos;est pas indiqué. Vérifiez les paramètres d&apos;entrée et de sortie et réessayez.</translation>
+    </message>
+    <message>
+        <source>No saved model is chosen. Choose a tree or forest file an earlier run saved with the Browse button next to &quot;Use saved model&quot;, or train a model.</source>
+        <translation>Aucun modèle enregistré n&apos;est choisi. Choisissez un fichier d&apos;arbre ou de forêt qu&apos;une exécution précédente a enregistré avec le bouton Parcourir à côté de « Utiliser un modèle enregistré », ou entraînez un modèle.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is chosen as both the presence and the absence validation layer, so the map would be scored on the same samples as both classes. Choose two different validation layers, or leave one of them empty.</source>
+        <translation>La couche %1 est choisie à la fois comme couche de validation de présence et d&apos;absence : la carte serait évaluée sur les mêmes échantillons pour les deux classes. Choisissez deux couches de validation différentes, ou laissez l&apos;une d&apos;elles vide.</translation>
+    </message>
+    <message>
+        <source>Done: %p%</source>
+        <translation>Terminé : %p%</translation>
+    </message>
+    <message>
+        <source>A classification is under way. Cancel it and close the dialog?
+
+Cancelling removes everything this run has written; the files of earlier runs stay as they were.</source>
+        <translation>Une classification est en cours. L&apos;annuler et fermer la boîte de dialogue ?
+
+L&apos;annulation supprime tout ce que cette exécution a écrit ; les fichiers des exécutions précédentes restent tels quels.</translation>
+    </message>
+    <message>
+        <source>Select saved model</source>
+        <translation>Choisir le modèle enregistré</translation>
+    </message>
+    <message>
+        <source>Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml);;All files (*)</source>
+        <translation>Modèles Arbolux (*_tree.yaml *_forest.yaml);;Fichiers YAML (*.yaml *.yml);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The raster layer %1 is no longer in the project. Please select the rasters again.</source>
+        <translation>La couche raster %1 n&apos;est plus dans le projet. Veuillez sélectionner à nouveau les rasters.</translation>
+    </message>
+    <message>
+        <source>The vector layer %1 is no longer in the project. Please choose the presence and absence layers again.</source>
+        <translation>La couche vecteur %1 n&apos;est plus dans le projet. Veuillez choisir à nouveau les couches de présence et d&apos;absence.</translation>
+    </message>
+    <message>
+        <source>The validation layer %1 is no longer in the project. Please choose the validation layers again.</source>
+        <translation>La couche de validation %1 n&apos;est plus dans le projet. Veuillez choisir à nouveau les couches de validation.</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulée</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Accuracy: %1</source>
+        <translation>Exactitude : %1</translation>
+    </message>
+    <message>
+        <source>The result %1 cannot be opened as a raster layer.</source>
+        <translation>Le résultat %1 ne peut pas être ouvert comme couche raster.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassifierDialogBase</name>
+    <message>
+        <source>Arbolux</source>
+        <translation>Arbolux</translation>
+    </message>
+    <message>
+        <source>Feature presence layer</source>
+        <translation>Couche de présence</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The vector layer whose points, lines or polygons mark where the class is present (class 1). The raster bands are sampled under its features; its file is only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La couche vecteur dont les points, lignes ou polygones marquent où la classe est présente (classe 1). Les bandes du raster sont échantillonnées sous ses entités ; son fichier est seulement lu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>[multiple layers]</source>
+        <translation>[plusieurs couches]</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose several presence layers at once. Click again to go back to a single layer.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Choisir plusieurs couches de présence à la fois. Cliquez à nouveau pour revenir à une seule couche.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Feature absence layer</source>
+        <translation>Couche d&apos;absence</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The vector layer whose points, lines or polygons mark where the class is absent (class 0). The raster bands are sampled under its features; its file is only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La couche vecteur dont les points, lignes ou polygones marquent où la classe est absente (classe 0). Les bandes du raster sont échantillonnées sous ses entités ; son fichier est seulement lu.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose several absence layers at once. Click again to go back to a single layer.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Choisir plusieurs couches d&apos;absence à la fois. Cliquez à nouveau pour revenir à une seule couche.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Raster(s) to classify</source>
+        <translation>Raster(s) à classer</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The raster layer(s) to classify. Select several (Ctrl+click) to stack their bands into one image; the output takes the grid of the stack. Their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La ou les couches raster à classer. Sélectionnez-en plusieurs (Ctrl+clic) pour empiler leurs bandes en une seule image ; la sortie prend la grille de la pile. Leurs fichiers sont seulement lus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Output raster</source>
+        <translation>Raster de sortie</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The classified GeoTIFF this run writes (one 8-bit band: 1 presence, 0 absence). Type a path or use Browse; a name without a folder goes into the last folder used, and &quot;.tif&quot; is added when missing. The tree, training points and smoothed result are written beside it as NAME_tree.yaml, NAME_train_points.shp and NAME_smooth.tif, NAME being the output&apos;s file name up to its first dot.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le GeoTIFF classé que cette exécution écrit (une bande 8 bits : 1 présence, 0 absence). Saisissez un chemin ou utilisez Parcourir ; un nom sans dossier va dans le dernier dossier utilisé, et « .tif » est ajouté s&apos;il manque. L&apos;arbre, les points d&apos;entraînement et le résultat lissé sont écrits à côté sous les noms NAME_tree.yaml, NAME_train_points.shp et NAME_smooth.tif, NAME étant le nom du fichier de sortie jusqu&apos;à son premier point.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose the output GeoTIFF in a file dialog.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Choisir le GeoTIFF de sortie dans une boîte de dialogue de fichiers.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After the run, add the output GeoTIFF (and NAME_smooth.tif) to the map as styled layers. A layer that already shows one of these files is reloaded in place, keeping its style.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Après l&apos;exécution, ajouter le GeoTIFF de sortie (et NAME_smooth.tif) à la carte comme couches stylées. Une couche qui affiche déjà l&apos;un de ces fichiers est rechargée sur place et garde son style.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Add result to map canvas</source>
+        <translation>Ajouter le résultat au canevas de la carte</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also write the training samples, with their band values and class, to the shapefile NAME_train_points.shp beside the output.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Écrit aussi les échantillons d&apos;entraînement, avec leurs valeurs de bande et leur classe, dans le shapefile NAME_train_points.shp à côté de la sortie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save point layers to disk</source>
+        <translation>Enregistrer les couches de points sur le disque</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also write NAME_probability.tif beside the output: per pixel the percentage (0-100) of the forest&apos;s trees voting presence, or for a decision tree the share of presence among the training samples in the pixel&apos;s leaf; 255 where the map has no value. Added to the map with a white-to-red ramp when the result is.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Écrit aussi NAME_probability.tif à côté de la sortie : pour chaque pixel, le pourcentage (0-100) des arbres de la forêt qui votent pour la présence ou, pour un arbre de décision, la part de présence parmi les échantillons d&apos;entraînement de la feuille du pixel ; 255 là où la carte n&apos;a pas de valeur. Ajouté à la carte avec un dégradé du blanc au rouge quand le résultat l&apos;est.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Presence probability</source>
+        <translation>Probabilité de présence</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train one decision tree. The trained tree is saved to NAME_tree.yaml beside the output; a NAME_forest.yaml an earlier forest run left there is removed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Entraîner un arbre de décision. L&apos;arbre entraîné est enregistré dans NAME_tree.yaml à côté de la sortie ; un NAME_forest.yaml laissé là par une exécution précédente avec une forêt est supprimé.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Use decision tree</source>
+        <translation>Utiliser un arbre de décision</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Decision tree only: the result is a class label, 1 or 0 (a classification tree: a pixel takes the class most training samples in its leaf have). Uncheck for a regression tree, whose leaves hold the share of presence samples: a pixel is then 1 only in a leaf of presence samples alone. Band values are always compared as numbers, so values not seen in training, fractions included, are classified by the nearest thresholds.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Arbre de décision uniquement : le résultat est une étiquette de classe, 1 ou 0 (un arbre de classification : un pixel prend la classe de la majorité des échantillons d&apos;entraînement de sa feuille). Décochez pour un arbre de régression, dont les feuilles contiennent la part d&apos;échantillons de présence : un pixel vaut alors 1 seulement dans une feuille ne contenant que des échantillons de présence. Les valeurs de bande sont toujours comparées comme des nombres : les valeurs absentes de l&apos;entraînement, fractions comprises, sont classées d&apos;après les seuils les plus proches.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Output values are discrete class labels</source>
+        <translation>Les valeurs de sortie sont des étiquettes de classe discrètes</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train a random forest of classification trees (50 by default), each on its own random draw of the training samples; a pixel is presence where at least half of the trees say so. The forest is saved to NAME_forest.yaml beside the output; a NAME_tree.yaml an earlier tree run left there is removed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Entraîner une forêt aléatoire d&apos;arbres de classification (50 par défaut), chacun sur son propre tirage aléatoire des échantillons d&apos;entraînement ; un pixel est en présence là où au moins la moitié des arbres le disent. La forêt est enregistrée dans NAME_forest.yaml à côté de la sortie ; un NAME_tree.yaml laissé là par une exécution précédente avec un arbre est supprimé.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Use random forest</source>
+        <translation>Utiliser une forêt aléatoire</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train nothing: classify the rasters with a tree or forest file an earlier run saved (NAME_tree.yaml or NAME_forest.yaml), chosen below. The rasters must have the bands, in the same order, of the one the model was trained on. The presence and absence layers are not used, and no model file is written.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ne rien entraîner : classer les rasters avec un fichier d&apos;arbre ou de forêt qu&apos;une exécution précédente a enregistré (NAME_tree.yaml ou NAME_forest.yaml), choisi ci-dessous. Les rasters doivent avoir les bandes, dans le même ordre, de celui sur lequel le modèle a été entraîné. Les couches de présence et d&apos;absence ne sont pas utilisées, et aucun fichier de modèle n&apos;est écrit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Use saved model</source>
+        <translation>Utiliser un modèle enregistré</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The saved model that classifies the rasters: a NAME_tree.yaml or NAME_forest.yaml Arbolux wrote. A file Arbolux did not write, one cut short or changed, or a model of another band count is refused with the reason before anything is written.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le modèle enregistré qui classe les rasters : un NAME_tree.yaml ou NAME_forest.yaml écrit par Arbolux. Un fichier qu&apos;Arbolux n&apos;a pas écrit, un fichier tronqué ou modifié, ou un modèle d&apos;un autre nombre de bandes est refusé avec la raison avant que rien ne soit écrit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>NAME_tree.yaml or NAME_forest.yaml</source>
+        <translation>NAME_tree.yaml ou NAME_forest.yaml</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose the saved model file.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Choisir le fichier du modèle enregistré.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also write NAME_smooth.tif beside the output: the result median-filtered with the kernel size on the right, which removes isolated pixels. The output itself is kept as it is.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Écrit aussi NAME_smooth.tif à côté de la sortie : le résultat passé au filtre médian avec la taille de noyau à droite, ce qui supprime les pixels isolés. La sortie elle-même reste telle quelle.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Generalize resut using kernel size</source>
+        <translation>Généraliser le résultat avec une taille de noyau de</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Width and height in pixels of the median filter for NAME_smooth.tif (odd sizes only, 1 to 11).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Largeur et hauteur en pixels du filtre médian de NAME_smooth.tif (tailles impaires uniquement, de 1 à 11).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The parameters of the models a run trains; the defaults suit most scenes. Kept for the next runs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Les paramètres des modèles qu&apos;une exécution entraîne ; les valeurs par défaut conviennent à la plupart des scènes. Ils sont conservés pour les exécutions suivantes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Model parameters</source>
+        <translation>Paramètres du modèle</translation>
+    </message>
+    <message>
+        <source>Tree: maximum depth</source>
+        <translation>Arbre : profondeur maximale</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Decision tree: the deepest a leaf may lie below the root (OpenCV grows at most 25 levels).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Arbre de décision : la profondeur maximale à laquelle une feuille peut se trouver sous la racine (OpenCV construit au plus 25 niveaux).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Tree: minimum samples per node</source>
+        <translation>Arbre : échantillons minimaux par nœud</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Decision tree: a node with fewer training samples is not split.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Arbre de décision : un nœud avec moins d&apos;échantillons d&apos;entraînement n&apos;est pas divisé.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: number of trees</source>
+        <translation>Forêt : nombre d&apos;arbres</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: the number of trees it grows. A pixel is presence where at least half of them say so.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Forêt aléatoire : le nombre d&apos;arbres qu&apos;elle fait pousser. Un pixel est en présence là où au moins la moitié d&apos;entre eux le disent.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: maximum depth</source>
+        <translation>Forêt : profondeur maximale</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: the deepest a leaf of each tree may lie below its root.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Forêt aléatoire : la profondeur maximale à laquelle une feuille de chaque arbre peut se trouver sous sa racine.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: minimum samples per node</source>
+        <translation>Forêt : échantillons minimaux par nœud</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: a node with fewer training samples is not split.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Forêt aléatoire : un nœud avec moins d&apos;échantillons d&apos;entraînement n&apos;est pas divisé.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: bands tried per split</source>
+        <translation>Forêt : bandes essayées par division</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: the number of bands drawn at random for each split, at most the band count; 0 tries the square root of the band count.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Forêt aléatoire : le nombre de bandes tirées au hasard pour chaque division, au plus le nombre de bandes ; 0 essaie la racine carrée du nombre de bandes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: random seed</source>
+        <translation>Forêt : graine aléatoire</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: the seed of its random draws of samples and bands. The same seed and inputs give the same forest and map in every run.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Forêt aléatoire : la graine de ses tirages aléatoires d&apos;échantillons et de bandes. La même graine et les mêmes entrées donnent la même forêt et la même carte à chaque exécution.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Accuracy: validation folds</source>
+        <translation>Exactitude : plis de validation</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The accuracy estimate in NAME_report.json: the training samples are split into this many folds, all samples of one training feature in one fold, and each fold is scored by a model trained on the others (2 to 100; off: no estimate). The map itself is always classified by the model trained on all samples. Not used with a saved model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;L&apos;estimation de l&apos;exactitude dans NAME_report.json : les échantillons d&apos;entraînement sont répartis en autant de plis, tous les échantillons d&apos;une entité d&apos;entraînement dans le même pli, et chaque pli est évalué par un modèle entraîné sur les autres (de 2 à 100 ; désactivé : aucune estimation). La carte elle-même est toujours classée par le modèle entraîné sur tous les échantillons. Non utilisé avec un modèle enregistré.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Independent validation layers: features drawn apart from the training layers, sampled like them but never trained on. The map is scored on them in NAME_report.json and in the report shown after the run. Empty: no validation part.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Couches de validation indépendantes : des entités relevées à part des couches d&apos;entraînement, échantillonnées comme elles mais jamais utilisées pour l&apos;entraînement. La carte est évaluée sur elles dans NAME_report.json et dans le rapport affiché après l&apos;exécution. Vides : pas de partie validation.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Validation</translation>
+    </message>
+    <message>
+        <source>Presence validation layer</source>
+        <translation>Couche de validation de présence</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The vector layer whose features mark where the class is known to be present, to score the map on (validation figures in NAME_report.json). Never trained on; its file is only read. Leave empty for none. Not used with a saved model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La couche vecteur dont les entités marquent où la classe est connue pour être présente, afin d&apos;évaluer la carte sur elle (chiffres de validation dans NAME_report.json). Jamais utilisée pour l&apos;entraînement ; son fichier est seulement lu. Laissez vide pour aucune. Non utilisée avec un modèle enregistré.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Absence validation layer</source>
+        <translation>Couche de validation d&apos;absence</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The vector layer whose features mark where the class is known to be absent, to score the map on (validation figures in NAME_report.json). Never trained on; its file is only read. Leave empty for none. Not used with a saved model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La couche vecteur dont les entités marquent où la classe est connue pour être absente, afin d&apos;évaluer la carte sur elle (chiffres de validation dans NAME_report.json). Jamais utilisée pour l&apos;entraînement ; son fichier est seulement lu. Laissez vide pour aucune. Non utilisée avec un modèle enregistré.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Progress of the stage under way.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Progression de l&apos;étape en cours.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Stages of the run done.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Étapes de l&apos;exécution terminées.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ClassifyAlgorithm</name>
+    <message>
+        <source>Classify raster from presence and absence layers</source>
+        <translation>Classer un raster à partir de couches de présence et d&apos;absence</translation>
+    </message>
+    <message>
+        <source>classification,decision tree,random forest,presence,absence,train,supervised</source>
+        <translation>classification,arbre de décision,forêt aléatoire,présence,absence,entraîner,supervisée</translation>
+    </message>
+    <message>
+        <source>Presence layers (class 1)</source>
+        <translation>Couches de présence (classe 1)</translation>
+    </message>
+    <message>
+        <source>Absence layers (class 0)</source>
+        <translation>Couches d&apos;absence (classe 0)</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algorithme</translation>
+    </message>
+    <message>
+        <source>Decision tree</source>
+        <translation>Arbre de décision</translation>
+    </message>
+    <message>
+        <source>Random forest</source>
+        <translation>Forêt aléatoire</translation>
+    </message>
+    <message>
+        <source>Classified raster</source>
+        <translation>Raster classé</translation>
+    </message>
+    <message>
+        <source>Generalised raster</source>
+        <translation>Raster généralisé</translation>
+    </message>
+    <message>
+        <source>Decision tree file</source>
+        <translation>Fichier de l&apos;arbre de décision</translation>
+    </message>
+    <message>
+        <source>Random forest file</source>
+        <translation>Fichier de la forêt aléatoire</translation>
+    </message>
+    <message>
+        <source>Training points</source>
+        <translation>Points d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Accuracy report (NAME_report.json)</source>
+        <translation>Rapport d&apos;exactitude (NAME_report.json)</translation>
+    </message>
+    <message>
+        <source>Accuracy summary</source>
+        <translation>Résumé de l&apos;exactitude</translation>
+    </message>
+    <message>
+        <source>Presence probability</source>
+        <translation>Probabilité de présence</translation>
+    </message>
+    <message>
+        <source>Presence samples</source>
+        <translation>Échantillons de présence</translation>
+    </message>
+    <message>
+        <source>Absence samples</source>
+        <translation>Échantillons d&apos;absence</translation>
+    </message>
+    <message>
+        <source>Classified %1 with the model %2.</source>
+        <translation>%1 a été classé avec le modèle %2.</translation>
+    </message>
+    <message>
+        <source>Classified %1 from %2 presence and %3 absence samples.</source>
+        <translation>%1 a été classé à partir de %2 échantillons de présence et %3 d&apos;absence.</translation>
+    </message>
+    <message>
+        <source>Tree: maximum depth</source>
+        <translation>Arbre : profondeur maximale</translation>
+    </message>
+    <message>
+        <source>Decision tree: the deepest a branch grows.</source>
+        <translation>Arbre de décision : la profondeur maximale qu&apos;atteint une branche.</translation>
+    </message>
+    <message>
+        <source>Tree: minimum samples per node</source>
+        <translation>Arbre : échantillons minimaux par nœud</translation>
+    </message>
+    <message>
+        <source>Decision tree: a node with fewer training samples is not split.</source>
+        <translation>Arbre de décision : un nœud avec moins d&apos;échantillons d&apos;entraînement n&apos;est pas divisé.</translation>
+    </message>
+    <message>
+        <source>Forest: number of trees</source>
+        <translation>Forêt : nombre d&apos;arbres</translation>
+    </message>
+    <message>
+        <source>Random forest: the number of trees it grows.</source>
+        <translation>Forêt aléatoire : le nombre d&apos;arbres qu&apos;elle fait pousser.</translation>
+    </message>
+    <message>
+        <source>Forest: maximum depth</source>
+        <translation>Forêt : profondeur maximale</translation>
+    </message>
+    <message>
+        <source>Random forest: the deepest a branch of each tree grows.</source>
+        <translation>Forêt aléatoire : la profondeur maximale qu&apos;atteint une branche de chaque arbre.</translation>
+    </message>
+    <message>
+        <source>Forest: minimum samples per node</source>
+        <translation>Forêt : échantillons minimaux par nœud</translation>
+    </message>
+    <message>
+        <source>Random forest: a node with fewer training samples is not split.</source>
+        <translation>Forêt aléatoire : un nœud avec moins d&apos;échantillons d&apos;entraînement n&apos;est pas divisé.</translation>
+    </message>
+    <message>
+        <source>Forest: bands per split</source>
+        <translation>Forêt : bandes par division</translation>
+    </message>
+    <message>
+        <source>Random forest: the bands drawn at random and tried at each split; 0 takes the square root of the band count.</source>
+        <translation>Forêt aléatoire : les bandes tirées au hasard et essayées à chaque division ; 0 prend la racine carrée du nombre de bandes.</translation>
+    </message>
+    <message>
+        <source>Forest: random seed</source>
+        <translation>Forêt : graine aléatoire</translation>
+    </message>
+    <message>
+        <source>Random forest: the seed of its random draws; the same seed gives the same forest.</source>
+        <translation>Forêt aléatoire : la graine de ses tirages aléatoires ; la même graine donne la même forêt.</translation>
+    </message>
+    <message>
+        <source>Trains a decision tree or a random forest on the band values under the presence layers (class 1) and the absence layers (class 0), and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
+
+Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;) and NAME_probability.tif (&quot;Presence probability&quot;). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
+
+The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
+        <translation>Entraîne un arbre de décision ou une forêt aléatoire sur les valeurs de bande sous les couches de présence (classe 1) et d&apos;absence (classe 0), et prédit chaque pixel dans un GeoTIFF 8 bits à une bande sur la grille de l&apos;entrée. Plusieurs rasters sont d&apos;abord empilés bande par bande.
+
+À côté de la sortie NAME.tif, il écrit, comme la boîte de dialogue d&apos;Arbolux : NAME_tree.yaml (exécutions avec un arbre de décision) ou NAME_forest.yaml (exécutions avec une forêt aléatoire), en supprimant le modèle de l&apos;autre type qu&apos;une exécution précédente y a laissé ; NAME_report.json, le rapport d&apos;exactitude (plis de validation croisée et couches de validation) ; NAME_train_points.shp (« Enregistrer les points d&apos;entraînement »), NAME_smooth.tif (« Généraliser le résultat ») et NAME_probability.tif (« Probabilité de présence »). Les fichiers ne sont mis en place que lorsque toute l&apos;exécution réussit ; une exécution échouée ou annulée laisse les fichiers précédents tels quels.
+
+Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;infobulle de chaque paramètre dit ce qu&apos;il fait.</translation>
+    </message>
+    <message>
+        <source>Rasters</source>
+        <translation>Rasters</translation>
+    </message>
+    <message>
+        <source>The rasters to classify; several are stacked band by band, in the order given, into one raster of all their bands.</source>
+        <translation>Les rasters à classer ; s&apos;il y en a plusieurs, ils sont empilés bande par bande, dans l&apos;ordre donné, en un raster de toutes leurs bandes.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1.</source>
+        <translation>Couches vecteur qui marquent où la classe est présente : chaque valeur de bande sous leurs points, lignes et polygones est un échantillon d&apos;entraînement de la classe 1.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is absent: every band value under their points, lines and polygons is a training sample of class 0.</source>
+        <translation>Couches vecteur qui marquent où la classe est absente : chaque valeur de bande sous leurs points, lignes et polygones est un échantillon d&apos;entraînement de la classe 0.</translation>
+    </message>
+    <message>
+        <source>The model trained on the samples: one decision tree, or a random forest of trees each grown on its own draw of the samples.</source>
+        <translation>Le modèle entraîné sur les échantillons : un arbre de décision, ou une forêt aléatoire d&apos;arbres dont chacun pousse sur son propre tirage des échantillons.</translation>
+    </message>
+    <message>
+        <source>Discrete class labels (tree)</source>
+        <translation>Étiquettes de classe discrètes (arbre)</translation>
+    </message>
+    <message>
+        <source>Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree).</source>
+        <translation>Arbre de décision : les feuilles contiennent des classes (coché) ou la part d&apos;échantillons de présence (un arbre de régression).</translation>
+    </message>
+    <message>
+        <source>Save the training points</source>
+        <translation>Enregistrer les points d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Writes the training samples with their band values and class beside the output as NAME_train_points.shp.</source>
+        <translation>Écrit les échantillons d&apos;entraînement, avec leurs valeurs de bande et leur classe, à côté de la sortie sous le nom NAME_train_points.shp.</translation>
+    </message>
+    <message>
+        <source>Generalise the result</source>
+        <translation>Généraliser le résultat</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
+        <translation>Écrit aussi NAME_smooth.tif, le résultat passé au filtre médian avec la taille de noyau ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Kernel size</source>
+        <translation>Taille du noyau</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median filter of the generalisation.</source>
+        <translation>La largeur en pixels du filtre médian de la généralisation.</translation>
+    </message>
+    <message>
+        <source>Validation presence layers</source>
+        <translation>Couches de validation de présence</translation>
+    </message>
+    <message>
+        <source>Validation absence layers</source>
+        <translation>Couches de validation d&apos;absence</translation>
+    </message>
+    <message>
+        <source>Layers the map is scored on in the accuracy report (NAME_report.json), never trained on.</source>
+        <translation>Couches sur lesquelles la carte est évaluée dans le rapport d&apos;exactitude (NAME_report.json) ; jamais utilisées pour l&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>Cross-validation folds</source>
+        <translation>Plis de validation croisée</translation>
+    </message>
+    <message>
+        <source>The folds of the cross-validation that estimates the accuracy, grouped by training feature; 0 for no estimate.</source>
+        <translation>Les plis de la validation croisée qui estime l&apos;exactitude, groupés par entité d&apos;entraînement ; 0 pour aucune estimation.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_probability.tif: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
+        <translation>Écrit aussi NAME_probability.tif : pour chaque pixel, le pourcentage des arbres de la forêt qui votent pour la présence, ou de présence parmi les échantillons d&apos;entraînement de la feuille de l&apos;arbre (0-100 ; 255 là où la carte n&apos;a pas de valeur).</translation>
+    </message>
+    <message>
+        <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
+        <translation>Le GeoTIFF 8 bits à une bande des prédictions ; les autres fichiers sont écrits à côté sous son nom de base.</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSpinBox</name>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>LayerSelectorDialogBase</name>
+    <message>
+        <source>Select layers</source>
+        <translation>Choisir des couches</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The project&apos;s vector layers. Select the ones to sample for this side (Ctrl+click or Shift+click for several) and press OK; their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Les couches vecteur du projet. Sélectionnez celles à échantillonner pour ce côté (Ctrl+clic ou Maj+clic pour plusieurs) et appuyez sur OK ; leurs fichiers sont seulement lus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Géométrie</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Raster to classify; repeat it to stack the bands of several rasters.</source>
+        <translation>Raster à classer ; à répéter pour empiler les bandes de plusieurs rasters.</translation>
+    </message>
+    <message>
+        <source>Vector layer marking presence (class 1): a file, or PATH|layername=NAME; repeatable.</source>
+        <translation>Couche vecteur marquant la présence (classe 1) : un fichier, ou PATH|layername=NAME ; répétable.</translation>
+    </message>
+    <message>
+        <source>Vector layer marking absence (class 0): a file, or PATH|layername=NAME; repeatable.</source>
+        <translation>Couche vecteur marquant l&apos;absence (classe 0) : un fichier, ou PATH|layername=NAME ; répétable.</translation>
+    </message>
+    <message>
+        <source>Output GeoTIFF (&quot;.tif&quot; is appended when missing).</source>
+        <translation>GeoTIFF de sortie (« .tif » est ajouté s&apos;il manque).</translation>
+    </message>
+    <message>
+        <source>dtree (decision tree, the default) or rtrees (random forest).</source>
+        <translation>dtree (arbre de décision, par défaut) ou rtrees (forêt aléatoire).</translation>
+    </message>
+    <message>
+        <source>Decision tree: output values are discrete class labels (the default).</source>
+        <translation>Arbre de décision : les valeurs de sortie sont des étiquettes de classe discrètes (par défaut).</translation>
+    </message>
+    <message>
+        <source>Decision tree: treat band values and output as continuous (regression).</source>
+        <translation>Arbre de décision : traiter les valeurs de bande et la sortie comme continues (régression).</translation>
+    </message>
+    <message>
+        <source>Maximum depth of the tree, or of each tree of the forest (%1; default %2 for the tree, %3 for the forest).</source>
+        <translation>Profondeur maximale de l&apos;arbre, ou de chaque arbre de la forêt (%1 ; par défaut %2 pour l&apos;arbre, %3 pour la forêt).</translation>
+    </message>
+    <message>
+        <source>A node with fewer training samples is not split (%1; default %2 for the tree, %3 for the forest).</source>
+        <translation>Un nœud avec moins d&apos;échantillons d&apos;entraînement n&apos;est pas divisé (%1 ; par défaut %2 pour l&apos;arbre, %3 pour la forêt).</translation>
+    </message>
+    <message>
+        <source>Random forest: the number of trees it grows (%1; default %2).</source>
+        <translation>Forêt aléatoire : le nombre d&apos;arbres qu&apos;elle fait pousser (%1 ; par défaut %2).</translation>
+    </message>
+    <message>
+        <source>Random forest: the bands tried at each split (%1, at most the band count; default %2, the square root of the band count).</source>
+        <translation>Forêt aléatoire : les bandes essayées à chaque division (%1, au plus le nombre de bandes ; par défaut %2, la racine carrée du nombre de bandes).</translation>
+    </message>
+    <message>
+        <source>Random forest: the seed of its random draws; the same seed gives the same forest (%1; default %2).</source>
+        <translation>Forêt aléatoire : la graine de ses tirages aléatoires ; la même graine donne la même forêt (%1 ; par défaut %2).</translation>
+    </message>
+    <message>
+        <source>Apply this tree or forest file that an earlier run saved (NAME_tree.yaml, NAME_forest.yaml) instead of training a model: --presence and --absence are not needed. The raster must have the bands, in the same order, of the one the model was trained on.</source>
+        <translation>Appliquer ce fichier d&apos;arbre ou de forêt qu&apos;une exécution précédente a enregistré (NAME_tree.yaml, NAME_forest.yaml) au lieu d&apos;entraîner un modèle : --presence et --absence ne sont pas nécessaires. Le raster doit avoir les bandes, dans le même ordre, de celui sur lequel le modèle a été entraîné.</translation>
+    </message>
+    <message>
+        <source>Also write &quot;_smooth.tif&quot;, the result generalised with a K x K median filter (K %1).</source>
+        <translation>Écrire aussi « _smooth.tif », le résultat généralisé par un filtre médian de K x K (K %1).</translation>
+    </message>
+    <message>
+        <source>Classify (and smooth) only this window of the raster: column and row of its top-left pixel, its width and height. The output is georeferenced to the window; windows put together give the whole raster&apos;s files.</source>
+        <translation>Classer (et lisser) seulement cette fenêtre du raster : colonne et ligne de son pixel en haut à gauche, sa largeur et sa hauteur. La sortie est géoréférencée sur la fenêtre ; les fenêtres assemblées donnent les fichiers du raster entier.</translation>
+    </message>
+    <message>
+        <source>Save the training points as &quot;_train_points.shp&quot;.</source>
+        <translation>Enregistrer les points d&apos;entraînement sous « _train_points.shp ».</translation>
+    </message>
+    <message>
+        <source>Estimate the accuracy by K-fold cross-validation grouped by training feature (%1; default %2; 0 for no estimate).</source>
+        <translation>Estimer l&apos;exactitude par validation croisée à K plis groupée par entité d&apos;entraînement (%1 ; par défaut %2 ; 0 pour aucune estimation).</translation>
+    </message>
+    <message>
+        <source>Vector layer of presence the map is scored on, never trained on; repeatable.</source>
+        <translation>Couche vecteur de présence sur laquelle la carte est évaluée, jamais utilisée pour l&apos;entraînement ; répétable.</translation>
+    </message>
+    <message>
+        <source>Vector layer of absence the map is scored on, never trained on; repeatable.</source>
+        <translation>Couche vecteur d&apos;absence sur laquelle la carte est évaluée, jamais utilisée pour l&apos;entraînement ; répétable.</translation>
+    </message>
+    <message>
+        <source>Also write &quot;_probability.tif&quot;: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
+        <translation>Écrire aussi « _probability.tif » : pour chaque pixel, le pourcentage des arbres de la forêt qui votent pour la présence, ou de présence parmi les échantillons d&apos;entraînement de la feuille de l&apos;arbre (0-100 ; 255 là où la carte n&apos;a pas de valeur).</translation>
+    </message>
+    <message>
+        <source>Only train the model and save it at the output&apos;s name (NAME_tree.yaml or NAME_forest.yaml, with NAME_report.json), without classifying the raster; --model then applies it, for example to every tile of a large mosaic.</source>
+        <translation>Seulement entraîner le modèle et l&apos;enregistrer sous le nom de la sortie (NAME_tree.yaml ou NAME_forest.yaml, avec NAME_report.json), sans classer le raster ; --model l&apos;applique ensuite, par exemple à chaque tuile d&apos;une grande mosaïque.</translation>
+    </message>
+    <message>
+        <source>No-data value for input bands that have none (such pixels are not sampled and get 255 in the map); &quot;none&quot; ignores the %1 setting.</source>
+        <translation>Valeur sans données des bandes d&apos;entrée qui n&apos;en ont pas (ces pixels ne sont pas échantillonnés et reçoivent 255 dans la carte) ; « none » ignore le paramètre %1.</translation>
+    </message>
+    <message>
+        <source>Most training samples per class (default %1, or the %2 setting); a class with more is trained on an even random subset, the same on every run. 0: no limit.</source>
+        <translation>Nombre maximal d&apos;échantillons d&apos;entraînement par classe (par défaut %1, ou le paramètre %2) ; une classe qui en a plus est entraînée sur un sous-ensemble aléatoire uniforme, le même à chaque exécution. 0 : pas de limite.</translation>
+    </message>
+    <message>
+        <source>Print no progress and no summary.</source>
+        <translation>N&apos;afficher ni progression ni résumé.</translation>
+    </message>
+    <message>
+        <source>Also print the run&apos;s diagnostic lines.</source>
+        <translation>Afficher aussi les lignes de diagnostic de l&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Classifies rasters with a decision tree or a random forest trained on presence and absence layers, and writes a one-band 8-bit GeoTIFF of the predictions.</source>
+        <translation>Classe des rasters avec un arbre de décision ou une forêt aléatoire entraînés sur des couches de présence et d&apos;absence, et écrit un GeoTIFF 8 bits à une bande des prédictions.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cannot open %1 for writing: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 en écriture : %2</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <translation>L&apos;écriture de %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>The model file %1 cannot be used: %2</source>
+        <translation>Le fichier de modèle %1 n&apos;est pas utilisable : %2</translation>
+    </message>
+    <message>
+        <source>it is not a tree or forest file written by Arbolux.</source>
+        <translation>ce n&apos;est pas un fichier d&apos;arbre ou de forêt écrit par Arbolux.</translation>
+    </message>
+    <message>
+        <source>it does not exist.</source>
+        <translation>il n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>ce n&apos;est pas un fichier.</translation>
+    </message>
+    <message>
+        <source>its last line, which Arbolux writes to tell a complete file, is missing: the file is truncated, or it was not written by this version of Arbolux. Train the model again.</source>
+        <translation>sa dernière ligne, qu&apos;Arbolux écrit pour reconnaître un fichier complet, manque : le fichier est tronqué, ou il n&apos;a pas été écrit par cette version d&apos;Arbolux. Entraînez à nouveau le modèle.</translation>
+    </message>
+    <message>
+        <source>it was changed or damaged after Arbolux wrote it (its check line does not match its content). Train the model again.</source>
+        <translation>il a été modifié ou endommagé après qu&apos;Arbolux l&apos;a écrit (sa ligne de contrôle ne correspond pas à son contenu). Entraînez à nouveau le modèle.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>il ne peut pas être lu (%1).</translation>
+    </message>
+    <message>
+        <source>it holds no trained model.</source>
+        <translation>il ne contient aucun modèle entraîné.</translation>
+    </message>
+    <message>
+        <source>Arbolux</source>
+        <translation>Arbolux</translation>
+    </message>
+    <message>
+        <source>Raster classification using decision tree</source>
+        <translation>Classification de rasters par arbre de décision</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Extensions</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Vector layer %1 does not exist.</source>
+        <translation>La couche vecteur %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>%1 holds several layers (%2). Name the one to use: &quot;%1|layername=%3&quot;.</source>
+        <translation>%1 contient plusieurs couches (%2). Nommez celle à utiliser : « %1|layername=%3 ».</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a vector layer.</source>
+        <translation>Impossible d&apos;ouvrir %1 comme couche vecteur.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no geometry, so it cannot mark presence or absence.</source>
+        <translation>La couche %1 n&apos;a pas de géométrie : elle ne peut donc marquer ni présence ni absence.</translation>
+    </message>
+    <message>
+        <source>Trained %1 in %2 s from %3 presence and %4 absence samples.</source>
+        <translation>%1 entraîné en %2 s à partir de %3 échantillons de présence et %4 d&apos;absence.</translation>
+    </message>
+    <message>
+        <source>Classified %1 in %2 s from %3 presence and %4 absence samples.</source>
+        <translation>%1 classé en %2 s à partir de %3 échantillons de présence et %4 d&apos;absence.</translation>
+    </message>
+    <message>
+        <source>Classified %1 in %2 s with the model %3.</source>
+        <translation>%1 classé en %2 s avec le modèle %3.</translation>
+    </message>
+    <message>
+        <source>%1 samples on pixels without data were left out.</source>
+        <translation>%1 échantillons sur des pixels sans données ont été écartés.</translation>
+    </message>
+    <message>
+        <source>%1 pixels have no data: 255 in the map, its no-data value.</source>
+        <translation>%1 pixels n&apos;ont pas de données : 255 dans la carte, sa valeur sans données.</translation>
+    </message>
+    <message>
+        <source>Raster %1 does not exist.</source>
+        <translation>Le raster %1 n&apos;existe pas.</translation>
+    </message>
+</context>
+<context>
+    <name>RasterStyle</name>
+    <message>
+        <source>absence</source>
+        <translation>absence</translation>
+    </message>
+    <message>
+        <source>presence</source>
+        <translation>présence</translation>
+    </message>
+</context>
+<context>
+    <name>RunNotice</name>
+    <message>
+        <source>classified %1 in %2 s</source>
+        <translation>%1 classé en %2 s</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Shows the accuracy report of the run</source>
+        <translation>Affiche le rapport d&apos;exactitude de l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Arbolux accuracy report</source>
+        <translation>Rapport d&apos;exactitude d&apos;Arbolux</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+</context>
+<context>
+    <name>RunOptions</name>
+    <message>
+        <source>%1 must be a whole number of %2%3 or more.</source>
+        <translation>%1 doit être un nombre entier de %2%3 ou plus.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <translation>%1 doit être un nombre entier de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be an odd number from %2 to %3.</source>
+        <translation>%1 doit être un nombre impair de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be 0%2 or from %3 to %4.</source>
+        <translation>%1 doit valoir 0%2 ou être de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 doit être un nombre.</translation>
+    </message>
+    <message>
+        <source>The value %1 for %2 is out of range: use %3 to %4. %5</source>
+        <translation>La valeur %1 pour %2 est hors plage : utilisez %3 à %4. %5</translation>
+    </message>
+    <message>
+        <source>The value %1 for %2 is out of range: use %3 to %4.</source>
+        <translation>La valeur %1 pour %2 est hors plage : utilisez %3 à %4.</translation>
+    </message>
+    <message>
+        <source>%1 must be 0%2 or from %3 to %4; %5 was given.</source>
+        <translation>%1 doit valoir 0%2 ou être de %3 à %4 ; %5 a été donné.</translation>
+    </message>
+    <message>
+        <source>tree: maximum depth</source>
+        <translation>arbre : profondeur maximale</translation>
+    </message>
+    <message>
+        <source>the decision tree&apos;s maximum depth</source>
+        <translation>la profondeur maximale de l&apos;arbre de décision</translation>
+    </message>
+    <message>
+        <source>tree: minimum samples per node (fewer are not split)</source>
+        <translation>arbre : échantillons minimaux par nœud (en dessous, pas de division)</translation>
+    </message>
+    <message>
+        <source>the decision tree&apos;s minimum samples per node</source>
+        <translation>le nombre minimal d&apos;échantillons par nœud de l&apos;arbre de décision</translation>
+    </message>
+    <message>
+        <source>forest: number of trees</source>
+        <translation>forêt : nombre d&apos;arbres</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s number of trees</source>
+        <translation>le nombre d&apos;arbres de la forêt aléatoire</translation>
+    </message>
+    <message>
+        <source>forest: maximum depth</source>
+        <translation>forêt : profondeur maximale</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s maximum depth</source>
+        <translation>la profondeur maximale de la forêt aléatoire</translation>
+    </message>
+    <message>
+        <source>forest: minimum samples per node</source>
+        <translation>forêt : échantillons minimaux par nœud</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s minimum samples per node</source>
+        <translation>le nombre minimal d&apos;échantillons par nœud de la forêt aléatoire</translation>
+    </message>
+    <message>
+        <source>forest: bands tried per split (0: square root of the band count)</source>
+        <translation>forêt : bandes essayées par division (0 : racine carrée du nombre de bandes)</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s variables per split</source>
+        <translation>les variables par division de la forêt aléatoire</translation>
+    </message>
+    <message>
+        <source>0 tries the square root of the band count.</source>
+        <translation>0 essaie la racine carrée du nombre de bandes.</translation>
+    </message>
+    <message>
+        <source>at most the band count</source>
+        <translation>au plus le nombre de bandes</translation>
+    </message>
+    <message>
+        <source>forest: seed of the random draws</source>
+        <translation>forêt : graine des tirages aléatoires</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s seed</source>
+        <translation>la graine de la forêt aléatoire</translation>
+    </message>
+    <message>
+        <source>generalisation: kernel size of the median filter</source>
+        <translation>généralisation : taille du noyau du filtre médian</translation>
+    </message>
+    <message>
+        <source>the kernel size</source>
+        <translation>la taille du noyau</translation>
+    </message>
+    <message>
+        <source>accuracy estimate: cross-validation folds</source>
+        <translation>estimation de l&apos;exactitude : plis de validation croisée</translation>
+    </message>
+    <message>
+        <source>the number of validation folds</source>
+        <translation>le nombre de plis de validation</translation>
+    </message>
+    <message>
+        <source>no accuracy estimate</source>
+        <translation>aucune estimation de l&apos;exactitude</translation>
+    </message>
+    <message>
+        <source>training: most samples per class (more are thinned to an even random subset)</source>
+        <translation>entraînement : nombre maximal d&apos;échantillons par classe (au-delà, réduits à un sous-ensemble aléatoire uniforme)</translation>
+    </message>
+    <message>
+        <source>the most samples per class</source>
+        <translation>le nombre maximal d&apos;échantillons par classe</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>pas de limite</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>no-data value of input bands that have none</source>
+        <translation>valeur sans données des bandes d&apos;entrée qui n&apos;en ont pas</translation>
+    </message>
+    <message>
+        <source>the no-data value</source>
+        <translation>la valeur sans données</translation>
+    </message>
+    <message>
+        <source>none: the whole raster</source>
+        <translation>aucune : le raster entier</translation>
+    </message>
+    <message>
+        <source>window: column of its top-left pixel</source>
+        <translation>fenêtre : colonne de son pixel en haut à gauche</translation>
+    </message>
+    <message>
+        <source>the window&apos;s column</source>
+        <translation>la colonne de la fenêtre</translation>
+    </message>
+    <message>
+        <source>inside the raster</source>
+        <translation>à l&apos;intérieur du raster</translation>
+    </message>
+    <message>
+        <source>window: row of its top-left pixel</source>
+        <translation>fenêtre : ligne de son pixel en haut à gauche</translation>
+    </message>
+    <message>
+        <source>the window&apos;s row</source>
+        <translation>la ligne de la fenêtre</translation>
+    </message>
+    <message>
+        <source>window: width in pixels</source>
+        <translation>fenêtre : largeur en pixels</translation>
+    </message>
+    <message>
+        <source>the window&apos;s width</source>
+        <translation>la largeur de la fenêtre</translation>
+    </message>
+    <message>
+        <source>window: height in pixels</source>
+        <translation>fenêtre : hauteur en pixels</translation>
+    </message>
+    <message>
+        <source>the window&apos;s height</source>
+        <translation>la hauteur de la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>SmoothAlgorithm</name>
+    <message>
+        <source>Generalise classification (median)</source>
+        <translation>Généraliser une classification (médiane)</translation>
+    </message>
+    <message>
+        <source>generalize,generalise,median,smooth,filter,classification</source>
+        <translation>généraliser,généralisation,médiane,lisser,filtre,classification</translation>
+    </message>
+    <message>
+        <source>Replaces every pixel of a classified raster by the median of the k x k pixels around it (edges repeated), removing isolated pixels. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an Arbolux run writes as NAME_smooth.tif.</source>
+        <translation>Remplace chaque pixel d&apos;un raster classé par la médiane des k x k pixels qui l&apos;entourent (bords répétés), ce qui supprime les pixels isolés. La bande 1 est lue en valeurs 8 bits ; le résultat est un GeoTIFF 8 bits à une bande sur la même grille, le fichier qu&apos;une exécution d&apos;Arbolux écrit sous le nom NAME_smooth.tif.</translation>
+    </message>
+    <message>
+        <source>Classified raster</source>
+        <translation>Raster classé</translation>
+    </message>
+    <message>
+        <source>Kernel size</source>
+        <translation>Taille du noyau</translation>
+    </message>
+    <message>
+        <source>Generalised raster</source>
+        <translation>Raster généralisé</translation>
+    </message>
+    <message>
+        <source>The generalised raster %1 would overwrite the classified raster it is made from. Choose another output file.</source>
+        <translation>Le raster généralisé %1 écraserait le raster classé dont il est issu. Choisissez un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>Cannot create the generalised raster %1: %2</source>
+        <translation>Impossible de créer le raster généralisé %1 : %2</translation>
+    </message>
+    <message>
+        <source>The generalisation was cancelled. No file was written.</source>
+        <translation>La généralisation a été annulée. Aucun fichier n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The classified raster to generalise; its band 1 is read as 8-bit values.</source>
+        <translation>Le raster classé à généraliser ; sa bande 1 est lue en valeurs 8 bits.</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median filter of the generalisation.</source>
+        <translation>La largeur en pixels du filtre médian de la généralisation.</translation>
+    </message>
+    <message>
+        <source>The generalised one-band 8-bit GeoTIFF, on the grid of the classified raster.</source>
+        <translation>Le GeoTIFF généralisé 8 bits à une bande, sur la grille du raster classé.</translation>
+    </message>
+</context>
+</TS>

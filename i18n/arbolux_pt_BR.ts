@@ -1,0 +1,1881 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>About Arbolux</source>
+        <translation>Sobre o Arbolux</translation>
+    </message>
+    <message>
+        <source>Arbolux %1</source>
+        <translation>Arbolux %1</translation>
+    </message>
+    <message>
+        <source>Arbolux classifies raster imagery into where a class is present and where it is absent. You choose one or more rasters, vector layers whose points, lines or polygons mark where the class is present and where it is absent, and an output GeoTIFF. Arbolux samples every band under those features, trains an OpenCV decision tree or random forest on the samples and writes a one-band 8-bit GeoTIFF on the input&apos;s grid: 1 where it predicts the class, 0 elsewhere. It can keep the training points, median-filter the result and add it to the map. The same classification runs without QGIS as the command arbolux-classify.</source>
+        <translation>O Arbolux classifica imagens raster segundo onde uma classe está presente e onde está ausente. Você escolhe um ou mais rasters, camadas vetoriais cujos pontos, linhas ou polígonos marcam onde a classe está presente e onde está ausente, e um GeoTIFF de saída. O Arbolux amostra cada banda sob essas feições, treina com as amostras uma árvore de decisão ou uma floresta aleatória do OpenCV e grava um GeoTIFF de uma banda de 8 bits na grade da entrada: 1 onde prevê a classe, 0 no restante. Ele pode manter os pontos de treinamento, aplicar um filtro de mediana ao resultado e adicioná-lo ao mapa. A mesma classificação é executada sem o QGIS pelo comando arbolux-classify.</translation>
+    </message>
+    <message>
+        <source>Licence: GNU General Public License, version 2 or later.</source>
+        <translation>Licença: Licença Pública Geral GNU, versão 2 ou posterior.</translation>
+    </message>
+    <message>
+        <source>Built with QGIS %1, Qt %2, GDAL %3 and OpenCV %4.</source>
+        <translation>Compilado com QGIS %1, Qt %2, GDAL %3 e OpenCV %4.</translation>
+    </message>
+    <message>
+        <source>Read me: %1</source>
+        <translation>Leia-me: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyModelAlgorithm</name>
+    <message>
+        <source>Apply saved model</source>
+        <translation>Aplicar modelo salvo</translation>
+    </message>
+    <message>
+        <source>classification,decision tree,random forest,model,apply,saved</source>
+        <translation>classificação,árvore de decisão,floresta aleatória,modelo,aplicar,salvo</translation>
+    </message>
+    <message>
+        <source>Classifies rasters with a tree or forest file an earlier Arbolux run saved (NAME_tree.yaml or NAME_forest.yaml), without training, into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first; they must have the bands, in the same order, of the raster the model was trained on. The same model on the same raster gives, byte for byte, the map of the run that trained it.
+
+No model file is written; the NAME_tree.yaml and NAME_forest.yaml an earlier run left beside the output are removed, but the model applied. A model file Arbolux did not write, one cut short or changed, or one of another band count is refused with the reason, and nothing is written.</source>
+        <translation>Classifica rasters com um arquivo de árvore ou de floresta salvo por uma execução anterior do Arbolux (NAME_tree.yaml ou NAME_forest.yaml), sem treinamento, em um GeoTIFF de uma banda de 8 bits com a grade da entrada. Vários rasters são antes empilhados banda a banda; eles devem ter as bandas, na mesma ordem, do raster em que o modelo foi treinado. O mesmo modelo no mesmo raster gera, byte a byte, o mapa da execução que o treinou.
+
+Nenhum arquivo de modelo é gravado; os NAME_tree.yaml e NAME_forest.yaml que uma execução anterior deixou ao lado da saída são removidos, exceto o modelo aplicado. Um arquivo de modelo que o Arbolux não gravou, um arquivo truncado ou alterado, ou um modelo de outro número de bandas é recusado com o motivo, e nada é gravado.</translation>
+    </message>
+    <message>
+        <source>Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml)</source>
+        <translation>Modelos do Arbolux (*_tree.yaml *_forest.yaml);;Arquivos YAML (*.yaml *.yml)</translation>
+    </message>
+    <message>
+        <source>Classified raster</source>
+        <translation>Raster classificado</translation>
+    </message>
+    <message>
+        <source>Generalised raster</source>
+        <translation>Raster generalizado</translation>
+    </message>
+    <message>
+        <source>Presence probability</source>
+        <translation>Probabilidade de presença</translation>
+    </message>
+    <message>
+        <source>No saved model was given: choose a NAME_tree.yaml or NAME_forest.yaml an earlier run saved.</source>
+        <translation>Nenhum modelo salvo foi informado: escolha um NAME_tree.yaml ou NAME_forest.yaml salvo por uma execução anterior.</translation>
+    </message>
+    <message>
+        <source>Rasters</source>
+        <translation>Rasters</translation>
+    </message>
+    <message>
+        <source>The rasters to classify, stacked band by band in the order given; they must have the bands, in the same order, of the raster the model was trained on.</source>
+        <translation>Os rasters a classificar, empilhados banda a banda na ordem informada; eles devem ter as bandas, na mesma ordem, do raster em que o modelo foi treinado.</translation>
+    </message>
+    <message>
+        <source>Saved model</source>
+        <translation>Modelo salvo</translation>
+    </message>
+    <message>
+        <source>A NAME_tree.yaml or NAME_forest.yaml an earlier Arbolux run saved.</source>
+        <translation>Um NAME_tree.yaml ou NAME_forest.yaml salvo por uma execução anterior do Arbolux.</translation>
+    </message>
+    <message>
+        <source>Generalise the result</source>
+        <translation>Generalizar o resultado</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
+        <translation>Grava também NAME_smooth.tif, o resultado com filtro de mediana do tamanho de kernel indicado abaixo.</translation>
+    </message>
+    <message>
+        <source>Kernel size</source>
+        <translation>Tamanho do kernel</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median filter of the generalisation.</source>
+        <translation>A largura em pixels do filtro de mediana da generalização.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_probability.tif, the presence probability of a saved forest: per pixel the percentage of its trees voting presence (0-100; 255 where the map has no value).</source>
+        <translation>Grava também NAME_probability.tif, a probabilidade de presença de uma floresta salva: em cada pixel, a porcentagem de suas árvores que votam por presença (0-100; 255 onde o mapa não tem valor).</translation>
+    </message>
+    <message>
+        <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
+        <translation>O GeoTIFF de uma banda de 8 bits com as previsões; os demais arquivos são gravados ao lado dele com seu nome base.</translation>
+    </message>
+</context>
+<context>
+    <name>ArboluxEngine</name>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+    </message>
+    <message>
+        <source>  overall accuracy %1, kappa %2</source>
+        <translation>  exatidão global %1, kappa %2</translation>
+    </message>
+    <message>
+        <source>  %1: precision %2, recall %3, F1 %4</source>
+        <translation>  %1: precisão %2, revocação %3, F1 %4</translation>
+    </message>
+    <message>
+        <source>  confusion matrix (rows reference, columns predicted absence / presence): absence %1; presence %2</source>
+        <translation>  matriz de confusão (linhas: referência; colunas: ausência / presença previstas): ausência %1; presença %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 from %3 features</source>
+        <translation>%1: %2 de %3 feições</translation>
+    </message>
+    <message>
+        <source>%1 (%2 features)</source>
+        <translation>%1 (%2 feições)</translation>
+    </message>
+    <message>
+        <source>grouped by training feature</source>
+        <translation>agrupadas por feição de treinamento</translation>
+    </message>
+    <message>
+        <source>grouped by training feature; %1 grouped by %2 x %2 pixel blocks instead, having fewer features than folds</source>
+        <translation>agrupadas por feição de treinamento; %1 agrupada em blocos de %2 x %2 pixels, por ter menos feições que partições</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>Cross-validation, %1 folds %2%3:</source>
+        <translation>Validação cruzada, %1 partições %2%3:</translation>
+    </message>
+    <message>
+        <source>; each fold&apos;s model trained on an even subset of %1 of its samples</source>
+        <translation>; o modelo de cada partição foi treinado com um subconjunto uniforme de %1 de suas amostras</translation>
+    </message>
+    <message>
+        <source>Validation layers, %1 presence and %2 absence samples (%3 of them also training pixels):</source>
+        <translation>Camadas de validação, %1 amostras de presença e %2 de ausência (%3 delas também pixels de treinamento):</translation>
+    </message>
+    <message>
+        <source>Training fit: overall accuracy %1, kappa %2</source>
+        <translation>Ajuste ao treinamento: exatidão global %1, kappa %2</translation>
+    </message>
+    <message>
+        <source>Training samples: %1 presence (%2), %3 absence (%4)</source>
+        <translation>Amostras de treinamento: %1 de presença (%2), %3 de ausência (%4)</translation>
+    </message>
+    <message>
+        <source>random forest</source>
+        <translation>floresta aleatória</translation>
+    </message>
+    <message>
+        <source>decision tree</source>
+        <translation>árvore de decisão</translation>
+    </message>
+    <message>
+        <source>Model: %1 (%2); bands: %3</source>
+        <translation>Modelo: %1 (%2); bandas: %3</translation>
+    </message>
+    <message>
+        <source>Forest: %1 trees, out-of-bag error %2; variable importance: %3</source>
+        <translation>Floresta: %1 árvores, erro fora da amostra (OOB) %2; importância das variáveis: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Aviso: %1</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Observação: %1</translation>
+    </message>
+    <message>
+        <source>cross-validated accuracy %1, kappa %2</source>
+        <translation>exatidão por validação cruzada %1, kappa %2</translation>
+    </message>
+    <message>
+        <source>validation accuracy %1, kappa %2</source>
+        <translation>exatidão de validação %1, kappa %2</translation>
+    </message>
+    <message>
+        <source>training accuracy %1 (no independent estimate)</source>
+        <translation>exatidão de treinamento %1 (sem estimativa independente)</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 aviso</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 avisos</translation>
+    </message>
+    <message>
+        <source>The model of validation fold %1 could not classify its samples.</source>
+        <translation>O modelo da partição de validação %1 não conseguiu classificar suas amostras.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>nenhum motivo informado</translation>
+    </message>
+    <message>
+        <source>OpenCV could not train or apply the model: %1</source>
+        <translation>O OpenCV não conseguiu treinar ou aplicar o modelo: %1</translation>
+    </message>
+    <message>
+        <source>There is not enough memory for this classification. Use fewer or smaller training layers, or a smaller raster.</source>
+        <translation>Não há memória suficiente para esta classificação. Use menos camadas de treinamento, ou camadas menores, ou um raster menor.</translation>
+    </message>
+    <message>
+        <source>The classification failed: %1</source>
+        <translation>A classificação falhou: %1</translation>
+    </message>
+    <message>
+        <source>The classification failed with an unknown error.</source>
+        <translation>A classificação falhou com um erro desconhecido.</translation>
+    </message>
+    <message>
+        <source>starting</source>
+        <translation>a inicialização</translation>
+    </message>
+    <message>
+        <source>stacking the rasters</source>
+        <translation>o empilhamento dos rasters</translation>
+    </message>
+    <message>
+        <source>collecting the training data</source>
+        <translation>a coleta dos dados de treinamento</translation>
+    </message>
+    <message>
+        <source>training the model</source>
+        <translation>o treinamento do modelo</translation>
+    </message>
+    <message>
+        <source>classifying the raster</source>
+        <translation>a classificação do raster</translation>
+    </message>
+    <message>
+        <source>generalising the result</source>
+        <translation>a generalização do resultado</translation>
+    </message>
+    <message>
+        <source>saving the files</source>
+        <translation>o salvamento dos arquivos</translation>
+    </message>
+    <message>
+        <source>The raster holds band values that are not whole numbers, which cannot be used as discrete class labels. Uncheck &quot;Output values are discrete class labels&quot; and run again.</source>
+        <translation>O raster contém valores de banda que não são números inteiros e não podem ser usados como rótulos de classe discretos. Desmarque &quot;Os valores de saída são rótulos de classe discretos&quot; e execute novamente.</translation>
+    </message>
+    <message>
+        <source>Reading rows %1 to %2 of the input raster failed. Check that the file is complete and readable.
+Error: %3</source>
+        <translation>A leitura das linhas %1 a %2 do raster de entrada falhou. Verifique se o arquivo está completo e pode ser lido.
+Erro: %3</translation>
+    </message>
+    <message>
+        <source>Writing the output raster failed at row %1. Check the free space of its folder.
+Error: %2</source>
+        <translation>A gravação do raster de saída falhou na linha %1. Verifique o espaço livre da pasta.
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be started (%2). Check that GDAL&apos;s command-line utilities are installed and on the search path.</source>
+        <translation>Não foi possível iniciar &quot;%1&quot; (%2). Verifique se os utilitários de linha de comando do GDAL estão instalados e no caminho de busca.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not finish (%2).</source>
+        <translation>&quot;%1&quot; não terminou (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; crashed.</source>
+        <translation>&quot;%1&quot; travou.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; exited with code %2.</source>
+        <translation>&quot;%1&quot; terminou com o código %2.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels from %3, %4 to %5, %6</source>
+        <translation>%1 x %2 pixels de %3, %4 a %5, %6</translation>
+    </message>
+    <message>
+        <source>their CRSs differ (%1 and %2)</source>
+        <translation>seus SRC diferem (%1 e %2)</translation>
+    </message>
+    <message>
+        <source>their pixel sizes differ (%1 x %2 and %3 x %4)</source>
+        <translation>seus tamanhos de pixel diferem (%1 x %2 e %3 x %4)</translation>
+    </message>
+    <message>
+        <source>their extents differ (%1, and %2)</source>
+        <translation>suas extensões diferem (%1, e %2)</translation>
+    </message>
+    <message>
+        <source>Cannot give the stacked raster %1 its bands&apos; no-data values: %2</source>
+        <translation>Não é possível atribuir ao raster empilhado %1 os valores sem dados de suas bandas: %2</translation>
+    </message>
+    <message>
+        <source>There is no raster to merge.</source>
+        <translation>Não há raster para mesclar.</translation>
+    </message>
+    <message>
+        <source>The working directory %1 does not exist.</source>
+        <translation>O diretório de trabalho %1 não existe.</translation>
+    </message>
+    <message>
+        <source>Cannot open raster %1 (%2): %3</source>
+        <translation>Não é possível abrir o raster %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Cannot stack %1 (%2) and %3 (%4): %5. Bring them onto one grid first (for example with gdalwarp), then run again.</source>
+        <translation>Não é possível empilhar %1 (%2) e %3 (%4): %5. Leve-os antes para uma mesma grade (por exemplo com gdalwarp) e execute novamente.</translation>
+    </message>
+    <message>
+        <source>Cannot extract band %1 of raster %2 (%3): %4</source>
+        <translation>Não é possível extrair a banda %1 do raster %2 (%3): %4</translation>
+    </message>
+    <message>
+        <source>Cannot merge the bands into one raster: the old file %1 cannot be removed.</source>
+        <translation>Não é possível mesclar as bandas em um raster: o arquivo antigo %1 não pode ser removido.</translation>
+    </message>
+    <message>
+        <source>Cannot merge the bands into one raster: %1</source>
+        <translation>Não é possível mesclar as bandas em um raster: %1</translation>
+    </message>
+    <message>
+        <source>Cannot merge the bands into one raster: &quot;%1&quot; finished without writing %2.</source>
+        <translation>Não é possível mesclar as bandas em um raster: &quot;%1&quot; terminou sem gravar %2.</translation>
+    </message>
+    <message>
+        <source>GDAL&apos;s GTiff driver is not available. Check the GDAL installation.</source>
+        <translation>O driver GTiff do GDAL não está disponível. Verifique a instalação do GDAL.</translation>
+    </message>
+    <message>
+        <source>Cannot open raster %1: %2</source>
+        <translation>Não é possível abrir o raster %1: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>The kernel size %1 cannot be used; choose an odd size from 1 to %2.</source>
+        <translation>O tamanho de kernel %1 não pode ser usado; escolha um tamanho ímpar de 1 a %2.</translation>
+    </message>
+    <message>
+        <source>Cannot read the classified raster %1: %2</source>
+        <translation>Não é possível ler o raster classificado %1: %2</translation>
+    </message>
+    <message>
+        <source>The classified raster %1 has no band.</source>
+        <translation>O raster classificado %1 não tem nenhuma banda.</translation>
+    </message>
+    <message>
+        <source>The classified raster %1 is %2 x %3 pixels, but the grid it should have is %4 x %5 pixels.</source>
+        <translation>O raster classificado %1 tem %2 x %3 pixels, mas a grade que ele deveria ter é de %4 x %5 pixels.</translation>
+    </message>
+    <message>
+        <source>The window %1 does not fit the classified raster %2 (%3 x %4 pixels) or its grid (%5 x %6 pixels).</source>
+        <translation>A janela %1 não cabe no raster classificado %2 (%3 x %4 pixels) ou em sua grade (%5 x %6 pixels).</translation>
+    </message>
+    <message>
+        <source>Cannot create the smoothed raster %1: %2</source>
+        <translation>Não é possível criar o raster suavizado %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot smooth the classified raster %1: %2</source>
+        <translation>Não é possível suavizar o raster classificado %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the smoothed raster %1: %2</source>
+        <translation>Não é possível gravar o raster suavizado %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot smooth the classified raster %1: not enough memory.</source>
+        <translation>Não é possível suavizar o raster classificado %1: memória insuficiente.</translation>
+    </message>
+    <message>
+        <source>The window %1 holds no pixel.</source>
+        <translation>A janela %1 não contém nenhum pixel.</translation>
+    </message>
+    <message>
+        <source>layer %1</source>
+        <translation>camada %1</translation>
+    </message>
+    <message>
+        <source>presence %1 and absence %2: %3</source>
+        <translation>presença %1 e ausência %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 pixels hold both presence and absence samples (%2), so the model is trained on contradicting labels there. Check where these layers overlap.</source>
+        <translation>%1 pixels contêm amostras de presença e de ausência ao mesmo tempo (%2), de modo que ali o modelo é treinado com rótulos contraditórios. Verifique onde essas camadas se sobrepõem.</translation>
+    </message>
+    <message>
+        <source>presence</source>
+        <translation>presença</translation>
+    </message>
+    <message>
+        <source>absence</source>
+        <translation>ausência</translation>
+    </message>
+    <message>
+        <source>Only %1 %2 samples were collected (fewer than %3): the model and its accuracy figures are unreliable. Add %2 features.</source>
+        <translation>Apenas %1 amostras de %2 foram coletadas (menos de %3): o modelo e seus números de exatidão não são confiáveis. Adicione feições de %2.</translation>
+    </message>
+    <message>
+        <source>The accuracy estimate asks for %1 validation folds, but only %2 training samples were collected: each fold needs at least one sample. Choose at most %2 folds, or 0 to skip the estimate.</source>
+        <translation>A estimativa de exatidão pede %1 partições de validação, mas apenas %2 amostras de treinamento foram coletadas: cada partição precisa de pelo menos uma amostra. Escolha no máximo %2 partições, ou 0 para dispensar a estimativa.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave no sample inside the raster, so the report has no validation part. Check that they overlap the raster and hold features.</source>
+        <translation>As camadas de validação não geraram nenhuma amostra dentro do raster, portanto o relatório não tem parte de validação. Verifique se elas se sobrepõem ao raster e contêm feições.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave only %1 samples (%2) and no %3 sample inside the raster, so the map cannot be scored on them and the report has no validation part. Give presence and absence validation layers that overlap the raster.</source>
+        <translation>As camadas de validação geraram apenas %1 amostras (%2) e nenhuma amostra de %3 dentro do raster, portanto o mapa não pode ser avaliado com elas e o relatório não tem parte de validação. Informe camadas de validação de presença e de ausência que se sobreponham ao raster.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 validation samples lie on pixels that are also training samples, which flatters the validation scores. Use validation features apart from the training features.</source>
+        <translation>%1 das %2 amostras de validação estão em pixels que também são amostras de treinamento, o que infla os resultados da validação. Use feições de validação separadas das feições de treinamento.</translation>
+    </message>
+    <message>
+        <source>No accuracy estimate by cross-validation: all %1 samples lie in one feature and one %2 x %2 pixel block, so no fold can hold them out and still train on %1. Add %1 features, or give validation layers.</source>
+        <translation>Sem estimativa de exatidão por validação cruzada: todas as amostras de %1 estão em uma única feição e em um único bloco de %2 x %2 pixels, de modo que nenhuma partição pode separá-las e ainda treinar com %1. Adicione feições de %1 ou informe camadas de validação.</translation>
+    </message>
+    <message>
+        <source>The validation samples hold band values that are not whole numbers, which the model cannot classify with discrete class labels; the report has no validation part.</source>
+        <translation>As amostras de validação contêm valores de banda que não são números inteiros, que o modelo não consegue classificar com rótulos de classe discretos; o relatório não tem parte de validação.</translation>
+    </message>
+    <message>
+        <source>The %1 overall accuracy (%2) is much below the accuracy on the training samples (%3): the model may be over-fitted to its training features, and the map is likely less accurate than its fit suggests. Add training features that cover the variety of the scene, or lower the maximum depth.</source>
+        <translation>A exatidão global %1 (%2) está muito abaixo da exatidão nas amostras de treinamento (%3): o modelo pode estar sobreajustado às suas feições de treinamento, e o mapa é provavelmente menos exato do que seu ajuste sugere. Adicione feições de treinamento que cubram a variedade da cena, ou reduza a profundidade máxima.</translation>
+    </message>
+    <message>
+        <source>cross-validated</source>
+        <translation>da validação cruzada</translation>
+    </message>
+    <message>
+        <source>validation layers&apos;</source>
+        <translation>das camadas de validação</translation>
+    </message>
+    <message>
+        <source>The trained model cannot classify its own training samples. Try the other algorithm.</source>
+        <translation>O modelo treinado não consegue classificar suas próprias amostras de treinamento. Tente o outro algoritmo.</translation>
+    </message>
+    <message>
+        <source> on %1</source>
+        <translation> em %1</translation>
+    </message>
+    <message>
+        <source>Another Arbolux run (process %1, %2%3) is writing the files of this output (its lock is %4). Wait until it has finished, or choose another output file.</source>
+        <translation>Outra execução do Arbolux (processo %1, %2%3) está gravando os arquivos desta saída (sua trava é %4). Aguarde até que ela termine ou escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>unknown program</source>
+        <translation>programa desconhecido</translation>
+    </message>
+    <message>
+        <source>The lock file %1 of this output is held by another run, or is not a lock. Wait until the other run has finished, or remove the file if no Arbolux run is writing there.</source>
+        <translation>O arquivo de trava %1 desta saída está em uso por outra execução, ou não é uma trava. Aguarde até que a outra execução termine, ou remova o arquivo se nenhuma execução do Arbolux estiver gravando ali.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be created there.</source>
+        <translation>O arquivo de trava %1 não pode ser criado ali.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder.</source>
+        <translation>%1 é uma pasta.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2</source>
+        <translation>Não é possível salvar %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder.</source>
+        <translation>é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The output raster %1 cannot be created. Choose a folder you can write to and a valid file name.
+Error: %2</source>
+        <translation>O raster de saída %1 não pode ser criado. Escolha uma pasta em que você possa gravar e um nome de arquivo válido.
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>The model file %1 was trained on a raster of %2 bands, and %3 has %4. Apply it to rasters with the same bands, in the same order, as the one it was trained on.</source>
+        <translation>O arquivo de modelo %1 foi treinado em um raster de %2 bandas, e %3 tem %4. Aplique-o a rasters com as mesmas bandas, na mesma ordem, daquele em que foi treinado.</translation>
+    </message>
+    <message>
+        <source>The model file %1 cannot be created. Choose a folder you can write to and a valid file name.
+Error: %2</source>
+        <translation>O arquivo de modelo %1 não pode ser criado. Escolha uma pasta em que você possa gravar e um nome de arquivo válido.
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>The model file %1 cannot be used: %2</source>
+        <translation>O arquivo de modelo %1 não pode ser usado: %2</translation>
+    </message>
+    <message>
+        <source>The presence probability cannot be given for the saved tree %1 (the shares of its leaves are not in the file); the map is written without it. A saved forest gives it.</source>
+        <translation>A probabilidade de presença não pode ser dada para a árvore salva %1 (as proporções de suas folhas não estão no arquivo); o mapa é gravado sem ela. Uma floresta salva a fornece.</translation>
+    </message>
+    <message>
+        <source>the stack of the %1 rasters</source>
+        <translation>a pilha dos %1 rasters</translation>
+    </message>
+    <message>
+        <source>Please check that the raster exists and is readable.</source>
+        <translation>Verifique se o raster existe e pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The input raster %1 has no band. Select a raster with bands and run again.</source>
+        <translation>O raster de entrada %1 não tem nenhuma banda. Selecione um raster com bandas e execute novamente.</translation>
+    </message>
+    <message>
+        <source>The random forest&apos;s variables per split (%1) exceed the raster&apos;s %2 bands. Use at most %2, or 0 for the square root of the band count.</source>
+        <translation>As variáveis por divisão da floresta aleatória (%1) excedem as %2 bandas do raster. Use no máximo %2, ou 0 para a raiz quadrada do número de bandas.</translation>
+    </message>
+    <message>
+        <source>The window %1 (column, row, width, height) does not lie inside the raster %2, which is %3 x %4 pixels. Choose a window inside the raster.</source>
+        <translation>A janela %1 (coluna, linha, largura, altura) não está dentro do raster %2, que tem %3 x %4 pixels. Escolha uma janela dentro do raster.</translation>
+    </message>
+    <message>
+        <source>stacked from %1</source>
+        <translation>empilhado a partir de %1</translation>
+    </message>
+    <message>
+        <source>the raster %1</source>
+        <translation>o raster %1</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which is the model file it applies. Please choose another output file.</source>
+        <translation>A execução gravaria %1, que é o arquivo de modelo que ela aplica. Escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which the input raster %2 is made of. Please choose another output file.</source>
+        <translation>A execução removeria %1, do qual é feito o raster de entrada %2. Escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which the input raster %2 is made of. Please choose another output file.</source>
+        <translation>A execução gravaria %1, do qual é feito o raster de entrada %2. Escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which is one of the input rasters. Please choose another output file.</source>
+        <translation>A execução removeria %1, que é um dos rasters de entrada. Escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which is one of the input rasters. Please choose another output file.</source>
+        <translation>A execução gravaria %1, que é um dos rasters de entrada. Escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which belongs to one of the presence or absence layers. Please choose another output file.</source>
+        <translation>A execução removeria %1, que pertence a uma das camadas de presença ou de ausência. Escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which belongs to one of the presence or absence layers. Please choose another output file.</source>
+        <translation>A execução gravaria %1, que pertence a uma das camadas de presença ou de ausência. Escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again.</source>
+        <translation>Nenhum raster de entrada foi selecionado ou o arquivo de saída não foi informado. Verifique os parâmetros de entrada e saída e tente novamente.</translation>
+    </message>
+    <message>
+        <source>A window run classifies one raster. Stack the rasters into one first (for example into a virtual raster with gdalbuildvrt -separate) and give that one.</source>
+        <translation>Uma execução por janela classifica um único raster. Empilhe antes os rasters em um só (por exemplo em um raster virtual com gdalbuildvrt -separate) e informe esse.</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a file on disk: GDAL&apos;s virtual file systems cannot hold the results. Choose a file in a folder you can write to.</source>
+        <translation>A saída %1 não é um arquivo em disco: os sistemas de arquivos virtuais do GDAL não podem guardar os resultados. Escolha um arquivo em uma pasta em que você possa gravar.</translation>
+    </message>
+    <message>
+        <source>The output file name %1 has no name before its first dot, and the files written beside it are named after that part. Choose a name such as result.tif.</source>
+        <translation>O nome do arquivo de saída %1 não tem nome antes do primeiro ponto, e os arquivos gravados ao lado recebem o nome dessa parte. Escolha um nome como result.tif.</translation>
+    </message>
+    <message>
+        <source>A run that applies a saved model collects no training points, so it cannot save them. Train a model to save its training points.</source>
+        <translation>Uma execução que aplica um modelo salvo não coleta pontos de treinamento, portanto não pode salvá-los. Treine um modelo para salvar seus pontos de treinamento.</translation>
+    </message>
+    <message>
+        <source>Validation layers score the model a run trains, and a run that applies a saved model trains none. Leave out the validation layers, or train the model.</source>
+        <translation>As camadas de validação avaliam o modelo que uma execução treina, e uma execução que aplica um modelo salvo não treina nenhum. Retire as camadas de validação ou treine o modelo.</translation>
+    </message>
+    <message>
+        <source>A run that only trains a model writes no classified raster, so it cannot apply a saved model, smooth the result, classify a window or write a presence probability.</source>
+        <translation>Uma execução que apenas treina um modelo não grava nenhum raster classificado, portanto não pode aplicar um modelo salvo, suavizar o resultado, classificar uma janela nem gravar uma probabilidade de presença.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which is read-only. Make it writable, or choose another output file.</source>
+        <translation>A execução removeria %1, que é somente leitura. Torne-o gravável ou escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>The run would replace %1, which is read-only. Make it writable, or choose another output file.</source>
+        <translation>A execução substituiria %1, que é somente leitura. Torne-o gravável ou escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>The probability raster %1 cannot be created: %2</source>
+        <translation>O raster de probabilidade %1 não pode ser criado: %2</translation>
+    </message>
+    <message>
+        <source>Completing the output raster %1 failed. Check the free space of its folder.
+Error: %2</source>
+        <translation>A finalização do raster de saída %1 falhou. Verifique o espaço livre da pasta.
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>Completing the probability raster %1 failed.
+Error: %2</source>
+        <translation>A finalização do raster de probabilidade %1 falhou.
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>%1 band %2</source>
+        <translation>%1 banda %2</translation>
+    </message>
+    <message>
+        <source>band %1</source>
+        <translation>banda %1</translation>
+    </message>
+    <message>
+        <source>The accuracy report could not be saved to %1; the classification goes on.
+Error: %2</source>
+        <translation>Não foi possível salvar o relatório de exatidão em %1; a classificação continua.
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no CRS: its coordinates are taken to be in the raster&apos;s CRS (%2).</source>
+        <translation>A camada %1 não tem SRC: suas coordenadas são consideradas no SRC do raster (%2).</translation>
+    </message>
+    <message>
+        <source>The raster %1 has no CRS: the layers&apos; coordinates are taken to be in its grid&apos;s units, without reprojection.</source>
+        <translation>O raster %1 não tem SRC: as coordenadas das camadas são consideradas nas unidades de sua grade, sem reprojeção.</translation>
+    </message>
+    <message>
+        <source>The raster %1 cannot be read under the training layers (%2 samples): %3
+Check that the raster, and every file it refers to (a VRT&apos;s sources), exists and is readable.</source>
+        <translation>Não é possível ler o raster %1 sob as camadas de treinamento (%2 amostras): %3
+Verifique se o raster, e cada arquivo a que ele se refere (as fontes de um VRT), existem e podem ser lidos.</translation>
+    </message>
+    <message>
+        <source>Check that the layers overlap the raster and hold features.</source>
+        <translation>Verifique se as camadas se sobrepõem ao raster e contêm feições.</translation>
+    </message>
+    <message>
+        <source>All %1 samples under them fall on pixels without data. Choose layers over pixels with data, or check the raster&apos;s no-data value.</source>
+        <translation>Todas as %1 amostras sob elas caem em pixels sem dados. Escolha camadas sobre pixels com dados ou verifique o valor sem dados do raster.</translation>
+    </message>
+    <message>
+        <source>No training samples were collected from the presence and absence layers. %1</source>
+        <translation>Nenhuma amostra de treinamento foi coletada das camadas de presença e de ausência. %1</translation>
+    </message>
+    <message>
+        <source>No training samples were collected for presence. %1</source>
+        <translation>Nenhuma amostra de treinamento de presença foi coletada. %1</translation>
+    </message>
+    <message>
+        <source>No training samples were collected for presence. The presence layers may not overlap the raster. %1</source>
+        <translation>Nenhuma amostra de treinamento de presença foi coletada. As camadas de presença podem não se sobrepor ao raster. %1</translation>
+    </message>
+    <message>
+        <source>No training samples were collected for absence. %1</source>
+        <translation>Nenhuma amostra de treinamento de ausência foi coletada. %1</translation>
+    </message>
+    <message>
+        <source>No training samples were collected for absence. The absence layers may not overlap the raster. %1</source>
+        <translation>Nenhuma amostra de treinamento de ausência foi coletada. As camadas de ausência podem não se sobrepor ao raster. %1</translation>
+    </message>
+    <message>
+        <source>The %1 layers gave %2 samples; an even random subset of %3 of them is used (the most per class, set by the maxSamplesPerClass setting or --max-samples).</source>
+        <translation>As camadas de %1 geraram %2 amostras; é usado um subconjunto aleatório uniforme de %3 delas (o máximo por classe, definido pela configuração maxSamplesPerClass ou --max-samples).</translation>
+    </message>
+    <message>
+        <source>Export to vector file failed.
+Error: %1</source>
+        <translation>A exportação para o arquivo vetorial falhou.
+Erro: %1</translation>
+    </message>
+    <message>
+        <source>There are too many training samples (%1). Use smaller presence and absence layers.</source>
+        <translation>Há amostras de treinamento demais (%1). Use camadas de presença e de ausência menores.</translation>
+    </message>
+    <message>
+        <source>The classification was cancelled while %1. No file was written.</source>
+        <translation>A classificação foi cancelada durante %1. Nenhum arquivo foi gravado.</translation>
+    </message>
+    <message>
+        <source>The trained model cannot be used for prediction (%1). Try the other algorithm.</source>
+        <translation>O modelo treinado não pode ser usado para previsão (%1). Tente o outro algoritmo.</translation>
+    </message>
+    <message>
+        <source>The presence probability cannot be given for this model (%1); the map is written without it.</source>
+        <translation>A probabilidade de presença não pode ser dada para este modelo (%1); o mapa é gravado sem ela.</translation>
+    </message>
+    <message>
+        <source>The tree cannot be saved to %1.
+Error: %2</source>
+        <translation>A árvore não pode ser salva em %1.
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>The forest cannot be saved to %1.
+Error: %2</source>
+        <translation>A floresta não pode ser salva em %1.
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>The tree could not be saved to %1; the classification goes on without it.
+Error: %2</source>
+        <translation>Não foi possível salvar a árvore em %1; a classificação continua sem ela.
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>The forest could not be saved to %1; the classification goes on without it.
+Error: %2</source>
+        <translation>Não foi possível salvar a floresta em %1; a classificação continua sem ela.
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>The temporary folder &quot;%1&quot; (TMPDIR) is not a folder, and the run keeps its working files there. Set TMPDIR to a folder you can write to, or create that folder.</source>
+        <translation>A pasta temporária &quot;%1&quot; (TMPDIR) não é uma pasta, e a execução guarda ali seus arquivos de trabalho. Defina TMPDIR como uma pasta em que você possa gravar, ou crie essa pasta.</translation>
+    </message>
+    <message>
+        <source>Cannot create a working folder in the temporary folder %1. Set TMPDIR to a folder you can write to.</source>
+        <translation>Não é possível criar uma pasta de trabalho na pasta temporária %1. Defina TMPDIR como uma pasta em que você possa gravar.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a vector layer.
+Error: %2</source>
+        <translation>Não é possível abrir %1 como camada vetorial.
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>%1 has no layer %2.</source>
+        <translation>%1 não tem a camada %2.</translation>
+    </message>
+    <message>
+        <source>%1 has no layer named %2.</source>
+        <translation>%1 não tem nenhuma camada chamada %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ArboluxProcessing</name>
+    <message>
+        <source>No output file was given for &quot;%1&quot;.</source>
+        <translation>Nenhum arquivo de saída foi informado para &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 (odd, %2 to %3)</source>
+        <translation>%1 (ímpar, de %2 a %3)</translation>
+    </message>
+</context>
+<context>
+    <name>ArboluxProvider</name>
+    <message>
+        <source>Arbolux %1: raster classification with a decision tree or a random forest</source>
+        <translation>Arbolux %1: classificação de rasters com uma árvore de decisão ou uma floresta aleatória</translation>
+    </message>
+</context>
+<context>
+    <name>Classifier</name>
+    <message>
+        <source>Arbolux</source>
+        <translation>Arbolux</translation>
+    </message>
+    <message>
+        <source>Raster classification using decision tree</source>
+        <translation>Classificação de rasters com árvore de decisão</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>About Arbolux</source>
+        <translation>Sobre o Arbolux</translation>
+    </message>
+</context>
+<context>
+    <name>ClassifierDialog</name>
+    <message>
+        <source>Cannot create the smoothed raster %1: %2</source>
+        <translation>Não é possível criar o raster suavizado %1: %2</translation>
+    </message>
+    <message>
+        <source>square root of the band count</source>
+        <translation>raiz quadrada do número de bandas</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs. Enabled once an output file is given.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Executa a classificação e grava o GeoTIFF de saída e seus arquivos associados. A caixa de diálogo continua aberta para novas execuções. Fica ativo assim que um arquivo de saída é informado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Close the dialog. During a run it first asks whether to cancel the run; a cancelled run writes nothing.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Fecha a caixa de diálogo. Durante uma execução, pergunta antes se deve cancelá-la; uma execução cancelada não grava nada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Cancel the run under way. Everything it has written so far is removed; the files of earlier runs stay as they were.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cancela a execução em andamento. Tudo o que ela gravou até agora é removido; os arquivos de execuções anteriores ficam como estavam.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Select output file</source>
+        <translation>Selecionar o arquivo de saída</translation>
+    </message>
+    <message>
+        <source>Arbolux</source>
+        <translation>Arbolux</translation>
+    </message>
+    <message>
+        <source>Presense or absence layer(s) are not specified.
+Please check them and try again.</source>
+        <translation>As camadas de presença ou de ausência não foram informadas.
+Verifique-as e tente novamente.</translation>
+    </message>
+    <message>
+        <source>There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again.</source>
+        <translation>Nenhum raster de entrada foi selecionado ou o arquivo de saída não foi informado. Verifique os parâmetros de entrada e saída e tente novamente.</translation>
+    </message>
+    <message>
+        <source>No saved model is chosen. Choose a tree or forest file an earlier run saved with the Browse button next to &quot;Use saved model&quot;, or train a model.</source>
+        <translation>Nenhum modelo salvo foi escolhido. Escolha um arquivo de árvore ou de floresta salvo por uma execução anterior com o botão Procurar ao lado de &quot;Usar modelo salvo&quot;, ou treine um modelo.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is chosen as both the presence and the absence validation layer, so the map would be scored on the same samples as both classes. Choose two different validation layers, or leave one of them empty.</source>
+        <translation>A camada %1 foi escolhida como camada de validação de presença e de ausência ao mesmo tempo, de modo que o mapa seria avaliado com as mesmas amostras como as duas classes. Escolha duas camadas de validação diferentes, ou deixe uma delas vazia.</translation>
+    </message>
+    <message>
+        <source>Done: %p%</source>
+        <translation>Concluído: %p%</translation>
+    </message>
+    <message>
+        <source>A classification is under way. Cancel it and close the dialog?
+
+Cancelling removes everything this run has written; the files of earlier runs stay as they were.</source>
+        <translation>Há uma classificação em andamento. Cancelá-la e fechar a caixa de diálogo?
+
+Cancelar remove tudo o que esta execução gravou; os arquivos de execuções anteriores ficam como estavam.</translation>
+    </message>
+    <message>
+        <source>Select saved model</source>
+        <translation>Selecionar o modelo salvo</translation>
+    </message>
+    <message>
+        <source>Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml);;All files (*)</source>
+        <translation>Modelos do Arbolux (*_tree.yaml *_forest.yaml);;Arquivos YAML (*.yaml *.yml);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>The raster layer %1 is no longer in the project. Please select the rasters again.</source>
+        <translation>A camada raster %1 não está mais no projeto. Selecione os rasters novamente.</translation>
+    </message>
+    <message>
+        <source>The vector layer %1 is no longer in the project. Please choose the presence and absence layers again.</source>
+        <translation>A camada vetorial %1 não está mais no projeto. Escolha novamente as camadas de presença e de ausência.</translation>
+    </message>
+    <message>
+        <source>The validation layer %1 is no longer in the project. Please choose the validation layers again.</source>
+        <translation>A camada de validação %1 não está mais no projeto. Escolha novamente as camadas de validação.</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Accuracy: %1</source>
+        <translation>Exatidão: %1</translation>
+    </message>
+    <message>
+        <source>The result %1 cannot be opened as a raster layer.</source>
+        <translation>O resultado %1 não pode ser aberto como camada raster.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassifierDialogBase</name>
+    <message>
+        <source>Arbolux</source>
+        <translation>Arbolux</translation>
+    </message>
+    <message>
+        <source>Feature presence layer</source>
+        <translation>Camada de presença</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The vector layer whose points, lines or polygons mark where the class is present (class 1). The raster bands are sampled under its features; its file is only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A camada vetorial cujos pontos, linhas ou polígonos marcam onde a classe está presente (classe 1). As bandas do raster são amostradas sob suas feições; seu arquivo é apenas lido.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>[multiple layers]</source>
+        <translation>[várias camadas]</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose several presence layers at once. Click again to go back to a single layer.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Escolha várias camadas de presença de uma vez. Clique novamente para voltar a uma única camada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Feature absence layer</source>
+        <translation>Camada de ausência</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The vector layer whose points, lines or polygons mark where the class is absent (class 0). The raster bands are sampled under its features; its file is only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A camada vetorial cujos pontos, linhas ou polígonos marcam onde a classe está ausente (classe 0). As bandas do raster são amostradas sob suas feições; seu arquivo é apenas lido.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose several absence layers at once. Click again to go back to a single layer.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Escolha várias camadas de ausência de uma vez. Clique novamente para voltar a uma única camada.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Raster(s) to classify</source>
+        <translation>Raster(s) a classificar</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The raster layer(s) to classify. Select several (Ctrl+click) to stack their bands into one image; the output takes the grid of the stack. Their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A(s) camada(s) raster a classificar. Selecione várias (Ctrl+clique) para empilhar suas bandas em uma única imagem; a saída adota a grade da pilha. Seus arquivos são apenas lidos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Output raster</source>
+        <translation>Raster de saída</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The classified GeoTIFF this run writes (one 8-bit band: 1 presence, 0 absence). Type a path or use Browse; a name without a folder goes into the last folder used, and &quot;.tif&quot; is added when missing. The tree, training points and smoothed result are written beside it as NAME_tree.yaml, NAME_train_points.shp and NAME_smooth.tif, NAME being the output&apos;s file name up to its first dot.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O GeoTIFF classificado que esta execução grava (uma banda de 8 bits: 1 presença, 0 ausência). Digite um caminho ou use Procurar; um nome sem pasta vai para a última pasta usada, e &quot;.tif&quot; é acrescentado quando falta. A árvore, os pontos de treinamento e o resultado suavizado são gravados ao lado como NAME_tree.yaml, NAME_train_points.shp e NAME_smooth.tif, sendo NAME o nome do arquivo de saída até o primeiro ponto.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose the output GeoTIFF in a file dialog.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Escolha o GeoTIFF de saída em uma caixa de diálogo de arquivos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;After the run, add the output GeoTIFF (and NAME_smooth.tif) to the map as styled layers. A layer that already shows one of these files is reloaded in place, keeping its style.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Após a execução, adiciona ao mapa o GeoTIFF de saída (e NAME_smooth.tif) como camadas com estilo. Uma camada que já mostra um desses arquivos é recarregada no lugar, mantendo seu estilo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Add result to map canvas</source>
+        <translation>Adicionar o resultado à tela do mapa</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also write the training samples, with their band values and class, to the shapefile NAME_train_points.shp beside the output.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Grava também as amostras de treinamento, com seus valores de banda e sua classe, no shapefile NAME_train_points.shp ao lado da saída.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save point layers to disk</source>
+        <translation>Salvar as camadas de pontos em disco</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also write NAME_probability.tif beside the output: per pixel the percentage (0-100) of the forest&apos;s trees voting presence, or for a decision tree the share of presence among the training samples in the pixel&apos;s leaf; 255 where the map has no value. Added to the map with a white-to-red ramp when the result is.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Grava também NAME_probability.tif ao lado da saída: em cada pixel, a porcentagem (0-100) das árvores da floresta que votam por presença ou, para uma árvore de decisão, a proporção de presença entre as amostras de treinamento na folha do pixel; 255 onde o mapa não tem valor. É adicionado ao mapa com uma rampa de branco a vermelho quando o resultado é.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Presence probability</source>
+        <translation>Probabilidade de presença</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train one decision tree. The trained tree is saved to NAME_tree.yaml beside the output; a NAME_forest.yaml an earlier forest run left there is removed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Treina uma árvore de decisão. A árvore treinada é salva em NAME_tree.yaml ao lado da saída; um NAME_forest.yaml deixado ali por uma execução anterior com floresta é removido.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Use decision tree</source>
+        <translation>Usar árvore de decisão</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Decision tree only: the result is a class label, 1 or 0 (a classification tree: a pixel takes the class most training samples in its leaf have). Uncheck for a regression tree, whose leaves hold the share of presence samples: a pixel is then 1 only in a leaf of presence samples alone. Band values are always compared as numbers, so values not seen in training, fractions included, are classified by the nearest thresholds.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Somente árvore de decisão: o resultado é um rótulo de classe, 1 ou 0 (uma árvore de classificação: um pixel recebe a classe da maioria das amostras de treinamento de sua folha). Desmarque para uma árvore de regressão, cujas folhas contêm a proporção de amostras de presença: um pixel vale então 1 apenas em uma folha só com amostras de presença. Os valores de banda são sempre comparados como números, portanto valores não vistos no treinamento, frações incluídas, são classificados pelos limiares mais próximos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Output values are discrete class labels</source>
+        <translation>Os valores de saída são rótulos de classe discretos</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train a random forest of classification trees (50 by default), each on its own random draw of the training samples; a pixel is presence where at least half of the trees say so. The forest is saved to NAME_forest.yaml beside the output; a NAME_tree.yaml an earlier tree run left there is removed.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Treina uma floresta aleatória de árvores de classificação (50 por padrão), cada uma em seu próprio sorteio das amostras de treinamento; um pixel é presença onde pelo menos metade das árvores assim indica. A floresta é salva em NAME_forest.yaml ao lado da saída; um NAME_tree.yaml deixado ali por uma execução anterior com árvore é removido.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Use random forest</source>
+        <translation>Usar floresta aleatória</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train nothing: classify the rasters with a tree or forest file an earlier run saved (NAME_tree.yaml or NAME_forest.yaml), chosen below. The rasters must have the bands, in the same order, of the one the model was trained on. The presence and absence layers are not used, and no model file is written.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Não treina nada: classifica os rasters com um arquivo de árvore ou de floresta salvo por uma execução anterior (NAME_tree.yaml ou NAME_forest.yaml), escolhido abaixo. Os rasters devem ter as bandas, na mesma ordem, daquele em que o modelo foi treinado. As camadas de presença e de ausência não são usadas, e nenhum arquivo de modelo é gravado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Use saved model</source>
+        <translation>Usar modelo salvo</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The saved model that classifies the rasters: a NAME_tree.yaml or NAME_forest.yaml Arbolux wrote. A file Arbolux did not write, one cut short or changed, or a model of another band count is refused with the reason before anything is written.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O modelo salvo que classifica os rasters: um NAME_tree.yaml ou NAME_forest.yaml gravado pelo Arbolux. Um arquivo que o Arbolux não gravou, um arquivo truncado ou alterado, ou um modelo de outro número de bandas é recusado com o motivo antes que algo seja gravado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>NAME_tree.yaml or NAME_forest.yaml</source>
+        <translation>NAME_tree.yaml ou NAME_forest.yaml</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Choose the saved model file.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Escolha o arquivo do modelo salvo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Also write NAME_smooth.tif beside the output: the result median-filtered with the kernel size on the right, which removes isolated pixels. The output itself is kept as it is.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Grava também NAME_smooth.tif ao lado da saída: o resultado com filtro de mediana do tamanho de kernel à direita, que remove pixels isolados. A saída em si é mantida como está.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Generalize resut using kernel size</source>
+        <translation>Generalizar o resultado com tamanho de kernel</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Width and height in pixels of the median filter for NAME_smooth.tif (odd sizes only, 1 to 11).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Largura e altura em pixels do filtro de mediana de NAME_smooth.tif (somente tamanhos ímpares, de 1 a 11).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The parameters of the models a run trains; the defaults suit most scenes. Kept for the next runs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Os parâmetros dos modelos que uma execução treina; os valores padrão servem para a maioria das cenas. São mantidos para as próximas execuções.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Model parameters</source>
+        <translation>Parâmetros do modelo</translation>
+    </message>
+    <message>
+        <source>Tree: maximum depth</source>
+        <translation>Árvore: profundidade máxima</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Decision tree: the deepest a leaf may lie below the root (OpenCV grows at most 25 levels).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Árvore de decisão: a maior profundidade em que uma folha pode estar abaixo da raiz (o OpenCV constrói no máximo 25 níveis).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Tree: minimum samples per node</source>
+        <translation>Árvore: mínimo de amostras por nó</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Decision tree: a node with fewer training samples is not split.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Árvore de decisão: um nó com menos amostras de treinamento não é dividido.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: number of trees</source>
+        <translation>Floresta: número de árvores</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: the number of trees it grows. A pixel is presence where at least half of them say so.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Floresta aleatória: o número de árvores que ela cria. Um pixel é presença onde pelo menos metade delas assim indica.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: maximum depth</source>
+        <translation>Floresta: profundidade máxima</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: the deepest a leaf of each tree may lie below its root.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Floresta aleatória: a maior profundidade em que uma folha de cada árvore pode estar abaixo de sua raiz.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: minimum samples per node</source>
+        <translation>Floresta: mínimo de amostras por nó</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: a node with fewer training samples is not split.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Floresta aleatória: um nó com menos amostras de treinamento não é dividido.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: bands tried per split</source>
+        <translation>Floresta: bandas testadas por divisão</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: the number of bands drawn at random for each split, at most the band count; 0 tries the square root of the band count.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Floresta aleatória: o número de bandas sorteadas para cada divisão, no máximo o número de bandas; 0 testa a raiz quadrada do número de bandas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Forest: random seed</source>
+        <translation>Floresta: semente aleatória</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Random forest: the seed of its random draws of samples and bands. The same seed and inputs give the same forest and map in every run.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Floresta aleatória: a semente de seus sorteios de amostras e bandas. A mesma semente e as mesmas entradas geram a mesma floresta e o mesmo mapa em todas as execuções.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Accuracy: validation folds</source>
+        <translation>Exatidão: partições de validação</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The accuracy estimate in NAME_report.json: the training samples are split into this many folds, all samples of one training feature in one fold, and each fold is scored by a model trained on the others (2 to 100; off: no estimate). The map itself is always classified by the model trained on all samples. Not used with a saved model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A estimativa de exatidão em NAME_report.json: as amostras de treinamento são divididas nesse número de partições, todas as amostras de uma feição de treinamento na mesma partição, e cada partição é avaliada por um modelo treinado com as demais (de 2 a 100; desligado: sem estimativa). O mapa em si é sempre classificado pelo modelo treinado com todas as amostras. Não é usado com um modelo salvo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Independent validation layers: features drawn apart from the training layers, sampled like them but never trained on. The map is scored on them in NAME_report.json and in the report shown after the run. Empty: no validation part.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Camadas de validação independentes: feições levantadas à parte das camadas de treinamento, amostradas como elas, mas nunca usadas no treinamento. O mapa é avaliado com elas em NAME_report.json e no relatório exibido após a execução. Vazias: sem parte de validação.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Validação</translation>
+    </message>
+    <message>
+        <source>Presence validation layer</source>
+        <translation>Camada de validação de presença</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The vector layer whose features mark where the class is known to be present, to score the map on (validation figures in NAME_report.json). Never trained on; its file is only read. Leave empty for none. Not used with a saved model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A camada vetorial cujas feições marcam onde se sabe que a classe está presente, para avaliar o mapa com ela (números de validação em NAME_report.json). Nunca é usada no treinamento; seu arquivo é apenas lido. Deixe vazio para nenhuma. Não é usada com um modelo salvo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Absence validation layer</source>
+        <translation>Camada de validação de ausência</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The vector layer whose features mark where the class is known to be absent, to score the map on (validation figures in NAME_report.json). Never trained on; its file is only read. Leave empty for none. Not used with a saved model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A camada vetorial cujas feições marcam onde se sabe que a classe está ausente, para avaliar o mapa com ela (números de validação em NAME_report.json). Nunca é usada no treinamento; seu arquivo é apenas lido. Deixe vazio para nenhuma. Não é usada com um modelo salvo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Progress of the stage under way.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Progresso da etapa em andamento.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Stages of the run done.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Etapas concluídas da execução.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ClassifyAlgorithm</name>
+    <message>
+        <source>Classify raster from presence and absence layers</source>
+        <translation>Classificar raster a partir de camadas de presença e de ausência</translation>
+    </message>
+    <message>
+        <source>classification,decision tree,random forest,presence,absence,train,supervised</source>
+        <translation>classificação,árvore de decisão,floresta aleatória,presença,ausência,treinar,supervisionada</translation>
+    </message>
+    <message>
+        <source>Presence layers (class 1)</source>
+        <translation>Camadas de presença (classe 1)</translation>
+    </message>
+    <message>
+        <source>Absence layers (class 0)</source>
+        <translation>Camadas de ausência (classe 0)</translation>
+    </message>
+    <message>
+        <source>Algorithm</source>
+        <translation>Algoritmo</translation>
+    </message>
+    <message>
+        <source>Decision tree</source>
+        <translation>Árvore de decisão</translation>
+    </message>
+    <message>
+        <source>Random forest</source>
+        <translation>Floresta aleatória</translation>
+    </message>
+    <message>
+        <source>Classified raster</source>
+        <translation>Raster classificado</translation>
+    </message>
+    <message>
+        <source>Generalised raster</source>
+        <translation>Raster generalizado</translation>
+    </message>
+    <message>
+        <source>Decision tree file</source>
+        <translation>Arquivo da árvore de decisão</translation>
+    </message>
+    <message>
+        <source>Random forest file</source>
+        <translation>Arquivo da floresta aleatória</translation>
+    </message>
+    <message>
+        <source>Training points</source>
+        <translation>Pontos de treinamento</translation>
+    </message>
+    <message>
+        <source>Accuracy report (NAME_report.json)</source>
+        <translation>Relatório de exatidão (NAME_report.json)</translation>
+    </message>
+    <message>
+        <source>Accuracy summary</source>
+        <translation>Resumo da exatidão</translation>
+    </message>
+    <message>
+        <source>Presence probability</source>
+        <translation>Probabilidade de presença</translation>
+    </message>
+    <message>
+        <source>Presence samples</source>
+        <translation>Amostras de presença</translation>
+    </message>
+    <message>
+        <source>Absence samples</source>
+        <translation>Amostras de ausência</translation>
+    </message>
+    <message>
+        <source>Classified %1 with the model %2.</source>
+        <translation>%1 foi classificado com o modelo %2.</translation>
+    </message>
+    <message>
+        <source>Classified %1 from %2 presence and %3 absence samples.</source>
+        <translation>%1 foi classificado a partir de %2 amostras de presença e %3 de ausência.</translation>
+    </message>
+    <message>
+        <source>Tree: maximum depth</source>
+        <translation>Árvore: profundidade máxima</translation>
+    </message>
+    <message>
+        <source>Decision tree: the deepest a branch grows.</source>
+        <translation>Árvore de decisão: a maior profundidade que um ramo alcança.</translation>
+    </message>
+    <message>
+        <source>Tree: minimum samples per node</source>
+        <translation>Árvore: mínimo de amostras por nó</translation>
+    </message>
+    <message>
+        <source>Decision tree: a node with fewer training samples is not split.</source>
+        <translation>Árvore de decisão: um nó com menos amostras de treinamento não é dividido.</translation>
+    </message>
+    <message>
+        <source>Forest: number of trees</source>
+        <translation>Floresta: número de árvores</translation>
+    </message>
+    <message>
+        <source>Random forest: the number of trees it grows.</source>
+        <translation>Floresta aleatória: o número de árvores que ela cria.</translation>
+    </message>
+    <message>
+        <source>Forest: maximum depth</source>
+        <translation>Floresta: profundidade máxima</translation>
+    </message>
+    <message>
+        <source>Random forest: the deepest a branch of each tree grows.</source>
+        <translation>Floresta aleatória: a maior profundidade que um ramo de cada árvore alcança.</translation>
+    </message>
+    <message>
+        <source>Forest: minimum samples per node</source>
+        <translation>Floresta: mínimo de amostras por nó</translation>
+    </message>
+    <message>
+        <source>Random forest: a node with fewer training samples is not split.</source>
+        <translation>Floresta aleatória: um nó com menos amostras de treinamento não é dividido.</translation>
+    </message>
+    <message>
+        <source>Forest: bands per split</source>
+        <translation>Floresta: bandas por divisão</translation>
+    </message>
+    <message>
+        <source>Random forest: the bands drawn at random and tried at each split; 0 takes the square root of the band count.</source>
+        <translation>Floresta aleatória: as bandas sorteadas e testadas em cada divisão; 0 usa a raiz quadrada do número de bandas.</translation>
+    </message>
+    <message>
+        <source>Forest: random seed</source>
+        <translation>Floresta: semente aleatória</translation>
+    </message>
+    <message>
+        <source>Random forest: the seed of its random draws; the same seed gives the same forest.</source>
+        <translation>Floresta aleatória: a semente de seus sorteios; a mesma semente gera a mesma floresta.</translation>
+    </message>
+    <message>
+        <source>Trains a decision tree or a random forest on the band values under the presence layers (class 1) and the absence layers (class 0), and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
+
+Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;) and NAME_probability.tif (&quot;Presence probability&quot;). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
+
+The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
+        <translation>Treina uma árvore de decisão ou uma floresta aleatória com os valores de banda sob as camadas de presença (classe 1) e de ausência (classe 0), e prevê cada pixel em um GeoTIFF de uma banda de 8 bits com a grade da entrada. Vários rasters são antes empilhados banda a banda.
+
+Ao lado da saída NAME.tif ele grava, como a caixa de diálogo do Arbolux: NAME_tree.yaml (execuções com árvore de decisão) ou NAME_forest.yaml (execuções com floresta aleatória), removendo o modelo do outro tipo que uma execução anterior deixou ali; NAME_report.json, o relatório de exatidão (partições da validação cruzada e camadas de validação); NAME_train_points.shp (&quot;Salvar os pontos de treinamento&quot;), NAME_smooth.tif (&quot;Generalizar o resultado&quot;) e NAME_probability.tif (&quot;Probabilidade de presença&quot;). Os arquivos só são colocados no lugar quando toda a execução é bem-sucedida; uma execução que falha ou é cancelada deixa os arquivos anteriores como estavam.
+
+Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada parâmetro diz o que ele faz.</translation>
+    </message>
+    <message>
+        <source>Rasters</source>
+        <translation>Rasters</translation>
+    </message>
+    <message>
+        <source>The rasters to classify; several are stacked band by band, in the order given, into one raster of all their bands.</source>
+        <translation>Os rasters a classificar; vários são empilhados banda a banda, na ordem informada, em um raster com todas as suas bandas.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1.</source>
+        <translation>Camadas vetoriais que marcam onde a classe está presente: cada valor de banda sob seus pontos, linhas e polígonos é uma amostra de treinamento da classe 1.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is absent: every band value under their points, lines and polygons is a training sample of class 0.</source>
+        <translation>Camadas vetoriais que marcam onde a classe está ausente: cada valor de banda sob seus pontos, linhas e polígonos é uma amostra de treinamento da classe 0.</translation>
+    </message>
+    <message>
+        <source>The model trained on the samples: one decision tree, or a random forest of trees each grown on its own draw of the samples.</source>
+        <translation>O modelo treinado com as amostras: uma árvore de decisão, ou uma floresta aleatória de árvores, cada uma crescida em seu próprio sorteio das amostras.</translation>
+    </message>
+    <message>
+        <source>Discrete class labels (tree)</source>
+        <translation>Rótulos de classe discretos (árvore)</translation>
+    </message>
+    <message>
+        <source>Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree).</source>
+        <translation>Árvore de decisão: as folhas contêm classes (marcado) ou a proporção de amostras de presença (uma árvore de regressão).</translation>
+    </message>
+    <message>
+        <source>Save the training points</source>
+        <translation>Salvar os pontos de treinamento</translation>
+    </message>
+    <message>
+        <source>Writes the training samples with their band values and class beside the output as NAME_train_points.shp.</source>
+        <translation>Grava as amostras de treinamento, com seus valores de banda e sua classe, ao lado da saída como NAME_train_points.shp.</translation>
+    </message>
+    <message>
+        <source>Generalise the result</source>
+        <translation>Generalizar o resultado</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
+        <translation>Grava também NAME_smooth.tif, o resultado com filtro de mediana do tamanho de kernel indicado abaixo.</translation>
+    </message>
+    <message>
+        <source>Kernel size</source>
+        <translation>Tamanho do kernel</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median filter of the generalisation.</source>
+        <translation>A largura em pixels do filtro de mediana da generalização.</translation>
+    </message>
+    <message>
+        <source>Validation presence layers</source>
+        <translation>Camadas de validação de presença</translation>
+    </message>
+    <message>
+        <source>Validation absence layers</source>
+        <translation>Camadas de validação de ausência</translation>
+    </message>
+    <message>
+        <source>Layers the map is scored on in the accuracy report (NAME_report.json), never trained on.</source>
+        <translation>Camadas com as quais o mapa é avaliado no relatório de exatidão (NAME_report.json); nunca são usadas no treinamento.</translation>
+    </message>
+    <message>
+        <source>Cross-validation folds</source>
+        <translation>Partições da validação cruzada</translation>
+    </message>
+    <message>
+        <source>The folds of the cross-validation that estimates the accuracy, grouped by training feature; 0 for no estimate.</source>
+        <translation>As partições da validação cruzada que estima a exatidão, agrupadas por feição de treinamento; 0 para nenhuma estimativa.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_probability.tif: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
+        <translation>Grava também NAME_probability.tif: em cada pixel, a porcentagem das árvores da floresta que votam por presença, ou de presença entre as amostras de treinamento na folha da árvore (0-100; 255 onde o mapa não tem valor).</translation>
+    </message>
+    <message>
+        <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
+        <translation>O GeoTIFF de uma banda de 8 bits com as previsões; os demais arquivos são gravados ao lado dele com seu nome base.</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSpinBox</name>
+    <message>
+        <source>off</source>
+        <translation>desligado</translation>
+    </message>
+</context>
+<context>
+    <name>LayerSelectorDialogBase</name>
+    <message>
+        <source>Select layers</source>
+        <translation>Selecionar camadas</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The project&apos;s vector layers. Select the ones to sample for this side (Ctrl+click or Shift+click for several) and press OK; their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;As camadas vetoriais do projeto. Selecione as que serão amostradas para este lado (Ctrl+clique ou Shift+clique para várias) e pressione OK; seus arquivos são apenas lidos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometria</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Raster to classify; repeat it to stack the bands of several rasters.</source>
+        <translation>Raster a classificar; repita para empilhar as bandas de vários rasters.</translation>
+    </message>
+    <message>
+        <source>Vector layer marking presence (class 1): a file, or PATH|layername=NAME; repeatable.</source>
+        <translation>Camada vetorial que marca a presença (classe 1): um arquivo, ou PATH|layername=NAME; pode ser repetida.</translation>
+    </message>
+    <message>
+        <source>Vector layer marking absence (class 0): a file, or PATH|layername=NAME; repeatable.</source>
+        <translation>Camada vetorial que marca a ausência (classe 0): um arquivo, ou PATH|layername=NAME; pode ser repetida.</translation>
+    </message>
+    <message>
+        <source>Output GeoTIFF (&quot;.tif&quot; is appended when missing).</source>
+        <translation>GeoTIFF de saída (&quot;.tif&quot; é acrescentado quando falta).</translation>
+    </message>
+    <message>
+        <source>dtree (decision tree, the default) or rtrees (random forest).</source>
+        <translation>dtree (árvore de decisão, o padrão) ou rtrees (floresta aleatória).</translation>
+    </message>
+    <message>
+        <source>Decision tree: output values are discrete class labels (the default).</source>
+        <translation>Árvore de decisão: os valores de saída são rótulos de classe discretos (padrão).</translation>
+    </message>
+    <message>
+        <source>Decision tree: treat band values and output as continuous (regression).</source>
+        <translation>Árvore de decisão: tratar os valores de banda e a saída como contínuos (regressão).</translation>
+    </message>
+    <message>
+        <source>Maximum depth of the tree, or of each tree of the forest (%1; default %2 for the tree, %3 for the forest).</source>
+        <translation>Profundidade máxima da árvore, ou de cada árvore da floresta (%1; padrão %2 para a árvore, %3 para a floresta).</translation>
+    </message>
+    <message>
+        <source>A node with fewer training samples is not split (%1; default %2 for the tree, %3 for the forest).</source>
+        <translation>Um nó com menos amostras de treinamento não é dividido (%1; padrão %2 para a árvore, %3 para a floresta).</translation>
+    </message>
+    <message>
+        <source>Random forest: the number of trees it grows (%1; default %2).</source>
+        <translation>Floresta aleatória: o número de árvores que ela cria (%1; padrão %2).</translation>
+    </message>
+    <message>
+        <source>Random forest: the bands tried at each split (%1, at most the band count; default %2, the square root of the band count).</source>
+        <translation>Floresta aleatória: as bandas testadas em cada divisão (%1, no máximo o número de bandas; padrão %2, a raiz quadrada do número de bandas).</translation>
+    </message>
+    <message>
+        <source>Random forest: the seed of its random draws; the same seed gives the same forest (%1; default %2).</source>
+        <translation>Floresta aleatória: a semente de seus sorteios; a mesma semente gera a mesma floresta (%1; padrão %2).</translation>
+    </message>
+    <message>
+        <source>Apply this tree or forest file that an earlier run saved (NAME_tree.yaml, NAME_forest.yaml) instead of training a model: --presence and --absence are not needed. The raster must have the bands, in the same order, of the one the model was trained on.</source>
+        <translation>Aplicar este arquivo de árvore ou de floresta salvo por uma execução anterior (NAME_tree.yaml, NAME_forest.yaml) em vez de treinar um modelo: --presence e --absence não são necessários. O raster deve ter as bandas, na mesma ordem, daquele em que o modelo foi treinado.</translation>
+    </message>
+    <message>
+        <source>Also write &quot;_smooth.tif&quot;, the result generalised with a K x K median filter (K %1).</source>
+        <translation>Gravar também &quot;_smooth.tif&quot;, o resultado generalizado com um filtro de mediana de K x K (K %1).</translation>
+    </message>
+    <message>
+        <source>Classify (and smooth) only this window of the raster: column and row of its top-left pixel, its width and height. The output is georeferenced to the window; windows put together give the whole raster&apos;s files.</source>
+        <translation>Classificar (e suavizar) apenas esta janela do raster: coluna e linha de seu pixel superior esquerdo, sua largura e sua altura. A saída é georreferenciada à janela; as janelas juntas geram os arquivos do raster inteiro.</translation>
+    </message>
+    <message>
+        <source>Save the training points as &quot;_train_points.shp&quot;.</source>
+        <translation>Salvar os pontos de treinamento como &quot;_train_points.shp&quot;.</translation>
+    </message>
+    <message>
+        <source>Estimate the accuracy by K-fold cross-validation grouped by training feature (%1; default %2; 0 for no estimate).</source>
+        <translation>Estimar a exatidão por validação cruzada de K partições agrupada por feição de treinamento (%1; padrão %2; 0 para nenhuma estimativa).</translation>
+    </message>
+    <message>
+        <source>Vector layer of presence the map is scored on, never trained on; repeatable.</source>
+        <translation>Camada vetorial de presença com a qual o mapa é avaliado, nunca usada no treinamento; pode ser repetida.</translation>
+    </message>
+    <message>
+        <source>Vector layer of absence the map is scored on, never trained on; repeatable.</source>
+        <translation>Camada vetorial de ausência com a qual o mapa é avaliado, nunca usada no treinamento; pode ser repetida.</translation>
+    </message>
+    <message>
+        <source>Also write &quot;_probability.tif&quot;: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
+        <translation>Gravar também &quot;_probability.tif&quot;: em cada pixel, a porcentagem das árvores da floresta que votam por presença, ou de presença entre as amostras de treinamento na folha da árvore (0-100; 255 onde o mapa não tem valor).</translation>
+    </message>
+    <message>
+        <source>Only train the model and save it at the output&apos;s name (NAME_tree.yaml or NAME_forest.yaml, with NAME_report.json), without classifying the raster; --model then applies it, for example to every tile of a large mosaic.</source>
+        <translation>Apenas treinar o modelo e salvá-lo com o nome da saída (NAME_tree.yaml ou NAME_forest.yaml, com NAME_report.json), sem classificar o raster; depois --model o aplica, por exemplo a cada bloco de um mosaico grande.</translation>
+    </message>
+    <message>
+        <source>No-data value for input bands that have none (such pixels are not sampled and get 255 in the map); &quot;none&quot; ignores the %1 setting.</source>
+        <translation>Valor sem dados das bandas de entrada que não têm nenhum (esses pixels não são amostrados e recebem 255 no mapa); &quot;none&quot; ignora a configuração %1.</translation>
+    </message>
+    <message>
+        <source>Most training samples per class (default %1, or the %2 setting); a class with more is trained on an even random subset, the same on every run. 0: no limit.</source>
+        <translation>Máximo de amostras de treinamento por classe (padrão %1, ou a configuração %2); uma classe com mais é treinada com um subconjunto aleatório uniforme, o mesmo em todas as execuções. 0: sem limite.</translation>
+    </message>
+    <message>
+        <source>Print no progress and no summary.</source>
+        <translation>Não exibir o progresso nem o resumo.</translation>
+    </message>
+    <message>
+        <source>Also print the run&apos;s diagnostic lines.</source>
+        <translation>Exibir também as linhas de diagnóstico da execução.</translation>
+    </message>
+    <message>
+        <source>Classifies rasters with a decision tree or a random forest trained on presence and absence layers, and writes a one-band 8-bit GeoTIFF of the predictions.</source>
+        <translation>Classifica rasters com uma árvore de decisão ou uma floresta aleatória treinada com camadas de presença e de ausência, e grava um GeoTIFF de uma banda de 8 bits com as previsões.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cannot open %1 for writing: %2</source>
+        <translation>Não é possível abrir %1 para gravação: %2</translation>
+    </message>
+    <message>
+        <source>Writing %1 failed: %2</source>
+        <translation>A gravação de %1 falhou: %2</translation>
+    </message>
+    <message>
+        <source>The model file %1 cannot be used: %2</source>
+        <translation>O arquivo de modelo %1 não pode ser usado: %2</translation>
+    </message>
+    <message>
+        <source>it is not a tree or forest file written by Arbolux.</source>
+        <translation>não é um arquivo de árvore ou de floresta gravado pelo Arbolux.</translation>
+    </message>
+    <message>
+        <source>it does not exist.</source>
+        <translation>ele não existe.</translation>
+    </message>
+    <message>
+        <source>it is not a file.</source>
+        <translation>não é um arquivo.</translation>
+    </message>
+    <message>
+        <source>its last line, which Arbolux writes to tell a complete file, is missing: the file is truncated, or it was not written by this version of Arbolux. Train the model again.</source>
+        <translation>falta sua última linha, que o Arbolux grava para identificar um arquivo completo: o arquivo está truncado ou não foi gravado por esta versão do Arbolux. Treine o modelo novamente.</translation>
+    </message>
+    <message>
+        <source>it was changed or damaged after Arbolux wrote it (its check line does not match its content). Train the model again.</source>
+        <translation>ele foi alterado ou danificado depois que o Arbolux o gravou (sua linha de verificação não corresponde ao conteúdo). Treine o modelo novamente.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1).</source>
+        <translation>ele não pode ser lido (%1).</translation>
+    </message>
+    <message>
+        <source>it holds no trained model.</source>
+        <translation>ele não contém nenhum modelo treinado.</translation>
+    </message>
+    <message>
+        <source>Arbolux</source>
+        <translation>Arbolux</translation>
+    </message>
+    <message>
+        <source>Raster classification using decision tree</source>
+        <translation>Classificação de rasters com árvore de decisão</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Complementos</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Vector layer %1 does not exist.</source>
+        <translation>A camada vetorial %1 não existe.</translation>
+    </message>
+    <message>
+        <source>%1 holds several layers (%2). Name the one to use: &quot;%1|layername=%3&quot;.</source>
+        <translation>%1 contém várias camadas (%2). Indique a que deve ser usada: &quot;%1|layername=%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Cannot open %1 as a vector layer.</source>
+        <translation>Não é possível abrir %1 como camada vetorial.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no geometry, so it cannot mark presence or absence.</source>
+        <translation>A camada %1 não tem geometria, portanto não pode marcar presença nem ausência.</translation>
+    </message>
+    <message>
+        <source>Trained %1 in %2 s from %3 presence and %4 absence samples.</source>
+        <translation>%1 treinado em %2 s a partir de %3 amostras de presença e %4 de ausência.</translation>
+    </message>
+    <message>
+        <source>Classified %1 in %2 s from %3 presence and %4 absence samples.</source>
+        <translation>%1 classificado em %2 s a partir de %3 amostras de presença e %4 de ausência.</translation>
+    </message>
+    <message>
+        <source>Classified %1 in %2 s with the model %3.</source>
+        <translation>%1 classificado em %2 s com o modelo %3.</translation>
+    </message>
+    <message>
+        <source>%1 samples on pixels without data were left out.</source>
+        <translation>%1 amostras em pixels sem dados foram descartadas.</translation>
+    </message>
+    <message>
+        <source>%1 pixels have no data: 255 in the map, its no-data value.</source>
+        <translation>%1 pixels não têm dados: 255 no mapa, seu valor sem dados.</translation>
+    </message>
+    <message>
+        <source>Raster %1 does not exist.</source>
+        <translation>O raster %1 não existe.</translation>
+    </message>
+</context>
+<context>
+    <name>RasterStyle</name>
+    <message>
+        <source>absence</source>
+        <translation>ausência</translation>
+    </message>
+    <message>
+        <source>presence</source>
+        <translation>presença</translation>
+    </message>
+</context>
+<context>
+    <name>RunNotice</name>
+    <message>
+        <source>classified %1 in %2 s</source>
+        <translation>%1 classificado em %2 s</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Shows the accuracy report of the run</source>
+        <translation>Mostra o relatório de exatidão da execução</translation>
+    </message>
+    <message>
+        <source>Arbolux accuracy report</source>
+        <translation>Relatório de exatidão do Arbolux</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Abrir pasta</translation>
+    </message>
+</context>
+<context>
+    <name>RunOptions</name>
+    <message>
+        <source>%1 must be a whole number of %2%3 or more.</source>
+        <translation>%1 deve ser um número inteiro igual ou maior que %2%3.</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3.</source>
+        <translation>%1 deve ser um número inteiro de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be an odd number from %2 to %3.</source>
+        <translation>%1 deve ser um número ímpar de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>%1 must be 0%2 or from %3 to %4.</source>
+        <translation>%1 deve ser 0%2 ou de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>%1 must be a number.</source>
+        <translation>%1 deve ser um número.</translation>
+    </message>
+    <message>
+        <source>The value %1 for %2 is out of range: use %3 to %4. %5</source>
+        <translation>O valor %1 para %2 está fora do intervalo: use de %3 a %4. %5</translation>
+    </message>
+    <message>
+        <source>The value %1 for %2 is out of range: use %3 to %4.</source>
+        <translation>O valor %1 para %2 está fora do intervalo: use de %3 a %4.</translation>
+    </message>
+    <message>
+        <source>%1 must be 0%2 or from %3 to %4; %5 was given.</source>
+        <translation>%1 deve ser 0%2 ou de %3 a %4; foi informado %5.</translation>
+    </message>
+    <message>
+        <source>tree: maximum depth</source>
+        <translation>árvore: profundidade máxima</translation>
+    </message>
+    <message>
+        <source>the decision tree&apos;s maximum depth</source>
+        <translation>a profundidade máxima da árvore de decisão</translation>
+    </message>
+    <message>
+        <source>tree: minimum samples per node (fewer are not split)</source>
+        <translation>árvore: mínimo de amostras por nó (nós com menos não são divididos)</translation>
+    </message>
+    <message>
+        <source>the decision tree&apos;s minimum samples per node</source>
+        <translation>o mínimo de amostras por nó da árvore de decisão</translation>
+    </message>
+    <message>
+        <source>forest: number of trees</source>
+        <translation>floresta: número de árvores</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s number of trees</source>
+        <translation>o número de árvores da floresta aleatória</translation>
+    </message>
+    <message>
+        <source>forest: maximum depth</source>
+        <translation>floresta: profundidade máxima</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s maximum depth</source>
+        <translation>a profundidade máxima da floresta aleatória</translation>
+    </message>
+    <message>
+        <source>forest: minimum samples per node</source>
+        <translation>floresta: mínimo de amostras por nó</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s minimum samples per node</source>
+        <translation>o mínimo de amostras por nó da floresta aleatória</translation>
+    </message>
+    <message>
+        <source>forest: bands tried per split (0: square root of the band count)</source>
+        <translation>floresta: bandas testadas por divisão (0: raiz quadrada do número de bandas)</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s variables per split</source>
+        <translation>as variáveis por divisão da floresta aleatória</translation>
+    </message>
+    <message>
+        <source>0 tries the square root of the band count.</source>
+        <translation>0 testa a raiz quadrada do número de bandas.</translation>
+    </message>
+    <message>
+        <source>at most the band count</source>
+        <translation>no máximo o número de bandas</translation>
+    </message>
+    <message>
+        <source>forest: seed of the random draws</source>
+        <translation>floresta: semente dos sorteios</translation>
+    </message>
+    <message>
+        <source>the random forest&apos;s seed</source>
+        <translation>a semente da floresta aleatória</translation>
+    </message>
+    <message>
+        <source>generalisation: kernel size of the median filter</source>
+        <translation>generalização: tamanho do kernel do filtro de mediana</translation>
+    </message>
+    <message>
+        <source>the kernel size</source>
+        <translation>o tamanho do kernel</translation>
+    </message>
+    <message>
+        <source>accuracy estimate: cross-validation folds</source>
+        <translation>estimativa de exatidão: partições da validação cruzada</translation>
+    </message>
+    <message>
+        <source>the number of validation folds</source>
+        <translation>o número de partições de validação</translation>
+    </message>
+    <message>
+        <source>no accuracy estimate</source>
+        <translation>sem estimativa de exatidão</translation>
+    </message>
+    <message>
+        <source>training: most samples per class (more are thinned to an even random subset)</source>
+        <translation>treinamento: máximo de amostras por classe (o excedente é reduzido a um subconjunto aleatório uniforme)</translation>
+    </message>
+    <message>
+        <source>the most samples per class</source>
+        <translation>o máximo de amostras por classe</translation>
+    </message>
+    <message>
+        <source>no limit</source>
+        <translation>sem limite</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhuma</translation>
+    </message>
+    <message>
+        <source>no-data value of input bands that have none</source>
+        <translation>valor sem dados das bandas de entrada que não têm nenhum</translation>
+    </message>
+    <message>
+        <source>the no-data value</source>
+        <translation>o valor sem dados</translation>
+    </message>
+    <message>
+        <source>none: the whole raster</source>
+        <translation>nenhuma: o raster inteiro</translation>
+    </message>
+    <message>
+        <source>window: column of its top-left pixel</source>
+        <translation>janela: coluna de seu pixel superior esquerdo</translation>
+    </message>
+    <message>
+        <source>the window&apos;s column</source>
+        <translation>a coluna da janela</translation>
+    </message>
+    <message>
+        <source>inside the raster</source>
+        <translation>dentro do raster</translation>
+    </message>
+    <message>
+        <source>window: row of its top-left pixel</source>
+        <translation>janela: linha de seu pixel superior esquerdo</translation>
+    </message>
+    <message>
+        <source>the window&apos;s row</source>
+        <translation>a linha da janela</translation>
+    </message>
+    <message>
+        <source>window: width in pixels</source>
+        <translation>janela: largura em pixels</translation>
+    </message>
+    <message>
+        <source>the window&apos;s width</source>
+        <translation>a largura da janela</translation>
+    </message>
+    <message>
+        <source>window: height in pixels</source>
+        <translation>janela: altura em pixels</translation>
+    </message>
+    <message>
+        <source>the window&apos;s height</source>
+        <translation>a altura da janela</translation>
+    </message>
+</context>
+<context>
+    <name>SmoothAlgorithm</name>
+    <message>
+        <source>Generalise classification (median)</source>
+        <translation>Generalizar classificação (mediana)</translation>
+    </message>
+    <message>
+        <source>generalize,generalise,median,smooth,filter,classification</source>
+        <translation>generalizar,generalização,mediana,suavizar,filtro,classificação</translation>
+    </message>
+    <message>
+        <source>Replaces every pixel of a classified raster by the median of the k x k pixels around it (edges repeated), removing isolated pixels. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an Arbolux run writes as NAME_smooth.tif.</source>
+        <translation>Substitui cada pixel de um raster classificado pela mediana dos k x k pixels ao seu redor (bordas repetidas), removendo pixels isolados. A banda 1 é lida como valores de 8 bits; o resultado é um GeoTIFF de uma banda de 8 bits na mesma grade, o arquivo que uma execução do Arbolux grava como NAME_smooth.tif.</translation>
+    </message>
+    <message>
+        <source>Classified raster</source>
+        <translation>Raster classificado</translation>
+    </message>
+    <message>
+        <source>Kernel size</source>
+        <translation>Tamanho do kernel</translation>
+    </message>
+    <message>
+        <source>Generalised raster</source>
+        <translation>Raster generalizado</translation>
+    </message>
+    <message>
+        <source>The generalised raster %1 would overwrite the classified raster it is made from. Choose another output file.</source>
+        <translation>O raster generalizado %1 sobrescreveria o raster classificado do qual é feito. Escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>Cannot create the generalised raster %1: %2</source>
+        <translation>Não é possível criar o raster generalizado %1: %2</translation>
+    </message>
+    <message>
+        <source>The generalisation was cancelled. No file was written.</source>
+        <translation>A generalização foi cancelada. Nenhum arquivo foi gravado.</translation>
+    </message>
+    <message>
+        <source>The classified raster to generalise; its band 1 is read as 8-bit values.</source>
+        <translation>O raster classificado a generalizar; sua banda 1 é lida como valores de 8 bits.</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median filter of the generalisation.</source>
+        <translation>A largura em pixels do filtro de mediana da generalização.</translation>
+    </message>
+    <message>
+        <source>The generalised one-band 8-bit GeoTIFF, on the grid of the classified raster.</source>
+        <translation>O GeoTIFF generalizado de uma banda de 8 bits, na grade do raster classificado.</translation>
+    </message>
+</context>
+</TS>
