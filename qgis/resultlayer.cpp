@@ -13,6 +13,7 @@
 
 #include "layerlookup.h"
 #include "rasterstyle.h"
+#include "resultlayerplacement.h"
 
 namespace
 {
@@ -77,6 +78,6 @@ ResultLayerAction showResultLayer( QgsProject *project, const QString &path, boo
     applyProbabilityStyle( layer.get() );
   else
     applyRasterStyle( layer.get() );
-  project->addMapLayer( layer.release(), true );
+  addResultLayer( project, layer.release() );
   return ResultLayerAction::Added;
 }

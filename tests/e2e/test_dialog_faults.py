@@ -216,10 +216,16 @@ def case_typed_output():
     e2e.check(child(QLineEdit, "leOutputRaster").text() == b, "the field shows the file written (%s)" % child(QLineEdit, "leOutputRaster").text())
     e2e.check(md5(b) == md5(a), "b.tif holds the same classification")
 
+    # An empty field leaves OK enabled: pressed, it says what is missing, and nothing runs.
     type_output("")
-    e2e.check(not ok.isEnabled(), "OK is disabled while the output field is empty")
+    e2e.check(ok.isEnabled(), "OK is enabled while the output field is empty")
+    state["warnings"].clear()
+    ok.click()  # returns once the watchdog has closed the warning
+    e2e.check(state["warnings"] == ["There are no input raster(s) selected or output file is not specified. Please check input and output "
+                                    "parameters and try again."], "pressed, it warns that the output is missing (%s)" % state["warnings"])
+    e2e.check(not dialog().property("running"), "no run started")
     type_output(b)
-    e2e.check(ok.isEnabled(), "OK is enabled again once a file is typed")
+    e2e.check(ok.isEnabled(), "OK is enabled once a file is typed")
     yield 0
 
 
