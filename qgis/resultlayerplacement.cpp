@@ -70,23 +70,43 @@ void ResultLayerPlacement::place( QgsMapLayer *layer )
   auto group = std::make_unique<QgsLayerTreeGroup>( mGroupName );
   show( group->addLayer( layer ) );
 
-  // The layers are listed top to bottom, groups unfolded: the first of the run's rasters is the
-  // one drawn over the others, and the results go just above it, in its group.
   QgsLayerTreeGroup *parent = root;
   int index = 0;
-  const QList<QgsLayerTreeLayer *> layers = root->findLayers();
-  for ( QgsLayerTreeLayer *node : layers )
-  {
-    auto *nodeParent = qobject_cast<QgsLayerTreeGroup *>( node->parent() );
-    if ( nodeParent && mRasterLayerIds.contains( node->layerId() ) )
-    {
-      parent = nodeParent;
-      index = nodeParent->children().indexOf( node );
-      break;
-    }
-  }
+  whereToInsert( &parent, &index );
   mGroup = group.get();
   parent->insertChildNode( index, group.release() );
+}
+
+void ResultLayerPlacement::whereToInsert( QgsLayerTreeGroup **parent, int *index ) const
+{
+  // The layers are listed top to bottom, groups unfolded: the first of the run's rasters is the
+  // one drawn over the others.
+  const QList<QgsLayerTreeLayer *> layers = mProject->layerTreeRoot()->findLayers();
+  int rasterAt = -1;
+  for ( int i = 0; i < layers.size() && rasterAt < 0; ++i )
+  {
+    if ( mRasterLayerIds.contains( layers.at( i )->layerId() ) )
+      rasterAt = i;
+  }
+  if ( rasterAt < 0 )
+    return;
+  QgsLayerTreeLayer *raster = layers.at( rasterAt );
+  auto *rasterParent = qobject_cast<QgsLayerTreeGroup *>( raster->parent() );
+  if ( !rasterParent )
+    return;
+
+  // Right under the lowest vector layer drawn over the raster in the raster's group (the training
+  // layers and the user's other drawings stay in sight over the results, and no other image
+  // between covers them); without one, just over the raster.
+  QgsLayerTreeLayer *over = nullptr;
+  for ( int i = 0; i < rasterAt; ++i )
+  {
+    const QgsMapLayer *layer = layers.at( i )->layer();
+    if ( layer && layer->type() == QgsMapLayerType::VectorLayer && layers.at( i )->parent() == rasterParent )
+      over = layers.at( i );
+  }
+  *parent = rasterParent;
+  *index = over ? rasterParent->children().indexOf( over ) + 1 : rasterParent->children().indexOf( raster );
 }
 
 void ResultLayerPlacement::show( QgsLayerTreeLayer *node ) const

@@ -12,15 +12,17 @@ class QgsProject;
 
 /**
  * Where the layers a run adds go in a project's layer tree: into one group named after the run's
- * output (the base name its companion files share), placed just above the topmost of the run's
- * rasters. The results then cover the image they were made from but not the training layers drawn
- * over it, and they stay together, out of the way of the user's own layers.
+ * output (the base name its companion files share), under the training layers and over the image
+ * they were made from. The group goes right under the lowest vector layer drawn over the topmost
+ * of the run's rasters, in that raster's group, so that the training layers and the user's other
+ * drawings stay in sight and no other image in between covers the results; without such a vector
+ * layer, just over the raster. The results stay together, out of the way of the user's layers.
  *
  * While the object lives, addResultLayer() on its project places layers there. The group is made
- * when the first layer comes (a run whose layers are all reloaded in place adds none); a group of
- * that name already in the tree, from an earlier run, is used again wherever the user put it. A
- * layer on one of the hidden files starts switched off. Placements do not nest: a newer one on the
- * same project takes over until it is destroyed.
+ * with the first layer that comes (a run whose layers are all reloaded in place adds none); a
+ * group of that name already in the tree, from an earlier run, is used again wherever the user put
+ * it. A layer on one of the hidden files starts switched off. Placements do not nest: a newer one
+ * on the same project takes over until it is destroyed.
  */
 class ResultLayerPlacement
 {
@@ -49,6 +51,9 @@ class ResultLayerPlacement
     void place( QgsMapLayer *layer );
 
   private:
+    //! Finds the group and the index the results' group is inserted at.
+    void whereToInsert( QgsLayerTreeGroup **parent, int *index ) const;
+
     //! Switches the layer of \a node off when its file is one of the hidden ones.
     void show( QgsLayerTreeLayer *node ) const;
 

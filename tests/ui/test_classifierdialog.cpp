@@ -2468,6 +2468,8 @@ void TestClassifierDialog::resultLayersGrouped_data()
   QTest::addColumn<QString>( "groupParent" ); // the group that holds the results' group; empty for the root
 
   QTest::newRow( "training layers over the raster" ) << "flat" << QStringList( { "right", "left", "[grouped]", "r" } ) << "";
+  QTest::newRow( "another image between" ) << "between" << QStringList( { "right", "left", "[grouped]", "other", "r" } ) << "";
+  QTest::newRow( "training layers under the raster" ) << "under" << QStringList( { "[grouped]", "r", "right", "left" } ) << "";
   QTest::newRow( "the raster in a group" ) << "imagery" << QStringList( { "right", "left", "[imagery]" } ) << "imagery";
   QTest::newRow( "a group of an earlier run" ) << "earlier" << QStringList( { "[grouped]", "right", "left", "r" } ) << "";
 }
@@ -2484,20 +2486,36 @@ void TestClassifierDialog::resultLayersGrouped()
   const QString rasterId = addHalvesRaster( QStringLiteral( "r" ) );
   QVERIFY( !leftId.isEmpty() && !rightId.isEmpty() && !rasterId.isEmpty() );
 
-  // As a user lays them out: the training layers drawn over the image.
+  // As a user lays them out: mostly the training layers drawn over the image.
   QgsLayerTreeGroup *root = QgsProject::instance()->layerTreeRoot();
-  QgsLayerTreeLayer *rasterNode = root->findLayer( rasterId );
-  QgsLayerTreeGroup *rasterParent = layout == QLatin1String( "imagery" ) ? root->addGroup( QStringLiteral( "imagery" ) ) : root;
-  rasterParent->addChildNode( rasterNode->clone() );
-  root->removeChildNode( rasterNode );
+  const auto moveToBottom = [root]( const QString &id, QgsLayerTreeGroup *to ) {
+    QgsLayerTreeLayer *node = root->findLayer( id );
+    to->addChildNode( node->clone() );
+    qobject_cast<QgsLayerTreeGroup *>( node->parent() )->removeChildNode( node );
+  };
+  if ( layout == QLatin1String( "between" ) )
+    moveToBottom( addHalvesRaster( QStringLiteral( "other" ), true ), root );
+  moveToBottom( rasterId, layout == QLatin1String( "imagery" ) ? root->addGroup( QStringLiteral( "imagery" ) ) : root );
+  if ( layout == QLatin1String( "under" ) )
+  {
+    moveToBottom( rightId, root );
+    moveToBottom( leftId, root );
+  }
   if ( layout == QLatin1String( "earlier" ) )
     root->insertGroup( 0, QStringLiteral( "grouped" ) );
-  QCOMPARE( treeRows( root ).mid( 0, 2 ), layout == QLatin1String( "earlier" ) ? QStringList( { "[grouped]", "right" } ) : QStringList( { "right", "left" } ) );
+  QStringList before = rootRows;
+  before.removeAll( QStringLiteral( "[grouped]" ) );
+  if ( layout == QLatin1String( "earlier" ) )
+    before.prepend( QStringLiteral( "[grouped]" ) );
+  QCOMPARE( treeRows( root ), before );
 
   QList<Warning> warnings;
   auto dialog = newDialog( &warnings );
   dialog->cmbPresenceLayer->setCurrentIndex( dialog->cmbPresenceLayer->findData( leftId ) );
   dialog->cmbAbsenceLayer->setCurrentIndex( dialog->cmbAbsenceLayer->findData( rightId ) );
+  dialog->rastersList->clearSelection();
+  for ( int i = 0; i < dialog->rastersList->count(); ++i )
+    dialog->rastersList->item( i )->setSelected( dialog->rastersList->item( i )->data( Qt::UserRole ) == rasterId );
   QCOMPARE( dialog->inputRasterIds(), QStringList( { rasterId } ) );
   dialog->addToCanvasCheckBox->setChecked( true );
   dialog->generalizeCheckBox->setChecked( true );
@@ -2522,7 +2540,7 @@ void TestClassifierDialog::resultLayersGrouped()
     QgsLayerTreeGroup *group = root->findGroup( QStringLiteral( "grouped" ) );
     QVERIFY( group );
     QCOMPARE( treeRows( group ), QStringList( { "grouped", "grouped_smooth", "grouped_probability (off)" } ) );
-    QCOMPARE( QgsProject::instance()->count(), 6 );
+    QCOMPARE( QgsProject::instance()->count(), layout == QLatin1String( "between" ) ? 7 : 6 );
   }
 }
 
