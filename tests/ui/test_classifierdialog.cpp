@@ -133,6 +133,10 @@ namespace
       QgsMapLayer *active = nullptr;
   };
 
+  //! The left and the right half of the halves raster (addHalvesRaster), inside its border pixels.
+  const QString LEFT_HALF = QStringLiteral( "POLYGON((500010 3999990, 500090 3999990, 500090 3999910, 500010 3999910, 500010 3999990))" );
+  const QString RIGHT_HALF = QStringLiteral( "POLYGON((500110 3999990, 500190 3999990, 500190 3999910, 500110 3999910, 500110 3999990))" );
+
   //! Where \a widget lies on the screen.
   QRect globalRect( const QWidget *widget )
   {
@@ -2222,17 +2226,15 @@ void TestClassifierDialog::adviceGoesToTheMessageBar()
 {
   // Four presence pixels, two of which are also under an absence feature: a run that works and
   // has advice on its samples.
-  const QString right = QStringLiteral( "POLYGON((500110 3999990, 500190 3999990, 500190 3999910, 500110 3999910, 500110 3999990))" );
   const QString fewId =
     addPolygonLayer( QStringLiteral( "few" ), QStringLiteral( "POLYGON((500010 3999990, 500030 3999990, 500030 3999970, 500010 3999970, 500010 3999990))" ) );
   auto overlapping =
     testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "overlapping" ),
-                            { right, QStringLiteral( "POLYGON((500020 3999990, 500030 3999990, 500030 3999970, 500020 3999970, 500020 3999990))" ) } );
+                            { RIGHT_HALF, QStringLiteral( "POLYGON((500020 3999990, 500030 3999990, 500030 3999970, 500020 3999970, 500020 3999990))" ) } );
   const QString overlappingId = overlapping->id();
   QVERIFY( QgsProject::instance()->addMapLayer( overlapping.release(), true ) );
-  const QString leftId =
-    addPolygonLayer( QStringLiteral( "left" ), QStringLiteral( "POLYGON((500010 3999990, 500090 3999990, 500090 3999910, 500010 3999910, 500010 3999990))" ) );
-  const QString rightId = addPolygonLayer( QStringLiteral( "right" ), right );
+  const QString leftId = addPolygonLayer( QStringLiteral( "left" ), LEFT_HALF );
+  const QString rightId = addPolygonLayer( QStringLiteral( "right" ), RIGHT_HALF );
   QVERIFY( !addHalvesRaster( QStringLiteral( "r" ) ).isEmpty() );
   const QString folder = mDir->filePath( QStringLiteral( "advice" ) );
   QVERIFY( QDir().mkpath( folder ) );
@@ -2294,10 +2296,8 @@ void TestClassifierDialog::adviceGoesToTheMessageBar()
 
 void TestClassifierDialog::inputsComeBack()
 {
-  const QString leftId =
-    addPolygonLayer( QStringLiteral( "left" ), QStringLiteral( "POLYGON((500010 3999990, 500090 3999990, 500090 3999910, 500010 3999910, 500010 3999990))" ) );
-  const QString rightId =
-    addPolygonLayer( QStringLiteral( "right" ), QStringLiteral( "POLYGON((500110 3999990, 500190 3999990, 500190 3999910, 500110 3999910, 500110 3999990))" ) );
+  const QString leftId = addPolygonLayer( QStringLiteral( "left" ), LEFT_HALF );
+  const QString rightId = addPolygonLayer( QStringLiteral( "right" ), RIGHT_HALF );
   const QString otherId =
     addPolygonLayer( QStringLiteral( "other" ), QStringLiteral( "POLYGON((500110 3999950, 500190 3999950, 500190 3999910, 500110 3999910, 500110 3999950))" ) );
   const QString r1 = addHalvesRaster( QStringLiteral( "r1" ) );
@@ -2383,10 +2383,8 @@ void TestClassifierDialog::inputsComeBack()
 
 void TestClassifierDialog::multipleLayersComeBack()
 {
-  const QString leftId =
-    addPolygonLayer( QStringLiteral( "left" ), QStringLiteral( "POLYGON((500010 3999990, 500090 3999990, 500090 3999910, 500010 3999910, 500010 3999990))" ) );
-  const QString rightId =
-    addPolygonLayer( QStringLiteral( "right" ), QStringLiteral( "POLYGON((500110 3999990, 500190 3999990, 500190 3999910, 500110 3999910, 500110 3999990))" ) );
+  const QString leftId = addPolygonLayer( QStringLiteral( "left" ), LEFT_HALF );
+  const QString rightId = addPolygonLayer( QStringLiteral( "right" ), RIGHT_HALF );
   const QString otherId =
     addPolygonLayer( QStringLiteral( "other" ), QStringLiteral( "POLYGON((500010 3999950, 500090 3999950, 500090 3999910, 500010 3999910, 500010 3999950))" ) );
   QStringList chosen;
@@ -2479,10 +2477,8 @@ void TestClassifierDialog::resultLayersGrouped()
   QFETCH( QString, layout );
   QFETCH( QStringList, rootRows );
   QFETCH( QString, groupParent );
-  const QString leftId =
-    addPolygonLayer( QStringLiteral( "left" ), QStringLiteral( "POLYGON((500010 3999990, 500090 3999990, 500090 3999910, 500010 3999910, 500010 3999990))" ) );
-  const QString rightId =
-    addPolygonLayer( QStringLiteral( "right" ), QStringLiteral( "POLYGON((500110 3999990, 500190 3999990, 500190 3999910, 500110 3999910, 500110 3999990))" ) );
+  const QString leftId = addPolygonLayer( QStringLiteral( "left" ), LEFT_HALF );
+  const QString rightId = addPolygonLayer( QStringLiteral( "right" ), RIGHT_HALF );
   const QString rasterId = addHalvesRaster( QStringLiteral( "r" ) );
   QVERIFY( !leftId.isEmpty() && !rightId.isEmpty() && !rasterId.isEmpty() );
 
@@ -2561,10 +2557,8 @@ void TestClassifierDialog::unwritableFolder()
     QSKIP( "no folder here refuses a new file" );
   }
 
-  const QString leftId =
-    addPolygonLayer( QStringLiteral( "left" ), QStringLiteral( "POLYGON((500010 3999990, 500090 3999990, 500090 3999910, 500010 3999910, 500010 3999990))" ) );
-  const QString rightId =
-    addPolygonLayer( QStringLiteral( "right" ), QStringLiteral( "POLYGON((500110 3999990, 500190 3999990, 500190 3999910, 500110 3999910, 500110 3999990))" ) );
+  const QString leftId = addPolygonLayer( QStringLiteral( "left" ), LEFT_HALF );
+  const QString rightId = addPolygonLayer( QStringLiteral( "right" ), RIGHT_HALF );
   QVERIFY( !addHalvesRaster( QStringLiteral( "r" ) ).isEmpty() );
   QList<Warning> warnings;
   auto dialog = newDialog( &warnings );
