@@ -77,7 +77,7 @@ namespace
       return StepResult::failure( EngineText::tr( "The trained model cannot be used for prediction (%1). Try the other algorithm." ).arg( buildError ) );
     if ( run.request.probability )
     {
-      run.withProbability = run.probability.build( model, run.model, samples, &buildError );
+      run.withProbability = run.probability.build( model, run.model, samples, run.legend, &buildError );
       if ( !run.withProbability )
         run.feedback.pushWarning(
           QStringLiteral( "Arbolux" ),
@@ -96,7 +96,7 @@ namespace
     const QString path = isTree ? run.plan.tree().path : run.plan.forest().path;
     QString error;
     const QString temp = run.transaction.stage( path, &error );
-    if ( !temp.isEmpty() && ModelFile::save( model, run.request.algorithm, temp, &error ) )
+    if ( !temp.isEmpty() && ModelFile::save( model, run.request.algorithm, temp, &error, run.legend ) )
     {
       ( isTree ? run.outcome.treePath : run.outcome.forestPath ) = path;
       return StepResult();
