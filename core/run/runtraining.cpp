@@ -48,12 +48,14 @@ namespace
     const ClassifierAlgorithm algorithm = run.request.algorithm;
     const bool discrete = run.request.discreteLabels;
     const ModelParameters parameters = run.request.parameters;
+    const RunFeedback *feedback = &run.feedback;
     auto crossValidation = std::make_unique<CrossValidation>(
       samples, run.request.folds,
-      [&samples, algorithm, discrete, parameters]( const std::vector<long long> &subset, int fold ) {
+      [&samples, algorithm, discrete, parameters, feedback]( const std::vector<long long> &subset, int fold ) {
         ModelParameters foldParameters = parameters;
         foldParameters.seed = foldSeed( parameters.seed, fold );
-        return trainModel( samples, subset, algorithm, discrete, foldParameters );
+        // A cancel stops the fold's training too; the fold then has no model, and the wait tells the cancel.
+        return trainModel( samples, subset, algorithm, discrete, foldParameters, [feedback] { return feedback->isCancelled(); } );
       },
       &run.feedback, run.legend );
     if ( !crossValidation->assignment().holdsOutEveryClass() )
@@ -126,7 +128,12 @@ StepResult trainRunModel( RunContext &run, const TrainingSamples &samples, Accur
 
   // The labels are the whole numbers 0 and 1, and the bands are ordered variables, so any
   // band values train, fractions included.
-  const cv::Ptr<cv::ml::DTrees> model = trainModel( samples, {}, run.request.algorithm, run.request.discreteLabels, run.request.parameters );
+  // A cancel ends the training within a node of the tree under way (OpenCV's own training, for
+  // what the faster one does not do, only at its end).
+  const cv::Ptr<cv::ml::DTrees> model = trainModel( samples, {}, run.request.algorithm, run.request.discreteLabels, run.request.parameters,
+                                                    [&run] { return run.feedback.isCancelled(); } );
+  if ( !model )
+    return StepResult::cancelled();
   if ( crossValidation )
   {
     run.feedback.startStep( QStringLiteral( "Cross-validation" ) );
