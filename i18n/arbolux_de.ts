@@ -39,14 +39,6 @@
         <translation>Klassifikation,Entscheidungsbaum,Random Forest,Modell,anwenden,gespeichert</translation>
     </message>
     <message>
-        <source>Classifies rasters with a tree or forest file an earlier Arbolux run saved (NAME_tree.yaml or NAME_forest.yaml), without training, into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first; they must have the bands, in the same order, of the raster the model was trained on. The same model on the same raster gives, byte for byte, the map of the run that trained it.
-
-No model file is written; the NAME_tree.yaml and NAME_forest.yaml an earlier run left beside the output are removed, but the model applied. A model file Arbolux did not write, one cut short or changed, or one of another band count is refused with the reason, and nothing is written.</source>
-        <translation>Klassifiziert Raster mit einer Baum- oder Wald-Datei, die ein früherer Arbolux-Lauf gespeichert hat (NAME_tree.yaml oder NAME_forest.yaml), ohne Training, in ein einkanaliges 8-Bit-GeoTIFF im Raster der Eingabe. Mehrere Raster werden zuerst Kanal für Kanal gestapelt; sie müssen die Kanäle, in derselben Reihenfolge, des Rasters haben, auf dem das Modell trainiert wurde. Dasselbe Modell auf demselben Raster ergibt Byte für Byte die Karte des Laufs, der es trainiert hat.
-
-Es wird keine Modelldatei geschrieben; die NAME_tree.yaml und NAME_forest.yaml, die ein früherer Lauf neben der Ausgabe hinterlassen hat, werden entfernt, nicht aber das angewandte Modell. Eine Modelldatei, die Arbolux nicht geschrieben hat, eine gekürzte oder veränderte oder eine mit anderer Kanalzahl wird mit Begründung abgelehnt, und es wird nichts geschrieben.</translation>
-    </message>
-    <message>
         <source>Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml)</source>
         <translation>Arbolux-Modelle (*_tree.yaml *_forest.yaml);;YAML-Dateien (*.yaml *.yml)</translation>
     </message>
@@ -87,16 +79,8 @@ Es wird keine Modelldatei geschrieben; die NAME_tree.yaml und NAME_forest.yaml, 
         <translation>Ergebnis generalisieren</translation>
     </message>
     <message>
-        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
-        <translation>Schreibt zusätzlich NAME_smooth.tif, das mit der unten angegebenen Kernelgröße medianfilterte Ergebnis.</translation>
-    </message>
-    <message>
         <source>Kernel size</source>
         <translation>Kernelgröße</translation>
-    </message>
-    <message>
-        <source>The width in pixels of the median filter of the generalisation.</source>
-        <translation>Die Breite des Medianfilters der Generalisierung in Pixeln.</translation>
     </message>
     <message>
         <source>Also writes NAME_probability.tif, the presence probability of a saved forest: per pixel the percentage of its trees voting presence (0-100; 255 where the map has no value).</source>
@@ -105,6 +89,30 @@ Es wird keine Modelldatei geschrieben; die NAME_tree.yaml und NAME_forest.yaml, 
     <message>
         <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
         <translation>Das einkanalige 8-Bit-GeoTIFF der Vorhersagen; die übrigen Dateien werden unter seinem Basisnamen daneben geschrieben.</translation>
+    </message>
+    <message>
+        <source>Classifies rasters with a tree or forest file an earlier Arbolux run saved (NAME_tree.yaml or NAME_forest.yaml), without training, into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first; they must have the bands, in the same order, of the raster the model was trained on. The same model on the same raster gives, byte for byte, the map of the run that trained it. A model trained from layers with a class field keeps its classes: the map holds their codes with their colours and names, NAME.qml beside it gives QGIS the same look, the generalisation is a majority filter and the probability has one band per class.
+
+No model file is written; the NAME_tree.yaml and NAME_forest.yaml an earlier run left beside the output are removed, but the model applied. A model file Arbolux did not write, one cut short or changed, or one of another band count is refused with the reason, and nothing is written.</source>
+        <translation>Klassifiziert Raster mit einer Baum- oder Wald-Datei, die ein früherer Arbolux-Lauf gespeichert hat (NAME_tree.yaml oder NAME_forest.yaml), ohne Training, in ein einkanaliges 8-Bit-GeoTIFF im Raster der Eingabe. Mehrere Raster werden zuerst Kanal für Kanal gestapelt; sie müssen die Kanäle, in derselben Reihenfolge, des Rasters haben, auf dem das Modell trainiert wurde. Dasselbe Modell auf demselben Raster ergibt Byte für Byte die Karte des Laufs, der es trainiert hat. Ein Modell, das aus Layern mit einem Klassenfeld trainiert wurde, behält seine Klassen: Die Karte enthält ihre Codes mit ihren Farben und Namen, NAME.qml daneben gibt QGIS dasselbe Aussehen, die Generalisierung ist ein Mehrheitsfilter und die Wahrscheinlichkeit hat einen Kanal je Klasse.
+
+Es wird keine Modelldatei geschrieben; die NAME_tree.yaml und NAME_forest.yaml, die ein früherer Lauf neben der Ausgabe hinterlassen hat, werden entfernt, nicht aber das angewandte Modell. Eine Modelldatei, die Arbolux nicht geschrieben hat, eine gekürzte oder veränderte oder eine mit anderer Kanalzahl wird mit Begründung abgelehnt, und es wird nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered (a map of classes: majority-filtered) with the kernel size below.</source>
+        <translation>Schreibt zusätzlich NAME_smooth.tif, das mit der unten angegebenen Kernelgröße mediangefilterte (bei einer Klassenkarte: mehrheitsgefilterte) Ergebnis.</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median (or majority) filter of the generalisation.</source>
+        <translation>Die Breite des Median- (oder Mehrheits-)Filters der Generalisierung in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Map style (NAME.qml)</source>
+        <translation>Kartenstil (NAME.qml)</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Klassen</translation>
     </message>
 </context>
 <context>
@@ -761,6 +769,270 @@ Fehler: %2</translation>
         <source>%1 has no layer named %2.</source>
         <translation>%1 hat keinen Layer mit dem Namen %2.</translation>
     </message>
+    <message>
+        <source>  overall accuracy %1, kappa %2, macro-F1 %3</source>
+        <translation>  Gesamtgenauigkeit %1, Kappa %2, Makro-F1 %3</translation>
+    </message>
+    <message>
+        <source>  %1: producer&apos;s accuracy %2, user&apos;s accuracy %3, F1 %4 (%5 samples)</source>
+        <translation>  %1: Produzentengenauigkeit %2, Nutzergenauigkeit %3, F1 %4 (%5 Stichproben)</translation>
+    </message>
+    <message>
+        <source>  confusion matrix (rows reference, columns predicted):</source>
+        <translation>  Konfusionsmatrix (Zeilen Referenz, Spalten vorhergesagt):</translation>
+    </message>
+    <message>
+        <source>  %1 samples of a class the map does not have are left out of these figures</source>
+        <translation>  %1 Stichproben einer Klasse, die die Karte nicht hat, sind in diesen Werten nicht enthalten</translation>
+    </message>
+    <message>
+        <source>Training samples: %1; layers %2</source>
+        <translation>Trainingsstichproben: %1; Layer %2</translation>
+    </message>
+    <message>
+        <source>; %1 features with an empty class left out</source>
+        <translation>; %1 Objekte mit leerer Klasse ausgelassen</translation>
+    </message>
+    <message>
+        <source>Validation layers, %1 samples (%2 of them also training pixels):</source>
+        <translation>Validierungslayer, %1 Stichproben (%2 davon auch Trainingspixel):</translation>
+    </message>
+    <message>
+        <source>Training fit: overall accuracy %1, kappa %2, macro-F1 %3</source>
+        <translation>Anpassung an die Trainingsdaten: Gesamtgenauigkeit %1, Kappa %2, Makro-F1 %3</translation>
+    </message>
+    <message>
+        <source>, macro-F1 %1</source>
+        <translation>, Makro-F1 %1</translation>
+    </message>
+    <message>
+        <source>it has no band</source>
+        <translation>es hat keinen Kanal</translation>
+    </message>
+    <message>
+        <source>Cannot write the classes&apos; colours and names on %1: %2</source>
+        <translation>Die Farben und Namen der Klassen können nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the style file %1: %2</source>
+        <translation>Die Stildatei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 and %3 in %4: %5</source>
+        <translation>%1 in %2 und %3 in %4: %5</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 %3 samples lie on pixels that are %4 samples too (%5): the layers contradict each other there, so no model can learn %3 from them. Check that the presence and absence layers mark different places.</source>
+        <translation>%1 der %2 Stichproben der Klasse %3 liegen auf Pixeln, die auch Stichproben der Klasse %4 sind (%5): Die Layer widersprechen sich dort, sodass kein Modell %3 aus ihnen lernen kann. Prüfen Sie, ob die Präsenz- und Absenzlayer verschiedene Orte markieren.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 samples of class %3 lie on pixels that are samples of another class too (%4): the layers contradict each other there, so no model can learn that class from them. Check where these features overlap.</source>
+        <translation>%1 der %2 Stichproben der Klasse %3 liegen auf Pixeln, die auch Stichproben einer anderen Klasse sind (%4): Die Layer widersprechen sich dort, sodass kein Modell diese Klasse aus ihnen lernen kann. Prüfen Sie, wo sich diese Objekte überlappen.</translation>
+    </message>
+    <message>
+        <source>%1 pixels hold samples of more than one class (%2), so the model is trained on contradicting labels there. Check where these features overlap.</source>
+        <translation>%1 Pixel enthalten Stichproben mehrerer Klassen (%2), sodass das Modell dort mit widersprüchlichen Klassen trainiert wird. Prüfen Sie, wo sich diese Objekte überlappen.</translation>
+    </message>
+    <message>
+        <source>Only %1 samples of class %2 were collected (fewer than %3): the model and its accuracy figures are unreliable. Add features of that class.</source>
+        <translation>Es wurden nur %1 Stichproben der Klasse %2 gesammelt (weniger als %3): Das Modell und seine Genauigkeitswerte sind unzuverlässig. Fügen Sie Objekte dieser Klasse hinzu.</translation>
+    </message>
+    <message>
+        <source>Each of the %1 validation samples lies on a pixel that the validation layers give two classes, so the map cannot be scored on them and the report has no validation part. Give validation layers that mark each class in places of its own.</source>
+        <translation>Jede der %1 Validierungsstichproben liegt auf einem Pixel, dem die Validierungslayer zwei Klassen geben, daher kann die Karte nicht an ihnen bewertet werden, und der Bericht hat keinen Validierungsteil. Geben Sie Validierungslayer an, die jede Klasse an eigenen Orten markieren.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 validation samples lie on %3 pixels that the validation layers give two classes (%4): they are left out of the validation scores. Check where these layers overlap.</source>
+        <translation>%1 der %2 Validierungsstichproben liegen auf %3 Pixeln, denen die Validierungslayer zwei Klassen geben (%4): Sie werden bei den Validierungswerten ausgelassen. Prüfen Sie, wo sich diese Layer überlappen.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave samples of one class only (%1: %2 samples) inside the raster, so the map cannot be scored on them and the report has no validation part. Give validation features of two classes or more that overlap the raster.</source>
+        <translation>Die Validierungslayer ergaben innerhalb des Rasters nur Stichproben einer Klasse (%1: %2 Stichproben), daher kann die Karte nicht an ihnen bewertet werden, und der Bericht hat keinen Validierungsteil. Geben Sie Validierungsobjekte von zwei oder mehr Klassen an, die das Raster überlappen.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave no sample of the map&apos;s classes inside the raster (only of the classes %1), so the report has no validation part. Give validation features of the classes the model is trained on.</source>
+        <translation>Die Validierungslayer ergaben innerhalb des Rasters keine Stichprobe der Klassen der Karte (nur der Klassen %1), daher hat der Bericht keinen Validierungsteil. Geben Sie Validierungsobjekte der Klassen an, auf denen das Modell trainiert wird.</translation>
+    </message>
+    <message>
+        <source>%1 validation samples are of classes the map does not have (%2): they are left out of the validation scores. Give the training layers features of these classes, or leave them out of the validation layers.</source>
+        <translation>%1 Validierungsstichproben gehören zu Klassen, die die Karte nicht hat (%2): Sie werden bei den Validierungswerten ausgelassen. Geben Sie den Trainingslayern Objekte dieser Klassen oder lassen Sie sie in den Validierungslayern weg.</translation>
+    </message>
+    <message>
+        <source>The validation scores rest on few samples (%1; fewer than %2 of a class), so they say little about how accurate the map is, however high they are. Add validation features of these classes.</source>
+        <translation>Die Validierungswerte beruhen auf wenigen Stichproben (%1; weniger als %2 einer Klasse) und sagen daher wenig darüber, wie genau die Karte ist, wie hoch sie auch sind. Fügen Sie Validierungsobjekte dieser Klassen hinzu.</translation>
+    </message>
+    <message>
+        <source>No accuracy estimate by cross-validation: all samples of class %1 lie in one feature and one %2 x %2 pixel block, so no fold can hold them out and still train on that class. Add features of that class, or give validation layers.</source>
+        <translation>Keine Genauigkeitsschätzung durch Kreuzvalidierung: Alle Stichproben der Klasse %1 liegen in einem Objekt und einem Block von %2 x %2 Pixeln, sodass keine Teilmenge sie zurückhalten und trotzdem auf dieser Klasse trainieren kann. Fügen Sie Objekte dieser Klasse hinzu oder geben Sie Validierungslayer an.</translation>
+    </message>
+    <message>
+        <source>No accuracy estimate by cross-validation: the training samples are of one class only.</source>
+        <translation>Keine Genauigkeitsschätzung durch Kreuzvalidierung: Die Trainingsstichproben gehören zu nur einer Klasse.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not writable: %2.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a training layer, so each of its samples would count twice. Give it once.</source>
+        <translation>Der Layer %1 ist zweimal als Trainingslayer angegeben, sodass jede seiner Stichproben doppelt zählen würde. Geben Sie ihn einmal an.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a validation layer, so the map would be scored twice on each of its samples. Give it once.</source>
+        <translation>Der Layer %1 ist zweimal als Validierungslayer angegeben, sodass die Karte an jeder seiner Stichproben zweimal bewertet würde. Geben Sie ihn einmal an.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given both as a training and as a validation layer, so the map would be scored on the samples it was trained on. Give validation layers apart from the training layers.</source>
+        <translation>Der Layer %1 ist sowohl als Trainings- als auch als Validierungslayer angegeben, sodass die Karte an den Stichproben bewertet würde, auf denen sie trainiert wurde. Geben Sie Validierungslayer getrennt von den Trainingslayern an.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given both as a presence and as an absence layer, so each of its samples would be trained as both classes. Give it on one side only.</source>
+        <translation>Der Layer %1 ist sowohl als Präsenz- als auch als Absenzlayer angegeben, sodass jede seiner Stichproben als beide Klassen trainiert würde. Geben Sie ihn nur auf einer Seite an.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given both as a presence and as an absence validation layer, so the map would be scored on the same samples as both classes. Give it on one side only.</source>
+        <translation>Der Layer %1 ist sowohl als Präsenz- als auch als Absenz-Validierungslayer angegeben, sodass die Karte an denselben Stichproben als beide Klassen bewertet würde. Geben Sie ihn nur auf einer Seite an.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a presence layer, so each of its samples would count twice. Give it once.</source>
+        <translation>Der Layer %1 ist zweimal als Präsenzlayer angegeben, sodass jede seiner Stichproben doppelt zählen würde. Geben Sie ihn einmal an.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as an absence layer, so each of its samples would count twice. Give it once.</source>
+        <translation>Der Layer %1 ist zweimal als Absenzlayer angegeben, sodass jede seiner Stichproben doppelt zählen würde. Geben Sie ihn einmal an.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a presence validation layer, so the map would be scored twice on each of its samples. Give it once.</source>
+        <translation>Der Layer %1 ist zweimal als Präsenz-Validierungslayer angegeben, sodass die Karte an jeder seiner Stichproben zweimal bewertet würde. Geben Sie ihn einmal an.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as an absence validation layer, so the map would be scored twice on each of its samples. Give it once.</source>
+        <translation>Der Layer %1 ist zweimal als Absenz-Validierungslayer angegeben, sodass die Karte an jeder seiner Stichproben zweimal bewertet würde. Geben Sie ihn einmal an.</translation>
+    </message>
+    <message>
+        <source>A run is trained either from layers with a class field or from presence and absence layers, not from both. Give one kind of training layer.</source>
+        <translation>Ein Lauf wird entweder aus Layern mit einem Klassenfeld oder aus Präsenz- und Absenzlayern trainiert, nicht aus beiden. Geben Sie eine Art von Trainingslayer an.</translation>
+    </message>
+    <message>
+        <source>The training layers with a class field need the name of that field: choose the field that holds each feature&apos;s class.</source>
+        <translation>Die Trainingslayer mit einem Klassenfeld brauchen den Namen dieses Feldes: Wählen Sie das Feld, das die Klasse jedes Objekts enthält.</translation>
+    </message>
+    <message>
+        <source>A run from layers with a class field trains a classification tree, whose values are class codes: the regression tree takes presence and absence layers only. Turn discrete classes on.</source>
+        <translation>Ein Lauf aus Layern mit einem Klassenfeld trainiert einen Klassifikationsbaum, dessen Werte Klassencodes sind: Der Regressionsbaum nimmt nur Präsenz- und Absenzlayer. Schalten Sie diskrete Klassen ein.</translation>
+    </message>
+    <message>
+        <source>Validation layers with a class field score a run trained from layers with a class field. Give training layers with a class field, or score a presence and absence run on presence and absence validation layers.</source>
+        <translation>Validierungslayer mit einem Klassenfeld bewerten einen Lauf, der aus Layern mit einem Klassenfeld trainiert wurde. Geben Sie Trainingslayer mit einem Klassenfeld an oder bewerten Sie einen Präsenz-Absenz-Lauf an Präsenz- und Absenz-Validierungslayern.</translation>
+    </message>
+    <message>
+        <source>Presence and absence validation layers score a presence and absence run. Score a run from layers with a class field on validation layers with a class field.</source>
+        <translation>Präsenz- und Absenz-Validierungslayer bewerten einen Präsenz-Absenz-Lauf. Bewerten Sie einen Lauf aus Layern mit einem Klassenfeld an Validierungslayern mit einem Klassenfeld.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which belongs to one of the layers with a class field. Please choose another output file.</source>
+        <translation>Der Lauf würde %1 entfernen, das zu einem der Layer mit einem Klassenfeld gehört. Bitte wählen Sie eine andere Ausgabedatei.</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which belongs to one of the layers with a class field. Please choose another output file.</source>
+        <translation>Der Lauf würde %1 schreiben, das zu einem der Layer mit einem Klassenfeld gehört. Bitte wählen Sie eine andere Ausgabedatei.</translation>
+    </message>
+    <message>
+        <source>%1 samples fell on pixels without data. %2</source>
+        <translation>%1 Stichproben fielen auf Pixel ohne Daten. %2</translation>
+    </message>
+    <message>
+        <source>No training samples were collected from the training layers. %1</source>
+        <translation>Aus den Trainingslayern wurden keine Trainingsstichproben gesammelt. %1</translation>
+    </message>
+    <message>
+        <source>Training samples were collected for one class only, %1: a map needs at least two. No sample was collected for %2; their features may lie outside the raster. %3</source>
+        <translation>Trainingsstichproben wurden nur für eine Klasse gesammelt, %1: Eine Karte braucht mindestens zwei. Für %2 wurde keine Stichprobe gesammelt; ihre Objekte liegen möglicherweise außerhalb des Rasters. %3</translation>
+    </message>
+    <message>
+        <source>No training sample was collected for %1: their features lie outside the raster or on pixels without data, so the map cannot show them.</source>
+        <translation>Für %1 wurde keine Trainingsstichprobe gesammelt: Ihre Objekte liegen außerhalb des Rasters oder auf Pixeln ohne Daten, daher kann die Karte sie nicht zeigen.</translation>
+    </message>
+    <message>
+        <source>%1 gave %2</source>
+        <translation>%1 ergab %2</translation>
+    </message>
+    <message>
+        <source>The classes are balanced (the balanceClasses setting or --balance): each is trained on %1 samples, an even random subset of the larger ones (%2).</source>
+        <translation>Die Klassen sind ausgeglichen (die Einstellung balanceClasses oder --balance): Jede wird auf %1 Stichproben trainiert, einer gleichmäßigen Zufallsauswahl der größeren (%2).</translation>
+    </message>
+    <message>
+        <source>The training layers gave %2 samples of the class %1; an even random subset of %3 of them is used (the most per class, set by the maxSamplesPerClass setting or --max-samples).</source>
+        <translation>Die Trainingslayer ergaben %2 Stichproben der Klasse %1; eine gleichmäßige Zufallsauswahl von %3 davon wird verwendet (die Höchstzahl je Klasse, festgelegt durch die Einstellung maxSamplesPerClass oder --max-samples).</translation>
+    </message>
+    <message>
+        <source>There are too many training samples (%1). Use smaller training layers.</source>
+        <translation>Es gibt zu viele Trainingsstichproben (%1). Verwenden Sie kleinere Trainingslayer.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no field %2, nor any other field: choose a layer whose features hold their class in a field.</source>
+        <translation>Der Layer %1 hat kein Feld %2 und auch sonst kein Feld: Wählen Sie einen Layer, dessen Objekte ihre Klasse in einem Feld enthalten.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no field %2. Its fields are: %3. Choose the field that holds each feature&apos;s class.</source>
+        <translation>Der Layer %1 hat kein Feld %2. Seine Felder sind: %3. Wählen Sie das Feld, das die Klasse jedes Objekts enthält.</translation>
+    </message>
+    <message>
+        <source>The field %1 of the layer %2 holds values of the type %3: a class field holds whole numbers (the class codes, 0 to 254) or text (the class names).</source>
+        <translation>Das Feld %1 des Layers %2 enthält Werte vom Typ %3: Ein Klassenfeld enthält ganze Zahlen (die Klassencodes, 0 bis 254) oder Text (die Klassennamen).</translation>
+    </message>
+    <message>
+        <source>The class field %1 holds %2 in the validation layer %3 and %4 in the training layers: give the validation layers a class field of the same kind.</source>
+        <translation>Das Klassenfeld %1 enthält %2 im Validierungslayer %3 und %4 in den Trainingslayern: Geben Sie den Validierungslayern ein Klassenfeld derselben Art.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds %2 in the layer %3 and %4 in the layer %5: a class field holds the same kind of values in every layer, whole numbers or text.</source>
+        <translation>Das Feld %1 enthält %2 im Layer %3 und %4 im Layer %5: Ein Klassenfeld enthält in jedem Layer dieselbe Art von Werten, ganze Zahlen oder Text.</translation>
+    </message>
+    <message>
+        <source>The field %1 of the layer %2 holds the value %3, which is not a whole number: a class field of numbers holds the class codes, whole numbers from 0 to 254.</source>
+        <translation>Das Feld %1 des Layers %2 enthält den Wert %3, der keine ganze Zahl ist: Ein Klassenfeld aus Zahlen enthält die Klassencodes, ganze Zahlen von 0 bis 254.</translation>
+    </message>
+    <message>
+        <source>The field %1 of the layer %2 holds the class code %3, outside 0 to 254 (255 is the map&apos;s no-data value). Number the classes from 0 to 254, or name them with text.</source>
+        <translation>Das Feld %1 des Layers %2 enthält den Klassencode %3, außerhalb von 0 bis 254 (255 ist der NoData-Wert der Karte). Nummerieren Sie die Klassen von 0 bis 254 oder benennen Sie sie mit Text.</translation>
+    </message>
+    <message>
+        <source>The validation layer %1 holds the class %2 in the field %3, which no training layer holds: the model cannot predict it. Leave out those features, or train on that class too.</source>
+        <translation>Der Validierungslayer %1 enthält im Feld %3 die Klasse %2, die kein Trainingslayer enthält: Das Modell kann sie nicht vorhersagen. Lassen Sie diese Objekte weg oder trainieren Sie auch auf dieser Klasse.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds more than %2 classes (the class %3 of the layer %4 is one too many): a map holds at most %2. Merge some classes.</source>
+        <translation>Das Feld %1 enthält mehr als %2 Klassen (die Klasse %3 des Layers %4 ist eine zu viel): Eine Karte enthält höchstens %2. Fassen Sie einige Klassen zusammen.</translation>
+    </message>
+    <message>
+        <source>The validation layer %1 holds the class &quot;%2&quot; in the field %3, which no training layer holds: the model cannot predict it. Leave out those features, or train on that class too.</source>
+        <translation>Der Validierungslayer %1 enthält im Feld %3 die Klasse „%2“, die kein Trainingslayer enthält: Das Modell kann sie nicht vorhersagen. Lassen Sie diese Objekte weg oder trainieren Sie auch auf dieser Klasse.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds more than %2 classes (the class &quot;%3&quot; of the layer %4 is one too many): a map holds at most %2. Merge some classes.</source>
+        <translation>Das Feld %1 enthält mehr als %2 Klassen (die Klasse „%3“ des Layers %4 ist eine zu viel): Eine Karte enthält höchstens %2. Fassen Sie einige Klassen zusammen.</translation>
+    </message>
+    <message>
+        <source>The layer %1 holds no feature, so it gives no class. Leave it out, or choose a layer with features.</source>
+        <translation>Der Layer %1 enthält kein Objekt und ergibt daher keine Klasse. Lassen Sie ihn weg oder wählen Sie einen Layer mit Objekten.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no feature with a class: the field %2 is empty in all its %3 features. Fill in the classes, or leave out the layer.</source>
+        <translation>Der Layer %1 hat kein Objekt mit einer Klasse: Das Feld %2 ist in allen seinen %3 Objekten leer. Tragen Sie die Klassen ein oder lassen Sie den Layer weg.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds one class only in the training layers (%2): a map needs at least two. Add features of other classes.</source>
+        <translation>Das Feld %1 enthält in den Trainingslayern nur eine Klasse (%2): Eine Karte braucht mindestens zwei. Fügen Sie Objekte anderer Klassen hinzu.</translation>
+    </message>
 </context>
 <context>
     <name>ArboluxProcessing</name>
@@ -771,6 +1043,34 @@ Fehler: %2</translation>
     <message>
         <source>%1 (odd, %2 to %3)</source>
         <translation>%1 (ungerade, %2 bis %3)</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a raster read through GDAL; Arbolux classifies raster files (GeoTIFF and the other formats GDAL reads).</source>
+        <translation>Der Layer %1 ist kein über GDAL gelesenes Raster; Arbolux klassifiziert Rasterdateien (GeoTIFF und die anderen Formate, die GDAL liest).</translation>
+    </message>
+    <message>
+        <source>No raster to classify: choose at least one raster layer for &quot;%1&quot;.</source>
+        <translation>Kein Raster zu klassifizieren: Wählen Sie mindestens einen Rasterlayer für „%1“.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a vector layer with geometry, so it cannot mark where its classes are.</source>
+        <translation>Der Layer %1 ist kein Vektorlayer mit Geometrie und kann daher nicht markieren, wo seine Klassen liegen.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a vector layer with geometry, so it cannot mark presence or absence.</source>
+        <translation>Der Layer %1 ist kein Vektorlayer mit Geometrie und kann daher weder Präsenz noch Absenz markieren.</translation>
+    </message>
+    <message>
+        <source>Presense or absence layer(s) are not specified: choose at least one layer for &quot;%1&quot;, or train from layers with a class field instead.</source>
+        <translation>Präsenz- oder Absenzlayer sind nicht angegeben: Wählen Sie mindestens einen Layer für „%1“ oder trainieren Sie stattdessen aus Layern mit einem Klassenfeld.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a raster read through GDAL.</source>
+        <translation>Der Layer %1 ist kein über GDAL gelesenes Raster.</translation>
+    </message>
+    <message>
+        <source>No raster layer was given for &quot;%1&quot;.</source>
+        <translation>Für „%1“ wurde kein Rasterlayer angegeben.</translation>
     </message>
 </context>
 <context>
@@ -808,10 +1108,6 @@ Fehler: %2</translation>
     <message>
         <source>square root of the band count</source>
         <translation>Quadratwurzel der Kanalzahl</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs. Enabled once an output file is given.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Führt die Klassifikation aus und schreibt das Ausgabe-GeoTIFF und seine Begleitdateien. Der Dialog bleibt für weitere Läufe geöffnet. Aktiv, sobald eine Ausgabedatei angegeben ist.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Close the dialog. During a run it first asks whether to cancel the run; a cancelled run writes nothing.&lt;/p&gt;</source>
@@ -898,6 +1194,10 @@ Das Abbrechen entfernt alles, was dieser Lauf geschrieben hat; die Dateien früh
     <message>
         <source>The result %1 cannot be opened as a raster layer.</source>
         <translation>Das Ergebnis %1 kann nicht als Rasterlayer geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Führt die Klassifikation aus und schreibt das Ausgabe-GeoTIFF und seine Begleitdateien. Der Dialog bleibt für weitere Läufe geöffnet.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1158,10 +1458,6 @@ Das Abbrechen entfernt alles, was dieser Lauf geschrieben hat; die Dateien früh
         <translation>Raster aus Präsenz- und Absenzlayern klassifizieren</translation>
     </message>
     <message>
-        <source>classification,decision tree,random forest,presence,absence,train,supervised</source>
-        <translation>Klassifikation,Entscheidungsbaum,Random Forest,Präsenz,Absenz,trainieren,überwacht</translation>
-    </message>
-    <message>
         <source>Presence layers (class 1)</source>
         <translation>Präsenzlayer (Klasse 1)</translation>
     </message>
@@ -1286,18 +1582,6 @@ Das Abbrechen entfernt alles, was dieser Lauf geschrieben hat; die Dateien früh
         <translation>Random Forest: der Startwert seiner Zufallsziehungen; derselbe Startwert ergibt denselben Wald.</translation>
     </message>
     <message>
-        <source>Trains a decision tree or a random forest on the band values under the presence layers (class 1) and the absence layers (class 0), and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
-
-Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;) and NAME_probability.tif (&quot;Presence probability&quot;). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
-
-The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
-        <translation>Trainiert einen Entscheidungsbaum oder einen Random Forest auf den Kanalwerten unter den Präsenzlayern (Klasse 1) und den Absenzlayern (Klasse 0) und sagt jedes Pixel in ein einkanaliges 8-Bit-GeoTIFF im Raster der Eingabe vorher. Mehrere Raster werden zuerst Kanal für Kanal gestapelt.
-
-Neben die Ausgabe NAME.tif schreibt es, wie der Arbolux-Dialog: NAME_tree.yaml (Läufe mit Entscheidungsbaum) oder NAME_forest.yaml (Läufe mit Random Forest) und entfernt dabei das Modell der anderen Art, das ein früherer Lauf dort hinterlassen hat; NAME_report.json, den Genauigkeitsbericht (Kreuzvalidierungsteilmengen und Validierungslayer); NAME_train_points.shp („Trainingspunkte speichern“), NAME_smooth.tif („Ergebnis generalisieren“) und NAME_probability.tif („Präsenzwahrscheinlichkeit“). Die Dateien werden erst an ihren Platz gestellt, wenn der ganze Lauf gelingt; ein fehlgeschlagener oder abgebrochener Lauf lässt frühere Dateien, wie sie waren.
-
-Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes Parameters sagt, was er bewirkt.</translation>
-    </message>
-    <message>
         <source>Rasters</source>
         <translation>Raster</translation>
     </message>
@@ -1306,24 +1590,12 @@ Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes P
         <translation>Die zu klassifizierenden Raster; mehrere werden Kanal für Kanal in der angegebenen Reihenfolge zu einem Raster aller ihrer Kanäle gestapelt.</translation>
     </message>
     <message>
-        <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1.</source>
-        <translation>Vektorlayer, die markieren, wo die Klasse vorkommt: Jeder Kanalwert unter ihren Punkten, Linien und Polygonen ist eine Trainingsstichprobe der Klasse 1.</translation>
-    </message>
-    <message>
-        <source>Vector layers marking where the class is absent: every band value under their points, lines and polygons is a training sample of class 0.</source>
-        <translation>Vektorlayer, die markieren, wo die Klasse nicht vorkommt: Jeder Kanalwert unter ihren Punkten, Linien und Polygonen ist eine Trainingsstichprobe der Klasse 0.</translation>
-    </message>
-    <message>
         <source>The model trained on the samples: one decision tree, or a random forest of trees each grown on its own draw of the samples.</source>
         <translation>Das auf den Stichproben trainierte Modell: ein Entscheidungsbaum oder ein Random Forest aus Bäumen, von denen jeder auf einer eigenen Ziehung der Stichproben wächst.</translation>
     </message>
     <message>
         <source>Discrete class labels (tree)</source>
         <translation>Diskrete Klassen (Baum)</translation>
-    </message>
-    <message>
-        <source>Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree).</source>
-        <translation>Entscheidungsbaum: Die Blätter enthalten Klassen (aktiviert) oder den Anteil der Präsenzstichproben (ein Regressionsbaum).</translation>
     </message>
     <message>
         <source>Save the training points</source>
@@ -1338,16 +1610,8 @@ Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes P
         <translation>Ergebnis generalisieren</translation>
     </message>
     <message>
-        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
-        <translation>Schreibt zusätzlich NAME_smooth.tif, das mit der unten angegebenen Kernelgröße medianfilterte Ergebnis.</translation>
-    </message>
-    <message>
         <source>Kernel size</source>
         <translation>Kernelgröße</translation>
-    </message>
-    <message>
-        <source>The width in pixels of the median filter of the generalisation.</source>
-        <translation>Die Breite des Medianfilters der Generalisierung in Pixeln.</translation>
     </message>
     <message>
         <source>Validation presence layers</source>
@@ -1370,42 +1634,124 @@ Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes P
         <translation>Die Teilmengen der Kreuzvalidierung, die die Genauigkeit schätzt, gruppiert nach Trainingsobjekt; 0 für keine Schätzung.</translation>
     </message>
     <message>
-        <source>Also writes NAME_probability.tif: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
-        <translation>Schreibt zusätzlich NAME_probability.tif: je Pixel der Prozentsatz der Bäume des Waldes, die für Präsenz stimmen, oder der Präsenz unter den Trainingsstichproben im Blatt des Baumes (0–100; 255, wo die Karte keinen Wert hat).</translation>
-    </message>
-    <message>
         <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
         <translation>Das einkanalige 8-Bit-GeoTIFF der Vorhersagen; die übrigen Dateien werden unter seinem Basisnamen daneben geschrieben.</translation>
     </message>
-</context>
-<context>
-    <name>FoldSpinBox</name>
     <message>
-        <source>off</source>
-        <translation>aus</translation>
+        <source>classification,decision tree,random forest,presence,absence,train,supervised,land cover,class field,classes</source>
+        <translation>Klassifikation,Entscheidungsbaum,Random Forest,Präsenz,Absenz,trainieren,überwacht,Landbedeckung,Klassenfeld,Klassen</translation>
+    </message>
+    <message>
+        <source>Trains a decision tree or a random forest on band values under vector layers and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
+
+Two kinds of run. From presence and absence layers: the band values under the presence layers are samples of class 1, those under the absence layers of class 0, and the map answers that one question. From training layers with a class field (&quot;Training layers (class field)&quot; and &quot;Class field&quot;, with no presence or absence layer): each feature&apos;s class is its value of the field, whole numbers 0 to 254 kept as the class codes or text names coded 1, 2, ... in sorted order; features without a class are skipped and counted in the report. The map then holds the class codes (255 where there is no data) with a colour table and the classes&apos; names, and NAME.qml beside it gives QGIS the same look. Its validation layers take a class field too (&quot;Validation class field&quot;, else the training&apos;s), and &quot;Balance the classes&quot; trains on as many samples of each class.
+
+Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;: the median of a presence and absence map, the majority of a map of classes) and NAME_probability.tif (&quot;Presence probability&quot;: one band of presence, or one band per class). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
+
+A run is refused before any raster is read when a layer is given on both sides or twice, or as training and validation layer with a class field; and before training when more than half of a class&apos;s samples lie on pixels sampled for another class.
+
+The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
+        <translation>Trainiert einen Entscheidungsbaum oder einen Random Forest auf Kanalwerten unter Vektorlayern und sagt jedes Pixel in ein einkanaliges 8-Bit-GeoTIFF im Raster der Eingabe vorher. Mehrere Raster werden zuerst Kanal für Kanal gestapelt.
+
+Zwei Arten von Läufen. Aus Präsenz- und Absenzlayern: Die Kanalwerte unter den Präsenzlayern sind Stichproben der Klasse 1, die unter den Absenzlayern der Klasse 0, und die Karte beantwortet diese eine Frage. Aus Trainingslayern mit einem Klassenfeld („Trainingslayer (Klassenfeld)“ und „Klassenfeld“, ohne Präsenz- oder Absenzlayer): Die Klasse jedes Objekts ist sein Wert des Feldes; ganze Zahlen von 0 bis 254 bleiben die Klassencodes, Textnamen werden in sortierter Reihenfolge mit 1, 2, ... codiert; Objekte ohne Klasse werden übersprungen und im Bericht gezählt. Die Karte enthält dann die Klassencodes (255, wo keine Daten vorliegen) mit einer Farbtabelle und den Namen der Klassen, und NAME.qml daneben gibt QGIS dasselbe Aussehen. Ihre Validierungslayer nehmen ebenfalls ein Klassenfeld („Validierungs-Klassenfeld“, sonst das des Trainings), und „Klassen ausgleichen“ trainiert auf gleich vielen Stichproben jeder Klasse.
+
+Neben die Ausgabe NAME.tif schreibt es, wie der Arbolux-Dialog: NAME_tree.yaml (Läufe mit Entscheidungsbaum) oder NAME_forest.yaml (Läufe mit Random Forest) und entfernt dabei das Modell der anderen Art, das ein früherer Lauf dort hinterlassen hat; NAME_report.json, den Genauigkeitsbericht (Kreuzvalidierungsteilmengen und Validierungslayer); NAME_train_points.shp („Trainingspunkte speichern“), NAME_smooth.tif („Ergebnis generalisieren“: der Median einer Präsenz-Absenz-Karte, die Mehrheit einer Klassenkarte) und NAME_probability.tif („Präsenzwahrscheinlichkeit“: ein Kanal der Präsenz oder ein Kanal je Klasse). Die Dateien werden erst an ihren Platz gestellt, wenn der ganze Lauf gelingt; ein fehlgeschlagener oder abgebrochener Lauf lässt frühere Dateien, wie sie waren.
+
+Ein Lauf wird abgelehnt, bevor ein Raster gelesen wird, wenn ein Layer auf beiden Seiten oder zweimal angegeben ist oder als Trainings- und Validierungslayer mit einem Klassenfeld; und vor dem Training, wenn mehr als die Hälfte der Stichproben einer Klasse auf Pixeln liegt, die für eine andere Klasse abgetastet wurden.
+
+Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes Parameters sagt, was er bewirkt.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1. Leave empty for a run from layers with a class field.</source>
+        <translation>Vektorlayer, die markieren, wo die Klasse vorkommt: Jeder Kanalwert unter ihren Punkten, Linien und Polygonen ist eine Trainingsstichprobe der Klasse 1. Für einen Lauf aus Layern mit einem Klassenfeld leer lassen.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is absent: every band value under their points, lines and polygons is a training sample of class 0. Leave empty for a run from layers with a class field.</source>
+        <translation>Vektorlayer, die markieren, wo die Klasse nicht vorkommt: Jeder Kanalwert unter ihren Punkten, Linien und Polygonen ist eine Trainingsstichprobe der Klasse 0. Für einen Lauf aus Layern mit einem Klassenfeld leer lassen.</translation>
+    </message>
+    <message>
+        <source>Training layers (class field)</source>
+        <translation>Trainingslayer (Klassenfeld)</translation>
+    </message>
+    <message>
+        <source>Instead of presence and absence layers: vector layers whose features each hold their class in the class field, for a map of all their classes.</source>
+        <translation>Statt Präsenz- und Absenzlayern: Vektorlayer, deren Objekte jeweils ihre Klasse im Klassenfeld enthalten, für eine Karte all ihrer Klassen.</translation>
+    </message>
+    <message>
+        <source>Class field</source>
+        <translation>Klassenfeld</translation>
+    </message>
+    <message>
+        <source>The field of the training layers holding each feature&apos;s class: whole numbers 0 to 254, kept as the class codes, or text names, coded 1, 2, ... in sorted order.</source>
+        <translation>Das Feld der Trainingslayer, das die Klasse jedes Objekts enthält: ganze Zahlen von 0 bis 254, die als Klassencodes bleiben, oder Textnamen, in sortierter Reihenfolge mit 1, 2, ... codiert.</translation>
+    </message>
+    <message>
+        <source>Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree, for presence and absence runs only).</source>
+        <translation>Entscheidungsbaum: Die Blätter enthalten Klassen (aktiviert) oder den Anteil der Präsenzstichproben (ein Regressionsbaum, nur für Präsenz-Absenz-Läufe).</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered (a map of classes: majority-filtered) with the kernel size below.</source>
+        <translation>Schreibt zusätzlich NAME_smooth.tif, das mit der unten angegebenen Kernelgröße mediangefilterte (bei einer Klassenkarte: mehrheitsgefilterte) Ergebnis.</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median (or majority) filter of the generalisation.</source>
+        <translation>Die Breite des Median- (oder Mehrheits-)Filters der Generalisierung in Pixeln.</translation>
+    </message>
+    <message>
+        <source>Validation layers (class field)</source>
+        <translation>Validierungslayer (Klassenfeld)</translation>
+    </message>
+    <message>
+        <source>Layers with a class field the map of a run from a class field is scored on in the accuracy report, never trained on.</source>
+        <translation>Layer mit einem Klassenfeld, an denen die Karte eines Laufs aus einem Klassenfeld im Genauigkeitsbericht bewertet wird; sie werden nie zum Training verwendet.</translation>
+    </message>
+    <message>
+        <source>Validation class field</source>
+        <translation>Validierungs-Klassenfeld</translation>
+    </message>
+    <message>
+        <source>The field of the validation layers holding each feature&apos;s class; empty: the training layers&apos; class field.</source>
+        <translation>Das Feld der Validierungslayer, das die Klasse jedes Objekts enthält; leer: das Klassenfeld der Trainingslayer.</translation>
+    </message>
+    <message>
+        <source>Balance the classes</source>
+        <translation>Klassen ausgleichen</translation>
+    </message>
+    <message>
+        <source>Trains on an equal number of samples of every class: an even random subset of the larger classes, drawn with the seed.</source>
+        <translation>Trainiert auf gleich vielen Stichproben jeder Klasse: einer gleichmäßigen Zufallsauswahl der größeren Klassen, gezogen mit dem Startwert.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_probability.tif: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value); for a map of classes one band per class, named after it.</source>
+        <translation>Schreibt zusätzlich NAME_probability.tif: je Pixel der Prozentsatz der Bäume des Waldes, die für Präsenz stimmen, oder der Präsenz unter den Trainingsstichproben im Blatt des Baumes (0–100; 255, wo die Karte keinen Wert hat); bei einer Klassenkarte ein Kanal je Klasse, nach ihr benannt.</translation>
+    </message>
+    <message>
+        <source>Map style (NAME.qml)</source>
+        <translation>Kartenstil (NAME.qml)</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Klassen</translation>
+    </message>
+    <message>
+        <source>Classified %1 into %2 classes from their samples: %3.</source>
+        <translation>%1 wurde aus ihren Stichproben in %2 Klassen klassifiziert: %3.</translation>
     </message>
 </context>
 <context>
-    <name>LayerSelectorDialogBase</name>
+    <name>CommandLine</name>
     <message>
-        <source>Select layers</source>
-        <translation>Layer wählen</translation>
+        <source>%1 or more</source>
+        <translation>%1 oder mehr</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The project&apos;s vector layers. Select the ones to sample for this side (Ctrl+click or Shift+click for several) and press OK; their files are only read.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die Vektorlayer des Projekts. Wählen Sie die für diese Seite abzutastenden (Strg+Klick oder Umschalt+Klick für mehrere) und drücken Sie OK; ihre Dateien werden nur gelesen.&lt;/p&gt;</translation>
+        <source>odd, %1</source>
+        <translation>ungerade, %1</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Name</translation>
+        <source>0 or %1</source>
+        <translation>0 oder %1</translation>
     </message>
-    <message>
-        <source>Geometry</source>
-        <translation>Geometrie</translation>
-    </message>
-</context>
-<context>
-    <name>Options</name>
     <message>
         <source>Raster to classify; repeat it to stack the bands of several rasters.</source>
         <translation>Zu klassifizierendes Raster; wiederholen, um die Kanäle mehrerer Raster zu stapeln.</translation>
@@ -1417,6 +1763,14 @@ Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes P
     <message>
         <source>Vector layer marking absence (class 0): a file, or PATH|layername=NAME; repeatable.</source>
         <translation>Vektorlayer, der Absenz markiert (Klasse 0): eine Datei oder PATH|layername=NAME; wiederholbar.</translation>
+    </message>
+    <message>
+        <source>Vector layer whose features (points, lines or polygons) hold their class in --class-field: a file, or PATH|layername=NAME; repeatable. The map then holds all their classes instead of presence and absence.</source>
+        <translation>Vektorlayer, dessen Objekte (Punkte, Linien oder Polygone) ihre Klasse in --class-field enthalten: eine Datei oder PATH|layername=NAME; wiederholbar. Die Karte enthält dann all ihre Klassen statt Präsenz und Absenz.</translation>
+    </message>
+    <message>
+        <source>The field of the --training layers holding each feature&apos;s class: whole numbers 0..254, kept as the map&apos;s codes, or text names, numbered 1..K in the order of their Unicode code points. Features whose class is empty are left out and counted in the report.</source>
+        <translation>Das Feld der --training-Layer, das die Klasse jedes Objekts enthält: ganze Zahlen 0..254, die als Codes der Karte bleiben, oder Textnamen, nummeriert 1..K in der Reihenfolge ihrer Unicode-Codepunkte. Objekte mit leerer Klasse werden ausgelassen und im Bericht gezählt.</translation>
     </message>
     <message>
         <source>Output GeoTIFF (&quot;.tif&quot; is appended when missing).</source>
@@ -1483,6 +1837,18 @@ Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes P
         <translation>Vektorlayer mit Absenz, an dem die Karte bewertet, aber nie trainiert wird; wiederholbar.</translation>
     </message>
     <message>
+        <source>Vector layer with a class field the map of a --training run is scored on, never trained on; repeatable.</source>
+        <translation>Vektorlayer mit einem Klassenfeld, an dem die Karte eines --training-Laufs bewertet, aber nie trainiert wird; wiederholbar.</translation>
+    </message>
+    <message>
+        <source>The class field of the --validate layers (default: the --class-field).</source>
+        <translation>Das Klassenfeld der --validate-Layer (Standard: das --class-field).</translation>
+    </message>
+    <message>
+        <source>Train on an equal number of samples of every class: as many as the smallest class has (at most --max-samples), an even random subset of the larger classes drawn with the run&apos;s seed (--seed, or its default).</source>
+        <translation>Auf gleich vielen Stichproben jeder Klasse trainieren: so vielen, wie die kleinste Klasse hat (höchstens --max-samples), einer gleichmäßigen Zufallsauswahl der größeren Klassen, gezogen mit dem Startwert des Laufs (--seed oder dessen Standard).</translation>
+    </message>
+    <message>
         <source>Also write &quot;_probability.tif&quot;: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
         <translation>Zusätzlich „_probability.tif“ schreiben: je Pixel der Prozentsatz der Bäume des Waldes, die für Präsenz stimmen, oder der Präsenz unter den Trainingsstichproben im Blatt des Baumes (0–100; 255, wo die Karte keinen Wert hat).</translation>
     </message>
@@ -1507,8 +1873,130 @@ Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes P
         <translation>Zusätzlich die Diagnosezeilen des Laufs ausgeben.</translation>
     </message>
     <message>
-        <source>Classifies rasters with a decision tree or a random forest trained on presence and absence layers, and writes a one-band 8-bit GeoTIFF of the predictions.</source>
-        <translation>Klassifiziert Raster mit einem Entscheidungsbaum oder einem Random Forest, der auf Präsenz- und Absenzlayern trainiert wird, und schreibt ein einkanaliges 8-Bit-GeoTIFF der Vorhersagen.</translation>
+        <source>Classifies rasters with a decision tree or a random forest trained on presence and absence layers, or on layers whose features hold their class in a field, and writes a one-band 8-bit GeoTIFF of the predictions.</source>
+        <translation>Klassifiziert Raster mit einem Entscheidungsbaum oder einem Random Forest, der auf Präsenz- und Absenzlayern oder auf Layern, deren Objekte ihre Klasse in einem Feld enthalten, trainiert wird, und schreibt ein einkanaliges 8-Bit-GeoTIFF der Vorhersagen.</translation>
+    </message>
+    <message>
+        <source>--window takes four whole numbers: XOFF YOFF (%1 or more) XSIZE YSIZE (%2 or more).</source>
+        <translation>--window nimmt vier ganze Zahlen: XOFF YOFF (%1 oder mehr) XSIZE YSIZE (%2 oder mehr).</translation>
+    </message>
+    <message>
+        <source>--training takes layers with a class field and %1 presence or absence layers: a run is trained from one kind. Leave out %1, or --training.</source>
+        <translation>--training nimmt Layer mit einem Klassenfeld und %1 Präsenz- oder Absenzlayer: Ein Lauf wird aus einer einzigen Art trainiert. Lassen Sie %1 oder --training weg.</translation>
+    </message>
+    <message>
+        <source>--training needs --class-field NAME, the field that holds each feature&apos;s class.</source>
+        <translation>--training braucht --class-field NAME, das Feld, das die Klasse jedes Objekts enthält.</translation>
+    </message>
+    <message>
+        <source>--no-discrete trains a regression tree, and a run from --training layers trains a classifier of their classes: leave out --no-discrete.</source>
+        <translation>--no-discrete trainiert einen Regressionsbaum, und ein Lauf aus --training-Layern trainiert einen Klassifikator ihrer Klassen: Lassen Sie --no-discrete weg.</translation>
+    </message>
+    <message>
+        <source>%1 scores a presence and absence run: score a run from --training layers with --validate PATH.</source>
+        <translation>%1 bewertet einen Präsenz-Absenz-Lauf: Bewerten Sie einen Lauf aus --training-Layern mit --validate PATH.</translation>
+    </message>
+    <message>
+        <source>--class-field names the class field of the --training layers: add --training PATH, or leave out --class-field.</source>
+        <translation>--class-field benennt das Klassenfeld der --training-Layer: Fügen Sie --training PATH hinzu oder lassen Sie --class-field weg.</translation>
+    </message>
+    <message>
+        <source>--validate takes layers with a class field, which score a run from --training layers: score a presence and absence run with --validate-presence and --validate-absence.</source>
+        <translation>--validate nimmt Layer mit einem Klassenfeld, die einen Lauf aus --training-Layern bewerten: Bewerten Sie einen Präsenz-Absenz-Lauf mit --validate-presence und --validate-absence.</translation>
+    </message>
+    <message>
+        <source>--validate-class-field names the class field of the --validate layers: add --validate PATH, or leave out --validate-class-field.</source>
+        <translation>--validate-class-field benennt das Klassenfeld der --validate-Layer: Fügen Sie --validate PATH hinzu oder lassen Sie --validate-class-field weg.</translation>
+    </message>
+    <message>
+        <source>%1 takes the name of a field.</source>
+        <translation>%1 nimmt den Namen eines Feldes.</translation>
+    </message>
+    <message>
+        <source>No raster given: use --raster PATH.</source>
+        <translation>Kein Raster angegeben: Verwenden Sie --raster PATH.</translation>
+    </message>
+    <message>
+        <source>No output file given: use --output PATH.</source>
+        <translation>Keine Ausgabedatei angegeben: Verwenden Sie --output PATH.</translation>
+    </message>
+    <message>
+        <source>--output %1 names a folder: give the output file&apos;s name, such as %2.</source>
+        <translation>--output %1 benennt einen Ordner: Geben Sie den Namen der Ausgabedatei an, etwa %2.</translation>
+    </message>
+    <message>
+        <source>--train-only writes no classified raster: leave out %1.</source>
+        <translation>--train-only schreibt kein klassifiziertes Raster: Lassen Sie %1 weg.</translation>
+    </message>
+    <message>
+        <source>--model takes the path of a tree or forest file.</source>
+        <translation>--model nimmt den Pfad einer Baum- oder Wald-Datei.</translation>
+    </message>
+    <message>
+        <source>%1 is for training a model, and --model applies a saved one: leave out %1.</source>
+        <translation>%1 dient zum Trainieren eines Modells, und --model wendet ein gespeichertes an: Lassen Sie %1 weg.</translation>
+    </message>
+    <message>
+        <source>Presense or absence layer(s) are not specified: use --presence PATH and --absence PATH.</source>
+        <translation>Präsenz- oder Absenzlayer sind nicht angegeben: Verwenden Sie --presence PATH und --absence PATH.</translation>
+    </message>
+    <message>
+        <source>Unknown algorithm &quot;%1&quot;: use dtree or rtrees.</source>
+        <translation>Unbekannter Algorithmus „%1“: Verwenden Sie dtree oder rtrees.</translation>
+    </message>
+    <message>
+        <source>--discrete and --no-discrete exclude each other.</source>
+        <translation>--discrete und --no-discrete schließen sich gegenseitig aus.</translation>
+    </message>
+    <message>
+        <source>%1 is a parameter of the random forest: add --algorithm rtrees, or leave out %1.</source>
+        <translation>%1 ist ein Parameter des Random Forest: Fügen Sie --algorithm rtrees hinzu oder lassen Sie %1 weg.</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number, not &quot;%2&quot;.</source>
+        <translation>%1 nimmt eine ganze Zahl, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>--window takes one --raster. Stack the rasters into one first (for example with gdalbuildvrt -separate).</source>
+        <translation>--window nimmt ein einziges --raster. Stapeln Sie die Raster zuerst zu einem (zum Beispiel mit gdalbuildvrt -separate).</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>The no-data value &quot;%1&quot; is not a number: use --nodata V with a number, or --nodata none.</source>
+        <translation>Der NoData-Wert „%1“ ist keine Zahl: Verwenden Sie --nodata V mit einer Zahl oder --nodata none.</translation>
+    </message>
+    <message>
+        <source> with `--algorithm rtrees`</source>
+        <translation> mit `--algorithm rtrees`</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSpinBox</name>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>LayerSelectorDialogBase</name>
+    <message>
+        <source>Select layers</source>
+        <translation>Layer wählen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The project&apos;s vector layers. Select the ones to sample for this side (Ctrl+click or Shift+click for several) and press OK; their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Vektorlayer des Projekts. Wählen Sie die für diese Seite abzutastenden (Strg+Klick oder Umschalt+Klick für mehrere) und drücken Sie OK; ihre Dateien werden nur gelesen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometrie</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +2096,22 @@ Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes P
     <message>
         <source>Raster %1 does not exist.</source>
         <translation>Das Raster %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>its classes (the node &quot;%1&quot;) do not go with its model.</source>
+        <translation>Ihre Klassen (der Knoten „%1“) passen nicht zu ihrem Modell.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no geometry, so it cannot mark where its classes are.</source>
+        <translation>Der Layer %1 hat keine Geometrie und kann daher nicht markieren, wo seine Klassen liegen.</translation>
+    </message>
+    <message>
+        <source>Trained %1 in %2 s from %3 samples of %4 classes.</source>
+        <translation>%1 wurde in %2 s aus %3 Stichproben von %4 Klassen trainiert.</translation>
+    </message>
+    <message>
+        <source>Classified %1 in %2 s from %3 samples of %4 classes.</source>
+        <translation>%1 wurde in %2 s aus %3 Stichproben von %4 Klassen klassifiziert.</translation>
     </message>
 </context>
 <context>
@@ -1830,18 +2334,6 @@ Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes P
 <context>
     <name>SmoothAlgorithm</name>
     <message>
-        <source>Generalise classification (median)</source>
-        <translation>Klassifikation generalisieren (Median)</translation>
-    </message>
-    <message>
-        <source>generalize,generalise,median,smooth,filter,classification</source>
-        <translation>generalisieren,Generalisierung,Median,glätten,Filter,Klassifikation</translation>
-    </message>
-    <message>
-        <source>Replaces every pixel of a classified raster by the median of the k x k pixels around it (edges repeated), removing isolated pixels. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an Arbolux run writes as NAME_smooth.tif.</source>
-        <translation>Ersetzt jedes Pixel eines klassifizierten Rasters durch den Median der k x k Pixel um es herum (Ränder wiederholt) und entfernt so vereinzelte Pixel. Kanal 1 wird als 8-Bit-Werte gelesen; das Ergebnis ist ein einkanaliges 8-Bit-GeoTIFF im selben Raster, die Datei, die ein Arbolux-Lauf als NAME_smooth.tif schreibt.</translation>
-    </message>
-    <message>
         <source>Classified raster</source>
         <translation>Klassifiziertes Raster</translation>
     </message>
@@ -1876,6 +2368,22 @@ Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes P
     <message>
         <source>The generalised one-band 8-bit GeoTIFF, on the grid of the classified raster.</source>
         <translation>Das generalisierte einkanalige 8-Bit-GeoTIFF im Raster des klassifizierten Rasters.</translation>
+    </message>
+    <message>
+        <source>Generalise classification</source>
+        <translation>Klassifikation generalisieren</translation>
+    </message>
+    <message>
+        <source>generalize,generalise,median,majority,smooth,filter,classification,land cover</source>
+        <translation>generalisieren,Generalisierung,Median,Mehrheit,glätten,Filter,Klassifikation,Landbedeckung</translation>
+    </message>
+    <message>
+        <source>Removes isolated pixels from a classified raster. A presence and absence map (no colour table) has every pixel replaced by the median of the k x k pixels around it; a map of classes (a colour table, such as the map of an Arbolux run from layers with a class field) by the class most frequent among them, a tie keeping the pixel&apos;s own class if it is among the most frequent, else the lowest code, and it keeps its colours and class names and gets a QGIS style file (.qml) beside it. Edges are repeated; pixels without data stay so and are not counted. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an Arbolux run writes as NAME_smooth.tif.</source>
+        <translation>Entfernt vereinzelte Pixel aus einem klassifizierten Raster. In einer Präsenz-Absenz-Karte (ohne Farbtabelle) wird jedes Pixel durch den Median der k x k Pixel um es herum ersetzt; in einer Klassenkarte (mit Farbtabelle, etwa der Karte eines Arbolux-Laufs aus Layern mit einem Klassenfeld) durch die unter ihnen häufigste Klasse, wobei das Pixel bei Gleichstand seine eigene Klasse behält, wenn sie zu den häufigsten gehört, sonst den niedrigsten Code erhält; die Karte behält ihre Farben und Klassennamen und bekommt daneben eine QGIS-Stildatei (.qml). Ränder werden wiederholt; Pixel ohne Daten bleiben ohne Daten und werden nicht gezählt. Kanal 1 wird als 8-Bit-Werte gelesen; das Ergebnis ist ein einkanaliges 8-Bit-GeoTIFF im selben Raster, die Datei, die ein Arbolux-Lauf als NAME_smooth.tif schreibt.</translation>
+    </message>
+    <message>
+        <source>Cannot write the style file %1: %2</source>
+        <translation>Die Stildatei %1 kann nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

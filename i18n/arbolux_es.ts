@@ -39,14 +39,6 @@
         <translation>clasificación,árbol de decisión,bosque aleatorio,modelo,aplicar,guardado</translation>
     </message>
     <message>
-        <source>Classifies rasters with a tree or forest file an earlier Arbolux run saved (NAME_tree.yaml or NAME_forest.yaml), without training, into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first; they must have the bands, in the same order, of the raster the model was trained on. The same model on the same raster gives, byte for byte, the map of the run that trained it.
-
-No model file is written; the NAME_tree.yaml and NAME_forest.yaml an earlier run left beside the output are removed, but the model applied. A model file Arbolux did not write, one cut short or changed, or one of another band count is refused with the reason, and nothing is written.</source>
-        <translation>Clasifica ráster con un archivo de árbol o de bosque que guardó una ejecución anterior de Arbolux (NAME_tree.yaml o NAME_forest.yaml), sin entrenar, en un GeoTIFF de una banda de 8 bits con la malla de la entrada. Si hay varios ráster, primero se apilan banda a banda; deben tener las bandas, en el mismo orden, del ráster con el que se entrenó el modelo. El mismo modelo sobre el mismo ráster da, byte a byte, el mapa de la ejecución que lo entrenó.
-
-No se escribe ningún archivo de modelo; se eliminan los NAME_tree.yaml y NAME_forest.yaml que una ejecución anterior dejó junto a la salida, salvo el modelo aplicado. Un archivo de modelo que Arbolux no escribió, uno truncado o modificado, o uno de otro número de bandas se rechaza indicando el motivo, y no se escribe nada.</translation>
-    </message>
-    <message>
         <source>Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml)</source>
         <translation>Modelos de Arbolux (*_tree.yaml *_forest.yaml);;Archivos YAML (*.yaml *.yml)</translation>
     </message>
@@ -87,16 +79,8 @@ No se escribe ningún archivo de modelo; se eliminan los NAME_tree.yaml y NAME_f
         <translation>Generalizar el resultado</translation>
     </message>
     <message>
-        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
-        <translation>Escribe además NAME_smooth.tif, el resultado con un filtro de mediana del tamaño de núcleo indicado abajo.</translation>
-    </message>
-    <message>
         <source>Kernel size</source>
         <translation>Tamaño del núcleo</translation>
-    </message>
-    <message>
-        <source>The width in pixels of the median filter of the generalisation.</source>
-        <translation>El ancho en píxeles del filtro de mediana de la generalización.</translation>
     </message>
     <message>
         <source>Also writes NAME_probability.tif, the presence probability of a saved forest: per pixel the percentage of its trees voting presence (0-100; 255 where the map has no value).</source>
@@ -105,6 +89,30 @@ No se escribe ningún archivo de modelo; se eliminan los NAME_tree.yaml y NAME_f
     <message>
         <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
         <translation>El GeoTIFF de una banda de 8 bits con las predicciones; los demás archivos se escriben a su lado con su nombre base.</translation>
+    </message>
+    <message>
+        <source>Classifies rasters with a tree or forest file an earlier Arbolux run saved (NAME_tree.yaml or NAME_forest.yaml), without training, into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first; they must have the bands, in the same order, of the raster the model was trained on. The same model on the same raster gives, byte for byte, the map of the run that trained it. A model trained from layers with a class field keeps its classes: the map holds their codes with their colours and names, NAME.qml beside it gives QGIS the same look, the generalisation is a majority filter and the probability has one band per class.
+
+No model file is written; the NAME_tree.yaml and NAME_forest.yaml an earlier run left beside the output are removed, but the model applied. A model file Arbolux did not write, one cut short or changed, or one of another band count is refused with the reason, and nothing is written.</source>
+        <translation>Clasifica ráster con un archivo de árbol o de bosque que guardó una ejecución anterior de Arbolux (NAME_tree.yaml o NAME_forest.yaml), sin entrenar, en un GeoTIFF de una banda de 8 bits con la malla de la entrada. Si hay varios ráster, primero se apilan banda a banda; deben tener las bandas, en el mismo orden, del ráster con el que se entrenó el modelo. El mismo modelo sobre el mismo ráster da, byte a byte, el mapa de la ejecución que lo entrenó. Un modelo entrenado con capas con un campo de clase conserva sus clases: el mapa contiene sus códigos con sus colores y nombres, NAME.qml a su lado le da en QGIS el mismo aspecto, la generalización es un filtro de mayoría y la probabilidad tiene una banda por clase.
+
+No se escribe ningún archivo de modelo; se eliminan los NAME_tree.yaml y NAME_forest.yaml que una ejecución anterior dejó junto a la salida, salvo el modelo aplicado. Un archivo de modelo que Arbolux no escribió, uno truncado o modificado, o uno de otro número de bandas se rechaza indicando el motivo, y no se escribe nada.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered (a map of classes: majority-filtered) with the kernel size below.</source>
+        <translation>Escribe además NAME_smooth.tif, el resultado filtrado por la mediana (en un mapa de clases: por la mayoría) con el tamaño de núcleo indicado abajo.</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median (or majority) filter of the generalisation.</source>
+        <translation>El ancho en píxeles del filtro de mediana (o de mayoría) de la generalización.</translation>
+    </message>
+    <message>
+        <source>Map style (NAME.qml)</source>
+        <translation>Estilo del mapa (NAME.qml)</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Clases</translation>
     </message>
 </context>
 <context>
@@ -761,6 +769,270 @@ Error: %2</translation>
         <source>%1 has no layer named %2.</source>
         <translation>%1 no tiene ninguna capa llamada %2.</translation>
     </message>
+    <message>
+        <source>  overall accuracy %1, kappa %2, macro-F1 %3</source>
+        <translation>  exactitud global %1, kappa %2, macro-F1 %3</translation>
+    </message>
+    <message>
+        <source>  %1: producer&apos;s accuracy %2, user&apos;s accuracy %3, F1 %4 (%5 samples)</source>
+        <translation>  %1: exactitud del productor %2, exactitud del usuario %3, F1 %4 (%5 muestras)</translation>
+    </message>
+    <message>
+        <source>  confusion matrix (rows reference, columns predicted):</source>
+        <translation>  matriz de confusión (filas: referencia; columnas: predicción):</translation>
+    </message>
+    <message>
+        <source>  %1 samples of a class the map does not have are left out of these figures</source>
+        <translation>  %1 muestras de una clase que el mapa no tiene quedan fuera de estas cifras</translation>
+    </message>
+    <message>
+        <source>Training samples: %1; layers %2</source>
+        <translation>Muestras de entrenamiento: %1; capas %2</translation>
+    </message>
+    <message>
+        <source>; %1 features with an empty class left out</source>
+        <translation>; se omitieron %1 objetos espaciales con la clase vacía</translation>
+    </message>
+    <message>
+        <source>Validation layers, %1 samples (%2 of them also training pixels):</source>
+        <translation>Capas de validación, %1 muestras (%2 de ellas también píxeles de entrenamiento):</translation>
+    </message>
+    <message>
+        <source>Training fit: overall accuracy %1, kappa %2, macro-F1 %3</source>
+        <translation>Ajuste al entrenamiento: exactitud global %1, kappa %2, macro-F1 %3</translation>
+    </message>
+    <message>
+        <source>, macro-F1 %1</source>
+        <translation>, macro-F1 %1</translation>
+    </message>
+    <message>
+        <source>it has no band</source>
+        <translation>no tiene ninguna banda</translation>
+    </message>
+    <message>
+        <source>Cannot write the classes&apos; colours and names on %1: %2</source>
+        <translation>No se pueden escribir los colores y nombres de las clases en %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the style file %1: %2</source>
+        <translation>No se puede escribir el archivo de estilo %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 and %3 in %4: %5</source>
+        <translation>%1 en %2 y %3 en %4: %5</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 %3 samples lie on pixels that are %4 samples too (%5): the layers contradict each other there, so no model can learn %3 from them. Check that the presence and absence layers mark different places.</source>
+        <translation>%1 de las %2 muestras de %3 están en píxeles que también son muestras de %4 (%5): allí las capas se contradicen, así que ningún modelo puede aprender %3 de ellas. Compruebe que las capas de presencia y de ausencia marcan lugares distintos.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 samples of class %3 lie on pixels that are samples of another class too (%4): the layers contradict each other there, so no model can learn that class from them. Check where these features overlap.</source>
+        <translation>%1 de las %2 muestras de la clase %3 están en píxeles que también son muestras de otra clase (%4): allí las capas se contradicen, así que ningún modelo puede aprender esa clase de ellas. Compruebe dónde se solapan estos objetos espaciales.</translation>
+    </message>
+    <message>
+        <source>%1 pixels hold samples of more than one class (%2), so the model is trained on contradicting labels there. Check where these features overlap.</source>
+        <translation>%1 píxeles contienen muestras de más de una clase (%2), de modo que allí el modelo se entrena con etiquetas contradictorias. Compruebe dónde se solapan estos objetos espaciales.</translation>
+    </message>
+    <message>
+        <source>Only %1 samples of class %2 were collected (fewer than %3): the model and its accuracy figures are unreliable. Add features of that class.</source>
+        <translation>Solo se recogieron %1 muestras de la clase %2 (menos de %3): el modelo y sus cifras de exactitud no son fiables. Añada objetos espaciales de esa clase.</translation>
+    </message>
+    <message>
+        <source>Each of the %1 validation samples lies on a pixel that the validation layers give two classes, so the map cannot be scored on them and the report has no validation part. Give validation layers that mark each class in places of its own.</source>
+        <translation>Cada una de las %1 muestras de validación está en un píxel al que las capas de validación dan dos clases, por lo que el mapa no se puede evaluar con ellas y el informe no tiene parte de validación. Indique capas de validación que marquen cada clase en lugares propios.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 validation samples lie on %3 pixels that the validation layers give two classes (%4): they are left out of the validation scores. Check where these layers overlap.</source>
+        <translation>%1 de las %2 muestras de validación están en %3 píxeles a los que las capas de validación dan dos clases (%4): quedan fuera de las cifras de validación. Compruebe dónde se solapan estas capas.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave samples of one class only (%1: %2 samples) inside the raster, so the map cannot be scored on them and the report has no validation part. Give validation features of two classes or more that overlap the raster.</source>
+        <translation>Las capas de validación dieron dentro del ráster muestras de una sola clase (%1: %2 muestras), por lo que el mapa no se puede evaluar con ellas y el informe no tiene parte de validación. Indique objetos de validación de dos o más clases que se solapen con el ráster.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave no sample of the map&apos;s classes inside the raster (only of the classes %1), so the report has no validation part. Give validation features of the classes the model is trained on.</source>
+        <translation>Las capas de validación no dieron dentro del ráster ninguna muestra de las clases del mapa (solo de las clases %1), por lo que el informe no tiene parte de validación. Indique objetos de validación de las clases con las que se entrena el modelo.</translation>
+    </message>
+    <message>
+        <source>%1 validation samples are of classes the map does not have (%2): they are left out of the validation scores. Give the training layers features of these classes, or leave them out of the validation layers.</source>
+        <translation>%1 muestras de validación son de clases que el mapa no tiene (%2): quedan fuera de las cifras de validación. Añada a las capas de entrenamiento objetos espaciales de esas clases, o quítelos de las capas de validación.</translation>
+    </message>
+    <message>
+        <source>The validation scores rest on few samples (%1; fewer than %2 of a class), so they say little about how accurate the map is, however high they are. Add validation features of these classes.</source>
+        <translation>Las cifras de validación se basan en pocas muestras (%1; menos de %2 de una clase), así que dicen poco de la exactitud del mapa, por altas que sean. Añada objetos de validación de esas clases.</translation>
+    </message>
+    <message>
+        <source>No accuracy estimate by cross-validation: all samples of class %1 lie in one feature and one %2 x %2 pixel block, so no fold can hold them out and still train on that class. Add features of that class, or give validation layers.</source>
+        <translation>Sin estimación de la exactitud por validación cruzada: todas las muestras de la clase %1 están en un solo objeto y un solo bloque de %2 x %2 píxeles, así que ningún pliegue puede apartarlas y seguir entrenando con esa clase. Añada objetos de esa clase o indique capas de validación.</translation>
+    </message>
+    <message>
+        <source>No accuracy estimate by cross-validation: the training samples are of one class only.</source>
+        <translation>Sin estimación de la exactitud por validación cruzada: las muestras de entrenamiento son de una sola clase.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not writable: %2.</source>
+        <translation>No se puede escribir en la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a training layer, so each of its samples would count twice. Give it once.</source>
+        <translation>La capa %1 se indica dos veces como capa de entrenamiento, así que cada una de sus muestras contaría dos veces. Indíquela una sola vez.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a validation layer, so the map would be scored twice on each of its samples. Give it once.</source>
+        <translation>La capa %1 se indica dos veces como capa de validación, así que el mapa se evaluaría dos veces con cada una de sus muestras. Indíquela una sola vez.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given both as a training and as a validation layer, so the map would be scored on the samples it was trained on. Give validation layers apart from the training layers.</source>
+        <translation>La capa %1 se indica a la vez como capa de entrenamiento y de validación, así que el mapa se evaluaría con las muestras con las que se entrenó. Indique capas de validación distintas de las de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given both as a presence and as an absence layer, so each of its samples would be trained as both classes. Give it on one side only.</source>
+        <translation>La capa %1 se indica a la vez como capa de presencia y de ausencia, así que cada una de sus muestras se entrenaría como ambas clases. Indíquela en un solo lado.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given both as a presence and as an absence validation layer, so the map would be scored on the same samples as both classes. Give it on one side only.</source>
+        <translation>La capa %1 se indica a la vez como capa de validación de presencia y de ausencia, así que el mapa se evaluaría con las mismas muestras como ambas clases. Indíquela en un solo lado.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a presence layer, so each of its samples would count twice. Give it once.</source>
+        <translation>La capa %1 se indica dos veces como capa de presencia, así que cada una de sus muestras contaría dos veces. Indíquela una sola vez.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as an absence layer, so each of its samples would count twice. Give it once.</source>
+        <translation>La capa %1 se indica dos veces como capa de ausencia, así que cada una de sus muestras contaría dos veces. Indíquela una sola vez.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a presence validation layer, so the map would be scored twice on each of its samples. Give it once.</source>
+        <translation>La capa %1 se indica dos veces como capa de validación de presencia, así que el mapa se evaluaría dos veces con cada una de sus muestras. Indíquela una sola vez.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as an absence validation layer, so the map would be scored twice on each of its samples. Give it once.</source>
+        <translation>La capa %1 se indica dos veces como capa de validación de ausencia, así que el mapa se evaluaría dos veces con cada una de sus muestras. Indíquela una sola vez.</translation>
+    </message>
+    <message>
+        <source>A run is trained either from layers with a class field or from presence and absence layers, not from both. Give one kind of training layer.</source>
+        <translation>Una ejecución se entrena o bien con capas con un campo de clase o bien con capas de presencia y de ausencia, no con ambas. Indique un solo tipo de capa de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>The training layers with a class field need the name of that field: choose the field that holds each feature&apos;s class.</source>
+        <translation>Las capas de entrenamiento con un campo de clase necesitan el nombre de ese campo: elija el campo que contiene la clase de cada objeto espacial.</translation>
+    </message>
+    <message>
+        <source>A run from layers with a class field trains a classification tree, whose values are class codes: the regression tree takes presence and absence layers only. Turn discrete classes on.</source>
+        <translation>Una ejecución a partir de capas con un campo de clase entrena un árbol de clasificación, cuyos valores son códigos de clase: el árbol de regresión solo admite capas de presencia y de ausencia. Active las clases discretas.</translation>
+    </message>
+    <message>
+        <source>Validation layers with a class field score a run trained from layers with a class field. Give training layers with a class field, or score a presence and absence run on presence and absence validation layers.</source>
+        <translation>Las capas de validación con un campo de clase evalúan una ejecución entrenada con capas con un campo de clase. Indique capas de entrenamiento con un campo de clase, o evalúe una ejecución de presencia y ausencia con capas de validación de presencia y de ausencia.</translation>
+    </message>
+    <message>
+        <source>Presence and absence validation layers score a presence and absence run. Score a run from layers with a class field on validation layers with a class field.</source>
+        <translation>Las capas de validación de presencia y de ausencia evalúan una ejecución de presencia y ausencia. Evalúe una ejecución a partir de capas con un campo de clase con capas de validación con un campo de clase.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which belongs to one of the layers with a class field. Please choose another output file.</source>
+        <translation>La ejecución eliminaría %1, que pertenece a una de las capas con un campo de clase. Elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which belongs to one of the layers with a class field. Please choose another output file.</source>
+        <translation>La ejecución escribiría %1, que pertenece a una de las capas con un campo de clase. Elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>%1 samples fell on pixels without data. %2</source>
+        <translation>%1 muestras cayeron en píxeles sin datos. %2</translation>
+    </message>
+    <message>
+        <source>No training samples were collected from the training layers. %1</source>
+        <translation>No se recogió ninguna muestra de entrenamiento de las capas de entrenamiento. %1</translation>
+    </message>
+    <message>
+        <source>Training samples were collected for one class only, %1: a map needs at least two. No sample was collected for %2; their features may lie outside the raster. %3</source>
+        <translation>Solo se recogieron muestras de entrenamiento de una clase, %1: un mapa necesita al menos dos. No se recogió ninguna muestra de %2; puede que sus objetos espaciales estén fuera del ráster. %3</translation>
+    </message>
+    <message>
+        <source>No training sample was collected for %1: their features lie outside the raster or on pixels without data, so the map cannot show them.</source>
+        <translation>No se recogió ninguna muestra de entrenamiento de %1: sus objetos espaciales están fuera del ráster o en píxeles sin datos, por lo que el mapa no puede mostrarlas.</translation>
+    </message>
+    <message>
+        <source>%1 gave %2</source>
+        <translation>%1 dio %2</translation>
+    </message>
+    <message>
+        <source>The classes are balanced (the balanceClasses setting or --balance): each is trained on %1 samples, an even random subset of the larger ones (%2).</source>
+        <translation>Las clases están equilibradas (el ajuste balanceClasses o --balance): cada una se entrena con %1 muestras, un subconjunto aleatorio uniforme de las más grandes (%2).</translation>
+    </message>
+    <message>
+        <source>The training layers gave %2 samples of the class %1; an even random subset of %3 of them is used (the most per class, set by the maxSamplesPerClass setting or --max-samples).</source>
+        <translation>Las capas de entrenamiento dieron %2 muestras de la clase %1; se usa un subconjunto aleatorio uniforme de %3 de ellas (el máximo por clase, fijado por el ajuste maxSamplesPerClass o --max-samples).</translation>
+    </message>
+    <message>
+        <source>There are too many training samples (%1). Use smaller training layers.</source>
+        <translation>Hay demasiadas muestras de entrenamiento (%1). Use capas de entrenamiento más pequeñas.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <translation>números</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no field %2, nor any other field: choose a layer whose features hold their class in a field.</source>
+        <translation>La capa %1 no tiene el campo %2 ni ningún otro campo: elija una capa cuyos objetos espaciales contengan su clase en un campo.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no field %2. Its fields are: %3. Choose the field that holds each feature&apos;s class.</source>
+        <translation>La capa %1 no tiene el campo %2. Sus campos son: %3. Elija el campo que contiene la clase de cada objeto espacial.</translation>
+    </message>
+    <message>
+        <source>The field %1 of the layer %2 holds values of the type %3: a class field holds whole numbers (the class codes, 0 to 254) or text (the class names).</source>
+        <translation>El campo %1 de la capa %2 contiene valores del tipo %3: un campo de clase contiene números enteros (los códigos de clase, de 0 a 254) o texto (los nombres de clase).</translation>
+    </message>
+    <message>
+        <source>The class field %1 holds %2 in the validation layer %3 and %4 in the training layers: give the validation layers a class field of the same kind.</source>
+        <translation>El campo de clase %1 contiene %2 en la capa de validación %3 y %4 en las capas de entrenamiento: dé a las capas de validación un campo de clase del mismo tipo.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds %2 in the layer %3 and %4 in the layer %5: a class field holds the same kind of values in every layer, whole numbers or text.</source>
+        <translation>El campo %1 contiene %2 en la capa %3 y %4 en la capa %5: un campo de clase contiene el mismo tipo de valores en todas las capas, números enteros o texto.</translation>
+    </message>
+    <message>
+        <source>The field %1 of the layer %2 holds the value %3, which is not a whole number: a class field of numbers holds the class codes, whole numbers from 0 to 254.</source>
+        <translation>El campo %1 de la capa %2 contiene el valor %3, que no es un número entero: un campo de clase numérico contiene los códigos de clase, números enteros de 0 a 254.</translation>
+    </message>
+    <message>
+        <source>The field %1 of the layer %2 holds the class code %3, outside 0 to 254 (255 is the map&apos;s no-data value). Number the classes from 0 to 254, or name them with text.</source>
+        <translation>El campo %1 de la capa %2 contiene el código de clase %3, fuera de 0 a 254 (255 es el valor sin datos del mapa). Numere las clases de 0 a 254 o nómbrelas con texto.</translation>
+    </message>
+    <message>
+        <source>The validation layer %1 holds the class %2 in the field %3, which no training layer holds: the model cannot predict it. Leave out those features, or train on that class too.</source>
+        <translation>La capa de validación %1 contiene en el campo %3 la clase %2, que ninguna capa de entrenamiento contiene: el modelo no puede predecirla. Quite esos objetos espaciales o entrene también con esa clase.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds more than %2 classes (the class %3 of the layer %4 is one too many): a map holds at most %2. Merge some classes.</source>
+        <translation>El campo %1 contiene más de %2 clases (la clase %3 de la capa %4 es una de más): un mapa contiene como mucho %2. Combine algunas clases.</translation>
+    </message>
+    <message>
+        <source>The validation layer %1 holds the class &quot;%2&quot; in the field %3, which no training layer holds: the model cannot predict it. Leave out those features, or train on that class too.</source>
+        <translation>La capa de validación %1 contiene en el campo %3 la clase «%2», que ninguna capa de entrenamiento contiene: el modelo no puede predecirla. Quite esos objetos espaciales o entrene también con esa clase.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds more than %2 classes (the class &quot;%3&quot; of the layer %4 is one too many): a map holds at most %2. Merge some classes.</source>
+        <translation>El campo %1 contiene más de %2 clases (la clase «%3» de la capa %4 es una de más): un mapa contiene como mucho %2. Combine algunas clases.</translation>
+    </message>
+    <message>
+        <source>The layer %1 holds no feature, so it gives no class. Leave it out, or choose a layer with features.</source>
+        <translation>La capa %1 no contiene ningún objeto espacial, así que no da ninguna clase. Quítela o elija una capa con objetos espaciales.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no feature with a class: the field %2 is empty in all its %3 features. Fill in the classes, or leave out the layer.</source>
+        <translation>La capa %1 no tiene ningún objeto espacial con clase: el campo %2 está vacío en sus %3 objetos espaciales. Rellene las clases o quite la capa.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds one class only in the training layers (%2): a map needs at least two. Add features of other classes.</source>
+        <translation>El campo %1 contiene una sola clase en las capas de entrenamiento (%2): un mapa necesita al menos dos. Añada objetos espaciales de otras clases.</translation>
+    </message>
 </context>
 <context>
     <name>ArboluxProcessing</name>
@@ -771,6 +1043,34 @@ Error: %2</translation>
     <message>
         <source>%1 (odd, %2 to %3)</source>
         <translation>%1 (impar, de %2 a %3)</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a raster read through GDAL; Arbolux classifies raster files (GeoTIFF and the other formats GDAL reads).</source>
+        <translation>La capa %1 no es un ráster leído mediante GDAL; Arbolux clasifica archivos ráster (GeoTIFF y los demás formatos que lee GDAL).</translation>
+    </message>
+    <message>
+        <source>No raster to classify: choose at least one raster layer for &quot;%1&quot;.</source>
+        <translation>No hay ningún ráster que clasificar: elija al menos una capa ráster para «%1».</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a vector layer with geometry, so it cannot mark where its classes are.</source>
+        <translation>La capa %1 no es una capa vectorial con geometría, así que no puede marcar dónde están sus clases.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a vector layer with geometry, so it cannot mark presence or absence.</source>
+        <translation>La capa %1 no es una capa vectorial con geometría, así que no puede marcar presencia ni ausencia.</translation>
+    </message>
+    <message>
+        <source>Presense or absence layer(s) are not specified: choose at least one layer for &quot;%1&quot;, or train from layers with a class field instead.</source>
+        <translation>No se han indicado las capas de presencia o de ausencia: elija al menos una capa para «%1», o entrene en su lugar con capas con un campo de clase.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a raster read through GDAL.</source>
+        <translation>La capa %1 no es un ráster leído mediante GDAL.</translation>
+    </message>
+    <message>
+        <source>No raster layer was given for &quot;%1&quot;.</source>
+        <translation>No se indicó ninguna capa ráster para «%1».</translation>
     </message>
 </context>
 <context>
@@ -808,10 +1108,6 @@ Error: %2</translation>
     <message>
         <source>square root of the band count</source>
         <translation>raíz cuadrada del número de bandas</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs. Enabled once an output file is given.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ejecuta la clasificación y escribe el GeoTIFF de salida y sus archivos asociados. El diálogo sigue abierto para más ejecuciones. Se activa en cuanto se indica un archivo de salida.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Close the dialog. During a run it first asks whether to cancel the run; a cancelled run writes nothing.&lt;/p&gt;</source>
@@ -898,6 +1194,10 @@ Cancelar elimina todo lo que ha escrito esta ejecución; los archivos de ejecuci
     <message>
         <source>The result %1 cannot be opened as a raster layer.</source>
         <translation>No se puede abrir el resultado %1 como capa ráster.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ejecuta la clasificación y escribe el GeoTIFF de salida y sus archivos asociados. El diálogo sigue abierto para más ejecuciones.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1158,10 +1458,6 @@ Cancelar elimina todo lo que ha escrito esta ejecución; los archivos de ejecuci
         <translation>Clasificar un ráster a partir de capas de presencia y de ausencia</translation>
     </message>
     <message>
-        <source>classification,decision tree,random forest,presence,absence,train,supervised</source>
-        <translation>clasificación,árbol de decisión,bosque aleatorio,presencia,ausencia,entrenar,supervisada</translation>
-    </message>
-    <message>
         <source>Presence layers (class 1)</source>
         <translation>Capas de presencia (clase 1)</translation>
     </message>
@@ -1286,18 +1582,6 @@ Cancelar elimina todo lo que ha escrito esta ejecución; los archivos de ejecuci
         <translation>Bosque aleatorio: la semilla de sus extracciones aleatorias; la misma semilla da el mismo bosque.</translation>
     </message>
     <message>
-        <source>Trains a decision tree or a random forest on the band values under the presence layers (class 1) and the absence layers (class 0), and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
-
-Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;) and NAME_probability.tif (&quot;Presence probability&quot;). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
-
-The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
-        <translation>Entrena un árbol de decisión o un bosque aleatorio con los valores de banda bajo las capas de presencia (clase 1) y de ausencia (clase 0), y predice cada píxel en un GeoTIFF de una banda de 8 bits con la malla de la entrada. Si hay varios ráster, primero se apilan banda a banda.
-
-Junto a la salida NAME.tif escribe, como el diálogo de Arbolux: NAME_tree.yaml (ejecuciones con árbol de decisión) o NAME_forest.yaml (ejecuciones con bosque aleatorio), eliminando el modelo del otro tipo que haya dejado allí una ejecución anterior; NAME_report.json, el informe de exactitud (pliegues de validación cruzada y capas de validación); NAME_train_points.shp («Guardar los puntos de entrenamiento»), NAME_smooth.tif («Generalizar el resultado») y NAME_probability.tif («Probabilidad de presencia»). Los archivos se colocan en su sitio solo cuando toda la ejecución termina bien; una ejecución fallida o cancelada deja los archivos anteriores como estaban.
-
-Los parámetros del modelo están entre los parámetros avanzados; la información sobre herramientas de cada parámetro explica lo que hace.</translation>
-    </message>
-    <message>
         <source>Rasters</source>
         <translation>Ráster</translation>
     </message>
@@ -1306,24 +1590,12 @@ Los parámetros del modelo están entre los parámetros avanzados; la informaci�
         <translation>Los ráster que se van a clasificar; si hay varios, se apilan banda a banda, en el orden indicado, en un ráster con todas sus bandas.</translation>
     </message>
     <message>
-        <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1.</source>
-        <translation>Capas vectoriales que marcan dónde está presente la clase: cada valor de banda bajo sus puntos, líneas y polígonos es una muestra de entrenamiento de la clase 1.</translation>
-    </message>
-    <message>
-        <source>Vector layers marking where the class is absent: every band value under their points, lines and polygons is a training sample of class 0.</source>
-        <translation>Capas vectoriales que marcan dónde está ausente la clase: cada valor de banda bajo sus puntos, líneas y polígonos es una muestra de entrenamiento de la clase 0.</translation>
-    </message>
-    <message>
         <source>The model trained on the samples: one decision tree, or a random forest of trees each grown on its own draw of the samples.</source>
         <translation>El modelo entrenado con las muestras: un árbol de decisión, o un bosque aleatorio de árboles, cada uno crecido con su propia extracción de las muestras.</translation>
     </message>
     <message>
         <source>Discrete class labels (tree)</source>
         <translation>Etiquetas de clase discretas (árbol)</translation>
-    </message>
-    <message>
-        <source>Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree).</source>
-        <translation>Árbol de decisión: las hojas contienen clases (marcado) o la proporción de muestras de presencia (un árbol de regresión).</translation>
     </message>
     <message>
         <source>Save the training points</source>
@@ -1338,16 +1610,8 @@ Los parámetros del modelo están entre los parámetros avanzados; la informaci�
         <translation>Generalizar el resultado</translation>
     </message>
     <message>
-        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
-        <translation>Escribe además NAME_smooth.tif, el resultado con un filtro de mediana del tamaño de núcleo indicado abajo.</translation>
-    </message>
-    <message>
         <source>Kernel size</source>
         <translation>Tamaño del núcleo</translation>
-    </message>
-    <message>
-        <source>The width in pixels of the median filter of the generalisation.</source>
-        <translation>El ancho en píxeles del filtro de mediana de la generalización.</translation>
     </message>
     <message>
         <source>Validation presence layers</source>
@@ -1370,42 +1634,124 @@ Los parámetros del modelo están entre los parámetros avanzados; la informaci�
         <translation>Los pliegues de la validación cruzada que estima la exactitud, agrupados por objeto de entrenamiento; 0 para no estimarla.</translation>
     </message>
     <message>
-        <source>Also writes NAME_probability.tif: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
-        <translation>Escribe además NAME_probability.tif: en cada píxel, el porcentaje de árboles del bosque que votan presencia, o de presencia entre las muestras de entrenamiento de la hoja del árbol (0-100; 255 donde el mapa no tiene valor).</translation>
-    </message>
-    <message>
         <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
         <translation>El GeoTIFF de una banda de 8 bits con las predicciones; los demás archivos se escriben a su lado con su nombre base.</translation>
     </message>
-</context>
-<context>
-    <name>FoldSpinBox</name>
     <message>
-        <source>off</source>
-        <translation>desactivado</translation>
+        <source>classification,decision tree,random forest,presence,absence,train,supervised,land cover,class field,classes</source>
+        <translation>clasificación,árbol de decisión,bosque aleatorio,presencia,ausencia,entrenar,supervisada,cobertura del suelo,campo de clase,clases</translation>
+    </message>
+    <message>
+        <source>Trains a decision tree or a random forest on band values under vector layers and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
+
+Two kinds of run. From presence and absence layers: the band values under the presence layers are samples of class 1, those under the absence layers of class 0, and the map answers that one question. From training layers with a class field (&quot;Training layers (class field)&quot; and &quot;Class field&quot;, with no presence or absence layer): each feature&apos;s class is its value of the field, whole numbers 0 to 254 kept as the class codes or text names coded 1, 2, ... in sorted order; features without a class are skipped and counted in the report. The map then holds the class codes (255 where there is no data) with a colour table and the classes&apos; names, and NAME.qml beside it gives QGIS the same look. Its validation layers take a class field too (&quot;Validation class field&quot;, else the training&apos;s), and &quot;Balance the classes&quot; trains on as many samples of each class.
+
+Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;: the median of a presence and absence map, the majority of a map of classes) and NAME_probability.tif (&quot;Presence probability&quot;: one band of presence, or one band per class). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
+
+A run is refused before any raster is read when a layer is given on both sides or twice, or as training and validation layer with a class field; and before training when more than half of a class&apos;s samples lie on pixels sampled for another class.
+
+The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
+        <translation>Entrena un árbol de decisión o un bosque aleatorio con los valores de banda bajo capas vectoriales y predice cada píxel en un GeoTIFF de una banda de 8 bits con la malla de la entrada. Si hay varios ráster, primero se apilan banda a banda.
+
+Dos tipos de ejecución. A partir de capas de presencia y de ausencia: los valores de banda bajo las capas de presencia son muestras de la clase 1, los que están bajo las capas de ausencia, de la clase 0, y el mapa responde a esa única pregunta. A partir de capas de entrenamiento con un campo de clase («Capas de entrenamiento (campo de clase)» y «Campo de clase», sin capas de presencia ni de ausencia): la clase de cada objeto espacial es su valor del campo, números enteros de 0 a 254 que se conservan como códigos de clase o nombres de texto codificados 1, 2, ... por orden; los objetos sin clase se omiten y se cuentan en el informe. El mapa contiene entonces los códigos de clase (255 donde no hay datos) con una tabla de colores y los nombres de las clases, y NAME.qml a su lado le da en QGIS el mismo aspecto. Sus capas de validación también llevan un campo de clase («Campo de clase de validación»; si no, el del entrenamiento), y «Equilibrar las clases» entrena con el mismo número de muestras de cada clase.
+
+Junto a la salida NAME.tif escribe, como el diálogo de Arbolux: NAME_tree.yaml (ejecuciones con árbol de decisión) o NAME_forest.yaml (ejecuciones con bosque aleatorio), eliminando el modelo del otro tipo que haya dejado allí una ejecución anterior; NAME_report.json, el informe de exactitud (pliegues de validación cruzada y capas de validación); NAME_train_points.shp («Guardar los puntos de entrenamiento»), NAME_smooth.tif («Generalizar el resultado»: la mediana de un mapa de presencia y ausencia, la mayoría de un mapa de clases) y NAME_probability.tif («Probabilidad de presencia»: una banda de presencia, o una banda por clase). Los archivos se colocan en su sitio solo cuando toda la ejecución termina bien; una ejecución fallida o cancelada deja los archivos anteriores como estaban.
+
+Una ejecución se rechaza antes de leer ningún ráster cuando una capa se indica en ambos lados o dos veces, o como capa de entrenamiento y de validación con un campo de clase; y antes de entrenar cuando más de la mitad de las muestras de una clase están en píxeles muestreados para otra clase.
+
+Los parámetros del modelo están entre los parámetros avanzados; la información sobre herramientas de cada parámetro explica lo que hace.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1. Leave empty for a run from layers with a class field.</source>
+        <translation>Capas vectoriales que marcan dónde está presente la clase: cada valor de banda bajo sus puntos, líneas y polígonos es una muestra de entrenamiento de la clase 1. Déjelo vacío para una ejecución a partir de capas con un campo de clase.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is absent: every band value under their points, lines and polygons is a training sample of class 0. Leave empty for a run from layers with a class field.</source>
+        <translation>Capas vectoriales que marcan dónde está ausente la clase: cada valor de banda bajo sus puntos, líneas y polígonos es una muestra de entrenamiento de la clase 0. Déjelo vacío para una ejecución a partir de capas con un campo de clase.</translation>
+    </message>
+    <message>
+        <source>Training layers (class field)</source>
+        <translation>Capas de entrenamiento (campo de clase)</translation>
+    </message>
+    <message>
+        <source>Instead of presence and absence layers: vector layers whose features each hold their class in the class field, for a map of all their classes.</source>
+        <translation>En lugar de capas de presencia y de ausencia: capas vectoriales cuyos objetos espaciales contienen cada uno su clase en el campo de clase, para un mapa de todas sus clases.</translation>
+    </message>
+    <message>
+        <source>Class field</source>
+        <translation>Campo de clase</translation>
+    </message>
+    <message>
+        <source>The field of the training layers holding each feature&apos;s class: whole numbers 0 to 254, kept as the class codes, or text names, coded 1, 2, ... in sorted order.</source>
+        <translation>El campo de las capas de entrenamiento que contiene la clase de cada objeto espacial: números enteros de 0 a 254, que se conservan como códigos de clase, o nombres de texto, codificados 1, 2, ... por orden.</translation>
+    </message>
+    <message>
+        <source>Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree, for presence and absence runs only).</source>
+        <translation>Árbol de decisión: las hojas contienen clases (marcado) o la proporción de muestras de presencia (un árbol de regresión, solo para ejecuciones de presencia y ausencia).</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered (a map of classes: majority-filtered) with the kernel size below.</source>
+        <translation>Escribe además NAME_smooth.tif, el resultado filtrado por la mediana (en un mapa de clases: por la mayoría) con el tamaño de núcleo indicado abajo.</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median (or majority) filter of the generalisation.</source>
+        <translation>El ancho en píxeles del filtro de mediana (o de mayoría) de la generalización.</translation>
+    </message>
+    <message>
+        <source>Validation layers (class field)</source>
+        <translation>Capas de validación (campo de clase)</translation>
+    </message>
+    <message>
+        <source>Layers with a class field the map of a run from a class field is scored on in the accuracy report, never trained on.</source>
+        <translation>Capas con un campo de clase con las que se evalúa en el informe de exactitud el mapa de una ejecución a partir de un campo de clase; nunca se usan para entrenar.</translation>
+    </message>
+    <message>
+        <source>Validation class field</source>
+        <translation>Campo de clase de validación</translation>
+    </message>
+    <message>
+        <source>The field of the validation layers holding each feature&apos;s class; empty: the training layers&apos; class field.</source>
+        <translation>El campo de las capas de validación que contiene la clase de cada objeto espacial; vacío: el campo de clase de las capas de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>Balance the classes</source>
+        <translation>Equilibrar las clases</translation>
+    </message>
+    <message>
+        <source>Trains on an equal number of samples of every class: an even random subset of the larger classes, drawn with the seed.</source>
+        <translation>Entrena con el mismo número de muestras de cada clase: un subconjunto aleatorio uniforme de las clases más grandes, extraído con la semilla.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_probability.tif: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value); for a map of classes one band per class, named after it.</source>
+        <translation>Escribe además NAME_probability.tif: en cada píxel, el porcentaje de árboles del bosque que votan presencia, o de presencia entre las muestras de entrenamiento de la hoja del árbol (0-100; 255 donde el mapa no tiene valor); para un mapa de clases, una banda por clase, con su nombre.</translation>
+    </message>
+    <message>
+        <source>Map style (NAME.qml)</source>
+        <translation>Estilo del mapa (NAME.qml)</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Clases</translation>
+    </message>
+    <message>
+        <source>Classified %1 into %2 classes from their samples: %3.</source>
+        <translation>Se clasificó %1 en %2 clases a partir de sus muestras: %3.</translation>
     </message>
 </context>
 <context>
-    <name>LayerSelectorDialogBase</name>
+    <name>CommandLine</name>
     <message>
-        <source>Select layers</source>
-        <translation>Seleccionar capas</translation>
+        <source>%1 or more</source>
+        <translation>%1 o más</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The project&apos;s vector layers. Select the ones to sample for this side (Ctrl+click or Shift+click for several) and press OK; their files are only read.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Las capas vectoriales del proyecto. Seleccione las que se muestrearán para este lado (Ctrl+clic o Mayús+clic para varias) y pulse Aceptar; sus archivos solo se leen.&lt;/p&gt;</translation>
+        <source>odd, %1</source>
+        <translation>impar, %1</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nombre</translation>
+        <source>0 or %1</source>
+        <translation>0 o %1</translation>
     </message>
-    <message>
-        <source>Geometry</source>
-        <translation>Geometría</translation>
-    </message>
-</context>
-<context>
-    <name>Options</name>
     <message>
         <source>Raster to classify; repeat it to stack the bands of several rasters.</source>
         <translation>Ráster que se va a clasificar; repítalo para apilar las bandas de varios ráster.</translation>
@@ -1417,6 +1763,14 @@ Los parámetros del modelo están entre los parámetros avanzados; la informaci�
     <message>
         <source>Vector layer marking absence (class 0): a file, or PATH|layername=NAME; repeatable.</source>
         <translation>Capa vectorial que marca la ausencia (clase 0): un archivo, o PATH|layername=NAME; se puede repetir.</translation>
+    </message>
+    <message>
+        <source>Vector layer whose features (points, lines or polygons) hold their class in --class-field: a file, or PATH|layername=NAME; repeatable. The map then holds all their classes instead of presence and absence.</source>
+        <translation>Capa vectorial cuyos objetos espaciales (puntos, líneas o polígonos) contienen su clase en --class-field: un archivo, o PATH|layername=NAME; se puede repetir. El mapa contiene entonces todas sus clases en lugar de presencia y ausencia.</translation>
+    </message>
+    <message>
+        <source>The field of the --training layers holding each feature&apos;s class: whole numbers 0..254, kept as the map&apos;s codes, or text names, numbered 1..K in the order of their Unicode code points. Features whose class is empty are left out and counted in the report.</source>
+        <translation>El campo de las capas --training que contiene la clase de cada objeto espacial: números enteros 0..254, que se conservan como códigos del mapa, o nombres de texto, numerados 1..K en el orden de sus puntos de código Unicode. Los objetos con la clase vacía se omiten y se cuentan en el informe.</translation>
     </message>
     <message>
         <source>Output GeoTIFF (&quot;.tif&quot; is appended when missing).</source>
@@ -1483,6 +1837,18 @@ Los parámetros del modelo están entre los parámetros avanzados; la informaci�
         <translation>Capa vectorial de ausencia con la que se evalúa el mapa, nunca usada para entrenar; se puede repetir.</translation>
     </message>
     <message>
+        <source>Vector layer with a class field the map of a --training run is scored on, never trained on; repeatable.</source>
+        <translation>Capa vectorial con un campo de clase con la que se evalúa el mapa de una ejecución --training, nunca usada para entrenar; se puede repetir.</translation>
+    </message>
+    <message>
+        <source>The class field of the --validate layers (default: the --class-field).</source>
+        <translation>El campo de clase de las capas --validate (predeterminado: el de --class-field).</translation>
+    </message>
+    <message>
+        <source>Train on an equal number of samples of every class: as many as the smallest class has (at most --max-samples), an even random subset of the larger classes drawn with the run&apos;s seed (--seed, or its default).</source>
+        <translation>Entrenar con el mismo número de muestras de cada clase: tantas como tiene la clase más pequeña (como mucho --max-samples), un subconjunto aleatorio uniforme de las clases más grandes extraído con la semilla de la ejecución (--seed, o su valor predeterminado).</translation>
+    </message>
+    <message>
         <source>Also write &quot;_probability.tif&quot;: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
         <translation>Escribir además «_probability.tif»: en cada píxel, el porcentaje de árboles del bosque que votan presencia, o de presencia entre las muestras de entrenamiento de la hoja del árbol (0-100; 255 donde el mapa no tiene valor).</translation>
     </message>
@@ -1507,8 +1873,130 @@ Los parámetros del modelo están entre los parámetros avanzados; la informaci�
         <translation>Mostrar además las líneas de diagnóstico de la ejecución.</translation>
     </message>
     <message>
-        <source>Classifies rasters with a decision tree or a random forest trained on presence and absence layers, and writes a one-band 8-bit GeoTIFF of the predictions.</source>
-        <translation>Clasifica ráster con un árbol de decisión o un bosque aleatorio entrenado con capas de presencia y de ausencia, y escribe un GeoTIFF de una banda de 8 bits con las predicciones.</translation>
+        <source>Classifies rasters with a decision tree or a random forest trained on presence and absence layers, or on layers whose features hold their class in a field, and writes a one-band 8-bit GeoTIFF of the predictions.</source>
+        <translation>Clasifica ráster con un árbol de decisión o un bosque aleatorio entrenado con capas de presencia y de ausencia, o con capas cuyos objetos espaciales contienen su clase en un campo, y escribe un GeoTIFF de una banda de 8 bits con las predicciones.</translation>
+    </message>
+    <message>
+        <source>--window takes four whole numbers: XOFF YOFF (%1 or more) XSIZE YSIZE (%2 or more).</source>
+        <translation>--window admite cuatro números enteros: XOFF YOFF (%1 o más) XSIZE YSIZE (%2 o más).</translation>
+    </message>
+    <message>
+        <source>--training takes layers with a class field and %1 presence or absence layers: a run is trained from one kind. Leave out %1, or --training.</source>
+        <translation>--training admite capas con un campo de clase y %1 capas de presencia o de ausencia: una ejecución se entrena con un solo tipo. Quite %1, o --training.</translation>
+    </message>
+    <message>
+        <source>--training needs --class-field NAME, the field that holds each feature&apos;s class.</source>
+        <translation>--training necesita --class-field NAME, el campo que contiene la clase de cada objeto espacial.</translation>
+    </message>
+    <message>
+        <source>--no-discrete trains a regression tree, and a run from --training layers trains a classifier of their classes: leave out --no-discrete.</source>
+        <translation>--no-discrete entrena un árbol de regresión, y una ejecución a partir de capas --training entrena un clasificador de sus clases: quite --no-discrete.</translation>
+    </message>
+    <message>
+        <source>%1 scores a presence and absence run: score a run from --training layers with --validate PATH.</source>
+        <translation>%1 evalúa una ejecución de presencia y ausencia: evalúe una ejecución a partir de capas --training con --validate PATH.</translation>
+    </message>
+    <message>
+        <source>--class-field names the class field of the --training layers: add --training PATH, or leave out --class-field.</source>
+        <translation>--class-field nombra el campo de clase de las capas --training: añada --training PATH, o quite --class-field.</translation>
+    </message>
+    <message>
+        <source>--validate takes layers with a class field, which score a run from --training layers: score a presence and absence run with --validate-presence and --validate-absence.</source>
+        <translation>--validate admite capas con un campo de clase, que evalúan una ejecución a partir de capas --training: evalúe una ejecución de presencia y ausencia con --validate-presence y --validate-absence.</translation>
+    </message>
+    <message>
+        <source>--validate-class-field names the class field of the --validate layers: add --validate PATH, or leave out --validate-class-field.</source>
+        <translation>--validate-class-field nombra el campo de clase de las capas --validate: añada --validate PATH, o quite --validate-class-field.</translation>
+    </message>
+    <message>
+        <source>%1 takes the name of a field.</source>
+        <translation>%1 admite el nombre de un campo.</translation>
+    </message>
+    <message>
+        <source>No raster given: use --raster PATH.</source>
+        <translation>No se indicó ningún ráster: use --raster PATH.</translation>
+    </message>
+    <message>
+        <source>No output file given: use --output PATH.</source>
+        <translation>No se indicó ningún archivo de salida: use --output PATH.</translation>
+    </message>
+    <message>
+        <source>--output %1 names a folder: give the output file&apos;s name, such as %2.</source>
+        <translation>--output %1 nombra una carpeta: indique el nombre del archivo de salida, como %2.</translation>
+    </message>
+    <message>
+        <source>--train-only writes no classified raster: leave out %1.</source>
+        <translation>--train-only no escribe ningún ráster clasificado: quite %1.</translation>
+    </message>
+    <message>
+        <source>--model takes the path of a tree or forest file.</source>
+        <translation>--model admite la ruta de un archivo de árbol o de bosque.</translation>
+    </message>
+    <message>
+        <source>%1 is for training a model, and --model applies a saved one: leave out %1.</source>
+        <translation>%1 sirve para entrenar un modelo, y --model aplica uno guardado: quite %1.</translation>
+    </message>
+    <message>
+        <source>Presense or absence layer(s) are not specified: use --presence PATH and --absence PATH.</source>
+        <translation>No se han indicado las capas de presencia o de ausencia: use --presence PATH y --absence PATH.</translation>
+    </message>
+    <message>
+        <source>Unknown algorithm &quot;%1&quot;: use dtree or rtrees.</source>
+        <translation>Algoritmo desconocido «%1»: use dtree o rtrees.</translation>
+    </message>
+    <message>
+        <source>--discrete and --no-discrete exclude each other.</source>
+        <translation>--discrete y --no-discrete se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>%1 is a parameter of the random forest: add --algorithm rtrees, or leave out %1.</source>
+        <translation>%1 es un parámetro del bosque aleatorio: añada --algorithm rtrees, o quite %1.</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number, not &quot;%2&quot;.</source>
+        <translation>%1 admite un número entero, no «%2».</translation>
+    </message>
+    <message>
+        <source>--window takes one --raster. Stack the rasters into one first (for example with gdalbuildvrt -separate).</source>
+        <translation>--window admite un solo --raster. Apile primero los ráster en uno (por ejemplo con gdalbuildvrt -separate).</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>The no-data value &quot;%1&quot; is not a number: use --nodata V with a number, or --nodata none.</source>
+        <translation>El valor sin datos «%1» no es un número: use --nodata V con un número, o --nodata none.</translation>
+    </message>
+    <message>
+        <source> with `--algorithm rtrees`</source>
+        <translation> con `--algorithm rtrees`</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSpinBox</name>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>LayerSelectorDialogBase</name>
+    <message>
+        <source>Select layers</source>
+        <translation>Seleccionar capas</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The project&apos;s vector layers. Select the ones to sample for this side (Ctrl+click or Shift+click for several) and press OK; their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Las capas vectoriales del proyecto. Seleccione las que se muestrearán para este lado (Ctrl+clic o Mayús+clic para varias) y pulse Aceptar; sus archivos solo se leen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometría</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +2096,22 @@ Los parámetros del modelo están entre los parámetros avanzados; la informaci�
     <message>
         <source>Raster %1 does not exist.</source>
         <translation>El ráster %1 no existe.</translation>
+    </message>
+    <message>
+        <source>its classes (the node &quot;%1&quot;) do not go with its model.</source>
+        <translation>sus clases (el nodo «%1») no corresponden a su modelo.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no geometry, so it cannot mark where its classes are.</source>
+        <translation>La capa %1 no tiene geometría, así que no puede marcar dónde están sus clases.</translation>
+    </message>
+    <message>
+        <source>Trained %1 in %2 s from %3 samples of %4 classes.</source>
+        <translation>Se entrenó %1 en %2 s a partir de %3 muestras de %4 clases.</translation>
+    </message>
+    <message>
+        <source>Classified %1 in %2 s from %3 samples of %4 classes.</source>
+        <translation>Se clasificó %1 en %2 s a partir de %3 muestras de %4 clases.</translation>
     </message>
 </context>
 <context>
@@ -1830,18 +2334,6 @@ Los parámetros del modelo están entre los parámetros avanzados; la informaci�
 <context>
     <name>SmoothAlgorithm</name>
     <message>
-        <source>Generalise classification (median)</source>
-        <translation>Generalizar una clasificación (mediana)</translation>
-    </message>
-    <message>
-        <source>generalize,generalise,median,smooth,filter,classification</source>
-        <translation>generalizar,generalización,mediana,suavizar,filtro,clasificación</translation>
-    </message>
-    <message>
-        <source>Replaces every pixel of a classified raster by the median of the k x k pixels around it (edges repeated), removing isolated pixels. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an Arbolux run writes as NAME_smooth.tif.</source>
-        <translation>Sustituye cada píxel de un ráster clasificado por la mediana de los k x k píxeles que lo rodean (repitiendo los bordes), lo que elimina los píxeles aislados. La banda 1 se lee como valores de 8 bits; el resultado es un GeoTIFF de una banda de 8 bits en la misma malla, el archivo que una ejecución de Arbolux escribe como NAME_smooth.tif.</translation>
-    </message>
-    <message>
         <source>Classified raster</source>
         <translation>Ráster clasificado</translation>
     </message>
@@ -1876,6 +2368,22 @@ Los parámetros del modelo están entre los parámetros avanzados; la informaci�
     <message>
         <source>The generalised one-band 8-bit GeoTIFF, on the grid of the classified raster.</source>
         <translation>El GeoTIFF generalizado de una banda de 8 bits, en la malla del ráster clasificado.</translation>
+    </message>
+    <message>
+        <source>Generalise classification</source>
+        <translation>Generalizar una clasificación</translation>
+    </message>
+    <message>
+        <source>generalize,generalise,median,majority,smooth,filter,classification,land cover</source>
+        <translation>generalizar,generalización,mediana,mayoría,suavizar,filtro,clasificación,cobertura del suelo</translation>
+    </message>
+    <message>
+        <source>Removes isolated pixels from a classified raster. A presence and absence map (no colour table) has every pixel replaced by the median of the k x k pixels around it; a map of classes (a colour table, such as the map of an Arbolux run from layers with a class field) by the class most frequent among them, a tie keeping the pixel&apos;s own class if it is among the most frequent, else the lowest code, and it keeps its colours and class names and gets a QGIS style file (.qml) beside it. Edges are repeated; pixels without data stay so and are not counted. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an Arbolux run writes as NAME_smooth.tif.</source>
+        <translation>Elimina los píxeles aislados de un ráster clasificado. En un mapa de presencia y ausencia (sin tabla de colores), cada píxel se sustituye por la mediana de los k x k píxeles que lo rodean; en un mapa de clases (con tabla de colores, como el mapa de una ejecución de Arbolux a partir de capas con un campo de clase), por la clase más frecuente entre ellos: en caso de empate, el píxel conserva su propia clase si está entre las más frecuentes y, si no, toma el código más bajo; el mapa conserva sus colores y nombres de clase y recibe a su lado un archivo de estilo de QGIS (.qml). Los bordes se repiten; los píxeles sin datos siguen sin datos y no se cuentan. La banda 1 se lee como valores de 8 bits; el resultado es un GeoTIFF de una banda de 8 bits en la misma malla, el archivo que una ejecución de Arbolux escribe como NAME_smooth.tif.</translation>
+    </message>
+    <message>
+        <source>Cannot write the style file %1: %2</source>
+        <translation>No se puede escribir el archivo de estilo %1: %2</translation>
     </message>
 </context>
 </TS>

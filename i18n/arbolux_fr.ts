@@ -39,14 +39,6 @@
         <translation>classification,arbre de décision,forêt aléatoire,modèle,appliquer,enregistré</translation>
     </message>
     <message>
-        <source>Classifies rasters with a tree or forest file an earlier Arbolux run saved (NAME_tree.yaml or NAME_forest.yaml), without training, into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first; they must have the bands, in the same order, of the raster the model was trained on. The same model on the same raster gives, byte for byte, the map of the run that trained it.
-
-No model file is written; the NAME_tree.yaml and NAME_forest.yaml an earlier run left beside the output are removed, but the model applied. A model file Arbolux did not write, one cut short or changed, or one of another band count is refused with the reason, and nothing is written.</source>
-        <translation>Classe des rasters avec un fichier d&apos;arbre ou de forêt qu&apos;une exécution précédente d&apos;Arbolux a enregistré (NAME_tree.yaml ou NAME_forest.yaml), sans entraînement, dans un GeoTIFF 8 bits à une bande sur la grille de l&apos;entrée. Plusieurs rasters sont d&apos;abord empilés bande par bande ; ils doivent avoir les bandes, dans le même ordre, du raster sur lequel le modèle a été entraîné. Le même modèle sur le même raster donne, octet pour octet, la carte de l&apos;exécution qui l&apos;a entraîné.
-
-Aucun fichier de modèle n&apos;est écrit ; les NAME_tree.yaml et NAME_forest.yaml qu&apos;une exécution précédente a laissés à côté de la sortie sont supprimés, sauf le modèle appliqué. Un fichier de modèle qu&apos;Arbolux n&apos;a pas écrit, un fichier tronqué ou modifié, ou un modèle d&apos;un autre nombre de bandes est refusé avec la raison, et rien n&apos;est écrit.</translation>
-    </message>
-    <message>
         <source>Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml)</source>
         <translation>Modèles Arbolux (*_tree.yaml *_forest.yaml);;Fichiers YAML (*.yaml *.yml)</translation>
     </message>
@@ -87,16 +79,8 @@ Aucun fichier de modèle n&apos;est écrit ; les NAME_tree.yaml et NAME_forest.y
         <translation>Généraliser le résultat</translation>
     </message>
     <message>
-        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
-        <translation>Écrit aussi NAME_smooth.tif, le résultat passé au filtre médian avec la taille de noyau ci-dessous.</translation>
-    </message>
-    <message>
         <source>Kernel size</source>
         <translation>Taille du noyau</translation>
-    </message>
-    <message>
-        <source>The width in pixels of the median filter of the generalisation.</source>
-        <translation>La largeur en pixels du filtre médian de la généralisation.</translation>
     </message>
     <message>
         <source>Also writes NAME_probability.tif, the presence probability of a saved forest: per pixel the percentage of its trees voting presence (0-100; 255 where the map has no value).</source>
@@ -105,6 +89,30 @@ Aucun fichier de modèle n&apos;est écrit ; les NAME_tree.yaml et NAME_forest.y
     <message>
         <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
         <translation>Le GeoTIFF 8 bits à une bande des prédictions ; les autres fichiers sont écrits à côté sous son nom de base.</translation>
+    </message>
+    <message>
+        <source>Classifies rasters with a tree or forest file an earlier Arbolux run saved (NAME_tree.yaml or NAME_forest.yaml), without training, into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first; they must have the bands, in the same order, of the raster the model was trained on. The same model on the same raster gives, byte for byte, the map of the run that trained it. A model trained from layers with a class field keeps its classes: the map holds their codes with their colours and names, NAME.qml beside it gives QGIS the same look, the generalisation is a majority filter and the probability has one band per class.
+
+No model file is written; the NAME_tree.yaml and NAME_forest.yaml an earlier run left beside the output are removed, but the model applied. A model file Arbolux did not write, one cut short or changed, or one of another band count is refused with the reason, and nothing is written.</source>
+        <translation>Classe des rasters avec un fichier d&apos;arbre ou de forêt qu&apos;une exécution précédente d&apos;Arbolux a enregistré (NAME_tree.yaml ou NAME_forest.yaml), sans entraînement, dans un GeoTIFF 8 bits à une bande sur la grille de l&apos;entrée. Plusieurs rasters sont d&apos;abord empilés bande par bande ; ils doivent avoir les bandes, dans le même ordre, du raster sur lequel le modèle a été entraîné. Le même modèle sur le même raster donne, octet pour octet, la carte de l&apos;exécution qui l&apos;a entraîné. Un modèle entraîné à partir de couches avec un champ de classe garde ses classes : la carte contient leurs codes avec leurs couleurs et leurs noms, NAME.qml à côté lui donne le même aspect dans QGIS, la généralisation est un filtre majoritaire et la probabilité a une bande par classe.
+
+Aucun fichier de modèle n&apos;est écrit ; les NAME_tree.yaml et NAME_forest.yaml qu&apos;une exécution précédente a laissés à côté de la sortie sont supprimés, sauf le modèle appliqué. Un fichier de modèle qu&apos;Arbolux n&apos;a pas écrit, un fichier tronqué ou modifié, ou un modèle d&apos;un autre nombre de bandes est refusé avec la raison, et rien n&apos;est écrit.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered (a map of classes: majority-filtered) with the kernel size below.</source>
+        <translation>Écrit aussi NAME_smooth.tif, le résultat passé au filtre médian (pour une carte de classes : au filtre majoritaire) avec la taille de noyau ci-dessous.</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median (or majority) filter of the generalisation.</source>
+        <translation>La largeur en pixels du filtre médian (ou majoritaire) de la généralisation.</translation>
+    </message>
+    <message>
+        <source>Map style (NAME.qml)</source>
+        <translation>Style de la carte (NAME.qml)</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
     </message>
 </context>
 <context>
@@ -761,6 +769,270 @@ Erreur : %2</translation>
         <source>%1 has no layer named %2.</source>
         <translation>%1 n&apos;a pas de couche nommée %2.</translation>
     </message>
+    <message>
+        <source>  overall accuracy %1, kappa %2, macro-F1 %3</source>
+        <translation>  exactitude globale %1, kappa %2, macro-F1 %3</translation>
+    </message>
+    <message>
+        <source>  %1: producer&apos;s accuracy %2, user&apos;s accuracy %3, F1 %4 (%5 samples)</source>
+        <translation>  %1 : exactitude du producteur %2, exactitude de l&apos;utilisateur %3, F1 %4 (%5 échantillons)</translation>
+    </message>
+    <message>
+        <source>  confusion matrix (rows reference, columns predicted):</source>
+        <translation>  matrice de confusion (lignes : référence, colonnes : prédiction) :</translation>
+    </message>
+    <message>
+        <source>  %1 samples of a class the map does not have are left out of these figures</source>
+        <translation>  %1 échantillons d&apos;une classe que la carte n&apos;a pas sont exclus de ces chiffres</translation>
+    </message>
+    <message>
+        <source>Training samples: %1; layers %2</source>
+        <translation>Échantillons d&apos;entraînement : %1 ; couches %2</translation>
+    </message>
+    <message>
+        <source>; %1 features with an empty class left out</source>
+        <translation>; %1 entités à la classe vide écartées</translation>
+    </message>
+    <message>
+        <source>Validation layers, %1 samples (%2 of them also training pixels):</source>
+        <translation>Couches de validation, %1 échantillons (dont %2 aussi pixels d&apos;entraînement) :</translation>
+    </message>
+    <message>
+        <source>Training fit: overall accuracy %1, kappa %2, macro-F1 %3</source>
+        <translation>Ajustement à l&apos;entraînement : exactitude globale %1, kappa %2, macro-F1 %3</translation>
+    </message>
+    <message>
+        <source>, macro-F1 %1</source>
+        <translation>, macro-F1 %1</translation>
+    </message>
+    <message>
+        <source>it has no band</source>
+        <translation>il n&apos;a aucune bande</translation>
+    </message>
+    <message>
+        <source>Cannot write the classes&apos; colours and names on %1: %2</source>
+        <translation>Impossible d&apos;écrire les couleurs et les noms des classes dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the style file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de style %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 and %3 in %4: %5</source>
+        <translation>%1 dans %2 et %3 dans %4 : %5</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 %3 samples lie on pixels that are %4 samples too (%5): the layers contradict each other there, so no model can learn %3 from them. Check that the presence and absence layers mark different places.</source>
+        <translation>%1 des %2 échantillons de la classe %3 se trouvent sur des pixels qui sont aussi des échantillons de la classe %4 (%5) : les couches s&apos;y contredisent, si bien qu&apos;aucun modèle ne peut en apprendre la classe %3. Vérifiez que les couches de présence et d&apos;absence marquent des endroits différents.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 samples of class %3 lie on pixels that are samples of another class too (%4): the layers contradict each other there, so no model can learn that class from them. Check where these features overlap.</source>
+        <translation>%1 des %2 échantillons de la classe %3 se trouvent sur des pixels qui sont aussi des échantillons d&apos;une autre classe (%4) : les couches s&apos;y contredisent, si bien qu&apos;aucun modèle ne peut en apprendre cette classe. Vérifiez où ces entités se chevauchent.</translation>
+    </message>
+    <message>
+        <source>%1 pixels hold samples of more than one class (%2), so the model is trained on contradicting labels there. Check where these features overlap.</source>
+        <translation>%1 pixels portent des échantillons de plus d&apos;une classe (%2) : le modèle y est donc entraîné sur des étiquettes contradictoires. Vérifiez où ces entités se chevauchent.</translation>
+    </message>
+    <message>
+        <source>Only %1 samples of class %2 were collected (fewer than %3): the model and its accuracy figures are unreliable. Add features of that class.</source>
+        <translation>Seuls %1 échantillons de la classe %2 ont été collectés (moins de %3) : le modèle et ses chiffres d&apos;exactitude ne sont pas fiables. Ajoutez des entités de cette classe.</translation>
+    </message>
+    <message>
+        <source>Each of the %1 validation samples lies on a pixel that the validation layers give two classes, so the map cannot be scored on them and the report has no validation part. Give validation layers that mark each class in places of its own.</source>
+        <translation>Chacun des %1 échantillons de validation se trouve sur un pixel auquel les couches de validation donnent deux classes : la carte ne peut donc pas être évaluée sur eux et le rapport n&apos;a pas de partie validation. Donnez des couches de validation qui marquent chaque classe à des endroits qui lui sont propres.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 validation samples lie on %3 pixels that the validation layers give two classes (%4): they are left out of the validation scores. Check where these layers overlap.</source>
+        <translation>%1 des %2 échantillons de validation se trouvent sur %3 pixels auxquels les couches de validation donnent deux classes (%4) : ils sont exclus des scores de validation. Vérifiez où ces couches se chevauchent.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave samples of one class only (%1: %2 samples) inside the raster, so the map cannot be scored on them and the report has no validation part. Give validation features of two classes or more that overlap the raster.</source>
+        <translation>Les couches de validation n&apos;ont donné à l&apos;intérieur du raster que des échantillons d&apos;une seule classe (%1 : %2 échantillons) : la carte ne peut donc pas être évaluée sur eux et le rapport n&apos;a pas de partie validation. Donnez des entités de validation de deux classes ou plus qui recouvrent le raster.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave no sample of the map&apos;s classes inside the raster (only of the classes %1), so the report has no validation part. Give validation features of the classes the model is trained on.</source>
+        <translation>Les couches de validation n&apos;ont donné à l&apos;intérieur du raster aucun échantillon des classes de la carte (seulement des classes %1) : le rapport n&apos;a donc pas de partie validation. Donnez des entités de validation des classes sur lesquelles le modèle est entraîné.</translation>
+    </message>
+    <message>
+        <source>%1 validation samples are of classes the map does not have (%2): they are left out of the validation scores. Give the training layers features of these classes, or leave them out of the validation layers.</source>
+        <translation>%1 échantillons de validation sont de classes que la carte n&apos;a pas (%2) : ils sont exclus des scores de validation. Donnez aux couches d&apos;entraînement des entités de ces classes, ou retirez-les des couches de validation.</translation>
+    </message>
+    <message>
+        <source>The validation scores rest on few samples (%1; fewer than %2 of a class), so they say little about how accurate the map is, however high they are. Add validation features of these classes.</source>
+        <translation>Les scores de validation reposent sur peu d&apos;échantillons (%1 ; moins de %2 pour une classe) : ils disent donc peu de chose de l&apos;exactitude de la carte, si élevés soient-ils. Ajoutez des entités de validation de ces classes.</translation>
+    </message>
+    <message>
+        <source>No accuracy estimate by cross-validation: all samples of class %1 lie in one feature and one %2 x %2 pixel block, so no fold can hold them out and still train on that class. Add features of that class, or give validation layers.</source>
+        <translation>Pas d&apos;estimation de l&apos;exactitude par validation croisée : tous les échantillons de la classe %1 se trouvent dans une seule entité et un seul bloc de %2 x %2 pixels, si bien qu&apos;aucun pli ne peut les mettre de côté et entraîner encore sur cette classe. Ajoutez des entités de cette classe, ou donnez des couches de validation.</translation>
+    </message>
+    <message>
+        <source>No accuracy estimate by cross-validation: the training samples are of one class only.</source>
+        <translation>Pas d&apos;estimation de l&apos;exactitude par validation croisée : les échantillons d&apos;entraînement ne sont que d&apos;une seule classe.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not writable: %2.</source>
+        <translation>Le dossier %1 n&apos;est pas accessible en écriture : %2.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a training layer, so each of its samples would count twice. Give it once.</source>
+        <translation>La couche %1 est donnée deux fois comme couche d&apos;entraînement : chacun de ses échantillons compterait donc deux fois. Donnez-la une seule fois.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a validation layer, so the map would be scored twice on each of its samples. Give it once.</source>
+        <translation>La couche %1 est donnée deux fois comme couche de validation : la carte serait donc évaluée deux fois sur chacun de ses échantillons. Donnez-la une seule fois.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given both as a training and as a validation layer, so the map would be scored on the samples it was trained on. Give validation layers apart from the training layers.</source>
+        <translation>La couche %1 est donnée à la fois comme couche d&apos;entraînement et de validation : la carte serait donc évaluée sur les échantillons sur lesquels elle a été entraînée. Donnez des couches de validation distinctes des couches d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given both as a presence and as an absence layer, so each of its samples would be trained as both classes. Give it on one side only.</source>
+        <translation>La couche %1 est donnée à la fois comme couche de présence et d&apos;absence : chacun de ses échantillons serait donc entraîné comme les deux classes. Donnez-la d&apos;un seul côté.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given both as a presence and as an absence validation layer, so the map would be scored on the same samples as both classes. Give it on one side only.</source>
+        <translation>La couche %1 est donnée à la fois comme couche de validation de présence et d&apos;absence : la carte serait donc évaluée sur les mêmes échantillons comme les deux classes. Donnez-la d&apos;un seul côté.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a presence layer, so each of its samples would count twice. Give it once.</source>
+        <translation>La couche %1 est donnée deux fois comme couche de présence : chacun de ses échantillons compterait donc deux fois. Donnez-la une seule fois.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as an absence layer, so each of its samples would count twice. Give it once.</source>
+        <translation>La couche %1 est donnée deux fois comme couche d&apos;absence : chacun de ses échantillons compterait donc deux fois. Donnez-la une seule fois.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a presence validation layer, so the map would be scored twice on each of its samples. Give it once.</source>
+        <translation>La couche %1 est donnée deux fois comme couche de validation de présence : la carte serait donc évaluée deux fois sur chacun de ses échantillons. Donnez-la une seule fois.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as an absence validation layer, so the map would be scored twice on each of its samples. Give it once.</source>
+        <translation>La couche %1 est donnée deux fois comme couche de validation d&apos;absence : la carte serait donc évaluée deux fois sur chacun de ses échantillons. Donnez-la une seule fois.</translation>
+    </message>
+    <message>
+        <source>A run is trained either from layers with a class field or from presence and absence layers, not from both. Give one kind of training layer.</source>
+        <translation>Une exécution est entraînée soit à partir de couches avec un champ de classe, soit à partir de couches de présence et d&apos;absence, pas des deux. Donnez un seul type de couche d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>The training layers with a class field need the name of that field: choose the field that holds each feature&apos;s class.</source>
+        <translation>Les couches d&apos;entraînement avec un champ de classe ont besoin du nom de ce champ : choisissez le champ qui contient la classe de chaque entité.</translation>
+    </message>
+    <message>
+        <source>A run from layers with a class field trains a classification tree, whose values are class codes: the regression tree takes presence and absence layers only. Turn discrete classes on.</source>
+        <translation>Une exécution à partir de couches avec un champ de classe entraîne un arbre de classification, dont les valeurs sont des codes de classe : l&apos;arbre de régression ne prend que des couches de présence et d&apos;absence. Activez les classes discrètes.</translation>
+    </message>
+    <message>
+        <source>Validation layers with a class field score a run trained from layers with a class field. Give training layers with a class field, or score a presence and absence run on presence and absence validation layers.</source>
+        <translation>Les couches de validation avec un champ de classe évaluent une exécution entraînée à partir de couches avec un champ de classe. Donnez des couches d&apos;entraînement avec un champ de classe, ou évaluez une exécution de présence et d&apos;absence sur des couches de validation de présence et d&apos;absence.</translation>
+    </message>
+    <message>
+        <source>Presence and absence validation layers score a presence and absence run. Score a run from layers with a class field on validation layers with a class field.</source>
+        <translation>Les couches de validation de présence et d&apos;absence évaluent une exécution de présence et d&apos;absence. Évaluez une exécution à partir de couches avec un champ de classe sur des couches de validation avec un champ de classe.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which belongs to one of the layers with a class field. Please choose another output file.</source>
+        <translation>L&apos;exécution supprimerait %1, qui appartient à l&apos;une des couches avec un champ de classe. Veuillez choisir un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which belongs to one of the layers with a class field. Please choose another output file.</source>
+        <translation>L&apos;exécution écrirait %1, qui appartient à l&apos;une des couches avec un champ de classe. Veuillez choisir un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>%1 samples fell on pixels without data. %2</source>
+        <translation>%1 échantillons sont tombés sur des pixels sans données. %2</translation>
+    </message>
+    <message>
+        <source>No training samples were collected from the training layers. %1</source>
+        <translation>Aucun échantillon d&apos;entraînement n&apos;a été collecté dans les couches d&apos;entraînement. %1</translation>
+    </message>
+    <message>
+        <source>Training samples were collected for one class only, %1: a map needs at least two. No sample was collected for %2; their features may lie outside the raster. %3</source>
+        <translation>Des échantillons d&apos;entraînement n&apos;ont été collectés que pour une seule classe, %1 : une carte en demande au moins deux. Aucun échantillon n&apos;a été collecté pour %2 ; leurs entités se trouvent peut-être hors du raster. %3</translation>
+    </message>
+    <message>
+        <source>No training sample was collected for %1: their features lie outside the raster or on pixels without data, so the map cannot show them.</source>
+        <translation>Aucun échantillon d&apos;entraînement n&apos;a été collecté pour %1 : leurs entités se trouvent hors du raster ou sur des pixels sans données, si bien que la carte ne peut pas les montrer.</translation>
+    </message>
+    <message>
+        <source>%1 gave %2</source>
+        <translation>%1 a donné %2</translation>
+    </message>
+    <message>
+        <source>The classes are balanced (the balanceClasses setting or --balance): each is trained on %1 samples, an even random subset of the larger ones (%2).</source>
+        <translation>Les classes sont équilibrées (le paramètre balanceClasses ou --balance) : chacune est entraînée sur %1 échantillons, un sous-ensemble aléatoire uniforme des plus grandes (%2).</translation>
+    </message>
+    <message>
+        <source>The training layers gave %2 samples of the class %1; an even random subset of %3 of them is used (the most per class, set by the maxSamplesPerClass setting or --max-samples).</source>
+        <translation>Les couches d&apos;entraînement ont donné %2 échantillons de la classe %1 ; un sous-ensemble aléatoire uniforme de %3 d&apos;entre eux est utilisé (le maximum par classe, fixé par le paramètre maxSamplesPerClass ou --max-samples).</translation>
+    </message>
+    <message>
+        <source>There are too many training samples (%1). Use smaller training layers.</source>
+        <translation>Il y a trop d&apos;échantillons d&apos;entraînement (%1). Utilisez des couches d&apos;entraînement plus petites.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>du texte</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <translation>des nombres</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no field %2, nor any other field: choose a layer whose features hold their class in a field.</source>
+        <translation>La couche %1 n&apos;a pas de champ %2, ni aucun autre champ : choisissez une couche dont les entités contiennent leur classe dans un champ.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no field %2. Its fields are: %3. Choose the field that holds each feature&apos;s class.</source>
+        <translation>La couche %1 n&apos;a pas de champ %2. Ses champs sont : %3. Choisissez le champ qui contient la classe de chaque entité.</translation>
+    </message>
+    <message>
+        <source>The field %1 of the layer %2 holds values of the type %3: a class field holds whole numbers (the class codes, 0 to 254) or text (the class names).</source>
+        <translation>Le champ %1 de la couche %2 contient des valeurs du type %3 : un champ de classe contient des nombres entiers (les codes de classe, de 0 à 254) ou du texte (les noms de classe).</translation>
+    </message>
+    <message>
+        <source>The class field %1 holds %2 in the validation layer %3 and %4 in the training layers: give the validation layers a class field of the same kind.</source>
+        <translation>Le champ de classe %1 contient %2 dans la couche de validation %3 et %4 dans les couches d&apos;entraînement : donnez aux couches de validation un champ de classe du même type.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds %2 in the layer %3 and %4 in the layer %5: a class field holds the same kind of values in every layer, whole numbers or text.</source>
+        <translation>Le champ %1 contient %2 dans la couche %3 et %4 dans la couche %5 : un champ de classe contient le même type de valeurs dans chaque couche, des nombres entiers ou du texte.</translation>
+    </message>
+    <message>
+        <source>The field %1 of the layer %2 holds the value %3, which is not a whole number: a class field of numbers holds the class codes, whole numbers from 0 to 254.</source>
+        <translation>Le champ %1 de la couche %2 contient la valeur %3, qui n&apos;est pas un nombre entier : un champ de classe numérique contient les codes de classe, des nombres entiers de 0 à 254.</translation>
+    </message>
+    <message>
+        <source>The field %1 of the layer %2 holds the class code %3, outside 0 to 254 (255 is the map&apos;s no-data value). Number the classes from 0 to 254, or name them with text.</source>
+        <translation>Le champ %1 de la couche %2 contient le code de classe %3, hors de 0 à 254 (255 est la valeur sans données de la carte). Numérotez les classes de 0 à 254, ou nommez-les avec du texte.</translation>
+    </message>
+    <message>
+        <source>The validation layer %1 holds the class %2 in the field %3, which no training layer holds: the model cannot predict it. Leave out those features, or train on that class too.</source>
+        <translation>La couche de validation %1 contient dans le champ %3 la classe %2, qu&apos;aucune couche d&apos;entraînement ne contient : le modèle ne peut pas la prédire. Retirez ces entités, ou entraînez aussi sur cette classe.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds more than %2 classes (the class %3 of the layer %4 is one too many): a map holds at most %2. Merge some classes.</source>
+        <translation>Le champ %1 contient plus de %2 classes (la classe %3 de la couche %4 est de trop) : une carte en contient au plus %2. Fusionnez certaines classes.</translation>
+    </message>
+    <message>
+        <source>The validation layer %1 holds the class &quot;%2&quot; in the field %3, which no training layer holds: the model cannot predict it. Leave out those features, or train on that class too.</source>
+        <translation>La couche de validation %1 contient dans le champ %3 la classe « %2 », qu&apos;aucune couche d&apos;entraînement ne contient : le modèle ne peut pas la prédire. Retirez ces entités, ou entraînez aussi sur cette classe.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds more than %2 classes (the class &quot;%3&quot; of the layer %4 is one too many): a map holds at most %2. Merge some classes.</source>
+        <translation>Le champ %1 contient plus de %2 classes (la classe « %3 » de la couche %4 est de trop) : une carte en contient au plus %2. Fusionnez certaines classes.</translation>
+    </message>
+    <message>
+        <source>The layer %1 holds no feature, so it gives no class. Leave it out, or choose a layer with features.</source>
+        <translation>La couche %1 ne contient aucune entité : elle ne donne donc aucune classe. Retirez-la, ou choisissez une couche avec des entités.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no feature with a class: the field %2 is empty in all its %3 features. Fill in the classes, or leave out the layer.</source>
+        <translation>La couche %1 n&apos;a aucune entité avec une classe : le champ %2 est vide dans toutes ses %3 entités. Remplissez les classes, ou retirez la couche.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds one class only in the training layers (%2): a map needs at least two. Add features of other classes.</source>
+        <translation>Le champ %1 ne contient qu&apos;une seule classe dans les couches d&apos;entraînement (%2) : une carte en demande au moins deux. Ajoutez des entités d&apos;autres classes.</translation>
+    </message>
 </context>
 <context>
     <name>ArboluxProcessing</name>
@@ -771,6 +1043,34 @@ Erreur : %2</translation>
     <message>
         <source>%1 (odd, %2 to %3)</source>
         <translation>%1 (impaire, de %2 à %3)</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a raster read through GDAL; Arbolux classifies raster files (GeoTIFF and the other formats GDAL reads).</source>
+        <translation>La couche %1 n&apos;est pas un raster lu par GDAL ; Arbolux classe des fichiers raster (GeoTIFF et les autres formats que lit GDAL).</translation>
+    </message>
+    <message>
+        <source>No raster to classify: choose at least one raster layer for &quot;%1&quot;.</source>
+        <translation>Aucun raster à classer : choisissez au moins une couche raster pour « %1 ».</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a vector layer with geometry, so it cannot mark where its classes are.</source>
+        <translation>La couche %1 n&apos;est pas une couche vecteur avec géométrie : elle ne peut donc pas marquer où se trouvent ses classes.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a vector layer with geometry, so it cannot mark presence or absence.</source>
+        <translation>La couche %1 n&apos;est pas une couche vecteur avec géométrie : elle ne peut donc marquer ni présence ni absence.</translation>
+    </message>
+    <message>
+        <source>Presense or absence layer(s) are not specified: choose at least one layer for &quot;%1&quot;, or train from layers with a class field instead.</source>
+        <translation>Les couches de présence ou d&apos;absence ne sont pas indiquées : choisissez au moins une couche pour « %1 », ou entraînez plutôt à partir de couches avec un champ de classe.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a raster read through GDAL.</source>
+        <translation>La couche %1 n&apos;est pas un raster lu par GDAL.</translation>
+    </message>
+    <message>
+        <source>No raster layer was given for &quot;%1&quot;.</source>
+        <translation>Aucune couche raster n&apos;a été donnée pour « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -808,10 +1108,6 @@ Erreur : %2</translation>
     <message>
         <source>square root of the band count</source>
         <translation>racine carrée du nombre de bandes</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs. Enabled once an output file is given.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Lance la classification et écrit le GeoTIFF de sortie et ses fichiers associés. La boîte de dialogue reste ouverte pour d&apos;autres exécutions. Actif dès qu&apos;un fichier de sortie est indiqué.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Close the dialog. During a run it first asks whether to cancel the run; a cancelled run writes nothing.&lt;/p&gt;</source>
@@ -898,6 +1194,10 @@ L&apos;annulation supprime tout ce que cette exécution a écrit ; les fichiers 
     <message>
         <source>The result %1 cannot be opened as a raster layer.</source>
         <translation>Le résultat %1 ne peut pas être ouvert comme couche raster.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Lance la classification et écrit le GeoTIFF de sortie et ses fichiers associés. La boîte de dialogue reste ouverte pour d&apos;autres exécutions.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1158,10 +1458,6 @@ L&apos;annulation supprime tout ce que cette exécution a écrit ; les fichiers 
         <translation>Classer un raster à partir de couches de présence et d&apos;absence</translation>
     </message>
     <message>
-        <source>classification,decision tree,random forest,presence,absence,train,supervised</source>
-        <translation>classification,arbre de décision,forêt aléatoire,présence,absence,entraîner,supervisée</translation>
-    </message>
-    <message>
         <source>Presence layers (class 1)</source>
         <translation>Couches de présence (classe 1)</translation>
     </message>
@@ -1286,18 +1582,6 @@ L&apos;annulation supprime tout ce que cette exécution a écrit ; les fichiers 
         <translation>Forêt aléatoire : la graine de ses tirages aléatoires ; la même graine donne la même forêt.</translation>
     </message>
     <message>
-        <source>Trains a decision tree or a random forest on the band values under the presence layers (class 1) and the absence layers (class 0), and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
-
-Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;) and NAME_probability.tif (&quot;Presence probability&quot;). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
-
-The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
-        <translation>Entraîne un arbre de décision ou une forêt aléatoire sur les valeurs de bande sous les couches de présence (classe 1) et d&apos;absence (classe 0), et prédit chaque pixel dans un GeoTIFF 8 bits à une bande sur la grille de l&apos;entrée. Plusieurs rasters sont d&apos;abord empilés bande par bande.
-
-À côté de la sortie NAME.tif, il écrit, comme la boîte de dialogue d&apos;Arbolux : NAME_tree.yaml (exécutions avec un arbre de décision) ou NAME_forest.yaml (exécutions avec une forêt aléatoire), en supprimant le modèle de l&apos;autre type qu&apos;une exécution précédente y a laissé ; NAME_report.json, le rapport d&apos;exactitude (plis de validation croisée et couches de validation) ; NAME_train_points.shp (« Enregistrer les points d&apos;entraînement »), NAME_smooth.tif (« Généraliser le résultat ») et NAME_probability.tif (« Probabilité de présence »). Les fichiers ne sont mis en place que lorsque toute l&apos;exécution réussit ; une exécution échouée ou annulée laisse les fichiers précédents tels quels.
-
-Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;infobulle de chaque paramètre dit ce qu&apos;il fait.</translation>
-    </message>
-    <message>
         <source>Rasters</source>
         <translation>Rasters</translation>
     </message>
@@ -1306,24 +1590,12 @@ Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;i
         <translation>Les rasters à classer ; s&apos;il y en a plusieurs, ils sont empilés bande par bande, dans l&apos;ordre donné, en un raster de toutes leurs bandes.</translation>
     </message>
     <message>
-        <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1.</source>
-        <translation>Couches vecteur qui marquent où la classe est présente : chaque valeur de bande sous leurs points, lignes et polygones est un échantillon d&apos;entraînement de la classe 1.</translation>
-    </message>
-    <message>
-        <source>Vector layers marking where the class is absent: every band value under their points, lines and polygons is a training sample of class 0.</source>
-        <translation>Couches vecteur qui marquent où la classe est absente : chaque valeur de bande sous leurs points, lignes et polygones est un échantillon d&apos;entraînement de la classe 0.</translation>
-    </message>
-    <message>
         <source>The model trained on the samples: one decision tree, or a random forest of trees each grown on its own draw of the samples.</source>
         <translation>Le modèle entraîné sur les échantillons : un arbre de décision, ou une forêt aléatoire d&apos;arbres dont chacun pousse sur son propre tirage des échantillons.</translation>
     </message>
     <message>
         <source>Discrete class labels (tree)</source>
         <translation>Étiquettes de classe discrètes (arbre)</translation>
-    </message>
-    <message>
-        <source>Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree).</source>
-        <translation>Arbre de décision : les feuilles contiennent des classes (coché) ou la part d&apos;échantillons de présence (un arbre de régression).</translation>
     </message>
     <message>
         <source>Save the training points</source>
@@ -1338,16 +1610,8 @@ Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;i
         <translation>Généraliser le résultat</translation>
     </message>
     <message>
-        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
-        <translation>Écrit aussi NAME_smooth.tif, le résultat passé au filtre médian avec la taille de noyau ci-dessous.</translation>
-    </message>
-    <message>
         <source>Kernel size</source>
         <translation>Taille du noyau</translation>
-    </message>
-    <message>
-        <source>The width in pixels of the median filter of the generalisation.</source>
-        <translation>La largeur en pixels du filtre médian de la généralisation.</translation>
     </message>
     <message>
         <source>Validation presence layers</source>
@@ -1370,42 +1634,124 @@ Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;i
         <translation>Les plis de la validation croisée qui estime l&apos;exactitude, groupés par entité d&apos;entraînement ; 0 pour aucune estimation.</translation>
     </message>
     <message>
-        <source>Also writes NAME_probability.tif: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
-        <translation>Écrit aussi NAME_probability.tif : pour chaque pixel, le pourcentage des arbres de la forêt qui votent pour la présence, ou de présence parmi les échantillons d&apos;entraînement de la feuille de l&apos;arbre (0-100 ; 255 là où la carte n&apos;a pas de valeur).</translation>
-    </message>
-    <message>
         <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
         <translation>Le GeoTIFF 8 bits à une bande des prédictions ; les autres fichiers sont écrits à côté sous son nom de base.</translation>
     </message>
-</context>
-<context>
-    <name>FoldSpinBox</name>
     <message>
-        <source>off</source>
-        <translation>désactivé</translation>
+        <source>classification,decision tree,random forest,presence,absence,train,supervised,land cover,class field,classes</source>
+        <translation>classification,arbre de décision,forêt aléatoire,présence,absence,entraîner,supervisée,occupation du sol,champ de classe,classes</translation>
+    </message>
+    <message>
+        <source>Trains a decision tree or a random forest on band values under vector layers and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
+
+Two kinds of run. From presence and absence layers: the band values under the presence layers are samples of class 1, those under the absence layers of class 0, and the map answers that one question. From training layers with a class field (&quot;Training layers (class field)&quot; and &quot;Class field&quot;, with no presence or absence layer): each feature&apos;s class is its value of the field, whole numbers 0 to 254 kept as the class codes or text names coded 1, 2, ... in sorted order; features without a class are skipped and counted in the report. The map then holds the class codes (255 where there is no data) with a colour table and the classes&apos; names, and NAME.qml beside it gives QGIS the same look. Its validation layers take a class field too (&quot;Validation class field&quot;, else the training&apos;s), and &quot;Balance the classes&quot; trains on as many samples of each class.
+
+Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;: the median of a presence and absence map, the majority of a map of classes) and NAME_probability.tif (&quot;Presence probability&quot;: one band of presence, or one band per class). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
+
+A run is refused before any raster is read when a layer is given on both sides or twice, or as training and validation layer with a class field; and before training when more than half of a class&apos;s samples lie on pixels sampled for another class.
+
+The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
+        <translation>Entraîne un arbre de décision ou une forêt aléatoire sur les valeurs de bande sous des couches vecteur et prédit chaque pixel dans un GeoTIFF 8 bits à une bande sur la grille de l&apos;entrée. Plusieurs rasters sont d&apos;abord empilés bande par bande.
+
+Deux types d&apos;exécution. À partir de couches de présence et d&apos;absence : les valeurs de bande sous les couches de présence sont des échantillons de la classe 1, celles sous les couches d&apos;absence de la classe 0, et la carte répond à cette seule question. À partir de couches d&apos;entraînement avec un champ de classe (« Couches d&apos;entraînement (champ de classe) » et « Champ de classe », sans couche de présence ni d&apos;absence) : la classe de chaque entité est sa valeur du champ, des nombres entiers de 0 à 254 gardés comme codes de classe ou des noms en texte codés 1, 2, ... dans l&apos;ordre de tri ; les entités sans classe sont ignorées et comptées dans le rapport. La carte contient alors les codes de classe (255 là où il n&apos;y a pas de données) avec une table de couleurs et les noms des classes, et NAME.qml à côté lui donne le même aspect dans QGIS. Ses couches de validation prennent aussi un champ de classe (« Champ de classe de validation », sinon celui de l&apos;entraînement), et « Équilibrer les classes » entraîne sur autant d&apos;échantillons de chaque classe.
+
+À côté de la sortie NAME.tif, il écrit, comme la boîte de dialogue d&apos;Arbolux : NAME_tree.yaml (exécutions avec un arbre de décision) ou NAME_forest.yaml (exécutions avec une forêt aléatoire), en supprimant le modèle de l&apos;autre type qu&apos;une exécution précédente y a laissé ; NAME_report.json, le rapport d&apos;exactitude (plis de validation croisée et couches de validation) ; NAME_train_points.shp (« Enregistrer les points d&apos;entraînement »), NAME_smooth.tif (« Généraliser le résultat » : la médiane d&apos;une carte de présence et d&apos;absence, la majorité d&apos;une carte de classes) et NAME_probability.tif (« Probabilité de présence » : une bande de présence, ou une bande par classe). Les fichiers ne sont mis en place que lorsque toute l&apos;exécution réussit ; une exécution échouée ou annulée laisse les fichiers précédents tels quels.
+
+Une exécution est refusée avant la lecture de tout raster lorsqu&apos;une couche est donnée des deux côtés ou deux fois, ou comme couche d&apos;entraînement et de validation avec un champ de classe ; et avant l&apos;entraînement lorsque plus de la moitié des échantillons d&apos;une classe se trouvent sur des pixels échantillonnés pour une autre classe.
+
+Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;infobulle de chaque paramètre dit ce qu&apos;il fait.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1. Leave empty for a run from layers with a class field.</source>
+        <translation>Couches vecteur qui marquent où la classe est présente : chaque valeur de bande sous leurs points, lignes et polygones est un échantillon d&apos;entraînement de la classe 1. Laissez vide pour une exécution à partir de couches avec un champ de classe.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is absent: every band value under their points, lines and polygons is a training sample of class 0. Leave empty for a run from layers with a class field.</source>
+        <translation>Couches vecteur qui marquent où la classe est absente : chaque valeur de bande sous leurs points, lignes et polygones est un échantillon d&apos;entraînement de la classe 0. Laissez vide pour une exécution à partir de couches avec un champ de classe.</translation>
+    </message>
+    <message>
+        <source>Training layers (class field)</source>
+        <translation>Couches d&apos;entraînement (champ de classe)</translation>
+    </message>
+    <message>
+        <source>Instead of presence and absence layers: vector layers whose features each hold their class in the class field, for a map of all their classes.</source>
+        <translation>Au lieu de couches de présence et d&apos;absence : des couches vecteur dont chaque entité contient sa classe dans le champ de classe, pour une carte de toutes leurs classes.</translation>
+    </message>
+    <message>
+        <source>Class field</source>
+        <translation>Champ de classe</translation>
+    </message>
+    <message>
+        <source>The field of the training layers holding each feature&apos;s class: whole numbers 0 to 254, kept as the class codes, or text names, coded 1, 2, ... in sorted order.</source>
+        <translation>Le champ des couches d&apos;entraînement qui contient la classe de chaque entité : des nombres entiers de 0 à 254, gardés comme codes de classe, ou des noms en texte, codés 1, 2, ... dans l&apos;ordre de tri.</translation>
+    </message>
+    <message>
+        <source>Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree, for presence and absence runs only).</source>
+        <translation>Arbre de décision : les feuilles contiennent des classes (coché) ou la part d&apos;échantillons de présence (un arbre de régression, pour les exécutions de présence et d&apos;absence seulement).</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered (a map of classes: majority-filtered) with the kernel size below.</source>
+        <translation>Écrit aussi NAME_smooth.tif, le résultat passé au filtre médian (pour une carte de classes : au filtre majoritaire) avec la taille de noyau ci-dessous.</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median (or majority) filter of the generalisation.</source>
+        <translation>La largeur en pixels du filtre médian (ou majoritaire) de la généralisation.</translation>
+    </message>
+    <message>
+        <source>Validation layers (class field)</source>
+        <translation>Couches de validation (champ de classe)</translation>
+    </message>
+    <message>
+        <source>Layers with a class field the map of a run from a class field is scored on in the accuracy report, never trained on.</source>
+        <translation>Couches avec un champ de classe sur lesquelles la carte d&apos;une exécution à partir d&apos;un champ de classe est évaluée dans le rapport d&apos;exactitude ; jamais utilisées pour l&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>Validation class field</source>
+        <translation>Champ de classe de validation</translation>
+    </message>
+    <message>
+        <source>The field of the validation layers holding each feature&apos;s class; empty: the training layers&apos; class field.</source>
+        <translation>Le champ des couches de validation qui contient la classe de chaque entité ; vide : le champ de classe des couches d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>Balance the classes</source>
+        <translation>Équilibrer les classes</translation>
+    </message>
+    <message>
+        <source>Trains on an equal number of samples of every class: an even random subset of the larger classes, drawn with the seed.</source>
+        <translation>Entraîne sur un nombre égal d&apos;échantillons de chaque classe : un sous-ensemble aléatoire uniforme des classes plus grandes, tiré avec la graine.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_probability.tif: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value); for a map of classes one band per class, named after it.</source>
+        <translation>Écrit aussi NAME_probability.tif : pour chaque pixel, le pourcentage des arbres de la forêt qui votent pour la présence, ou de présence parmi les échantillons d&apos;entraînement de la feuille de l&apos;arbre (0-100 ; 255 là où la carte n&apos;a pas de valeur) ; pour une carte de classes, une bande par classe, nommée d&apos;après elle.</translation>
+    </message>
+    <message>
+        <source>Map style (NAME.qml)</source>
+        <translation>Style de la carte (NAME.qml)</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Classified %1 into %2 classes from their samples: %3.</source>
+        <translation>%1 a été classé en %2 classes à partir de leurs échantillons : %3.</translation>
     </message>
 </context>
 <context>
-    <name>LayerSelectorDialogBase</name>
+    <name>CommandLine</name>
     <message>
-        <source>Select layers</source>
-        <translation>Choisir des couches</translation>
+        <source>%1 or more</source>
+        <translation>%1 ou plus</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The project&apos;s vector layers. Select the ones to sample for this side (Ctrl+click or Shift+click for several) and press OK; their files are only read.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Les couches vecteur du projet. Sélectionnez celles à échantillonner pour ce côté (Ctrl+clic ou Maj+clic pour plusieurs) et appuyez sur OK ; leurs fichiers sont seulement lus.&lt;/p&gt;</translation>
+        <source>odd, %1</source>
+        <translation>impair, %1</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nom</translation>
+        <source>0 or %1</source>
+        <translation>0 ou %1</translation>
     </message>
-    <message>
-        <source>Geometry</source>
-        <translation>Géométrie</translation>
-    </message>
-</context>
-<context>
-    <name>Options</name>
     <message>
         <source>Raster to classify; repeat it to stack the bands of several rasters.</source>
         <translation>Raster à classer ; à répéter pour empiler les bandes de plusieurs rasters.</translation>
@@ -1417,6 +1763,14 @@ Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;i
     <message>
         <source>Vector layer marking absence (class 0): a file, or PATH|layername=NAME; repeatable.</source>
         <translation>Couche vecteur marquant l&apos;absence (classe 0) : un fichier, ou PATH|layername=NAME ; répétable.</translation>
+    </message>
+    <message>
+        <source>Vector layer whose features (points, lines or polygons) hold their class in --class-field: a file, or PATH|layername=NAME; repeatable. The map then holds all their classes instead of presence and absence.</source>
+        <translation>Couche vecteur dont les entités (points, lignes ou polygones) contiennent leur classe dans --class-field : un fichier, ou PATH|layername=NAME ; répétable. La carte contient alors toutes leurs classes au lieu de présence et d&apos;absence.</translation>
+    </message>
+    <message>
+        <source>The field of the --training layers holding each feature&apos;s class: whole numbers 0..254, kept as the map&apos;s codes, or text names, numbered 1..K in the order of their Unicode code points. Features whose class is empty are left out and counted in the report.</source>
+        <translation>Le champ des couches --training qui contient la classe de chaque entité : des nombres entiers 0..254, gardés comme codes de la carte, ou des noms en texte, numérotés 1..K dans l&apos;ordre de leurs points de code Unicode. Les entités dont la classe est vide sont écartées et comptées dans le rapport.</translation>
     </message>
     <message>
         <source>Output GeoTIFF (&quot;.tif&quot; is appended when missing).</source>
@@ -1483,6 +1837,18 @@ Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;i
         <translation>Couche vecteur d&apos;absence sur laquelle la carte est évaluée, jamais utilisée pour l&apos;entraînement ; répétable.</translation>
     </message>
     <message>
+        <source>Vector layer with a class field the map of a --training run is scored on, never trained on; repeatable.</source>
+        <translation>Couche vecteur avec un champ de classe sur laquelle la carte d&apos;une exécution --training est évaluée, jamais utilisée pour l&apos;entraînement ; répétable.</translation>
+    </message>
+    <message>
+        <source>The class field of the --validate layers (default: the --class-field).</source>
+        <translation>Le champ de classe des couches --validate (par défaut : celui de --class-field).</translation>
+    </message>
+    <message>
+        <source>Train on an equal number of samples of every class: as many as the smallest class has (at most --max-samples), an even random subset of the larger classes drawn with the run&apos;s seed (--seed, or its default).</source>
+        <translation>Entraîner sur un nombre égal d&apos;échantillons de chaque classe : autant qu&apos;en a la plus petite classe (au plus --max-samples), un sous-ensemble aléatoire uniforme des classes plus grandes tiré avec la graine de l&apos;exécution (--seed, ou sa valeur par défaut).</translation>
+    </message>
+    <message>
         <source>Also write &quot;_probability.tif&quot;: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
         <translation>Écrire aussi « _probability.tif » : pour chaque pixel, le pourcentage des arbres de la forêt qui votent pour la présence, ou de présence parmi les échantillons d&apos;entraînement de la feuille de l&apos;arbre (0-100 ; 255 là où la carte n&apos;a pas de valeur).</translation>
     </message>
@@ -1507,8 +1873,130 @@ Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;i
         <translation>Afficher aussi les lignes de diagnostic de l&apos;exécution.</translation>
     </message>
     <message>
-        <source>Classifies rasters with a decision tree or a random forest trained on presence and absence layers, and writes a one-band 8-bit GeoTIFF of the predictions.</source>
-        <translation>Classe des rasters avec un arbre de décision ou une forêt aléatoire entraînés sur des couches de présence et d&apos;absence, et écrit un GeoTIFF 8 bits à une bande des prédictions.</translation>
+        <source>Classifies rasters with a decision tree or a random forest trained on presence and absence layers, or on layers whose features hold their class in a field, and writes a one-band 8-bit GeoTIFF of the predictions.</source>
+        <translation>Classe des rasters avec un arbre de décision ou une forêt aléatoire entraînés sur des couches de présence et d&apos;absence, ou sur des couches dont les entités contiennent leur classe dans un champ, et écrit un GeoTIFF 8 bits à une bande des prédictions.</translation>
+    </message>
+    <message>
+        <source>--window takes four whole numbers: XOFF YOFF (%1 or more) XSIZE YSIZE (%2 or more).</source>
+        <translation>--window prend quatre nombres entiers : XOFF YOFF (%1 ou plus) XSIZE YSIZE (%2 ou plus).</translation>
+    </message>
+    <message>
+        <source>--training takes layers with a class field and %1 presence or absence layers: a run is trained from one kind. Leave out %1, or --training.</source>
+        <translation>--training prend des couches avec un champ de classe et %1 des couches de présence ou d&apos;absence : une exécution est entraînée à partir d&apos;un seul type. Retirez %1, ou --training.</translation>
+    </message>
+    <message>
+        <source>--training needs --class-field NAME, the field that holds each feature&apos;s class.</source>
+        <translation>--training a besoin de --class-field NAME, le champ qui contient la classe de chaque entité.</translation>
+    </message>
+    <message>
+        <source>--no-discrete trains a regression tree, and a run from --training layers trains a classifier of their classes: leave out --no-discrete.</source>
+        <translation>--no-discrete entraîne un arbre de régression, et une exécution à partir de couches --training entraîne un classifieur de leurs classes : retirez --no-discrete.</translation>
+    </message>
+    <message>
+        <source>%1 scores a presence and absence run: score a run from --training layers with --validate PATH.</source>
+        <translation>%1 évalue une exécution de présence et d&apos;absence : évaluez une exécution à partir de couches --training avec --validate PATH.</translation>
+    </message>
+    <message>
+        <source>--class-field names the class field of the --training layers: add --training PATH, or leave out --class-field.</source>
+        <translation>--class-field nomme le champ de classe des couches --training : ajoutez --training PATH, ou retirez --class-field.</translation>
+    </message>
+    <message>
+        <source>--validate takes layers with a class field, which score a run from --training layers: score a presence and absence run with --validate-presence and --validate-absence.</source>
+        <translation>--validate prend des couches avec un champ de classe, qui évaluent une exécution à partir de couches --training : évaluez une exécution de présence et d&apos;absence avec --validate-presence et --validate-absence.</translation>
+    </message>
+    <message>
+        <source>--validate-class-field names the class field of the --validate layers: add --validate PATH, or leave out --validate-class-field.</source>
+        <translation>--validate-class-field nomme le champ de classe des couches --validate : ajoutez --validate PATH, ou retirez --validate-class-field.</translation>
+    </message>
+    <message>
+        <source>%1 takes the name of a field.</source>
+        <translation>%1 prend le nom d&apos;un champ.</translation>
+    </message>
+    <message>
+        <source>No raster given: use --raster PATH.</source>
+        <translation>Aucun raster donné : utilisez --raster PATH.</translation>
+    </message>
+    <message>
+        <source>No output file given: use --output PATH.</source>
+        <translation>Aucun fichier de sortie donné : utilisez --output PATH.</translation>
+    </message>
+    <message>
+        <source>--output %1 names a folder: give the output file&apos;s name, such as %2.</source>
+        <translation>--output %1 nomme un dossier : donnez le nom du fichier de sortie, comme %2.</translation>
+    </message>
+    <message>
+        <source>--train-only writes no classified raster: leave out %1.</source>
+        <translation>--train-only n&apos;écrit aucun raster classé : retirez %1.</translation>
+    </message>
+    <message>
+        <source>--model takes the path of a tree or forest file.</source>
+        <translation>--model prend le chemin d&apos;un fichier d&apos;arbre ou de forêt.</translation>
+    </message>
+    <message>
+        <source>%1 is for training a model, and --model applies a saved one: leave out %1.</source>
+        <translation>%1 sert à entraîner un modèle, et --model en applique un enregistré : retirez %1.</translation>
+    </message>
+    <message>
+        <source>Presense or absence layer(s) are not specified: use --presence PATH and --absence PATH.</source>
+        <translation>Les couches de présence ou d&apos;absence ne sont pas indiquées : utilisez --presence PATH et --absence PATH.</translation>
+    </message>
+    <message>
+        <source>Unknown algorithm &quot;%1&quot;: use dtree or rtrees.</source>
+        <translation>Algorithme inconnu « %1 » : utilisez dtree ou rtrees.</translation>
+    </message>
+    <message>
+        <source>--discrete and --no-discrete exclude each other.</source>
+        <translation>--discrete et --no-discrete s&apos;excluent mutuellement.</translation>
+    </message>
+    <message>
+        <source>%1 is a parameter of the random forest: add --algorithm rtrees, or leave out %1.</source>
+        <translation>%1 est un paramètre de la forêt aléatoire : ajoutez --algorithm rtrees, ou retirez %1.</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number, not &quot;%2&quot;.</source>
+        <translation>%1 prend un nombre entier, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>--window takes one --raster. Stack the rasters into one first (for example with gdalbuildvrt -separate).</source>
+        <translation>--window prend un seul --raster. Empilez d&apos;abord les rasters en un seul (par exemple avec gdalbuildvrt -separate).</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>The no-data value &quot;%1&quot; is not a number: use --nodata V with a number, or --nodata none.</source>
+        <translation>La valeur sans données « %1 » n&apos;est pas un nombre : utilisez --nodata V avec un nombre, ou --nodata none.</translation>
+    </message>
+    <message>
+        <source> with `--algorithm rtrees`</source>
+        <translation> avec `--algorithm rtrees`</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSpinBox</name>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>LayerSelectorDialogBase</name>
+    <message>
+        <source>Select layers</source>
+        <translation>Choisir des couches</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The project&apos;s vector layers. Select the ones to sample for this side (Ctrl+click or Shift+click for several) and press OK; their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Les couches vecteur du projet. Sélectionnez celles à échantillonner pour ce côté (Ctrl+clic ou Maj+clic pour plusieurs) et appuyez sur OK ; leurs fichiers sont seulement lus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Géométrie</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +2096,22 @@ Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;i
     <message>
         <source>Raster %1 does not exist.</source>
         <translation>Le raster %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>its classes (the node &quot;%1&quot;) do not go with its model.</source>
+        <translation>ses classes (le nœud « %1 ») ne correspondent pas à son modèle.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no geometry, so it cannot mark where its classes are.</source>
+        <translation>La couche %1 n&apos;a pas de géométrie : elle ne peut donc pas marquer où se trouvent ses classes.</translation>
+    </message>
+    <message>
+        <source>Trained %1 in %2 s from %3 samples of %4 classes.</source>
+        <translation>%1 entraîné en %2 s à partir de %3 échantillons de %4 classes.</translation>
+    </message>
+    <message>
+        <source>Classified %1 in %2 s from %3 samples of %4 classes.</source>
+        <translation>%1 classé en %2 s à partir de %3 échantillons de %4 classes.</translation>
     </message>
 </context>
 <context>
@@ -1830,18 +2334,6 @@ Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;i
 <context>
     <name>SmoothAlgorithm</name>
     <message>
-        <source>Generalise classification (median)</source>
-        <translation>Généraliser une classification (médiane)</translation>
-    </message>
-    <message>
-        <source>generalize,generalise,median,smooth,filter,classification</source>
-        <translation>généraliser,généralisation,médiane,lisser,filtre,classification</translation>
-    </message>
-    <message>
-        <source>Replaces every pixel of a classified raster by the median of the k x k pixels around it (edges repeated), removing isolated pixels. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an Arbolux run writes as NAME_smooth.tif.</source>
-        <translation>Remplace chaque pixel d&apos;un raster classé par la médiane des k x k pixels qui l&apos;entourent (bords répétés), ce qui supprime les pixels isolés. La bande 1 est lue en valeurs 8 bits ; le résultat est un GeoTIFF 8 bits à une bande sur la même grille, le fichier qu&apos;une exécution d&apos;Arbolux écrit sous le nom NAME_smooth.tif.</translation>
-    </message>
-    <message>
         <source>Classified raster</source>
         <translation>Raster classé</translation>
     </message>
@@ -1876,6 +2368,22 @@ Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;i
     <message>
         <source>The generalised one-band 8-bit GeoTIFF, on the grid of the classified raster.</source>
         <translation>Le GeoTIFF généralisé 8 bits à une bande, sur la grille du raster classé.</translation>
+    </message>
+    <message>
+        <source>Generalise classification</source>
+        <translation>Généraliser une classification</translation>
+    </message>
+    <message>
+        <source>generalize,generalise,median,majority,smooth,filter,classification,land cover</source>
+        <translation>généraliser,généralisation,médiane,majorité,lisser,filtre,classification,occupation du sol</translation>
+    </message>
+    <message>
+        <source>Removes isolated pixels from a classified raster. A presence and absence map (no colour table) has every pixel replaced by the median of the k x k pixels around it; a map of classes (a colour table, such as the map of an Arbolux run from layers with a class field) by the class most frequent among them, a tie keeping the pixel&apos;s own class if it is among the most frequent, else the lowest code, and it keeps its colours and class names and gets a QGIS style file (.qml) beside it. Edges are repeated; pixels without data stay so and are not counted. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an Arbolux run writes as NAME_smooth.tif.</source>
+        <translation>Supprime les pixels isolés d&apos;un raster classé. Dans une carte de présence et d&apos;absence (sans table de couleurs), chaque pixel est remplacé par la médiane des k x k pixels qui l&apos;entourent ; dans une carte de classes (avec une table de couleurs, comme la carte d&apos;une exécution d&apos;Arbolux à partir de couches avec un champ de classe), par la classe la plus fréquente parmi eux, une égalité gardant la classe du pixel si elle est parmi les plus fréquentes, sinon le code le plus bas ; la carte garde ses couleurs et ses noms de classe et reçoit à côté un fichier de style QGIS (.qml). Les bords sont répétés ; les pixels sans données le restent et ne sont pas comptés. La bande 1 est lue en valeurs 8 bits ; le résultat est un GeoTIFF 8 bits à une bande sur la même grille, le fichier qu&apos;une exécution d&apos;Arbolux écrit sous le nom NAME_smooth.tif.</translation>
+    </message>
+    <message>
+        <source>Cannot write the style file %1: %2</source>
+        <translation>Impossible d&apos;écrire le fichier de style %1 : %2</translation>
     </message>
 </context>
 </TS>

@@ -39,14 +39,6 @@
         <translation>classificação,árvore de decisão,floresta aleatória,modelo,aplicar,salvo</translation>
     </message>
     <message>
-        <source>Classifies rasters with a tree or forest file an earlier Arbolux run saved (NAME_tree.yaml or NAME_forest.yaml), without training, into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first; they must have the bands, in the same order, of the raster the model was trained on. The same model on the same raster gives, byte for byte, the map of the run that trained it.
-
-No model file is written; the NAME_tree.yaml and NAME_forest.yaml an earlier run left beside the output are removed, but the model applied. A model file Arbolux did not write, one cut short or changed, or one of another band count is refused with the reason, and nothing is written.</source>
-        <translation>Classifica rasters com um arquivo de árvore ou de floresta salvo por uma execução anterior do Arbolux (NAME_tree.yaml ou NAME_forest.yaml), sem treinamento, em um GeoTIFF de uma banda de 8 bits com a grade da entrada. Vários rasters são antes empilhados banda a banda; eles devem ter as bandas, na mesma ordem, do raster em que o modelo foi treinado. O mesmo modelo no mesmo raster gera, byte a byte, o mapa da execução que o treinou.
-
-Nenhum arquivo de modelo é gravado; os NAME_tree.yaml e NAME_forest.yaml que uma execução anterior deixou ao lado da saída são removidos, exceto o modelo aplicado. Um arquivo de modelo que o Arbolux não gravou, um arquivo truncado ou alterado, ou um modelo de outro número de bandas é recusado com o motivo, e nada é gravado.</translation>
-    </message>
-    <message>
         <source>Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml)</source>
         <translation>Modelos do Arbolux (*_tree.yaml *_forest.yaml);;Arquivos YAML (*.yaml *.yml)</translation>
     </message>
@@ -87,16 +79,8 @@ Nenhum arquivo de modelo é gravado; os NAME_tree.yaml e NAME_forest.yaml que um
         <translation>Generalizar o resultado</translation>
     </message>
     <message>
-        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
-        <translation>Grava também NAME_smooth.tif, o resultado com filtro de mediana do tamanho de kernel indicado abaixo.</translation>
-    </message>
-    <message>
         <source>Kernel size</source>
         <translation>Tamanho do kernel</translation>
-    </message>
-    <message>
-        <source>The width in pixels of the median filter of the generalisation.</source>
-        <translation>A largura em pixels do filtro de mediana da generalização.</translation>
     </message>
     <message>
         <source>Also writes NAME_probability.tif, the presence probability of a saved forest: per pixel the percentage of its trees voting presence (0-100; 255 where the map has no value).</source>
@@ -105,6 +89,30 @@ Nenhum arquivo de modelo é gravado; os NAME_tree.yaml e NAME_forest.yaml que um
     <message>
         <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
         <translation>O GeoTIFF de uma banda de 8 bits com as previsões; os demais arquivos são gravados ao lado dele com seu nome base.</translation>
+    </message>
+    <message>
+        <source>Classifies rasters with a tree or forest file an earlier Arbolux run saved (NAME_tree.yaml or NAME_forest.yaml), without training, into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first; they must have the bands, in the same order, of the raster the model was trained on. The same model on the same raster gives, byte for byte, the map of the run that trained it. A model trained from layers with a class field keeps its classes: the map holds their codes with their colours and names, NAME.qml beside it gives QGIS the same look, the generalisation is a majority filter and the probability has one band per class.
+
+No model file is written; the NAME_tree.yaml and NAME_forest.yaml an earlier run left beside the output are removed, but the model applied. A model file Arbolux did not write, one cut short or changed, or one of another band count is refused with the reason, and nothing is written.</source>
+        <translation>Classifica rasters com um arquivo de árvore ou de floresta salvo por uma execução anterior do Arbolux (NAME_tree.yaml ou NAME_forest.yaml), sem treinamento, em um GeoTIFF de uma banda de 8 bits com a grade da entrada. Vários rasters são antes empilhados banda a banda; eles devem ter as bandas, na mesma ordem, do raster em que o modelo foi treinado. O mesmo modelo no mesmo raster gera, byte a byte, o mapa da execução que o treinou. Um modelo treinado a partir de camadas com um campo de classe mantém suas classes: o mapa contém seus códigos com suas cores e nomes, NAME.qml ao lado dá ao QGIS a mesma aparência, a generalização é um filtro de maioria e a probabilidade tem uma banda por classe.
+
+Nenhum arquivo de modelo é gravado; os NAME_tree.yaml e NAME_forest.yaml que uma execução anterior deixou ao lado da saída são removidos, exceto o modelo aplicado. Um arquivo de modelo que o Arbolux não gravou, um arquivo truncado ou alterado, ou um modelo de outro número de bandas é recusado com o motivo, e nada é gravado.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered (a map of classes: majority-filtered) with the kernel size below.</source>
+        <translation>Grava também NAME_smooth.tif, o resultado com filtro de mediana (em um mapa de classes: com filtro de maioria) com o tamanho de kernel abaixo.</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median (or majority) filter of the generalisation.</source>
+        <translation>A largura em pixels do filtro de mediana (ou de maioria) da generalização.</translation>
+    </message>
+    <message>
+        <source>Map style (NAME.qml)</source>
+        <translation>Estilo do mapa (NAME.qml)</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
     </message>
 </context>
 <context>
@@ -761,6 +769,270 @@ Erro: %2</translation>
         <source>%1 has no layer named %2.</source>
         <translation>%1 não tem nenhuma camada chamada %2.</translation>
     </message>
+    <message>
+        <source>  overall accuracy %1, kappa %2, macro-F1 %3</source>
+        <translation>  exatidão global %1, kappa %2, macro-F1 %3</translation>
+    </message>
+    <message>
+        <source>  %1: producer&apos;s accuracy %2, user&apos;s accuracy %3, F1 %4 (%5 samples)</source>
+        <translation>  %1: exatidão do produtor %2, exatidão do usuário %3, F1 %4 (%5 amostras)</translation>
+    </message>
+    <message>
+        <source>  confusion matrix (rows reference, columns predicted):</source>
+        <translation>  matriz de confusão (linhas: referência; colunas: previsão):</translation>
+    </message>
+    <message>
+        <source>  %1 samples of a class the map does not have are left out of these figures</source>
+        <translation>  %1 amostras de uma classe que o mapa não tem ficam fora destes números</translation>
+    </message>
+    <message>
+        <source>Training samples: %1; layers %2</source>
+        <translation>Amostras de treinamento: %1; camadas %2</translation>
+    </message>
+    <message>
+        <source>; %1 features with an empty class left out</source>
+        <translation>; %1 feições com a classe vazia descartadas</translation>
+    </message>
+    <message>
+        <source>Validation layers, %1 samples (%2 of them also training pixels):</source>
+        <translation>Camadas de validação, %1 amostras (%2 delas também pixels de treinamento):</translation>
+    </message>
+    <message>
+        <source>Training fit: overall accuracy %1, kappa %2, macro-F1 %3</source>
+        <translation>Ajuste ao treinamento: exatidão global %1, kappa %2, macro-F1 %3</translation>
+    </message>
+    <message>
+        <source>, macro-F1 %1</source>
+        <translation>, macro-F1 %1</translation>
+    </message>
+    <message>
+        <source>it has no band</source>
+        <translation>ele não tem nenhuma banda</translation>
+    </message>
+    <message>
+        <source>Cannot write the classes&apos; colours and names on %1: %2</source>
+        <translation>Não é possível gravar as cores e os nomes das classes em %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the style file %1: %2</source>
+        <translation>Não é possível gravar o arquivo de estilo %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 in %2 and %3 in %4: %5</source>
+        <translation>%1 em %2 e %3 em %4: %5</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 %3 samples lie on pixels that are %4 samples too (%5): the layers contradict each other there, so no model can learn %3 from them. Check that the presence and absence layers mark different places.</source>
+        <translation>%1 das %2 amostras de %3 estão em pixels que também são amostras de %4 (%5): ali as camadas se contradizem, de modo que nenhum modelo pode aprender %3 com elas. Verifique se as camadas de presença e de ausência marcam lugares diferentes.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 samples of class %3 lie on pixels that are samples of another class too (%4): the layers contradict each other there, so no model can learn that class from them. Check where these features overlap.</source>
+        <translation>%1 das %2 amostras da classe %3 estão em pixels que também são amostras de outra classe (%4): ali as camadas se contradizem, de modo que nenhum modelo pode aprender essa classe com elas. Verifique onde essas feições se sobrepõem.</translation>
+    </message>
+    <message>
+        <source>%1 pixels hold samples of more than one class (%2), so the model is trained on contradicting labels there. Check where these features overlap.</source>
+        <translation>%1 pixels contêm amostras de mais de uma classe (%2), de modo que ali o modelo é treinado com rótulos contraditórios. Verifique onde essas feições se sobrepõem.</translation>
+    </message>
+    <message>
+        <source>Only %1 samples of class %2 were collected (fewer than %3): the model and its accuracy figures are unreliable. Add features of that class.</source>
+        <translation>Apenas %1 amostras da classe %2 foram coletadas (menos de %3): o modelo e seus números de exatidão não são confiáveis. Adicione feições dessa classe.</translation>
+    </message>
+    <message>
+        <source>Each of the %1 validation samples lies on a pixel that the validation layers give two classes, so the map cannot be scored on them and the report has no validation part. Give validation layers that mark each class in places of its own.</source>
+        <translation>Cada uma das %1 amostras de validação está em um pixel ao qual as camadas de validação dão duas classes, portanto o mapa não pode ser avaliado com elas e o relatório não tem parte de validação. Informe camadas de validação que marquem cada classe em lugares próprios.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 validation samples lie on %3 pixels that the validation layers give two classes (%4): they are left out of the validation scores. Check where these layers overlap.</source>
+        <translation>%1 das %2 amostras de validação estão em %3 pixels aos quais as camadas de validação dão duas classes (%4): elas ficam fora dos resultados da validação. Verifique onde essas camadas se sobrepõem.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave samples of one class only (%1: %2 samples) inside the raster, so the map cannot be scored on them and the report has no validation part. Give validation features of two classes or more that overlap the raster.</source>
+        <translation>As camadas de validação geraram dentro do raster amostras de uma única classe (%1: %2 amostras), portanto o mapa não pode ser avaliado com elas e o relatório não tem parte de validação. Informe feições de validação de duas ou mais classes que se sobreponham ao raster.</translation>
+    </message>
+    <message>
+        <source>The validation layers gave no sample of the map&apos;s classes inside the raster (only of the classes %1), so the report has no validation part. Give validation features of the classes the model is trained on.</source>
+        <translation>As camadas de validação não geraram dentro do raster nenhuma amostra das classes do mapa (apenas das classes %1), portanto o relatório não tem parte de validação. Informe feições de validação das classes com as quais o modelo é treinado.</translation>
+    </message>
+    <message>
+        <source>%1 validation samples are of classes the map does not have (%2): they are left out of the validation scores. Give the training layers features of these classes, or leave them out of the validation layers.</source>
+        <translation>%1 amostras de validação são de classes que o mapa não tem (%2): elas ficam fora dos resultados da validação. Dê às camadas de treinamento feições dessas classes, ou retire-as das camadas de validação.</translation>
+    </message>
+    <message>
+        <source>The validation scores rest on few samples (%1; fewer than %2 of a class), so they say little about how accurate the map is, however high they are. Add validation features of these classes.</source>
+        <translation>Os resultados da validação se baseiam em poucas amostras (%1; menos de %2 de uma classe), portanto dizem pouco sobre a exatidão do mapa, por mais altos que sejam. Adicione feições de validação dessas classes.</translation>
+    </message>
+    <message>
+        <source>No accuracy estimate by cross-validation: all samples of class %1 lie in one feature and one %2 x %2 pixel block, so no fold can hold them out and still train on that class. Add features of that class, or give validation layers.</source>
+        <translation>Sem estimativa de exatidão por validação cruzada: todas as amostras da classe %1 estão em uma única feição e em um único bloco de %2 x %2 pixels, de modo que nenhuma partição pode separá-las e ainda treinar com essa classe. Adicione feições dessa classe ou informe camadas de validação.</translation>
+    </message>
+    <message>
+        <source>No accuracy estimate by cross-validation: the training samples are of one class only.</source>
+        <translation>Sem estimativa de exatidão por validação cruzada: as amostras de treinamento são de uma única classe.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is not writable: %2.</source>
+        <translation>A pasta %1 não é gravável: %2.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a training layer, so each of its samples would count twice. Give it once.</source>
+        <translation>A camada %1 foi informada duas vezes como camada de treinamento, de modo que cada uma de suas amostras contaria duas vezes. Informe-a uma única vez.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a validation layer, so the map would be scored twice on each of its samples. Give it once.</source>
+        <translation>A camada %1 foi informada duas vezes como camada de validação, de modo que o mapa seria avaliado duas vezes em cada uma de suas amostras. Informe-a uma única vez.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given both as a training and as a validation layer, so the map would be scored on the samples it was trained on. Give validation layers apart from the training layers.</source>
+        <translation>A camada %1 foi informada como camada de treinamento e também de validação, de modo que o mapa seria avaliado com as amostras com que foi treinado. Informe camadas de validação separadas das camadas de treinamento.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given both as a presence and as an absence layer, so each of its samples would be trained as both classes. Give it on one side only.</source>
+        <translation>A camada %1 foi informada como camada de presença e também de ausência, de modo que cada uma de suas amostras seria treinada como as duas classes. Informe-a em um só lado.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given both as a presence and as an absence validation layer, so the map would be scored on the same samples as both classes. Give it on one side only.</source>
+        <translation>A camada %1 foi informada como camada de validação de presença e também de ausência, de modo que o mapa seria avaliado com as mesmas amostras como as duas classes. Informe-a em um só lado.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a presence layer, so each of its samples would count twice. Give it once.</source>
+        <translation>A camada %1 foi informada duas vezes como camada de presença, de modo que cada uma de suas amostras contaria duas vezes. Informe-a uma única vez.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as an absence layer, so each of its samples would count twice. Give it once.</source>
+        <translation>A camada %1 foi informada duas vezes como camada de ausência, de modo que cada uma de suas amostras contaria duas vezes. Informe-a uma única vez.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as a presence validation layer, so the map would be scored twice on each of its samples. Give it once.</source>
+        <translation>A camada %1 foi informada duas vezes como camada de validação de presença, de modo que o mapa seria avaliado duas vezes em cada uma de suas amostras. Informe-a uma única vez.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is given twice as an absence validation layer, so the map would be scored twice on each of its samples. Give it once.</source>
+        <translation>A camada %1 foi informada duas vezes como camada de validação de ausência, de modo que o mapa seria avaliado duas vezes em cada uma de suas amostras. Informe-a uma única vez.</translation>
+    </message>
+    <message>
+        <source>A run is trained either from layers with a class field or from presence and absence layers, not from both. Give one kind of training layer.</source>
+        <translation>Uma execução é treinada ou a partir de camadas com um campo de classe ou a partir de camadas de presença e de ausência, não de ambas. Informe um único tipo de camada de treinamento.</translation>
+    </message>
+    <message>
+        <source>The training layers with a class field need the name of that field: choose the field that holds each feature&apos;s class.</source>
+        <translation>As camadas de treinamento com um campo de classe precisam do nome desse campo: escolha o campo que contém a classe de cada feição.</translation>
+    </message>
+    <message>
+        <source>A run from layers with a class field trains a classification tree, whose values are class codes: the regression tree takes presence and absence layers only. Turn discrete classes on.</source>
+        <translation>Uma execução a partir de camadas com um campo de classe treina uma árvore de classificação, cujos valores são códigos de classe: a árvore de regressão aceita apenas camadas de presença e de ausência. Ative as classes discretas.</translation>
+    </message>
+    <message>
+        <source>Validation layers with a class field score a run trained from layers with a class field. Give training layers with a class field, or score a presence and absence run on presence and absence validation layers.</source>
+        <translation>As camadas de validação com um campo de classe avaliam uma execução treinada a partir de camadas com um campo de classe. Informe camadas de treinamento com um campo de classe, ou avalie uma execução de presença e ausência com camadas de validação de presença e de ausência.</translation>
+    </message>
+    <message>
+        <source>Presence and absence validation layers score a presence and absence run. Score a run from layers with a class field on validation layers with a class field.</source>
+        <translation>As camadas de validação de presença e de ausência avaliam uma execução de presença e ausência. Avalie uma execução a partir de camadas com um campo de classe com camadas de validação com um campo de classe.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which belongs to one of the layers with a class field. Please choose another output file.</source>
+        <translation>A execução removeria %1, que pertence a uma das camadas com um campo de classe. Escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>The run would write %1, which belongs to one of the layers with a class field. Please choose another output file.</source>
+        <translation>A execução gravaria %1, que pertence a uma das camadas com um campo de classe. Escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>%1 samples fell on pixels without data. %2</source>
+        <translation>%1 amostras caíram em pixels sem dados. %2</translation>
+    </message>
+    <message>
+        <source>No training samples were collected from the training layers. %1</source>
+        <translation>Nenhuma amostra de treinamento foi coletada das camadas de treinamento. %1</translation>
+    </message>
+    <message>
+        <source>Training samples were collected for one class only, %1: a map needs at least two. No sample was collected for %2; their features may lie outside the raster. %3</source>
+        <translation>Amostras de treinamento foram coletadas para uma única classe, %1: um mapa precisa de pelo menos duas. Nenhuma amostra foi coletada para %2; suas feições podem estar fora do raster. %3</translation>
+    </message>
+    <message>
+        <source>No training sample was collected for %1: their features lie outside the raster or on pixels without data, so the map cannot show them.</source>
+        <translation>Nenhuma amostra de treinamento foi coletada para %1: suas feições estão fora do raster ou em pixels sem dados, portanto o mapa não pode mostrá-las.</translation>
+    </message>
+    <message>
+        <source>%1 gave %2</source>
+        <translation>%1 gerou %2</translation>
+    </message>
+    <message>
+        <source>The classes are balanced (the balanceClasses setting or --balance): each is trained on %1 samples, an even random subset of the larger ones (%2).</source>
+        <translation>As classes estão equilibradas (a configuração balanceClasses ou --balance): cada uma é treinada com %1 amostras, um subconjunto aleatório uniforme das maiores (%2).</translation>
+    </message>
+    <message>
+        <source>The training layers gave %2 samples of the class %1; an even random subset of %3 of them is used (the most per class, set by the maxSamplesPerClass setting or --max-samples).</source>
+        <translation>As camadas de treinamento geraram %2 amostras da classe %1; é usado um subconjunto aleatório uniforme de %3 delas (o máximo por classe, definido pela configuração maxSamplesPerClass ou --max-samples).</translation>
+    </message>
+    <message>
+        <source>There are too many training samples (%1). Use smaller training layers.</source>
+        <translation>Há amostras de treinamento demais (%1). Use camadas de treinamento menores.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>numbers</source>
+        <translation>números</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no field %2, nor any other field: choose a layer whose features hold their class in a field.</source>
+        <translation>A camada %1 não tem o campo %2 nem nenhum outro campo: escolha uma camada cujas feições contenham sua classe em um campo.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no field %2. Its fields are: %3. Choose the field that holds each feature&apos;s class.</source>
+        <translation>A camada %1 não tem o campo %2. Seus campos são: %3. Escolha o campo que contém a classe de cada feição.</translation>
+    </message>
+    <message>
+        <source>The field %1 of the layer %2 holds values of the type %3: a class field holds whole numbers (the class codes, 0 to 254) or text (the class names).</source>
+        <translation>O campo %1 da camada %2 contém valores do tipo %3: um campo de classe contém números inteiros (os códigos de classe, de 0 a 254) ou texto (os nomes de classe).</translation>
+    </message>
+    <message>
+        <source>The class field %1 holds %2 in the validation layer %3 and %4 in the training layers: give the validation layers a class field of the same kind.</source>
+        <translation>O campo de classe %1 contém %2 na camada de validação %3 e %4 nas camadas de treinamento: dê às camadas de validação um campo de classe do mesmo tipo.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds %2 in the layer %3 and %4 in the layer %5: a class field holds the same kind of values in every layer, whole numbers or text.</source>
+        <translation>O campo %1 contém %2 na camada %3 e %4 na camada %5: um campo de classe contém o mesmo tipo de valores em todas as camadas, números inteiros ou texto.</translation>
+    </message>
+    <message>
+        <source>The field %1 of the layer %2 holds the value %3, which is not a whole number: a class field of numbers holds the class codes, whole numbers from 0 to 254.</source>
+        <translation>O campo %1 da camada %2 contém o valor %3, que não é um número inteiro: um campo de classe numérico contém os códigos de classe, números inteiros de 0 a 254.</translation>
+    </message>
+    <message>
+        <source>The field %1 of the layer %2 holds the class code %3, outside 0 to 254 (255 is the map&apos;s no-data value). Number the classes from 0 to 254, or name them with text.</source>
+        <translation>O campo %1 da camada %2 contém o código de classe %3, fora de 0 a 254 (255 é o valor sem dados do mapa). Numere as classes de 0 a 254 ou nomeie-as com texto.</translation>
+    </message>
+    <message>
+        <source>The validation layer %1 holds the class %2 in the field %3, which no training layer holds: the model cannot predict it. Leave out those features, or train on that class too.</source>
+        <translation>A camada de validação %1 contém no campo %3 a classe %2, que nenhuma camada de treinamento contém: o modelo não pode prevê-la. Retire essas feições ou treine também com essa classe.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds more than %2 classes (the class %3 of the layer %4 is one too many): a map holds at most %2. Merge some classes.</source>
+        <translation>O campo %1 contém mais de %2 classes (a classe %3 da camada %4 é uma a mais): um mapa contém no máximo %2. Junte algumas classes.</translation>
+    </message>
+    <message>
+        <source>The validation layer %1 holds the class &quot;%2&quot; in the field %3, which no training layer holds: the model cannot predict it. Leave out those features, or train on that class too.</source>
+        <translation>A camada de validação %1 contém no campo %3 a classe &quot;%2&quot;, que nenhuma camada de treinamento contém: o modelo não pode prevê-la. Retire essas feições ou treine também com essa classe.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds more than %2 classes (the class &quot;%3&quot; of the layer %4 is one too many): a map holds at most %2. Merge some classes.</source>
+        <translation>O campo %1 contém mais de %2 classes (a classe &quot;%3&quot; da camada %4 é uma a mais): um mapa contém no máximo %2. Junte algumas classes.</translation>
+    </message>
+    <message>
+        <source>The layer %1 holds no feature, so it gives no class. Leave it out, or choose a layer with features.</source>
+        <translation>A camada %1 não contém nenhuma feição, portanto não gera nenhuma classe. Retire-a ou escolha uma camada com feições.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no feature with a class: the field %2 is empty in all its %3 features. Fill in the classes, or leave out the layer.</source>
+        <translation>A camada %1 não tem nenhuma feição com classe: o campo %2 está vazio em todas as suas %3 feições. Preencha as classes ou retire a camada.</translation>
+    </message>
+    <message>
+        <source>The field %1 holds one class only in the training layers (%2): a map needs at least two. Add features of other classes.</source>
+        <translation>O campo %1 contém uma única classe nas camadas de treinamento (%2): um mapa precisa de pelo menos duas. Adicione feições de outras classes.</translation>
+    </message>
 </context>
 <context>
     <name>ArboluxProcessing</name>
@@ -771,6 +1043,34 @@ Erro: %2</translation>
     <message>
         <source>%1 (odd, %2 to %3)</source>
         <translation>%1 (ímpar, de %2 a %3)</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a raster read through GDAL; Arbolux classifies raster files (GeoTIFF and the other formats GDAL reads).</source>
+        <translation>A camada %1 não é um raster lido pelo GDAL; o Arbolux classifica arquivos raster (GeoTIFF e os demais formatos que o GDAL lê).</translation>
+    </message>
+    <message>
+        <source>No raster to classify: choose at least one raster layer for &quot;%1&quot;.</source>
+        <translation>Nenhum raster a classificar: escolha pelo menos uma camada raster para &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a vector layer with geometry, so it cannot mark where its classes are.</source>
+        <translation>A camada %1 não é uma camada vetorial com geometria, portanto não pode marcar onde estão suas classes.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a vector layer with geometry, so it cannot mark presence or absence.</source>
+        <translation>A camada %1 não é uma camada vetorial com geometria, portanto não pode marcar presença nem ausência.</translation>
+    </message>
+    <message>
+        <source>Presense or absence layer(s) are not specified: choose at least one layer for &quot;%1&quot;, or train from layers with a class field instead.</source>
+        <translation>As camadas de presença ou de ausência não foram informadas: escolha pelo menos uma camada para &quot;%1&quot;, ou treine em vez disso a partir de camadas com um campo de classe.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is not a raster read through GDAL.</source>
+        <translation>A camada %1 não é um raster lido pelo GDAL.</translation>
+    </message>
+    <message>
+        <source>No raster layer was given for &quot;%1&quot;.</source>
+        <translation>Nenhuma camada raster foi informada para &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -808,10 +1108,6 @@ Erro: %2</translation>
     <message>
         <source>square root of the band count</source>
         <translation>raiz quadrada do número de bandas</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs. Enabled once an output file is given.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Executa a classificação e grava o GeoTIFF de saída e seus arquivos associados. A caixa de diálogo continua aberta para novas execuções. Fica ativo assim que um arquivo de saída é informado.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Close the dialog. During a run it first asks whether to cancel the run; a cancelled run writes nothing.&lt;/p&gt;</source>
@@ -898,6 +1194,10 @@ Cancelar remove tudo o que esta execução gravou; os arquivos de execuções an
     <message>
         <source>The result %1 cannot be opened as a raster layer.</source>
         <translation>O resultado %1 não pode ser aberto como camada raster.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Executa a classificação e grava o GeoTIFF de saída e seus arquivos associados. A caixa de diálogo continua aberta para novas execuções.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1158,10 +1458,6 @@ Cancelar remove tudo o que esta execução gravou; os arquivos de execuções an
         <translation>Classificar raster a partir de camadas de presença e de ausência</translation>
     </message>
     <message>
-        <source>classification,decision tree,random forest,presence,absence,train,supervised</source>
-        <translation>classificação,árvore de decisão,floresta aleatória,presença,ausência,treinar,supervisionada</translation>
-    </message>
-    <message>
         <source>Presence layers (class 1)</source>
         <translation>Camadas de presença (classe 1)</translation>
     </message>
@@ -1286,18 +1582,6 @@ Cancelar remove tudo o que esta execução gravou; os arquivos de execuções an
         <translation>Floresta aleatória: a semente de seus sorteios; a mesma semente gera a mesma floresta.</translation>
     </message>
     <message>
-        <source>Trains a decision tree or a random forest on the band values under the presence layers (class 1) and the absence layers (class 0), and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
-
-Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;) and NAME_probability.tif (&quot;Presence probability&quot;). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
-
-The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
-        <translation>Treina uma árvore de decisão ou uma floresta aleatória com os valores de banda sob as camadas de presença (classe 1) e de ausência (classe 0), e prevê cada pixel em um GeoTIFF de uma banda de 8 bits com a grade da entrada. Vários rasters são antes empilhados banda a banda.
-
-Ao lado da saída NAME.tif ele grava, como a caixa de diálogo do Arbolux: NAME_tree.yaml (execuções com árvore de decisão) ou NAME_forest.yaml (execuções com floresta aleatória), removendo o modelo do outro tipo que uma execução anterior deixou ali; NAME_report.json, o relatório de exatidão (partições da validação cruzada e camadas de validação); NAME_train_points.shp (&quot;Salvar os pontos de treinamento&quot;), NAME_smooth.tif (&quot;Generalizar o resultado&quot;) e NAME_probability.tif (&quot;Probabilidade de presença&quot;). Os arquivos só são colocados no lugar quando toda a execução é bem-sucedida; uma execução que falha ou é cancelada deixa os arquivos anteriores como estavam.
-
-Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada parâmetro diz o que ele faz.</translation>
-    </message>
-    <message>
         <source>Rasters</source>
         <translation>Rasters</translation>
     </message>
@@ -1306,24 +1590,12 @@ Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada 
         <translation>Os rasters a classificar; vários são empilhados banda a banda, na ordem informada, em um raster com todas as suas bandas.</translation>
     </message>
     <message>
-        <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1.</source>
-        <translation>Camadas vetoriais que marcam onde a classe está presente: cada valor de banda sob seus pontos, linhas e polígonos é uma amostra de treinamento da classe 1.</translation>
-    </message>
-    <message>
-        <source>Vector layers marking where the class is absent: every band value under their points, lines and polygons is a training sample of class 0.</source>
-        <translation>Camadas vetoriais que marcam onde a classe está ausente: cada valor de banda sob seus pontos, linhas e polígonos é uma amostra de treinamento da classe 0.</translation>
-    </message>
-    <message>
         <source>The model trained on the samples: one decision tree, or a random forest of trees each grown on its own draw of the samples.</source>
         <translation>O modelo treinado com as amostras: uma árvore de decisão, ou uma floresta aleatória de árvores, cada uma crescida em seu próprio sorteio das amostras.</translation>
     </message>
     <message>
         <source>Discrete class labels (tree)</source>
         <translation>Rótulos de classe discretos (árvore)</translation>
-    </message>
-    <message>
-        <source>Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree).</source>
-        <translation>Árvore de decisão: as folhas contêm classes (marcado) ou a proporção de amostras de presença (uma árvore de regressão).</translation>
     </message>
     <message>
         <source>Save the training points</source>
@@ -1338,16 +1610,8 @@ Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada 
         <translation>Generalizar o resultado</translation>
     </message>
     <message>
-        <source>Also writes NAME_smooth.tif, the result median-filtered with the kernel size below.</source>
-        <translation>Grava também NAME_smooth.tif, o resultado com filtro de mediana do tamanho de kernel indicado abaixo.</translation>
-    </message>
-    <message>
         <source>Kernel size</source>
         <translation>Tamanho do kernel</translation>
-    </message>
-    <message>
-        <source>The width in pixels of the median filter of the generalisation.</source>
-        <translation>A largura em pixels do filtro de mediana da generalização.</translation>
     </message>
     <message>
         <source>Validation presence layers</source>
@@ -1370,42 +1634,124 @@ Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada 
         <translation>As partições da validação cruzada que estima a exatidão, agrupadas por feição de treinamento; 0 para nenhuma estimativa.</translation>
     </message>
     <message>
-        <source>Also writes NAME_probability.tif: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
-        <translation>Grava também NAME_probability.tif: em cada pixel, a porcentagem das árvores da floresta que votam por presença, ou de presença entre as amostras de treinamento na folha da árvore (0-100; 255 onde o mapa não tem valor).</translation>
-    </message>
-    <message>
         <source>The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name.</source>
         <translation>O GeoTIFF de uma banda de 8 bits com as previsões; os demais arquivos são gravados ao lado dele com seu nome base.</translation>
     </message>
-</context>
-<context>
-    <name>FoldSpinBox</name>
     <message>
-        <source>off</source>
-        <translation>desligado</translation>
+        <source>classification,decision tree,random forest,presence,absence,train,supervised,land cover,class field,classes</source>
+        <translation>classificação,árvore de decisão,floresta aleatória,presença,ausência,treinar,supervisionada,cobertura do solo,campo de classe,classes</translation>
+    </message>
+    <message>
+        <source>Trains a decision tree or a random forest on band values under vector layers and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
+
+Two kinds of run. From presence and absence layers: the band values under the presence layers are samples of class 1, those under the absence layers of class 0, and the map answers that one question. From training layers with a class field (&quot;Training layers (class field)&quot; and &quot;Class field&quot;, with no presence or absence layer): each feature&apos;s class is its value of the field, whole numbers 0 to 254 kept as the class codes or text names coded 1, 2, ... in sorted order; features without a class are skipped and counted in the report. The map then holds the class codes (255 where there is no data) with a colour table and the classes&apos; names, and NAME.qml beside it gives QGIS the same look. Its validation layers take a class field too (&quot;Validation class field&quot;, else the training&apos;s), and &quot;Balance the classes&quot; trains on as many samples of each class.
+
+Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;: the median of a presence and absence map, the majority of a map of classes) and NAME_probability.tif (&quot;Presence probability&quot;: one band of presence, or one band per class). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
+
+A run is refused before any raster is read when a layer is given on both sides or twice, or as training and validation layer with a class field; and before training when more than half of a class&apos;s samples lie on pixels sampled for another class.
+
+The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
+        <translation>Treina uma árvore de decisão ou uma floresta aleatória com os valores de banda sob camadas vetoriais e prevê cada pixel em um GeoTIFF de uma banda de 8 bits com a grade da entrada. Vários rasters são antes empilhados banda a banda.
+
+Dois tipos de execução. A partir de camadas de presença e de ausência: os valores de banda sob as camadas de presença são amostras da classe 1, os que estão sob as camadas de ausência, da classe 0, e o mapa responde a essa única pergunta. A partir de camadas de treinamento com um campo de classe (&quot;Camadas de treinamento (campo de classe)&quot; e &quot;Campo de classe&quot;, sem camadas de presença ou de ausência): a classe de cada feição é seu valor do campo, números inteiros de 0 a 254 mantidos como códigos de classe ou nomes de texto codificados como 1, 2, ... em ordem; feições sem classe são ignoradas e contadas no relatório. O mapa contém então os códigos de classe (255 onde não há dados) com uma tabela de cores e os nomes das classes, e NAME.qml ao lado dá ao QGIS a mesma aparência. Suas camadas de validação também levam um campo de classe (&quot;Campo de classe da validação&quot;; senão, o do treinamento), e &quot;Equilibrar as classes&quot; treina com o mesmo número de amostras de cada classe.
+
+Ao lado da saída NAME.tif ele grava, como a caixa de diálogo do Arbolux: NAME_tree.yaml (execuções com árvore de decisão) ou NAME_forest.yaml (execuções com floresta aleatória), removendo o modelo do outro tipo que uma execução anterior deixou ali; NAME_report.json, o relatório de exatidão (partições da validação cruzada e camadas de validação); NAME_train_points.shp (&quot;Salvar os pontos de treinamento&quot;), NAME_smooth.tif (&quot;Generalizar o resultado&quot;: a mediana de um mapa de presença e ausência, a maioria de um mapa de classes) e NAME_probability.tif (&quot;Probabilidade de presença&quot;: uma banda de presença, ou uma banda por classe). Os arquivos só são colocados no lugar quando toda a execução é bem-sucedida; uma execução que falha ou é cancelada deixa os arquivos anteriores como estavam.
+
+Uma execução é recusada antes da leitura de qualquer raster quando uma camada é informada nos dois lados ou duas vezes, ou como camada de treinamento e de validação com um campo de classe; e antes do treinamento quando mais da metade das amostras de uma classe está em pixels amostrados para outra classe.
+
+Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada parâmetro diz o que ele faz.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1. Leave empty for a run from layers with a class field.</source>
+        <translation>Camadas vetoriais que marcam onde a classe está presente: cada valor de banda sob seus pontos, linhas e polígonos é uma amostra de treinamento da classe 1. Deixe vazio para uma execução a partir de camadas com um campo de classe.</translation>
+    </message>
+    <message>
+        <source>Vector layers marking where the class is absent: every band value under their points, lines and polygons is a training sample of class 0. Leave empty for a run from layers with a class field.</source>
+        <translation>Camadas vetoriais que marcam onde a classe está ausente: cada valor de banda sob seus pontos, linhas e polígonos é uma amostra de treinamento da classe 0. Deixe vazio para uma execução a partir de camadas com um campo de classe.</translation>
+    </message>
+    <message>
+        <source>Training layers (class field)</source>
+        <translation>Camadas de treinamento (campo de classe)</translation>
+    </message>
+    <message>
+        <source>Instead of presence and absence layers: vector layers whose features each hold their class in the class field, for a map of all their classes.</source>
+        <translation>Em vez de camadas de presença e de ausência: camadas vetoriais cujas feições contêm cada uma sua classe no campo de classe, para um mapa de todas as suas classes.</translation>
+    </message>
+    <message>
+        <source>Class field</source>
+        <translation>Campo de classe</translation>
+    </message>
+    <message>
+        <source>The field of the training layers holding each feature&apos;s class: whole numbers 0 to 254, kept as the class codes, or text names, coded 1, 2, ... in sorted order.</source>
+        <translation>O campo das camadas de treinamento que contém a classe de cada feição: números inteiros de 0 a 254, mantidos como códigos de classe, ou nomes de texto, codificados como 1, 2, ... em ordem.</translation>
+    </message>
+    <message>
+        <source>Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree, for presence and absence runs only).</source>
+        <translation>Árvore de decisão: as folhas contêm classes (marcado) ou a proporção de amostras de presença (uma árvore de regressão, apenas para execuções de presença e ausência).</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_smooth.tif, the result median-filtered (a map of classes: majority-filtered) with the kernel size below.</source>
+        <translation>Grava também NAME_smooth.tif, o resultado com filtro de mediana (em um mapa de classes: com filtro de maioria) com o tamanho de kernel abaixo.</translation>
+    </message>
+    <message>
+        <source>The width in pixels of the median (or majority) filter of the generalisation.</source>
+        <translation>A largura em pixels do filtro de mediana (ou de maioria) da generalização.</translation>
+    </message>
+    <message>
+        <source>Validation layers (class field)</source>
+        <translation>Camadas de validação (campo de classe)</translation>
+    </message>
+    <message>
+        <source>Layers with a class field the map of a run from a class field is scored on in the accuracy report, never trained on.</source>
+        <translation>Camadas com um campo de classe com as quais o mapa de uma execução a partir de um campo de classe é avaliado no relatório de exatidão; nunca são usadas no treinamento.</translation>
+    </message>
+    <message>
+        <source>Validation class field</source>
+        <translation>Campo de classe da validação</translation>
+    </message>
+    <message>
+        <source>The field of the validation layers holding each feature&apos;s class; empty: the training layers&apos; class field.</source>
+        <translation>O campo das camadas de validação que contém a classe de cada feição; vazio: o campo de classe das camadas de treinamento.</translation>
+    </message>
+    <message>
+        <source>Balance the classes</source>
+        <translation>Equilibrar as classes</translation>
+    </message>
+    <message>
+        <source>Trains on an equal number of samples of every class: an even random subset of the larger classes, drawn with the seed.</source>
+        <translation>Treina com o mesmo número de amostras de cada classe: um subconjunto aleatório uniforme das classes maiores, sorteado com a semente.</translation>
+    </message>
+    <message>
+        <source>Also writes NAME_probability.tif: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value); for a map of classes one band per class, named after it.</source>
+        <translation>Grava também NAME_probability.tif: em cada pixel, a porcentagem das árvores da floresta que votam por presença, ou de presença entre as amostras de treinamento na folha da árvore (0-100; 255 onde o mapa não tem valor); para um mapa de classes, uma banda por classe, com o nome dela.</translation>
+    </message>
+    <message>
+        <source>Map style (NAME.qml)</source>
+        <translation>Estilo do mapa (NAME.qml)</translation>
+    </message>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Classified %1 into %2 classes from their samples: %3.</source>
+        <translation>%1 foi classificado em %2 classes a partir de suas amostras: %3.</translation>
     </message>
 </context>
 <context>
-    <name>LayerSelectorDialogBase</name>
+    <name>CommandLine</name>
     <message>
-        <source>Select layers</source>
-        <translation>Selecionar camadas</translation>
+        <source>%1 or more</source>
+        <translation>%1 ou mais</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The project&apos;s vector layers. Select the ones to sample for this side (Ctrl+click or Shift+click for several) and press OK; their files are only read.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;As camadas vetoriais do projeto. Selecione as que serão amostradas para este lado (Ctrl+clique ou Shift+clique para várias) e pressione OK; seus arquivos são apenas lidos.&lt;/p&gt;</translation>
+        <source>odd, %1</source>
+        <translation>ímpar, %1</translation>
     </message>
     <message>
-        <source>Name</source>
-        <translation>Nome</translation>
+        <source>0 or %1</source>
+        <translation>0 ou %1</translation>
     </message>
-    <message>
-        <source>Geometry</source>
-        <translation>Geometria</translation>
-    </message>
-</context>
-<context>
-    <name>Options</name>
     <message>
         <source>Raster to classify; repeat it to stack the bands of several rasters.</source>
         <translation>Raster a classificar; repita para empilhar as bandas de vários rasters.</translation>
@@ -1417,6 +1763,14 @@ Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada 
     <message>
         <source>Vector layer marking absence (class 0): a file, or PATH|layername=NAME; repeatable.</source>
         <translation>Camada vetorial que marca a ausência (classe 0): um arquivo, ou PATH|layername=NAME; pode ser repetida.</translation>
+    </message>
+    <message>
+        <source>Vector layer whose features (points, lines or polygons) hold their class in --class-field: a file, or PATH|layername=NAME; repeatable. The map then holds all their classes instead of presence and absence.</source>
+        <translation>Camada vetorial cujas feições (pontos, linhas ou polígonos) contêm sua classe em --class-field: um arquivo, ou PATH|layername=NAME; pode ser repetida. O mapa contém então todas as suas classes em vez de presença e ausência.</translation>
+    </message>
+    <message>
+        <source>The field of the --training layers holding each feature&apos;s class: whole numbers 0..254, kept as the map&apos;s codes, or text names, numbered 1..K in the order of their Unicode code points. Features whose class is empty are left out and counted in the report.</source>
+        <translation>O campo das camadas --training que contém a classe de cada feição: números inteiros 0..254, mantidos como códigos do mapa, ou nomes de texto, numerados 1..K na ordem de seus pontos de código Unicode. As feições com a classe vazia são descartadas e contadas no relatório.</translation>
     </message>
     <message>
         <source>Output GeoTIFF (&quot;.tif&quot; is appended when missing).</source>
@@ -1483,6 +1837,18 @@ Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada 
         <translation>Camada vetorial de ausência com a qual o mapa é avaliado, nunca usada no treinamento; pode ser repetida.</translation>
     </message>
     <message>
+        <source>Vector layer with a class field the map of a --training run is scored on, never trained on; repeatable.</source>
+        <translation>Camada vetorial com um campo de classe com a qual o mapa de uma execução --training é avaliado, nunca usada no treinamento; pode ser repetida.</translation>
+    </message>
+    <message>
+        <source>The class field of the --validate layers (default: the --class-field).</source>
+        <translation>O campo de classe das camadas --validate (padrão: o de --class-field).</translation>
+    </message>
+    <message>
+        <source>Train on an equal number of samples of every class: as many as the smallest class has (at most --max-samples), an even random subset of the larger classes drawn with the run&apos;s seed (--seed, or its default).</source>
+        <translation>Treinar com o mesmo número de amostras de cada classe: tantas quantas tem a menor classe (no máximo --max-samples), um subconjunto aleatório uniforme das classes maiores sorteado com a semente da execução (--seed, ou seu padrão).</translation>
+    </message>
+    <message>
         <source>Also write &quot;_probability.tif&quot;: per pixel the percentage of the forest&apos;s trees voting presence, or of presence among the training samples in the tree&apos;s leaf (0-100; 255 where the map has no value).</source>
         <translation>Gravar também &quot;_probability.tif&quot;: em cada pixel, a porcentagem das árvores da floresta que votam por presença, ou de presença entre as amostras de treinamento na folha da árvore (0-100; 255 onde o mapa não tem valor).</translation>
     </message>
@@ -1507,8 +1873,130 @@ Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada 
         <translation>Exibir também as linhas de diagnóstico da execução.</translation>
     </message>
     <message>
-        <source>Classifies rasters with a decision tree or a random forest trained on presence and absence layers, and writes a one-band 8-bit GeoTIFF of the predictions.</source>
-        <translation>Classifica rasters com uma árvore de decisão ou uma floresta aleatória treinada com camadas de presença e de ausência, e grava um GeoTIFF de uma banda de 8 bits com as previsões.</translation>
+        <source>Classifies rasters with a decision tree or a random forest trained on presence and absence layers, or on layers whose features hold their class in a field, and writes a one-band 8-bit GeoTIFF of the predictions.</source>
+        <translation>Classifica rasters com uma árvore de decisão ou uma floresta aleatória treinada com camadas de presença e de ausência, ou com camadas cujas feições contêm sua classe em um campo, e grava um GeoTIFF de uma banda de 8 bits com as previsões.</translation>
+    </message>
+    <message>
+        <source>--window takes four whole numbers: XOFF YOFF (%1 or more) XSIZE YSIZE (%2 or more).</source>
+        <translation>--window recebe quatro números inteiros: XOFF YOFF (%1 ou mais) XSIZE YSIZE (%2 ou mais).</translation>
+    </message>
+    <message>
+        <source>--training takes layers with a class field and %1 presence or absence layers: a run is trained from one kind. Leave out %1, or --training.</source>
+        <translation>--training recebe camadas com um campo de classe e %1 camadas de presença ou de ausência: uma execução é treinada a partir de um só tipo. Retire %1, ou --training.</translation>
+    </message>
+    <message>
+        <source>--training needs --class-field NAME, the field that holds each feature&apos;s class.</source>
+        <translation>--training precisa de --class-field NAME, o campo que contém a classe de cada feição.</translation>
+    </message>
+    <message>
+        <source>--no-discrete trains a regression tree, and a run from --training layers trains a classifier of their classes: leave out --no-discrete.</source>
+        <translation>--no-discrete treina uma árvore de regressão, e uma execução a partir de camadas --training treina um classificador de suas classes: retire --no-discrete.</translation>
+    </message>
+    <message>
+        <source>%1 scores a presence and absence run: score a run from --training layers with --validate PATH.</source>
+        <translation>%1 avalia uma execução de presença e ausência: avalie uma execução a partir de camadas --training com --validate PATH.</translation>
+    </message>
+    <message>
+        <source>--class-field names the class field of the --training layers: add --training PATH, or leave out --class-field.</source>
+        <translation>--class-field nomeia o campo de classe das camadas --training: adicione --training PATH, ou retire --class-field.</translation>
+    </message>
+    <message>
+        <source>--validate takes layers with a class field, which score a run from --training layers: score a presence and absence run with --validate-presence and --validate-absence.</source>
+        <translation>--validate recebe camadas com um campo de classe, que avaliam uma execução a partir de camadas --training: avalie uma execução de presença e ausência com --validate-presence e --validate-absence.</translation>
+    </message>
+    <message>
+        <source>--validate-class-field names the class field of the --validate layers: add --validate PATH, or leave out --validate-class-field.</source>
+        <translation>--validate-class-field nomeia o campo de classe das camadas --validate: adicione --validate PATH, ou retire --validate-class-field.</translation>
+    </message>
+    <message>
+        <source>%1 takes the name of a field.</source>
+        <translation>%1 recebe o nome de um campo.</translation>
+    </message>
+    <message>
+        <source>No raster given: use --raster PATH.</source>
+        <translation>Nenhum raster informado: use --raster PATH.</translation>
+    </message>
+    <message>
+        <source>No output file given: use --output PATH.</source>
+        <translation>Nenhum arquivo de saída informado: use --output PATH.</translation>
+    </message>
+    <message>
+        <source>--output %1 names a folder: give the output file&apos;s name, such as %2.</source>
+        <translation>--output %1 nomeia uma pasta: informe o nome do arquivo de saída, como %2.</translation>
+    </message>
+    <message>
+        <source>--train-only writes no classified raster: leave out %1.</source>
+        <translation>--train-only não grava nenhum raster classificado: retire %1.</translation>
+    </message>
+    <message>
+        <source>--model takes the path of a tree or forest file.</source>
+        <translation>--model recebe o caminho de um arquivo de árvore ou de floresta.</translation>
+    </message>
+    <message>
+        <source>%1 is for training a model, and --model applies a saved one: leave out %1.</source>
+        <translation>%1 serve para treinar um modelo, e --model aplica um salvo: retire %1.</translation>
+    </message>
+    <message>
+        <source>Presense or absence layer(s) are not specified: use --presence PATH and --absence PATH.</source>
+        <translation>As camadas de presença ou de ausência não foram informadas: use --presence PATH e --absence PATH.</translation>
+    </message>
+    <message>
+        <source>Unknown algorithm &quot;%1&quot;: use dtree or rtrees.</source>
+        <translation>Algoritmo desconhecido &quot;%1&quot;: use dtree ou rtrees.</translation>
+    </message>
+    <message>
+        <source>--discrete and --no-discrete exclude each other.</source>
+        <translation>--discrete e --no-discrete se excluem mutuamente.</translation>
+    </message>
+    <message>
+        <source>%1 is a parameter of the random forest: add --algorithm rtrees, or leave out %1.</source>
+        <translation>%1 é um parâmetro da floresta aleatória: adicione --algorithm rtrees, ou retire %1.</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number, not &quot;%2&quot;.</source>
+        <translation>%1 recebe um número inteiro, não &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>--window takes one --raster. Stack the rasters into one first (for example with gdalbuildvrt -separate).</source>
+        <translation>--window recebe um único --raster. Empilhe antes os rasters em um só (por exemplo com gdalbuildvrt -separate).</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &quot;%1&quot;.</source>
+        <translation>Argumento inesperado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The no-data value &quot;%1&quot; is not a number: use --nodata V with a number, or --nodata none.</source>
+        <translation>O valor sem dados &quot;%1&quot; não é um número: use --nodata V com um número, ou --nodata none.</translation>
+    </message>
+    <message>
+        <source> with `--algorithm rtrees`</source>
+        <translation> com `--algorithm rtrees`</translation>
+    </message>
+</context>
+<context>
+    <name>FoldSpinBox</name>
+    <message>
+        <source>off</source>
+        <translation>desligado</translation>
+    </message>
+</context>
+<context>
+    <name>LayerSelectorDialogBase</name>
+    <message>
+        <source>Select layers</source>
+        <translation>Selecionar camadas</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The project&apos;s vector layers. Select the ones to sample for this side (Ctrl+click or Shift+click for several) and press OK; their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;As camadas vetoriais do projeto. Selecione as que serão amostradas para este lado (Ctrl+clique ou Shift+clique para várias) e pressione OK; seus arquivos são apenas lidos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometria</translation>
     </message>
 </context>
 <context>
@@ -1608,6 +2096,22 @@ Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada 
     <message>
         <source>Raster %1 does not exist.</source>
         <translation>O raster %1 não existe.</translation>
+    </message>
+    <message>
+        <source>its classes (the node &quot;%1&quot;) do not go with its model.</source>
+        <translation>suas classes (o nó &quot;%1&quot;) não correspondem ao seu modelo.</translation>
+    </message>
+    <message>
+        <source>Layer %1 has no geometry, so it cannot mark where its classes are.</source>
+        <translation>A camada %1 não tem geometria, portanto não pode marcar onde estão suas classes.</translation>
+    </message>
+    <message>
+        <source>Trained %1 in %2 s from %3 samples of %4 classes.</source>
+        <translation>%1 treinado em %2 s a partir de %3 amostras de %4 classes.</translation>
+    </message>
+    <message>
+        <source>Classified %1 in %2 s from %3 samples of %4 classes.</source>
+        <translation>%1 classificado em %2 s a partir de %3 amostras de %4 classes.</translation>
     </message>
 </context>
 <context>
@@ -1830,18 +2334,6 @@ Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada 
 <context>
     <name>SmoothAlgorithm</name>
     <message>
-        <source>Generalise classification (median)</source>
-        <translation>Generalizar classificação (mediana)</translation>
-    </message>
-    <message>
-        <source>generalize,generalise,median,smooth,filter,classification</source>
-        <translation>generalizar,generalização,mediana,suavizar,filtro,classificação</translation>
-    </message>
-    <message>
-        <source>Replaces every pixel of a classified raster by the median of the k x k pixels around it (edges repeated), removing isolated pixels. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an Arbolux run writes as NAME_smooth.tif.</source>
-        <translation>Substitui cada pixel de um raster classificado pela mediana dos k x k pixels ao seu redor (bordas repetidas), removendo pixels isolados. A banda 1 é lida como valores de 8 bits; o resultado é um GeoTIFF de uma banda de 8 bits na mesma grade, o arquivo que uma execução do Arbolux grava como NAME_smooth.tif.</translation>
-    </message>
-    <message>
         <source>Classified raster</source>
         <translation>Raster classificado</translation>
     </message>
@@ -1876,6 +2368,22 @@ Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada 
     <message>
         <source>The generalised one-band 8-bit GeoTIFF, on the grid of the classified raster.</source>
         <translation>O GeoTIFF generalizado de uma banda de 8 bits, na grade do raster classificado.</translation>
+    </message>
+    <message>
+        <source>Generalise classification</source>
+        <translation>Generalizar classificação</translation>
+    </message>
+    <message>
+        <source>generalize,generalise,median,majority,smooth,filter,classification,land cover</source>
+        <translation>generalizar,generalização,mediana,maioria,suavizar,filtro,classificação,cobertura do solo</translation>
+    </message>
+    <message>
+        <source>Removes isolated pixels from a classified raster. A presence and absence map (no colour table) has every pixel replaced by the median of the k x k pixels around it; a map of classes (a colour table, such as the map of an Arbolux run from layers with a class field) by the class most frequent among them, a tie keeping the pixel&apos;s own class if it is among the most frequent, else the lowest code, and it keeps its colours and class names and gets a QGIS style file (.qml) beside it. Edges are repeated; pixels without data stay so and are not counted. Band 1 is read as 8-bit values; the result is a one-band 8-bit GeoTIFF on the same grid, the file an Arbolux run writes as NAME_smooth.tif.</source>
+        <translation>Remove pixels isolados de um raster classificado. Em um mapa de presença e ausência (sem tabela de cores), cada pixel é substituído pela mediana dos k x k pixels ao seu redor; em um mapa de classes (com tabela de cores, como o mapa de uma execução do Arbolux a partir de camadas com um campo de classe), pela classe mais frequente entre eles, sendo que, em caso de empate, o pixel mantém sua própria classe se ela estiver entre as mais frequentes, senão recebe o código mais baixo; o mapa mantém suas cores e nomes de classe e recebe ao lado um arquivo de estilo do QGIS (.qml). As bordas são repetidas; pixels sem dados continuam sem dados e não são contados. A banda 1 é lida como valores de 8 bits; o resultado é um GeoTIFF de uma banda de 8 bits na mesma grade, o arquivo que uma execução do Arbolux grava como NAME_smooth.tif.</translation>
+    </message>
+    <message>
+        <source>Cannot write the style file %1: %2</source>
+        <translation>Não é possível gravar o arquivo de estilo %1: %2</translation>
     </message>
 </context>
 </TS>

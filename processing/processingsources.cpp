@@ -9,10 +9,11 @@
 
 namespace
 {
-  QString tr( const char *text )
+  //! The translation context ("ArboluxProcessing") the algorithms share, one lupdate sees.
+  struct ProcessingText
   {
-    return QCoreApplication::translate( "ArboluxProcessing", text );
-  }
+      Q_DECLARE_TR_FUNCTIONS( ArboluxProcessing )
+  };
 
   //! The file of a raster layer read through GDAL; empty for other providers.
   QString gdalFile( const QgsMapLayer *layer )
@@ -33,12 +34,13 @@ QList<RasterSource> rasterSources( const QgsProcessingParameterDefinition *defin
     const QString file = gdalFile( layer );
     if ( file.isEmpty() )
       throw QgsProcessingException(
-        tr( "The layer %1 is not a raster read through GDAL; Arbolux classifies raster files (GeoTIFF and the other formats GDAL reads)." )
+        ProcessingText::tr( "The layer %1 is not a raster read through GDAL; Arbolux classifies raster files (GeoTIFF and the other formats GDAL reads)." )
           .arg( layer->name() ) );
     sources << RasterSource { layer->name(), file };
   }
   if ( sources.isEmpty() )
-    throw QgsProcessingException( tr( "No raster to classify: choose at least one raster layer for \"%1\"." ).arg( definition->description() ) );
+    throw QgsProcessingException(
+      ProcessingText::tr( "No raster to classify: choose at least one raster layer for \"%1\"." ).arg( definition->description() ) );
   return sources;
 }
 
@@ -52,15 +54,17 @@ QList<VectorSource> vectorSources( const QgsProcessingParameterDefinition *defin
     auto *vector = qobject_cast<QgsVectorLayer *>( layer );
     const QString name = layer ? layer->name() : QString();
     if ( !vector || !vector->isValid() || !vector->isSpatial() )
-      throw QgsProcessingException( use == LayerUse::ClassField
-                                      ? tr( "The layer %1 is not a vector layer with geometry, so it cannot mark where its classes are." ).arg( name )
-                                      : tr( "The layer %1 is not a vector layer with geometry, so it cannot mark presence or absence." ).arg( name ) );
+      throw QgsProcessingException(
+        use == LayerUse::ClassField
+          ? ProcessingText::tr( "The layer %1 is not a vector layer with geometry, so it cannot mark where its classes are." ).arg( name )
+          : ProcessingText::tr( "The layer %1 is not a vector layer with geometry, so it cannot mark presence or absence." ).arg( name ) );
     sources << VectorSource::fromLayer( vector );
   }
   if ( sources.isEmpty() && !optional )
-    throw QgsProcessingException( tr( "Presense or absence layer(s) are not specified: choose at least one layer for \"%1\", or train from layers with a "
-                                      "class field instead." )
-                                    .arg( definition->description() ) );
+    throw QgsProcessingException(
+      ProcessingText::tr( "Presense or absence layer(s) are not specified: choose at least one layer for \"%1\", or train from layers with a "
+                          "class field instead." )
+        .arg( definition->description() ) );
   return sources;
 }
 
@@ -69,7 +73,7 @@ QString rasterFile( const QgsProcessingParameterDefinition *definition, const QV
   const QgsRasterLayer *layer = QgsProcessingParameters::parameterAsRasterLayer( definition, parameters.value( definition->name() ), context );
   const QString file = gdalFile( layer );
   if ( file.isEmpty() )
-    throw QgsProcessingException( layer ? tr( "The layer %1 is not a raster read through GDAL." ).arg( layer->name() )
-                                        : tr( "No raster layer was given for \"%1\"." ).arg( definition->description() ) );
+    throw QgsProcessingException( layer ? ProcessingText::tr( "The layer %1 is not a raster read through GDAL." ).arg( layer->name() )
+                                        : ProcessingText::tr( "No raster layer was given for \"%1\"." ).arg( definition->description() ) );
   return file;
 }

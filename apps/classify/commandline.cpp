@@ -11,10 +11,11 @@
 
 namespace
 {
-  QString tr( const char *text )
+  //! The translation context ("CommandLine") of the options' help and the usage errors, one lupdate sees.
+  struct CommandLineText
   {
-    return QCoreApplication::translate( "CommandLine", text );
-  }
+      Q_DECLARE_TR_FUNCTIONS( CommandLine )
+  };
 
   using Parameter = ModelParameters::Parameter;
 
@@ -22,14 +23,14 @@ namespace
   QString rangeText( RunOption option )
   {
     const OptionSpec &row = RunOptions::spec( option );
-    const QString range =
-      row.maximum == OptionSpec::NO_MAXIMUM ? tr( "%1 or more" ).arg( row.minimum ) : QStringLiteral( "%1..%2" ).arg( row.minimum ).arg( row.maximum );
+    const QString range = row.maximum == OptionSpec::NO_MAXIMUM ? CommandLineText::tr( "%1 or more" ).arg( row.minimum )
+                                                                : QStringLiteral( "%1..%2" ).arg( row.minimum ).arg( row.maximum );
     switch ( row.rule )
     {
       case OptionSpec::Rule::Odd:
-        return tr( "odd, %1" ).arg( range );
+        return CommandLineText::tr( "odd, %1" ).arg( range );
       case OptionSpec::Rule::ZeroOrRange:
-        return tr( "0 or %1" ).arg( range );
+        return CommandLineText::tr( "0 or %1" ).arg( range );
       case OptionSpec::Rule::Range:
       case OptionSpec::Rule::Number:
         break;
@@ -47,112 +48,133 @@ namespace
   {
       QCommandLineParser parser;
       QCommandLineOption help = parser.addHelpOption();
-      QCommandLineOption raster { QStringLiteral( "raster" ), tr( "Raster to classify; repeat it to stack the bands of several rasters." ),
+      QCommandLineOption raster { QStringLiteral( "raster" ), CommandLineText::tr( "Raster to classify; repeat it to stack the bands of several rasters." ),
                                   QStringLiteral( "PATH" ) };
-      QCommandLineOption presence { QStringLiteral( "presence" ), tr( "Vector layer marking presence (class 1): a file, or PATH|layername=NAME; repeatable." ),
+      QCommandLineOption presence { QStringLiteral( "presence" ),
+                                    CommandLineText::tr( "Vector layer marking presence (class 1): a file, or PATH|layername=NAME; repeatable." ),
                                     QStringLiteral( "PATH" ) };
-      QCommandLineOption absence { QStringLiteral( "absence" ), tr( "Vector layer marking absence (class 0): a file, or PATH|layername=NAME; repeatable." ),
+      QCommandLineOption absence { QStringLiteral( "absence" ),
+                                   CommandLineText::tr( "Vector layer marking absence (class 0): a file, or PATH|layername=NAME; repeatable." ),
                                    QStringLiteral( "PATH" ) };
-      QCommandLineOption training { QStringLiteral( "training" ),
-                                    tr( "Vector layer whose features (points, lines or polygons) hold their class in --class-field: a file, or "
-                                        "PATH|layername=NAME; repeatable. The map then holds all their classes instead of presence and absence." ),
-                                    QStringLiteral( "PATH" ) };
-      QCommandLineOption classField { QStringLiteral( "class-field" ),
-                                      tr( "The field of the --training layers holding each feature's class: whole numbers 0..254, kept as the map's "
-                                          "codes, or text names, numbered 1..K in the order of their Unicode code points. Features whose class is "
-                                          "empty are left out and counted in the report." ),
-                                      QStringLiteral( "NAME" ) };
-      QCommandLineOption output { QStringLiteral( "output" ), tr( "Output GeoTIFF (\".tif\" is appended when missing)." ), QStringLiteral( "PATH" ) };
-      QCommandLineOption algorithm { QStringLiteral( "algorithm" ), tr( "dtree (decision tree, the default) or rtrees (random forest)." ),
+      QCommandLineOption training {
+        QStringLiteral( "training" ),
+        CommandLineText::tr( "Vector layer whose features (points, lines or polygons) hold their class in --class-field: a file, or "
+                             "PATH|layername=NAME; repeatable. The map then holds all their classes instead of presence and absence." ),
+        QStringLiteral( "PATH" ) };
+      QCommandLineOption classField {
+        QStringLiteral( "class-field" ),
+        CommandLineText::tr( "The field of the --training layers holding each feature's class: whole numbers 0..254, kept as the map's "
+                             "codes, or text names, numbered 1..K in the order of their Unicode code points. Features whose class is "
+                             "empty are left out and counted in the report." ),
+        QStringLiteral( "NAME" ) };
+      QCommandLineOption output { QStringLiteral( "output" ), CommandLineText::tr( "Output GeoTIFF (\".tif\" is appended when missing)." ),
+                                  QStringLiteral( "PATH" ) };
+      QCommandLineOption algorithm { QStringLiteral( "algorithm" ), CommandLineText::tr( "dtree (decision tree, the default) or rtrees (random forest)." ),
                                      QStringLiteral( "NAME" ), QStringLiteral( "dtree" ) };
-      QCommandLineOption discrete { QStringLiteral( "discrete" ), tr( "Decision tree: output values are discrete class labels (the default)." ) };
-      QCommandLineOption noDiscrete { QStringLiteral( "no-discrete" ), tr( "Decision tree: treat band values and output as continuous (regression)." ) };
+      QCommandLineOption discrete { QStringLiteral( "discrete" ),
+                                    CommandLineText::tr( "Decision tree: output values are discrete class labels (the default)." ) };
+      QCommandLineOption noDiscrete { QStringLiteral( "no-discrete" ),
+                                      CommandLineText::tr( "Decision tree: treat band values and output as continuous (regression)." ) };
       // The model parameters: the depth and node size of the algorithm chosen, the forest's own three.
-      QCommandLineOption maxDepth { QStringLiteral( "max-depth" ),
-                                    tr( "Maximum depth of the tree, or of each tree of the forest (%1; default %2 for the tree, %3 for the forest)." )
-                                      .arg( rangeText( RunOption::TreeMaxDepth ) )
-                                      .arg( defaultOf( RunOption::TreeMaxDepth ) )
-                                      .arg( defaultOf( RunOption::ForestMaxDepth ) ),
-                                    QStringLiteral( "N" ) };
+      QCommandLineOption maxDepth {
+        QStringLiteral( "max-depth" ),
+        CommandLineText::tr( "Maximum depth of the tree, or of each tree of the forest (%1; default %2 for the tree, %3 for the forest)." )
+          .arg( rangeText( RunOption::TreeMaxDepth ) )
+          .arg( defaultOf( RunOption::TreeMaxDepth ) )
+          .arg( defaultOf( RunOption::ForestMaxDepth ) ),
+        QStringLiteral( "N" ) };
       QCommandLineOption minSamples { QStringLiteral( "min-samples" ),
-                                      tr( "A node with fewer training samples is not split (%1; default %2 for the tree, %3 for the forest)." )
+                                      CommandLineText::tr( "A node with fewer training samples is not split (%1; default %2 for the tree, %3 for the forest)." )
                                         .arg( rangeText( RunOption::TreeMinSamples ) )
                                         .arg( defaultOf( RunOption::TreeMinSamples ) )
                                         .arg( defaultOf( RunOption::ForestMinSamples ) ),
                                       QStringLiteral( "N" ) };
       QCommandLineOption trees { QStringLiteral( "trees" ),
-                                 tr( "Random forest: the number of trees it grows (%1; default %2)." )
+                                 CommandLineText::tr( "Random forest: the number of trees it grows (%1; default %2)." )
                                    .arg( rangeText( RunOption::ForestTrees ) )
                                    .arg( defaultOf( RunOption::ForestTrees ) ),
                                  QStringLiteral( "N" ) };
-      QCommandLineOption splitVars { QStringLiteral( "split-vars" ),
-                                     tr( "Random forest: the bands tried at each split (%1, at most the band count; default %2, the square root of "
-                                         "the band count)." )
-                                       .arg( rangeText( RunOption::ForestSplitVars ) )
-                                       .arg( defaultOf( RunOption::ForestSplitVars ) ),
-                                     QStringLiteral( "N" ) };
+      QCommandLineOption splitVars {
+        QStringLiteral( "split-vars" ),
+        CommandLineText::tr( "Random forest: the bands tried at each split (%1, at most the band count; default %2, the square root of "
+                             "the band count)." )
+          .arg( rangeText( RunOption::ForestSplitVars ) )
+          .arg( defaultOf( RunOption::ForestSplitVars ) ),
+        QStringLiteral( "N" ) };
       QCommandLineOption seed { QStringLiteral( "seed" ),
-                                tr( "Random forest: the seed of its random draws; the same seed gives the same forest (%1; default %2)." )
+                                CommandLineText::tr( "Random forest: the seed of its random draws; the same seed gives the same forest (%1; default %2)." )
                                   .arg( rangeText( RunOption::Seed ) )
                                   .arg( defaultOf( RunOption::Seed ) ),
                                 QStringLiteral( "N" ) };
       QCommandLineOption model { QStringLiteral( "model" ),
-                                 tr( "Apply this tree or forest file that an earlier run saved (NAME_tree.yaml, NAME_forest.yaml) instead of "
-                                     "training a model: --presence and --absence are not needed. The raster must have the bands, in "
-                                     "the same order, of the one the model was trained on." ),
+                                 CommandLineText::tr( "Apply this tree or forest file that an earlier run saved (NAME_tree.yaml, NAME_forest.yaml) instead of "
+                                                      "training a model: --presence and --absence are not needed. The raster must have the bands, in "
+                                                      "the same order, of the one the model was trained on." ),
                                  QStringLiteral( "FILE" ) };
-      QCommandLineOption smooth {
-        QStringLiteral( "smooth" ),
-        tr( "Also write \"_smooth.tif\", the result generalised with a K x K median filter (K %1)." ).arg( rangeText( RunOption::KernelSize ) ),
-        QStringLiteral( "K" ) };
-      QCommandLineOption window { QStringLiteral( "window" ),
-                                  tr( "Classify (and smooth) only this window of the raster: column and row of its top-left pixel, its width and height. "
-                                      "The output is georeferenced to the window; windows put together give the whole raster's files." ),
-                                  QStringLiteral( "XOFF YOFF XSIZE YSIZE" ) };
-      QCommandLineOption savePoints { QStringLiteral( "save-points" ), tr( "Save the training points as \"_train_points.shp\"." ) };
-      QCommandLineOption folds { QStringLiteral( "folds" ),
-                                 tr( "Estimate the accuracy by K-fold cross-validation grouped by training feature (%1; default %2; 0 for no estimate)." )
-                                   .arg( rangeText( RunOption::Folds ) )
-                                   .arg( defaultOf( RunOption::Folds ) ),
-                                 QStringLiteral( "K" ), QString::number( defaultOf( RunOption::Folds ) ) };
+      QCommandLineOption smooth { QStringLiteral( "smooth" ),
+                                  CommandLineText::tr( "Also write \"_smooth.tif\", the result generalised with a K x K median filter (K %1)." )
+                                    .arg( rangeText( RunOption::KernelSize ) ),
+                                  QStringLiteral( "K" ) };
+      QCommandLineOption window {
+        QStringLiteral( "window" ),
+        CommandLineText::tr( "Classify (and smooth) only this window of the raster: column and row of its top-left pixel, its width and height. "
+                             "The output is georeferenced to the window; windows put together give the whole raster's files." ),
+        QStringLiteral( "XOFF YOFF XSIZE YSIZE" ) };
+      QCommandLineOption savePoints { QStringLiteral( "save-points" ), CommandLineText::tr( "Save the training points as \"_train_points.shp\"." ) };
+      QCommandLineOption folds {
+        QStringLiteral( "folds" ),
+        CommandLineText::tr( "Estimate the accuracy by K-fold cross-validation grouped by training feature (%1; default %2; 0 for no estimate)." )
+          .arg( rangeText( RunOption::Folds ) )
+          .arg( defaultOf( RunOption::Folds ) ),
+        QStringLiteral( "K" ), QString::number( defaultOf( RunOption::Folds ) ) };
       QCommandLineOption validatePresence { QStringLiteral( "validate-presence" ),
-                                            tr( "Vector layer of presence the map is scored on, never trained on; repeatable." ), QStringLiteral( "PATH" ) };
+                                            CommandLineText::tr( "Vector layer of presence the map is scored on, never trained on; repeatable." ),
+                                            QStringLiteral( "PATH" ) };
       QCommandLineOption validateAbsence { QStringLiteral( "validate-absence" ),
-                                           tr( "Vector layer of absence the map is scored on, never trained on; repeatable." ), QStringLiteral( "PATH" ) };
-      QCommandLineOption validate { QStringLiteral( "validate" ),
-                                    tr( "Vector layer with a class field the map of a --training run is scored on, never trained on; repeatable." ),
-                                    QStringLiteral( "PATH" ) };
+                                           CommandLineText::tr( "Vector layer of absence the map is scored on, never trained on; repeatable." ),
+                                           QStringLiteral( "PATH" ) };
+      QCommandLineOption validate {
+        QStringLiteral( "validate" ),
+        CommandLineText::tr( "Vector layer with a class field the map of a --training run is scored on, never trained on; repeatable." ),
+        QStringLiteral( "PATH" ) };
       QCommandLineOption validateClassField { QStringLiteral( "validate-class-field" ),
-                                              tr( "The class field of the --validate layers (default: the --class-field)." ), QStringLiteral( "NAME" ) };
-      QCommandLineOption balance { QStringLiteral( "balance" ),
-                                   tr( "Train on an equal number of samples of every class: as many as the smallest class has (at most "
-                                       "--max-samples), an even random subset of the larger classes drawn with the run's seed (--seed, or its default)." ) };
-      QCommandLineOption probability { QStringLiteral( "probability" ),
-                                       tr( "Also write \"_probability.tif\": per pixel the percentage of the forest's trees voting presence, or of presence "
-                                           "among the training samples in the tree's leaf (0-100; 255 where the map has no value)." ) };
-      QCommandLineOption trainOnly { QStringLiteral( "train-only" ),
-                                     tr( "Only train the model and save it at the output's name (NAME_tree.yaml or NAME_forest.yaml, with "
-                                         "NAME_report.json), without classifying the raster; --model then applies it, for example to every tile of a "
-                                         "large mosaic." ) };
-      QCommandLineOption noData { QStringLiteral( "nodata" ),
-                                  tr( "No-data value for input bands that have none (such pixels are not sampled and get 255 in the map); \"none\" "
-                                      "ignores the %1 setting." )
-                                    .arg( QLatin1String( RunOptions::spec( RunOption::NoDataValue ).name ) ),
-                                  QStringLiteral( "V" ) };
-      QCommandLineOption maxSamples { QStringLiteral( "max-samples" ),
-                                      tr( "Most training samples per class (default %1, or the %2 setting); a class with more is trained on an even "
-                                          "random subset, the same on every run. 0: no limit." )
-                                        .arg( defaultOf( RunOption::MaxSamplesPerClass ) )
-                                        .arg( QLatin1String( RunOptions::spec( RunOption::MaxSamplesPerClass ).name ) ),
-                                      QStringLiteral( "N" ) };
-      QCommandLineOption quiet { QStringLiteral( "quiet" ), tr( "Print no progress and no summary." ) };
-      QCommandLineOption verbose { QStringLiteral( "verbose" ), tr( "Also print the run's diagnostic lines." ) };
+                                              CommandLineText::tr( "The class field of the --validate layers (default: the --class-field)." ),
+                                              QStringLiteral( "NAME" ) };
+      QCommandLineOption balance {
+        QStringLiteral( "balance" ),
+        CommandLineText::tr( "Train on an equal number of samples of every class: as many as the smallest class has (at most "
+                             "--max-samples), an even random subset of the larger classes drawn with the run's seed (--seed, or its default)." ) };
+      QCommandLineOption probability {
+        QStringLiteral( "probability" ),
+        CommandLineText::tr( "Also write \"_probability.tif\": per pixel the percentage of the forest's trees voting presence, or of presence "
+                             "among the training samples in the tree's leaf (0-100; 255 where the map has no value)." ) };
+      QCommandLineOption trainOnly {
+        QStringLiteral( "train-only" ),
+        CommandLineText::tr( "Only train the model and save it at the output's name (NAME_tree.yaml or NAME_forest.yaml, with "
+                             "NAME_report.json), without classifying the raster; --model then applies it, for example to every tile of a "
+                             "large mosaic." ) };
+      QCommandLineOption noData {
+        QStringLiteral( "nodata" ),
+        CommandLineText::tr( "No-data value for input bands that have none (such pixels are not sampled and get 255 in the map); \"none\" "
+                             "ignores the %1 setting." )
+          .arg( QLatin1String( RunOptions::spec( RunOption::NoDataValue ).name ) ),
+        QStringLiteral( "V" ) };
+      QCommandLineOption maxSamples {
+        QStringLiteral( "max-samples" ),
+        CommandLineText::tr( "Most training samples per class (default %1, or the %2 setting); a class with more is trained on an even "
+                             "random subset, the same on every run. 0: no limit." )
+          .arg( defaultOf( RunOption::MaxSamplesPerClass ) )
+          .arg( QLatin1String( RunOptions::spec( RunOption::MaxSamplesPerClass ).name ) ),
+        QStringLiteral( "N" ) };
+      QCommandLineOption quiet { QStringLiteral( "quiet" ), CommandLineText::tr( "Print no progress and no summary." ) };
+      QCommandLineOption verbose { QStringLiteral( "verbose" ), CommandLineText::tr( "Also print the run's diagnostic lines." ) };
 
       Options()
       {
-        parser.setApplicationDescription( tr( "Classifies rasters with a decision tree or a random forest trained on presence and absence layers, "
-                                              "or on layers whose features hold their class in a field, and writes a one-band 8-bit GeoTIFF of the "
-                                              "predictions." ) );
+        parser.setApplicationDescription(
+          CommandLineText::tr( "Classifies rasters with a decision tree or a random forest trained on presence and absence layers, "
+                               "or on layers whose features hold their class in a field, and writes a one-band 8-bit GeoTIFF of the "
+                               "predictions." ) );
         parser.addOptions( { raster,
                              presence,
                              absence,
@@ -263,7 +285,7 @@ namespace
   //! The usage line of --window, with the least each of its values takes.
   QString windowUsage()
   {
-    return tr( "--window takes four whole numbers: XOFF YOFF (%1 or more) XSIZE YSIZE (%2 or more)." )
+    return CommandLineText::tr( "--window takes four whole numbers: XOFF YOFF (%1 or more) XSIZE YSIZE (%2 or more)." )
       .arg( RunOptions::spec( RunOption::WindowXOffset ).minimum )
       .arg( RunOptions::spec( RunOption::WindowWidth ).minimum );
   }
@@ -304,35 +326,38 @@ namespace
       for ( const QCommandLineOption *option : { &o.presence, &o.absence } )
       {
         if ( parser.isSet( *option ) )
-          return tr( "--training takes layers with a class field and %1 presence or absence layers: a run is trained from one kind. Leave out "
-                     "%1, or --training." )
+          return CommandLineText::tr( "--training takes layers with a class field and %1 presence or absence layers: a run is trained from one kind. Leave out "
+                                      "%1, or --training." )
             .arg( optionName( *option ) );
       }
       if ( !parser.isSet( o.classField ) )
-        return tr( "--training needs --class-field NAME, the field that holds each feature's class." );
+        return CommandLineText::tr( "--training needs --class-field NAME, the field that holds each feature's class." );
       if ( parser.isSet( o.noDiscrete ) )
-        return tr( "--no-discrete trains a regression tree, and a run from --training layers trains a classifier of their classes: leave out "
-                   "--no-discrete." );
+        return CommandLineText::tr( "--no-discrete trains a regression tree, and a run from --training layers trains a classifier of their classes: leave out "
+                                    "--no-discrete." );
       for ( const QCommandLineOption *option : { &o.validatePresence, &o.validateAbsence } )
       {
         if ( parser.isSet( *option ) )
-          return tr( "%1 scores a presence and absence run: score a run from --training layers with --validate PATH." ).arg( optionName( *option ) );
+          return CommandLineText::tr( "%1 scores a presence and absence run: score a run from --training layers with --validate PATH." )
+            .arg( optionName( *option ) );
       }
     }
     else
     {
       if ( parser.isSet( o.classField ) )
-        return tr( "--class-field names the class field of the --training layers: add --training PATH, or leave out --class-field." );
+        return CommandLineText::tr( "--class-field names the class field of the --training layers: add --training PATH, or leave out --class-field." );
       if ( parser.isSet( o.validate ) )
-        return tr( "--validate takes layers with a class field, which score a run from --training layers: score a presence and absence run with "
-                   "--validate-presence and --validate-absence." );
+        return CommandLineText::tr(
+          "--validate takes layers with a class field, which score a run from --training layers: score a presence and absence run with "
+          "--validate-presence and --validate-absence." );
     }
     if ( parser.isSet( o.validateClassField ) && !parser.isSet( o.validate ) )
-      return tr( "--validate-class-field names the class field of the --validate layers: add --validate PATH, or leave out --validate-class-field." );
+      return CommandLineText::tr(
+        "--validate-class-field names the class field of the --validate layers: add --validate PATH, or leave out --validate-class-field." );
     for ( const QCommandLineOption *option : { &o.classField, &o.validateClassField } )
     {
       if ( parser.isSet( *option ) && parser.value( *option ).trimmed().isEmpty() )
-        return tr( "%1 takes the name of a field." ).arg( optionName( *option ) );
+        return CommandLineText::tr( "%1 takes the name of a field." ).arg( optionName( *option ) );
     }
     return QString();
   }
@@ -344,23 +369,23 @@ namespace
   QString combinationError( const Options &o, const QCommandLineParser &parser )
   {
     if ( parser.values( o.raster ).isEmpty() )
-      return tr( "No raster given: use --raster PATH." );
+      return CommandLineText::tr( "No raster given: use --raster PATH." );
     if ( !parser.isSet( o.output ) )
-      return tr( "No output file given: use --output PATH." );
+      return CommandLineText::tr( "No output file given: use --output PATH." );
     const QString output = parser.value( o.output );
     if ( output.endsWith( QLatin1Char( '/' ) ) || QFileInfo( output ).fileName() == QLatin1String( "." ) ||
          QFileInfo( output ).fileName() == QLatin1String( ".." ) )
-      return tr( "--output %1 names a folder: give the output file's name, such as %2." )
+      return CommandLineText::tr( "--output %1 names a folder: give the output file's name, such as %2." )
         .arg( output, QDir( output ).filePath( QStringLiteral( "result.tif" ) ) );
     for ( const QCommandLineOption *option : { &o.model, &o.smooth, &o.window, &o.probability } )
     {
       if ( parser.isSet( o.trainOnly ) && parser.isSet( *option ) )
-        return tr( "--train-only writes no classified raster: leave out %1." ).arg( optionName( *option ) );
+        return CommandLineText::tr( "--train-only writes no classified raster: leave out %1." ).arg( optionName( *option ) );
     }
     if ( parser.isSet( o.model ) )
     {
       if ( parser.value( o.model ).isEmpty() )
-        return tr( "--model takes the path of a tree or forest file." );
+        return CommandLineText::tr( "--model takes the path of a tree or forest file." );
       // What only training uses would be ignored: it is refused instead.
       for ( const QCommandLineOption *option : { &o.presence,        &o.absence,    &o.training,           &o.classField, &o.algorithm,
                                                  &o.discrete,        &o.noDiscrete, &o.savePoints,         &o.folds,      &o.validatePresence,
@@ -368,21 +393,21 @@ namespace
                                                  &o.minSamples,      &o.trees,      &o.splitVars,          &o.seed,       &o.maxSamples } )
       {
         if ( parser.isSet( *option ) )
-          return tr( "%1 is for training a model, and --model applies a saved one: leave out %1." ).arg( optionName( *option ) );
+          return CommandLineText::tr( "%1 is for training a model, and --model applies a saved one: leave out %1." ).arg( optionName( *option ) );
       }
     }
     else if ( !parser.isSet( o.training ) && ( parser.values( o.presence ).isEmpty() || parser.values( o.absence ).isEmpty() ) )
     {
-      return tr( "Presense or absence layer(s) are not specified: use --presence PATH and --absence PATH." );
+      return CommandLineText::tr( "Presense or absence layer(s) are not specified: use --presence PATH and --absence PATH." );
     }
     const QString classes = classFieldError( o, parser );
     if ( !classes.isEmpty() )
       return classes;
     const QString algorithm = parser.value( o.algorithm );
     if ( algorithm != QLatin1String( "dtree" ) && algorithm != QLatin1String( "rtrees" ) )
-      return tr( "Unknown algorithm \"%1\": use dtree or rtrees." ).arg( algorithm );
+      return CommandLineText::tr( "Unknown algorithm \"%1\": use dtree or rtrees." ).arg( algorithm );
     if ( parser.isSet( o.discrete ) && parser.isSet( o.noDiscrete ) )
-      return tr( "--discrete and --no-discrete exclude each other." );
+      return CommandLineText::tr( "--discrete and --no-discrete exclude each other." );
     return QString();
   }
 
@@ -405,11 +430,11 @@ namespace
         continue;
       const bool forestOnly = parameter == Parameter::ForestTrees || parameter == Parameter::ForestSplitVars || parameter == Parameter::Seed;
       if ( forestOnly && !forest )
-        return tr( "%1 is a parameter of the random forest: add --algorithm rtrees, or leave out %1." ).arg( optionName( option ) );
+        return CommandLineText::tr( "%1 is a parameter of the random forest: add --algorithm rtrees, or leave out %1." ).arg( optionName( option ) );
       bool ok = false;
       const int value = parser.value( option ).toInt( &ok );
       if ( !ok )
-        return tr( "%1 takes a whole number, not \"%2\"." ).arg( optionName( option ), parser.value( option ) );
+        return CommandLineText::tr( "%1 takes a whole number, not \"%2\"." ).arg( optionName( option ), parser.value( option ) );
       request.parameters.setValue( parameter, value );
     }
     if ( parser.isSet( o.smooth ) )
@@ -423,9 +448,9 @@ namespace
     if ( parser.isSet( o.window ) && !parseWindow( parser.value( o.window ), &request.window ) )
       return windowUsage();
     if ( parser.isSet( o.window ) && parser.values( o.raster ).size() > 1 )
-      return tr( "--window takes one --raster. Stack the rasters into one first (for example with gdalbuildvrt -separate)." );
+      return CommandLineText::tr( "--window takes one --raster. Stack the rasters into one first (for example with gdalbuildvrt -separate)." );
     if ( !parser.positionalArguments().isEmpty() )
-      return tr( "Unexpected argument \"%1\"." ).arg( parser.positionalArguments().first() );
+      return CommandLineText::tr( "Unexpected argument \"%1\"." ).arg( parser.positionalArguments().first() );
     bool foldsOk = false;
     request.folds = parser.value( o.folds ).toInt( &foldsOk );
     if ( !foldsOk )
@@ -437,7 +462,7 @@ namespace
       bool ok = false;
       const double number = value.toDouble( &ok );
       if ( !ok && value != QLatin1String( "none" ) )
-        return tr( "The no-data value \"%1\" is not a number: use --nodata V with a number, or --nodata none." ).arg( value );
+        return CommandLineText::tr( "The no-data value \"%1\" is not a number: use --nodata V with a number, or --nodata none." ).arg( value );
       request.noDataValue = ok ? std::optional<double>( number ) : std::nullopt;
     }
     request.maxSamplesPerClass = maxSamplesPerClassSetting();
@@ -524,6 +549,6 @@ QString commandLineUsage( RunOption option )
     return QString();
   QString usage = QStringLiteral( "`%1 %2`" ).arg( optionName( *set ), set->valueName() );
   if ( option == RunOption::ForestMaxDepth || option == RunOption::ForestMinSamples )
-    usage += tr( " with `--algorithm rtrees`" );
+    usage += CommandLineText::tr( " with `--algorithm rtrees`" );
   return usage;
 }
