@@ -72,20 +72,18 @@ int main( int argc, char *argv[] )
   // Messages in the language of the C library's locale (LC_ALL, LC_MESSAGES, LANG).
   ArboluxTranslator::install( ArboluxTranslator::messagesLanguage(), ArboluxTranslator::programFolders( QCoreApplication::applicationDirPath() ) );
 
-  const QStringList arguments = QCoreApplication::arguments();
-  if ( arguments.size() == 2 && ( arguments.at( 1 ) == QLatin1String( "--version" ) || arguments.at( 1 ) == QLatin1String( "-v" ) ) )
-  {
-    std::printf( "arbolux-classify (Arbolux) %s\nBuilt with QGIS %d.%d.%d, GDAL %s, OpenCV %s.\n"
-                 "Copyright (C) 2026-2027 the Arbolux contributors. License GPL-2.0-or-later.\n",
-                 ARBOLUX_VERSION, _QGIS_VERSION_INT / 10000, _QGIS_VERSION_INT / 100 % 100, _QGIS_VERSION_INT % 100, GDAL_RELEASE_NAME, CV_VERSION );
-    return 0;
-  }
-
   const ParsedCommandLine parsed = parseCommandLine( QCoreApplication::arguments() );
   if ( !parsed.ok() )
   {
     printCommandLineError( parsed.usageError );
     return EXIT_USAGE;
+  }
+  if ( parsed.command.version )
+  {
+    std::printf( "arbolux-classify (Arbolux) %s\nBuilt with QGIS %d.%d.%d, GDAL %s, OpenCV %s.\n"
+                 "Copyright (C) 2026-2027 the Arbolux contributors. License GPL-2.0-or-later.\n",
+                 ARBOLUX_VERSION, _QGIS_VERSION_INT / 10000, _QGIS_VERSION_INT / 100 % 100, _QGIS_VERSION_INT % 100, GDAL_RELEASE_NAME, CV_VERSION );
+    return 0;
   }
   if ( parsed.command.help )
   {

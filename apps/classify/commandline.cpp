@@ -48,6 +48,7 @@ namespace
   {
       QCommandLineParser parser;
       QCommandLineOption help = parser.addHelpOption();
+      QCommandLineOption version = parser.addVersionOption();
       QCommandLineOption raster { QStringLiteral( "raster" ), CommandLineText::tr( "Raster to classify; repeat it to stack the bands of several rasters." ),
                                   QStringLiteral( "PATH" ) };
       QCommandLineOption presence { QStringLiteral( "presence" ),
@@ -490,7 +491,8 @@ ParsedCommandLine parseCommandLine( const QStringList &arguments )
   }
   CommandLine &command = parsed.command;
   command.help = parser.isSet( o.help );
-  if ( command.help )
+  command.version = parser.isSet( o.version );
+  if ( command.help || command.version )
     return parsed;
   command.quiet = parser.isSet( o.quiet );
   command.verbose = parser.isSet( o.verbose );

@@ -24,6 +24,7 @@ struct CommandLine
     bool quiet = false;             //!< --quiet: no progress and no summary
     bool verbose = false;           //!< --verbose: the run's diagnostic lines and GDAL's messages too
     bool help = false;              //!< --help: print commandLineHelp() and run nothing
+    bool version = false;           //!< --version or -v: print the version and run nothing
 };
 
 //! The arguments parsed, or the usage error they make.
@@ -43,8 +44,8 @@ struct ParsedCommandLine
  * or layer, options that exclude each other or would be ignored (--training with --presence or
  * --absence, --no-discrete or presence and absence validation layers; --validate without
  * --training; a class field without its layers), a number that is no number, and a value
- * outside its range (checkRunRequest() on the request parsed). With --help nothing else is
- * checked.
+ * outside its range (checkRunRequest() on the request parsed). With --help or --version nothing
+ * else is checked.
  */
 ParsedCommandLine parseCommandLine( const QStringList &arguments );
 

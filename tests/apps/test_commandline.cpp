@@ -82,7 +82,8 @@ namespace
                     { "maxSamples", r.maxSamplesPerClass },
                     { "quiet", command.quiet },
                     { "verbose", command.verbose },
-                    { "help", command.help } };
+                    { "help", command.help },
+                    { "version", command.version } };
     for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
       f.insert( QLatin1String( ModelParameters::spec( parameter ).name ), r.parameters.value( parameter ) );
     return f;
@@ -213,6 +214,11 @@ void TestCommandLine::requests_data()
                                                                              { "presence", QStringList() },
                                                                              { "absence", QStringList() },
                                                                              { "output", QString() } };
+  // So does --version (-v), with or without a run's options.
+  for ( const QStringList &arguments : { QStringList { "--version" }, QStringList { "-v" }, QStringList { "-v", "--raster", "a.tif" } } )
+    QTest::newRow( qPrintable( arguments.join( ' ' ) ) )
+      << arguments << QVariantMap { { "version", true },           { "rasters", QStringList() }, { "rasterNames", QStringList() },
+                                    { "presence", QStringList() }, { "absence", QStringList() }, { "output", QString() } };
 }
 
 void TestCommandLine::requests()
@@ -235,7 +241,7 @@ void TestCommandLine::requests()
     QVERIFY2( got.value( it.key() ) == it.value(),
               qPrintable( QStringLiteral( "%1: %2, not %3" ).arg( it.key(), got.value( it.key() ).toString(), it.value().toString() ) ) );
   // What the command line parses, the run takes: the gate passes it.
-  QVERIFY( parsed.command.help || checkRunRequest( parsed.command.request ).ok() );
+  QVERIFY( parsed.command.help || parsed.command.version || checkRunRequest( parsed.command.request ).ok() );
 }
 
 void TestCommandLine::usageErrors_data()
