@@ -6,6 +6,9 @@
 Every run gets its own HOME, XDG_CONFIG_HOME and TMPDIR in a temporary folder, so that no
 setting of the user's applies and the run's own temporary files can be looked for afterwards.
 Runs have no display, as on a server: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are removed.
+The binary speaks the language of the C library's locale (LC_ALL, LC_MESSAGES, LANG), so every run
+says which one it asserts on: English (LANG=C.UTF-8) unless a test asks for another, whatever the
+shell the tests are started from.
 """
 
 import argparse
@@ -38,6 +41,16 @@ OPTIONS = ["--raster", "--presence", "--absence", "--output", "--algorithm", "--
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
 
 POINT_FILES = ["_train_points.shp", "_train_points.shx", "_train_points.dbf", "_train_points.prj"]
+
+# What chooses the language of the messages, LANG last; LANGUAGE is cleared too, for GNU tools.
+LANGUAGE_VARIABLES = ("LC_ALL", "LC_MESSAGES", "LANGUAGE")
+
+
+def in_language(env, language="C.UTF-8"):
+    """env with its messages in language (a locale name, "C.UTF-8" for English)."""
+    env = {name: value for name, value in env.items() if name not in LANGUAGE_VARIABLES}
+    env["LANG"] = language
+    return env
 
 
 def sample(name):
@@ -75,15 +88,15 @@ class Sandbox:
             os.makedirs(os.path.join(self.root, sub), mode=0o700)
         self.out = os.path.join(self.root, "out")
 
-    def environment(self):
+    def environment(self, language="C.UTF-8"):
         env = {name: value for name, value in os.environ.items() if name not in DISPLAY_VARIABLES}
         env.update(HOME=os.path.join(self.root, "home"), XDG_CONFIG_HOME=os.path.join(self.root, "home/.config"),
                    XDG_RUNTIME_DIR=os.path.join(self.root, "home/run"), TMPDIR=self.tmp)
-        return env
+        return in_language(env, language)
 
-    def run(self, args):
-        return subprocess.run([BINARY] + args, env=self.environment(), cwd=self.root, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE, universal_newlines=True, timeout=240)
+    def run(self, args, language="C.UTF-8"):
+        return subprocess.run([BINARY] + args, env=self.environment(language), cwd=self.root, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, encoding="utf-8", timeout=240)
 
     def remove(self):
         shutil.rmtree(self.root, ignore_errors=True)
@@ -983,6 +996,66 @@ class Help(unittest.TestCase):
             self.assertRegex(proc.stdout, r"(?m)^\s+%s <[A-Z]+>" % value_option)
         for word in ("dtree", "rtrees", "layername"):
             self.assertIn(word, proc.stdout)
+        self.assertRegex(proc.stdout, r"(?m)^\s+-v, --version\s")
+
+    def test_version(self):
+        """--version and -v print the version and what it was built with, alone or with a run's options."""
+        version = (r"\Aarbolux-classify \(Arbolux\) \d+\.\d+\.\d+\nBuilt with QGIS 3\.\d+\.\d+, GDAL \S+, OpenCV \S+\.\n"
+                   r"Copyright \(C\) .* the Arbolux contributors\. License GPL-2\.0-or-later\.\n\Z")
+        box = Sandbox()
+        try:
+            printed = []
+            for arguments in (["--version"], ["-v"], ["--version", "--raster", scene(), "--output", os.path.join(box.out, "x.tif")]):
+                proc = box.run(arguments)
+                self.assertEqual(proc.returncode, 0, proc.stderr)
+                self.assertEqual(proc.stderr, "", arguments)
+                self.assertRegex(proc.stdout, version)
+                printed.append(proc.stdout)
+            self.assertEqual(len(set(printed)), 1)
+            self.assertEqual(listing(box.out), [])
+            proc = box.run(["--version", "--no-such-option"])
+            self.assertEqual(proc.returncode, 2)
+            self.assertEqual(proc.stdout, "")
+        finally:
+            box.remove()
+
+
+class Languages(unittest.TestCase):
+    """The messages in the language of the locale: the options' help, a usage error and a refusal of the run."""
+
+    # locale, a line of --help (--raster's), the usage error of no raster, the refusal of a layer given twice
+    CASES = [
+        ("C.UTF-8", "Raster to classify; repeat it to stack the bands of several rasters.",
+         "No raster given: use --raster PATH.", "is given twice as a presence layer, so each of its samples would count twice."),
+        ("de_DE.UTF-8", "Zu klassifizierendes Raster; wiederholen, um die Kanäle mehrerer Raster zu stapeln.",
+         "Kein Raster angegeben: Verwenden Sie --raster PATH.", "ist zweimal als Präsenzlayer angegeben, sodass jede seiner Stichproben doppelt zählen würde."),
+        ("es_ES.UTF-8", "Ráster que se va a clasificar; repítalo para apilar las bandas de varios ráster.",
+         "No se indicó ningún ráster: use --raster PATH.", "se indica dos veces como capa de presencia, así que cada una de sus muestras contaría dos veces."),
+        ("fr_FR.UTF-8", "Raster à classer ; à répéter pour empiler les bandes de plusieurs rasters.",
+         "Aucun raster donné : utilisez --raster PATH.", "est donnée deux fois comme couche de présence : chacun de ses échantillons compterait donc deux fois."),
+        ("pt_BR.UTF-8", "Raster a classificar; repita para empilhar as bandas de vários rasters.",
+         "Nenhum raster informado: use --raster PATH.", "foi informada duas vezes como camada de presença, de modo que cada uma de suas amostras contaria duas vezes."),
+    ]
+
+    def test_messages_follow_the_locale(self):
+        box = Sandbox()
+        try:
+            output = os.path.join(box.out, "twice.tif")
+            twice = ["--raster", scene(), "--presence", water(), "--presence", water(), "--absence", land(), "--output", output]
+            for language, help_line, usage, refusal in self.CASES:
+                with self.subTest(language=language):
+                    proc = box.run(["--help"], language)
+                    self.assertEqual(proc.returncode, 0, proc.stderr)
+                    self.assertIn(help_line, " ".join(proc.stdout.split()))
+                    self.assertIn("--raster <PATH>", proc.stdout)
+                    proc = box.run(["--output", output], language)
+                    self.assertEqual((proc.returncode, proc.stderr), (2, "arbolux-classify: %s\n" % usage))
+                    proc = box.run(twice, language)
+                    self.assertEqual(proc.returncode, 1, proc.stderr)
+                    self.assertIn(refusal, proc.stderr)
+            self.assertEqual(listing(box.out), [])
+        finally:
+            box.remove()
 
 
 def main():

@@ -50,10 +50,10 @@ class DialogMatchesCommandLine(unittest.TestCase):
              os.path.join(sample, "sample.qgz")],
             env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True, timeout=240)
 
-        # The command line as on a server: no display of any kind.
+        # The command line as on a server: no display of any kind; in English, as run_qgis.sh sets QGIS.
         env = {name: value for name, value in os.environ.items()
-               if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-        env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_RUNTIME_DIR=os.path.join(home, "run"))
+               if name not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE")}
+        env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_RUNTIME_DIR=os.path.join(home, "run"), LANG="C.UTF-8")
         cls.command = subprocess.run(
             [ARGS.binary, "--raster", os.path.join(sample, "L7_ETMs.tif"), "--presence", os.path.join(sample, "water.shp"),
              "--absence", os.path.join(sample, "land.gpkg") + "|layername=land", "--algorithm", "dtree", "--discrete",

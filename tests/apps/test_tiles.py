@@ -40,7 +40,10 @@ DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")
 
 
 def environment():
-    return {name: value for name, value in os.environ.items() if name not in DISPLAY_VARIABLES}
+    """No display, as on a server; the messages in English, which the checks read, whatever the shell's locale."""
+    env = {name: value for name, value in os.environ.items() if name not in DISPLAY_VARIABLES + ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
+    env["LANG"] = "C.UTF-8"
+    return env
 
 
 def read(path):

@@ -8,7 +8,8 @@
 # The build folder is --build-dir, else $ARBOLUX_BUILD_DIR; the plug-in is looked for in its
 # qgis-plugins/ folder, or in --plugin-dir (an installed one). --python-plugin puts that Python
 # plug-in folder into the profile, enabled; --locale sets the profile's language (QGIS's Options →
-# General → Override system locale). Artefacts (screenshots, the QGIS log) go to --artifacts, else
+# General → Override system locale), which is otherwise English (en_US), so that the checks of
+# English texts hold in a shell of any locale. Artefacts (screenshots, the QGIS log) go to --artifacts, else
 # $ARBOLUX_E2E_ARTIFACTS, else <build>/e2e-artifacts; the script finds the folder in
 # $ARBOLUX_E2E_ARTIFACTS and this folder (with the helper module e2e.py) in $ARBOLUX_E2E_DIR. The script must print the line "E2E-VERDICT: PASS" and end QGIS with
 # QgsApplication.exit(0). The wrapper exits with QGIS's exit code, or 1 when that was 0 but
@@ -105,9 +106,7 @@ allowVersionCheck=false
 [core]
 NewsFeed\\httpsfeedqgisorg\\disabled=true
 INI
-if [ -n "$locale" ]; then
-  printf '\n[locale]\noverrideFlag=true\nuserLocale=%s\n' "$locale" >>"$profiles/profiles/default/QGIS/QGIS3.ini"
-fi
+printf '\n[locale]\noverrideFlag=true\nuserLocale=%s\n' "${locale:-en_US}" >>"$profiles/profiles/default/QGIS/QGIS3.ini"
 if [ -n "$python_plugin" ]; then
   mkdir -p "$profiles/profiles/default/python/plugins"
   ln -s "$python_plugin" "$profiles/profiles/default/python/plugins/$(basename "$python_plugin")"

@@ -32,6 +32,13 @@ EXPECTED = [
 ENTRY_POINTS = {"classFactory", "name", "description", "category", "version", "icon", "type", "unload", "arboluxAddProcessingProvider"}
 
 
+def english():
+    """This process's environment with the programs' messages in English, whatever the shell's locale."""
+    env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
+    env["LANG"] = "C.UTF-8"
+    return env
+
+
 def run(command, **options):
     options.setdefault("timeout", 240)
     return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True, **options)
@@ -126,7 +133,7 @@ class Package(unittest.TestCase):
 
     def test_installed_command_line_classifies_as_the_build(self):
         binary = self.installed("usr/bin/arbolux-classify")
-        version = run([binary, "--version"], env=dict(os.environ, LANG="C.UTF-8"))
+        version = run([binary, "--version"], env=english())
         self.assertEqual(version.returncode, 0, version.stderr)
         self.assertTrue(version.stdout.startswith("arbolux-classify (Arbolux) %s\n" % project_version()), version.stdout)
         out = os.path.join(self.work, "cli")
@@ -144,8 +151,7 @@ class Package(unittest.TestCase):
         binary = self.installed("usr/bin/arbolux-classify")
         missing = os.path.join(self.work, "no-such.tif")
         for language, expected in (("de_DE.UTF-8", "Das Raster %s existiert nicht." % missing), ("C.UTF-8", "Raster %s does not exist." % missing)):
-            env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
-            env["LANG"] = language
+            env = dict(english(), LANG=language)
             done = run([binary, "--raster", missing, "--presence", os.path.join(self.sample, "water.shp"), "--absence",
                         os.path.join(self.sample, "water.shp"), "--output", os.path.join(self.work, "x.tif")], env=env)
             self.assertEqual(done.returncode, 1, done.stderr)
@@ -153,9 +159,10 @@ class Package(unittest.TestCase):
 
     def test_manual_pages_match_the_help(self):
         binary = self.installed("usr/bin/arbolux-classify")
-        help_text = run([binary, "--help"]).stdout
+        # The manual page is in English, as is the help it is compared with.
+        help_text = run([binary, "--help"], env=english()).stdout
         page = run(["man", "-l", "-E", "UTF-8", self.installed("usr/share/man/man1/arbolux-classify.1.gz")],
-                   env=dict(os.environ, MANWIDTH="100", MAN_KEEP_FORMATTING="0")).stdout
+                   env=dict(english(), MANWIDTH="100", MAN_KEEP_FORMATTING="0")).stdout
         page = re.sub(".\b", "", page)
         options = sorted(set(re.findall(r"--[a-z][a-z-]+", help_text)))
         self.assertGreater(len(options), 20)
