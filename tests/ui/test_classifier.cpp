@@ -22,6 +22,7 @@
 #include <qgsprocessingalgorithm.h>
 #include <qgsprocessingprovider.h>
 #include <qgsprocessingregistry.h>
+#include <qgssettings.h>
 
 #include "aboutdialog.h"
 #include "interfacedouble.h"
@@ -96,6 +97,9 @@ class TestClassifier : public QObject
 
 void TestClassifier::initTestCase()
 {
+  // The texts below are English: say so as QGIS does (its language setting), for the plug-in
+  // installs its translation on loading and would otherwise follow the machine's locale.
+  QgsSettings().setValue( QStringLiteral( "locale/userLocale" ), QStringLiteral( "en_US" ) );
   QString buildDir = qEnvironmentVariable( "ARBOLUX_BUILD_DIR" );
   if ( buildDir.isEmpty() )
     buildDir = QCoreApplication::applicationDirPath() + QStringLiteral( "/.." );
