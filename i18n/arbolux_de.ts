@@ -807,7 +807,7 @@ Fehler: %2</translation>
     </message>
     <message>
         <source>it has no band</source>
-        <translation>es hat keinen Kanal</translation>
+        <translation>Es hat keinen Kanal</translation>
     </message>
     <message>
         <source>Cannot write the classes&apos; colours and names on %1: %2</source>
