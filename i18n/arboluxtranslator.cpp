@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 namespace
@@ -19,8 +20,22 @@ namespace
     return code;
   }
 
+  //! True for the languages whose texts are the English of the code: English, "C" and "POSIX".
+  bool isEnglish( const QString &code )
+  {
+    const QString base = code.section( QLatin1Char( '_' ), 0, 0 ).toLower();
+    return base.isEmpty() || base == QLatin1String( "c" ) || base == QLatin1String( "posix" ) || base == QLatin1String( "en" );
+  }
+
   //! The translator this process installed; replaced by a later install().
   std::unique_ptr<QTranslator> &installed()
+  {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+  }
+
+  //! Qt's own translator this process installed; replaced by a later installQt().
+  std::unique_ptr<QTranslator> &installedQt()
   {
     static std::unique_ptr<QTranslator> translator;
     return translator;
@@ -37,9 +52,9 @@ namespace
 QString ArboluxTranslator::fileFor( const QString &language, const QString &folder )
 {
   const QString code = normalised( language );
-  const QString base = code.section( QLatin1Char( '_' ), 0, 0 ).toLower();
-  if ( base.isEmpty() || base == QLatin1String( "c" ) || base == QLatin1String( "posix" ) || base == QLatin1String( "en" ) )
+  if ( isEnglish( code ) )
     return QString();
+  const QString base = code.section( QLatin1Char( '_' ), 0, 0 ).toLower();
   const QDir dir( folder );
   for ( const QString &name : { QStringLiteral( "arbolux_%1.qm" ).arg( code ), QStringLiteral( "arbolux_%1.qm" ).arg( base ) } )
   {
@@ -67,6 +82,20 @@ QString ArboluxTranslator::install( const QString &language, const QStringList &
     return file;
   }
   return QString();
+}
+
+QString ArboluxTranslator::installQt( const QString &language )
+{
+  const QString code = normalised( language );
+  if ( isEnglish( code ) )
+    return QString();
+  // load() tries qtbase_pt_BR.qm, then qtbase_pt.qm.
+  auto translator = std::make_unique<QTranslator>();
+  if ( !translator->load( QStringLiteral( "qtbase_" ) + code, QLibraryInfo::location( QLibraryInfo::TranslationsPath ) ) )
+    return QString();
+  installedQt() = std::move( translator );
+  QCoreApplication::installTranslator( installedQt().get() );
+  return installedQt()->filePath();
 }
 
 QString ArboluxTranslator::messagesLanguage()

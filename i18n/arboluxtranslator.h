@@ -27,6 +27,14 @@ namespace ArboluxTranslator
   QString install( const QString &language, const QStringList &folders );
 
   /**
+   * Loads Qt's own translation for \a language (qtbase_LANGUAGE.qm in Qt's translations folder)
+   * and installs it, replacing one installed earlier by this function, so that the texts Qt gives
+   * (the command-line parser's help and errors) are in that language too. Returns the file
+   * installed, or an empty string (Qt's English texts) for English or when there is none.
+   */
+  QString installQt( const QString &language );
+
+  /**
    * Returns the language of messages as the C library chooses it: LC_ALL, else LC_MESSAGES, else
    * LANG; empty when none is set.
    */

@@ -69,8 +69,11 @@ int main( int argc, char *argv[] )
     qputenv( "TMPDIR", QFile::encodeName( processTemp.path() ) );
   QgsApplication app( argc, argv, false );
   QCoreApplication::setApplicationName( QStringLiteral( "arbolux-classify" ) );
-  // Messages in the language of the C library's locale (LC_ALL, LC_MESSAGES, LANG).
-  ArboluxTranslator::install( ArboluxTranslator::messagesLanguage(), ArboluxTranslator::programFolders( QCoreApplication::applicationDirPath() ) );
+  // Messages in the language of the C library's locale (LC_ALL, LC_MESSAGES, LANG), Qt's own
+  // (the options' parser) included.
+  const QString language = ArboluxTranslator::messagesLanguage();
+  ArboluxTranslator::install( language, ArboluxTranslator::programFolders( QCoreApplication::applicationDirPath() ) );
+  ArboluxTranslator::installQt( language );
 
   const ParsedCommandLine parsed = parseCommandLine( QCoreApplication::arguments() );
   if ( !parsed.ok() )

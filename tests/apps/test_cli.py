@@ -1020,8 +1020,18 @@ class Help(unittest.TestCase):
             box.remove()
 
 
+def qt_translation(language, context, text):
+    """Qt's own translation of text into language (a locale name), from the file Qt's installation has; text when none."""
+    from PyQt5.QtCore import QLibraryInfo, QTranslator
+    translator = QTranslator()
+    if not translator.load("qtbase_" + language.split(".")[0], QLibraryInfo.location(QLibraryInfo.TranslationsPath)):
+        return text
+    return translator.translate(context, text) or text
+
+
 class Languages(unittest.TestCase):
-    """The messages in the language of the locale: the options' help, a usage error and a refusal of the run."""
+    """The messages in the language of the locale: the options' help, usage errors (Qt's own parser's
+    too) and a refusal of the run."""
 
     # locale, a line of --help (--raster's), the usage error of no raster, the refusal of a layer given twice
     CASES = [
@@ -1053,6 +1063,9 @@ class Languages(unittest.TestCase):
                     proc = box.run(twice, language)
                     self.assertEqual(proc.returncode, 1, proc.stderr)
                     self.assertIn(refusal, proc.stderr)
+                    unknown = qt_translation(language, "QCommandLineParser", "Unknown option '%1'.").replace("%1", "no-such-option")
+                    proc = box.run(["--no-such-option"], language)
+                    self.assertEqual((proc.returncode, proc.stderr), (2, "arbolux-classify: %s\n" % unknown))
             self.assertEqual(listing(box.out), [])
         finally:
             box.remove()
