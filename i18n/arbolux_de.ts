@@ -823,7 +823,7 @@ Fehler: %2</translation>
     </message>
     <message>
         <source>%1 of the %2 %3 samples lie on pixels that are %4 samples too (%5): the layers contradict each other there, so no model can learn %3 from them. Check that the presence and absence layers mark different places.</source>
-        <translation>%1 der %2 Stichproben der Klasse %3 liegen auf Pixeln, die auch Stichproben der Klasse %4 sind (%5): Die Layer widersprechen sich dort, sodass kein Modell %3 aus ihnen lernen kann. Prüfen Sie, ob die Präsenz- und Absenzlayer verschiedene Orte markieren.</translation>
+        <translation>%1 der %2 Stichproben der Klasse %3 liegen auf Pixeln, die auch Stichproben der Klasse %4 sind (%5): Die Layer widersprechen sich dort, sodass kein Modell die Klasse %3 aus ihnen lernen kann. Prüfen Sie, ob die Präsenz- und Absenzlayer verschiedene Orte markieren.</translation>
     </message>
     <message>
         <source>%1 of the %2 samples of class %3 lie on pixels that are samples of another class too (%4): the layers contradict each other there, so no model can learn that class from them. Check where these features overlap.</source>
@@ -859,7 +859,7 @@ Fehler: %2</translation>
     </message>
     <message>
         <source>The validation scores rest on few samples (%1; fewer than %2 of a class), so they say little about how accurate the map is, however high they are. Add validation features of these classes.</source>
-        <translation>Die Validierungswerte beruhen auf wenigen Stichproben (%1; weniger als %2 einer Klasse) und sagen daher wenig darüber, wie genau die Karte ist, wie hoch sie auch sind. Fügen Sie Validierungsobjekte dieser Klassen hinzu.</translation>
+        <translation>Die Validierungswerte beruhen auf wenigen Stichproben (%1; weniger als %2 einer Klasse) und sagen daher wenig darüber, wie genau die Karte ist, so hoch sie auch sein mögen. Fügen Sie Validierungsobjekte dieser Klassen hinzu.</translation>
     </message>
     <message>
         <source>No accuracy estimate by cross-validation: all samples of class %1 lie in one feature and one %2 x %2 pixel block, so no fold can hold them out and still train on that class. Add features of that class, or give validation layers.</source>

@@ -823,7 +823,7 @@ Error: %2</translation>
     </message>
     <message>
         <source>%1 of the %2 %3 samples lie on pixels that are %4 samples too (%5): the layers contradict each other there, so no model can learn %3 from them. Check that the presence and absence layers mark different places.</source>
-        <translation>%1 de las %2 muestras de %3 están en píxeles que también son muestras de %4 (%5): allí las capas se contradicen, así que ningún modelo puede aprender %3 de ellas. Compruebe que las capas de presencia y de ausencia marcan lugares distintos.</translation>
+        <translation>%1 de las %2 muestras de %3 están en píxeles que también son muestras de %4 (%5): allí las capas se contradicen, así que ningún modelo puede aprender la clase %3 de ellas. Compruebe que las capas de presencia y de ausencia marcan lugares distintos.</translation>
     </message>
     <message>
         <source>%1 of the %2 samples of class %3 lie on pixels that are samples of another class too (%4): the layers contradict each other there, so no model can learn that class from them. Check where these features overlap.</source>

@@ -823,7 +823,7 @@ Erro: %2</translation>
     </message>
     <message>
         <source>%1 of the %2 %3 samples lie on pixels that are %4 samples too (%5): the layers contradict each other there, so no model can learn %3 from them. Check that the presence and absence layers mark different places.</source>
-        <translation>%1 das %2 amostras de %3 estão em pixels que também são amostras de %4 (%5): ali as camadas se contradizem, de modo que nenhum modelo pode aprender %3 com elas. Verifique se as camadas de presença e de ausência marcam lugares diferentes.</translation>
+        <translation>%1 das %2 amostras de %3 estão em pixels que também são amostras de %4 (%5): ali as camadas se contradizem, de modo que nenhum modelo pode aprender a classe %3 com elas. Verifique se as camadas de presença e de ausência marcam lugares diferentes.</translation>
     </message>
     <message>
         <source>%1 of the %2 samples of class %3 lie on pixels that are samples of another class too (%4): the layers contradict each other there, so no model can learn that class from them. Check where these features overlap.</source>
