@@ -5,8 +5,9 @@
 #                                            dropped, and a text that another entry translates
 #                                            already, letter for letter, takes that translation
 #   scripts/translations.sh check            fails on an unfinished or empty translation, a %N
-#                                            placeholder lost, a language missing or a text one
-#                                            file has and another has not (CI runs this)
+#                                            placeholder lost, a language missing, a text one
+#                                            file has and another has not, or a tr() in the code
+#                                            that lupdate can give no context (CI runs this)
 #   scripts/translations.sh status           prints how many texts each language translates
 #   scripts/translations.sh add LANGUAGE     starts a new language (then translate its .ts)
 # After update, translate the unfinished entries with Qt Linguist (linguist i18n/arbolux_de.ts) or
@@ -28,6 +29,24 @@ lupdate_all() {
     grep -v -e "lacks Q_OBJECT macro" -e "Unterminated C++ character" >&2 || true
 }
 
+# A tr() lupdate can give no context (a free function's, outside any class) never reaches the
+# .ts files, so its text is never translated: fails when the code has one.
+contextless() {
+  if ! command -v lupdate >/dev/null; then
+    echo "arbolux: translations: lupdate is missing, so the code's tr() calls were not looked at" >&2
+    return 0
+  fi
+  local scratch found
+  scratch="$(mktemp -d)"
+  found="$(lupdate -silent -locations none -recursive "${SOURCES[@]}" -ts "$scratch/arbolux_check.ts" 2>&1 | grep "cannot be called without context" || true)"
+  rm -rf "$scratch"
+  if [ -n "$found" ]; then
+    echo "$found" >&2
+    echo "arbolux: translations: give these texts a context: EngineText::tr(), a class's tr(), or Q_DECLARE_TR_FUNCTIONS" >&2
+    return 1
+  fi
+}
+
 case "${1:-}" in
   update)
     command -v lupdate >/dev/null || { echo "arbolux: lupdate is missing: run bash scripts/setup.sh" >&2; exit 2; }
@@ -37,7 +56,10 @@ case "${1:-}" in
     $tool status i18n/arbolux_*.ts
     ;;
   check)
-    $tool check i18n/arbolux_*.ts
+    status=0
+    $tool check i18n/arbolux_*.ts || status=1
+    contextless || status=1
+    exit "$status"
     ;;
   status)
     $tool status i18n/arbolux_*.ts
@@ -49,7 +71,7 @@ case "${1:-}" in
     $tool status "i18n/arbolux_$2.ts"
     ;;
   *)
-    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//' >&2
     exit 2
     ;;
 esac
