@@ -17,15 +17,22 @@ namespace
   //! Out-of-bag samples per task when they are spread over the cores.
   constexpr int OOB_CHUNK = 4096;
 
-  //! The leaf's class index for sample \a values (OpenCV's predictTrees on one tree, raw output).
-  inline int classOf( const GrownTree &tree, const float *values, const RankedSamples &samples )
+  /**
+   * The leaf's class index for sample \a values (OpenCV's predictTrees on one tree, raw output),
+   * with the value of variable \a swapped (-1: none) taken as \a swappedValue; marks in \a tested,
+   * when given, the variables its path tests.
+   */
+  inline int classOf( const GrownTree &tree, const float *values, const RankedSamples &samples, int swapped = -1, float swappedValue = 0,
+                      unsigned char *tested = nullptr )
   {
     const GrownNode *nodes = tree.data();
     int n = 0;
     while ( nodes[n].var >= 0 )
     {
       const GrownNode &node = nodes[n];
-      float value = values[node.var];
+      float value = node.var == swapped ? swappedValue : values[node.var];
+      if ( tested )
+        tested[node.var] = 1;
       if ( value == MISSING )
         value = samples.missingSubstitute( node.var );
       n = value <= node.threshold ? node.left : node.right;
@@ -64,6 +71,8 @@ ForestTrainer::Result ForestTrainer::train()
   std::vector<int> sidx( static_cast<size_t>( n ) );
   std::vector<unsigned char> oobMask( static_cast<size_t>( n ) );
   std::vector<int> oobIdx;
+  std::vector<int> oobPerm;
+  std::vector<int64_t> permutedRight;
   std::vector<int> oobVotes( static_cast<size_t>( n ) * static_cast<size_t>( mSamples.classCount() ), 0 );
   if ( mVarImportance )
     result.importance.assign( static_cast<size_t>( mSamples.varCount() ), 0.f );
@@ -95,11 +104,15 @@ ForestTrainer::Result ForestTrainer::train()
     const int nOob = static_cast<int>( oobIdx.size() );
     if ( nOob == 0 )
       continue;
-    const int64_t errors = countOobErrors( tree, oobIdx, oobVotes );
+    // The permutation's draws come after the tree's, as OpenCV draws them; scoring draws nothing.
+    const bool importance = mVarImportance && nOob > 1;
+    if ( importance )
+      drawPermutation( oobIdx, oobPerm );
+    const int64_t errors = scoreOutOfBag( tree, oobIdx, importance ? &oobPerm : nullptr, oobVotes, permutedRight );
     const double correct = static_cast<double>( nOob - errors );
     result.oobError = static_cast<double>( errors ) / nOob;
-    if ( mVarImportance && nOob > 1 )
-      addImportance( tree, oobIdx, correct, result.importance );
+    for ( size_t vi = 0; importance && vi < permutedRight.size(); ++vi )
+      result.importance[vi] += static_cast<float>( correct - static_cast<double>( permutedRight[vi] ) );
     if ( result.oobError < mEpsilon )
       break;
   }
@@ -127,86 +140,77 @@ void ForestTrainer::drawBootstrap( std::vector<int> &sidx, std::vector<unsigned 
   }
 }
 
+//! Draws OpenCV's permutation of the out-of-bag samples \a oobIdx lists into \a oobPerm.
+void ForestTrainer::drawPermutation( const std::vector<int> &oobIdx, std::vector<int> &oobPerm ) const
+{
+  cv::RNG &rng = cv::theRNG();
+  const int nOob = static_cast<int>( oobIdx.size() );
+  oobPerm.assign( oobIdx.begin(), oobIdx.end() );
+  for ( int i = nOob - 1; i > 0; --i )
+  {
+    const int r = rng.uniform( 0, nOob );
+    std::swap( oobPerm[static_cast<size_t>( i )], oobPerm[static_cast<size_t>( r )] );
+  }
+}
+
 /**
  * Adds \a tree's vote for each out-of-bag sample \a oobIdx lists to its votes in \a oobVotes and
- * returns the number of them whose majority (the first class with the most votes) is wrong.
- * Spread over the cores: each sample's votes are its own, and the counts summed are whole
+ * returns the number of them whose majority (the first class with the most votes) is wrong. With
+ * \a oobPerm (the samples permuted), also counts into \a permutedRight, per variable, how many of
+ * them \a tree classifies right when that variable's value is taken from the permuted sample: a
+ * sample's class changes only with a variable its path tests, so it is walked again only for
+ * those. Spread over the cores: each sample's votes are its own, and the counts summed are whole
  * numbers, so the order of the sums does not matter.
  */
-int64_t ForestTrainer::countOobErrors( const GrownTree &tree, const std::vector<int> &oobIdx, std::vector<int> &oobVotes ) const
+int64_t ForestTrainer::scoreOutOfBag( const GrownTree &tree, const std::vector<int> &oobIdx, const std::vector<int> *oobPerm, std::vector<int> &oobVotes,
+                                      std::vector<int64_t> &permutedRight ) const
 {
   const int nOob = static_cast<int>( oobIdx.size() );
   const int classes = mSamples.classCount();
+  const int vars = oobPerm ? mSamples.varCount() : 0;
   const int chunks = ( nOob + OOB_CHUNK - 1 ) / OOB_CHUNK;
-  std::vector<int64_t> wrong( static_cast<size_t>( chunks ), 0 );
+  // Per chunk: its errors, then its count per variable.
+  std::vector<int64_t> counts( static_cast<size_t>( chunks ) * static_cast<size_t>( vars + 1 ), 0 );
   cv::parallel_for_( cv::Range( 0, chunks ), [&]( const cv::Range &range ) {
+    std::vector<unsigned char> tested( static_cast<size_t>( mSamples.varCount() ) );
     for ( int c = range.start; c < range.end; ++c )
     {
-      int64_t errors = 0;
+      int64_t *count = counts.data() + static_cast<size_t>( c ) * static_cast<size_t>( vars + 1 );
       for ( int i = c * OOB_CHUNK; i < std::min( nOob, ( c + 1 ) * OOB_CHUNK ); ++i )
       {
         const int j = oobIdx[static_cast<size_t>( i )];
+        const float *row = mSamples.row( j );
+        const int label = mSamples.label( j );
+        std::fill( tested.begin(), tested.end(), 0 );
+        const int own = classOf( tree, row, mSamples, -1, 0.f, tested.data() );
         int *votes = &oobVotes[static_cast<size_t>( j ) * static_cast<size_t>( classes )];
-        votes[classOf( tree, mSamples.row( j ), mSamples )]++;
+        votes[own]++;
         int bestClass = 0;
         for ( int k = 1; k < classes; ++k )
         {
           if ( votes[bestClass] < votes[k] )
             bestClass = k;
         }
-        errors += bestClass != mSamples.label( j ) ? 1 : 0;
+        count[0] += bestClass != label ? 1 : 0;
+        if ( !oobPerm )
+          continue;
+        const float *permuted = mSamples.row( ( *oobPerm )[static_cast<size_t>( i )] );
+        for ( int vi = 0; vi < vars; ++vi )
+        {
+          const int k = tested[static_cast<size_t>( vi )] ? classOf( tree, row, mSamples, vi, permuted[vi], nullptr ) : own;
+          count[1 + vi] += k == label ? 1 : 0;
+        }
       }
-      wrong[static_cast<size_t>( c )] = errors;
     }
   } );
   int64_t errors = 0;
-  for ( int64_t e : wrong )
-    errors += e;
+  permutedRight.assign( static_cast<size_t>( vars ), 0 );
+  for ( int c = 0; c < chunks; ++c )
+  {
+    const int64_t *count = counts.data() + static_cast<size_t>( c ) * static_cast<size_t>( vars + 1 );
+    errors += count[0];
+    for ( int vi = 0; vi < vars; ++vi )
+      permutedRight[static_cast<size_t>( vi )] += count[1 + vi];
+  }
   return errors;
-}
-
-/**
- * Permutes the out-of-bag samples \a oobIdx lists (OpenCV's draws) and adds to each variable's
- * \a importance how many fewer of them \a tree classifies right, of \a correct, when that
- * variable's values are taken from the permuted samples. Each variable's permuted predictions
- * are counted per chunk of samples, on any core.
- */
-void ForestTrainer::addImportance( const GrownTree &tree, const std::vector<int> &oobIdx, double correct, std::vector<float> &importance ) const
-{
-  cv::RNG &rng = cv::theRNG();
-  const int nOob = static_cast<int>( oobIdx.size() );
-  const int vars = mSamples.varCount();
-  std::vector<int> oobPerm( oobIdx.begin(), oobIdx.end() );
-  for ( int i = nOob - 1; i > 0; --i )
-  {
-    const int r = rng.uniform( 0, nOob );
-    std::swap( oobPerm[static_cast<size_t>( i )], oobPerm[static_cast<size_t>( r )] );
-  }
-  const int chunks = ( nOob + OOB_CHUNK - 1 ) / OOB_CHUNK;
-  std::vector<int64_t> right( static_cast<size_t>( chunks ) * static_cast<size_t>( vars ), 0 );
-  cv::parallel_for_( cv::Range( 0, chunks * vars ), [&]( const cv::Range &range ) {
-    std::vector<float> sample( static_cast<size_t>( vars ) );
-    for ( int task = range.start; task < range.end; ++task )
-    {
-      const int vi = task / chunks;
-      const int c = task % chunks;
-      int64_t count = 0;
-      for ( int i = c * OOB_CHUNK; i < std::min( nOob, ( c + 1 ) * OOB_CHUNK ); ++i )
-      {
-        const int j = oobIdx[static_cast<size_t>( i )];
-        const float *row = mSamples.row( j );
-        std::copy( row, row + vars, sample.begin() );
-        sample[static_cast<size_t>( vi )] = mSamples.row( oobPerm[static_cast<size_t>( i )] )[vi];
-        count += classOf( tree, sample.data(), mSamples ) == mSamples.label( j ) ? 1 : 0;
-      }
-      right[static_cast<size_t>( task )] = count;
-    }
-  } );
-  for ( int vi = 0; vi < vars; ++vi )
-  {
-    int64_t count = 0;
-    for ( int c = 0; c < chunks; ++c )
-      count += right[static_cast<size_t>( vi ) * static_cast<size_t>( chunks ) + static_cast<size_t>( c )];
-    importance[static_cast<size_t>( vi )] += static_cast<float>( correct - static_cast<double>( count ) );
-  }
 }
