@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs every benchmark: the speed table of bench/speed.py (the I/O floors, the tree and the forest
 # through arbolux-classify on all cores and on two, start-up, sampling, training, peak memory by
-# raster height, and with --dialog the dialog run in QGIS), the smoothing table of bench/smooth.sh,
+# raster height, and with --dialog the dialog run in QGIS), the 8-class forest of
+# bench/classes_speed.py, the smoothing table of bench/smooth.sh,
 # and the accuracy tables of bench/accuracy.py (which installs scikit-learn through
 # scripts/setup.sh --bench), with a forest run timed on the same generated raster, and the land-cover
 # table of bench/landcover.py (with --satellite DIR, r-cran-satellite's Landsat 8 scene as well).
@@ -57,6 +58,10 @@ start=$(date +%s.%N)
 echo "generated in $(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.1f", b - a }') s" >&2
 
 /usr/bin/python3 "$here/speed.py" --build "$build" --scene "$folder" --runs "$runs" $dialog
+
+# A map of 8 classes: the 100-tree forest's whole run against the parallel floor, and where its time goes.
+echo
+/usr/bin/python3 "$here/classes_speed.py" --build "$build" --scene "$folder" --runs "$runs"
 
 # Smoothing of a classified raster: strips (as the run smooths) against one whole-image median, and
 # the majority filter of class maps.
