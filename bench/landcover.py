@@ -14,17 +14,22 @@ a map of four classes trained from layers with a class field.
    and pass --satellite DIR (or its extdata folder); without it the scene is skipped.
 
 Each GeoPackage holds a layer "training" and a layer "test" of separate rectangles, class name in
-the field "cover". The rectangles were drawn on the pixel grid where a band index marks the class
-for at least 80 % (sample scene) or 75 % (Landsat 8) of the pixels, alternately for training and
-test in reading order, so the test pixels are the polygons' own, with their mixed pixels.
+the field "cover", drawn on the pixel grid where band indices mark the class for most pixels
+(water: (green - SWIR1) / (green + SWIR1) high and, on Landsat 8, low near infrared; vegetation or
+forest: NDVI high; built-up: NDVI low; bare: bright red and low NDVI; grassland: NDVI between), so
+the polygons keep their mixed pixels, as drawn ones do. On the sample scene the rectangles (8 x 8
+pixels, 4 x 4 for bare ground) hold at least 75 % of such pixels, the training ones in the
+scene's northern half and the test ones in its southern half: the test asks the models to carry
+over to another part of the scene. On the 41 x 41 Landsat 8 scene the rectangles (1 to 12
+pixels) hold at least 75 %, alternately training and test in reading order.
 
 Arbolux is run through arbolux-classify (--training, --class-field cover) with its default
 options, or --algorithm rtrees for the forest, both with --folds 0; its training samples come from
 --save-points (NAME_train_points.shp) and feed scikit-learn's DecisionTreeClassifier() and
 RandomForestClassifier(100); the test pixels are sampled by arbolux-classify itself from the test
 layer, and Arbolux's predictions are read from its map at those pixels. The same test layer given
-to --validate makes Arbolux score its own map: its report's overall accuracy and macro-F1 must equal those
-computed here, or the script fails.
+to --validate makes Arbolux score its own map: its report's overall accuracy and macro-F1 must
+equal those computed here, or the script fails.
 
   /usr/bin/python3 bench/landcover.py [--build DIR] [--satellite DIR] [--seeds N] [--keep DIR] [--no-setup]
 """
