@@ -17,27 +17,56 @@ namespace
   //! Out-of-bag samples per task when they are spread over the cores.
   constexpr int OOB_CHUNK = 4096;
 
+  //! How many samples ahead the permuted samples' rows are fetched: they lie anywhere in memory.
+  constexpr int PERMUTED_AHEAD = 16;
+
+  //! The value node tests of \a values (OpenCV's substitute for a missing one) is \a value.
+  inline float testedValue( float value, int var, const RankedSamples &samples )
+  {
+    return value == MISSING ? samples.missingSubstitute( var ) : value;
+  }
+
   /**
    * The leaf's class index for sample \a values (OpenCV's predictTrees on one tree, raw output),
-   * with the value of variable \a swapped (-1: none) taken as \a swappedValue; marks in \a tested,
-   * when given, the variables its path tests.
+   * walking down from node \a start with the value of variable \a swapped (-1: none) taken as
+   * \a swappedValue; when given, \a path gets the nodes walked, the leaf last.
    */
-  inline int classOf( const GrownTree &tree, const float *values, const RankedSamples &samples, int swapped = -1, float swappedValue = 0,
-                      unsigned char *tested = nullptr )
+  inline int classOf( const GrownTree &tree, const float *values, const RankedSamples &samples, int start = 0, int swapped = -1, float swappedValue = 0,
+                      std::vector<int> *path = nullptr )
   {
     const GrownNode *nodes = tree.data();
-    int n = 0;
+    int n = start;
     while ( nodes[n].var >= 0 )
     {
       const GrownNode &node = nodes[n];
-      float value = node.var == swapped ? swappedValue : values[node.var];
-      if ( tested )
-        tested[node.var] = 1;
-      if ( value == MISSING )
-        value = samples.missingSubstitute( node.var );
+      if ( path )
+        path->push_back( n );
+      const float value = testedValue( node.var == swapped ? swappedValue : values[node.var], node.var, samples );
       n = value <= node.threshold ? node.left : node.right;
     }
+    if ( path )
+      path->push_back( n );
     return nodes[n].classIdx;
+  }
+
+  /**
+   * The class \a tree gives the sample \a values of class \a own along \a path when variable \a var
+   * takes \a swappedValue: the same nodes as far as the first that sends the swapped value the
+   * other way, then a walk down from there; \a own when there is no such node.
+   */
+  inline int classWithSwapped( const GrownTree &tree, const float *values, const RankedSamples &samples, const std::vector<int> &path, int own, int var,
+                               float swappedValue )
+  {
+    const float value = testedValue( values[var], var, samples );
+    const float swapped = testedValue( swappedValue, var, samples );
+    for ( size_t p = 0; p + 1 < path.size(); ++p )
+    {
+      const GrownNode &node = tree[static_cast<size_t>( path[p] )];
+      if ( node.var != var || ( value <= node.threshold ) == ( swapped <= node.threshold ) )
+        continue;
+      return classOf( tree, values, samples, swapped <= node.threshold ? node.left : node.right, var, swappedValue );
+    }
+    return own;
   }
 
   //! The variables each node of \a forest tries, of \a vars, as OpenCV's RTrees counts them.
@@ -157,9 +186,9 @@ void ForestTrainer::drawPermutation( const std::vector<int> &oobIdx, std::vector
  * Adds \a tree's vote for each out-of-bag sample \a oobIdx lists to its votes in \a oobVotes and
  * returns the number of them whose majority (the first class with the most votes) is wrong. With
  * \a oobPerm (the samples permuted), also counts into \a permutedRight, per variable, how many of
- * them \a tree classifies right when that variable's value is taken from the permuted sample: a
- * sample's class changes only with a variable its path tests, so it is walked again only for
- * those. Spread over the cores: each sample's votes are its own, and the counts summed are whole
+ * them \a tree classifies right when that variable's value is taken from the permuted sample: the
+ * walk with that value follows the sample's own path as far as the first node that sends it the
+ * other way, so only the rest is walked again. Spread over the cores: each sample's votes are its own, and the counts summed are whole
  * numbers, so the order of the sums does not matter.
  */
 int64_t ForestTrainer::scoreOutOfBag( const GrownTree &tree, const std::vector<int> &oobIdx, const std::vector<int> *oobPerm, std::vector<int> &oobVotes,
@@ -172,17 +201,25 @@ int64_t ForestTrainer::scoreOutOfBag( const GrownTree &tree, const std::vector<i
   // Per chunk: its errors, then its count per variable.
   std::vector<int64_t> counts( static_cast<size_t>( chunks ) * static_cast<size_t>( vars + 1 ), 0 );
   cv::parallel_for_( cv::Range( 0, chunks ), [&]( const cv::Range &range ) {
-    std::vector<unsigned char> tested( static_cast<size_t>( mSamples.varCount() ) );
+    std::vector<int> path;
     for ( int c = range.start; c < range.end; ++c )
     {
       int64_t *count = counts.data() + static_cast<size_t>( c ) * static_cast<size_t>( vars + 1 );
-      for ( int i = c * OOB_CHUNK; i < std::min( nOob, ( c + 1 ) * OOB_CHUNK ); ++i )
+      const int end = std::min( nOob, ( c + 1 ) * OOB_CHUNK );
+      for ( int i = c * OOB_CHUNK; i < end; ++i )
       {
+        // Reading a permuted row is a cache miss that would stall the walk: it is asked for early.
+        if ( oobPerm && i + PERMUTED_AHEAD < end )
+        {
+          const float *ahead = mSamples.row( ( *oobPerm )[static_cast<size_t>( i + PERMUTED_AHEAD )] );
+          __builtin_prefetch( ahead );
+          __builtin_prefetch( ahead + mSamples.varCount() - 1 );
+        }
         const int j = oobIdx[static_cast<size_t>( i )];
         const float *row = mSamples.row( j );
         const int label = mSamples.label( j );
-        std::fill( tested.begin(), tested.end(), 0 );
-        const int own = classOf( tree, row, mSamples, -1, 0.f, tested.data() );
+        path.clear();
+        const int own = classOf( tree, row, mSamples, 0, -1, 0.f, &path );
         int *votes = &oobVotes[static_cast<size_t>( j ) * static_cast<size_t>( classes )];
         votes[own]++;
         int bestClass = 0;
@@ -197,8 +234,7 @@ int64_t ForestTrainer::scoreOutOfBag( const GrownTree &tree, const std::vector<i
         const float *permuted = mSamples.row( ( *oobPerm )[static_cast<size_t>( i )] );
         for ( int vi = 0; vi < vars; ++vi )
         {
-          const int k = tested[static_cast<size_t>( vi )] ? classOf( tree, row, mSamples, vi, permuted[vi], nullptr ) : own;
-          count[1 + vi] += k == label ? 1 : 0;
+          count[1 + vi] += classWithSwapped( tree, row, mSamples, path, own, vi, permuted[vi] ) == label ? 1 : 0;
         }
       }
     }
