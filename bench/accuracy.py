@@ -137,6 +137,10 @@ class Cli:
         return subprocess.run([self.exe] + args, env=self.env, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, text=True)
 
+    def run(self, args):
+        """Runs arbolux-classify with ARGS as they are; returns the completed process."""
+        return self._run(args)
+
     def has(self, option):
         return option in self.options
 

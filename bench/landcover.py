@@ -87,7 +87,7 @@ def run_cli(cli, rasters, layer, output, options):
     args = ["--output", output, "--training", layer, "--class-field", "cover", "--folds", "0", "--quiet"] + list(options)
     for raster in rasters:
         args += ["--raster", raster]
-    done = cli._run(args)
+    done = cli.run(args)
     if done.returncode != 0:
         fail("arbolux-classify %s failed (exit %d):\n%s%s" % (" ".join(args), done.returncode, done.stdout, done.stderr))
 
