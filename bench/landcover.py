@@ -38,10 +38,7 @@ import argparse
 import json
 import os
 import shutil
-import signal
 import statistics
-import sys
-import tempfile
 
 import accuracy
 from accuracy import fail, fmt, log, read_band, read_points, table
@@ -209,14 +206,7 @@ def main():
         log("the Landsat 8 scene of r-cran-satellite is skipped: %s" % (
             "give --satellite DIR" if not args.satellite else "no %s under %s" % (LANDSAT8 % 1, args.satellite)))
 
-    if args.keep:
-        folder = os.path.abspath(args.keep)
-        os.makedirs(folder, exist_ok=True)
-    else:
-        folder = tempfile.mkdtemp(prefix="arbolux-landcover.")
-    os.makedirs(os.path.join(folder, "tmp"), exist_ok=True)
-    os.environ["TMPDIR"] = tempfile.tempdir = os.path.join(folder, "tmp")
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    folder = accuracy.work_folder(args.keep, "arbolux-landcover.")
     try:
         cli = accuracy.Cli(os.path.join(build, "apps", "arbolux-classify"), folder)
         models_sk = sklearn_models()
