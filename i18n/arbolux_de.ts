@@ -1199,6 +1199,10 @@ Das Abbrechen entfernt alles, was dieser Lauf geschrieben hat; die Dateien früh
         <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Führt die Klassifikation aus und schreibt das Ausgabe-GeoTIFF und seine Begleitdateien. Der Dialog bleibt für weitere Läufe geöffnet.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen…</translation>
+    </message>
 </context>
 <context>
     <name>ClassifierDialogBase</name>

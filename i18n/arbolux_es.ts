@@ -1199,6 +1199,10 @@ Cancelar elimina todo lo que ha escrito esta ejecución; los archivos de ejecuci
         <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Ejecuta la clasificación y escribe el GeoTIFF de salida y sus archivos asociados. El diálogo sigue abierto para más ejecuciones.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Cancelando…</translation>
+    </message>
 </context>
 <context>
     <name>ClassifierDialogBase</name>

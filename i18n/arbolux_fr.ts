@@ -1199,6 +1199,10 @@ L&apos;annulation supprime tout ce que cette exécution a écrit ; les fichiers 
         <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Lance la classification et écrit le GeoTIFF de sortie et ses fichiers associés. La boîte de dialogue reste ouverte pour d&apos;autres exécutions.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
 </context>
 <context>
     <name>ClassifierDialogBase</name>

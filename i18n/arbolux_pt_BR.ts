@@ -1199,6 +1199,10 @@ Cancelar remove tudo o que esta execução gravou; os arquivos de execuções an
         <source>&lt;p&gt;Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Executa a classificação e grava o GeoTIFF de saída e seus arquivos associados. A caixa de diálogo continua aberta para novas execuções.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Cancelling…</source>
+        <translation>Cancelando…</translation>
+    </message>
 </context>
 <context>
     <name>ClassifierDialogBase</name>
