@@ -20,10 +20,12 @@
 class BackgroundRun;
 class QgisInterface;
 class QgsMessageBar;
+class QgsMapLayer;
 class QgsMessageBarItem;
 class QgsRasterLayer;
 class QPushButton;
 struct RememberedInputs;
+struct RunRequest;
 struct RunNotice;
 struct RunProgress;
 
@@ -120,6 +122,21 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     //! Returns the layer ids behind absenceLayers(), in the same order.
     QStringList absenceLayerIds() const { return mAbsenceLayerIds; }
 
+    //! Returns true when the run trains from layers with a class field instead of presence and absence layers.
+    bool isClassFieldMode() const;
+
+    //! Returns the ids of the training layers checked in the class-field mode's list, in the list's order.
+    QStringList trainingLayerIds() const;
+
+    //! Returns the class field the field box shows; empty when the checked layers share none.
+    QString classField() const;
+
+    //! Returns the ids of the validation layers with a class field checked, in the list's order.
+    QStringList validationLayerIds() const;
+
+    //! Returns the validation layers' class field the field box shows; empty when they share none.
+    QString validationClassField() const;
+
     //! Returns the names of the selected raster layers, in the list's selection order.
     QStringList inputRasters() const { return mInputRasters; }
 
@@ -191,6 +208,10 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     void finishRun();
     void selectModelFile();
     void updateModelChoice();
+    void updateTrainingMode();
+    void updateClassFields();
+    void updateValidationClassFields();
+    void followClassField( const QString &field );
 
   protected:
     //! On the first show, gives the dialog a size that fits the screen it opens on.
@@ -214,7 +235,7 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     // The form in its scroll area, the raster list a few rows high (classifierdialoglayout.cpp).
     void setUpScrollingForm();
     void updateFormWidth();
-    void updateRasterListHeight();
+    void updateListHeights();
     void fitToScreen();
 
     // The inputs kept for the project between openings (classifierdialoginputs.cpp).
@@ -222,6 +243,16 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     void restoreInputs();
     void restoreSide( bool presence, bool multiple, const QStringList &layerIds );
     void preselectRaster();
+
+    // The class-field mode (classifierdialogclassfield.cpp): its layer lists, the fields the
+    // checked layers share, its checks and its part of the request.
+    void addClassFieldLayer( const QgsMapLayer *layer );
+    void showModeWidgets();
+    void showValidationModeWidgets();
+    QString classFieldInputsMissing() const;
+    bool fillClassFieldRequest( RunRequest &request );
+    void rememberClassFieldInputs( RememberedInputs &inputs ) const;
+    void restoreClassFieldInputs( const RememberedInputs &inputs );
 
     // The inputs cannot change while a run reads them.
     void setInputsEnabled( bool enabled );
