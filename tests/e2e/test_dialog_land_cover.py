@@ -6,7 +6,7 @@ columns, each of its own colour; training polygons in a GeoPackage with a text f
 "landcover" naming their stripe's class (two per class), and validation polygons in a second
 GeoPackage with the same field. The names get the codes 1..5 in sorted order.
 
-- The mode is chosen with a click; the field box offers "landcover" (not the GeoPackage's fid)
+- On a laptop's 1366 x 768 screen. The mode is chosen with a click; the field box offers "landcover" (not the GeoPackage's fid)
   and the Validation group's box takes it for the validation layer.
 - A forest run: no warning, the map holds each stripe's code, the report scores the validation
   polygons without error, the map is added styled with the five names and colours.
@@ -142,6 +142,10 @@ def case_set_up():
     e2e.check(child(QListWidget, "lstValidationLayers").isVisible() and not child(QComboBox, "cmbValidationPresenceLayer").isVisible(),
               "it shows the validation layers with a class field")
     check_item("lstValidationLayers", "check")
+    screen = QApplication.primaryScreen().availableGeometry()
+    ok = dialog.findChild(QDialogButtonBox, "buttonBox").button(QDialogButtonBox.Ok)
+    e2e.check(screen.contains(dialog.frameGeometry()) and ok.isVisible(),
+              "on a %d x %d screen the dialog, with the Validation group open, stays within it" % (screen.width(), screen.height()))
     e2e.check(child(QComboBox, "cmbValidationClassField").currentText() == "landcover", "the validation layer's field is the training one")
 
     rasters = child(QListWidget, "rastersList")
