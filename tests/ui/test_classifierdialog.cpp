@@ -297,6 +297,8 @@ class TestClassifierDialog : public QObject
     QString addPolygonLayer( const QString &name, const QString &wkt );
     QString addClassLayer( const QString &name, const QString &fields, const QList<QVariantList> &features = {} );
     QString addStripesRaster( const QString &name );
+    //! A one-band raster \a width x 10 pixels of 10 m from (500000, 4000000), added to the project; its id.
+    QString addOneBandRaster( const QString &name, int width, const testutils::PixelValue &value );
     std::unique_ptr<ClassifierDialog> newDialog( QList<Warning> *warnings = nullptr );
     std::unique_ptr<ClassifierDialog> slowRunDialog( const QString &folder, QList<Warning> *warnings );
 
@@ -347,10 +349,14 @@ QString TestClassifierDialog::addGdalRaster( const QString &name )
 QString TestClassifierDialog::addHalvesRaster( const QString &name, bool swapped )
 {
   // 20 x 10 pixels of 10 m: the left half dark, the right half bright (or the other way round).
+  return addOneBandRaster( name, 20, [swapped]( int, int col, int ) { return ( col < 10 ) != swapped ? 20.0 : 200.0; } );
+}
+
+QString TestClassifierDialog::addOneBandRaster( const QString &name, int width, const testutils::PixelValue &value )
+{
   const QString path = mDir->filePath( name + QStringLiteral( ".tif" ) );
   const double gt[6] = { 500000, 10, 0, 4000000, 0, -10 };
-  const auto value = [swapped]( int, int col, int ) { return ( col < 10 ) != swapped ? 20.0 : 200.0; };
-  if ( !testutils::writeRaster( path, 20, 10, 1, gt, testutils::wktForEpsg( 32633 ), value ) )
+  if ( !testutils::writeRaster( path, width, 10, 1, gt, testutils::wktForEpsg( 32633 ), value ) )
     return QString();
   auto layer = std::make_unique<QgsRasterLayer>( path, name, QStringLiteral( "gdal" ) );
   const QString id = layer->id();
@@ -408,15 +414,7 @@ QString TestClassifierDialog::addClassLayer( const QString &name, const QString 
 QString TestClassifierDialog::addStripesRaster( const QString &name )
 {
   // 30 x 10 pixels of 10 m in three stripes of 10 columns: dark, middle, bright.
-  const QString path = mDir->filePath( name + QStringLiteral( ".tif" ) );
-  const double gt[6] = { 500000, 10, 0, 4000000, 0, -10 };
-  if ( !testutils::writeRaster( path, 30, 10, 1, gt, testutils::wktForEpsg( 32633 ), []( int, int col, int ) { return 20.0 + 100.0 * ( col / 10 ); } ) )
-    return QString();
-  auto layer = std::make_unique<QgsRasterLayer>( path, name, QStringLiteral( "gdal" ) );
-  const QString id = layer->id();
-  if ( !layer->isValid() || !QgsProject::instance()->addMapLayer( layer.release(), true ) )
-    return QString();
-  return id;
+  return addOneBandRaster( name, 30, []( int, int col, int ) { return 20.0 + 100.0 * ( col / 10 ); } );
 }
 
 std::unique_ptr<ClassifierDialog> TestClassifierDialog::newDialog( QList<Warning> *warnings )
