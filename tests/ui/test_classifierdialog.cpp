@@ -3009,6 +3009,19 @@ void TestClassifierDialog::classFieldRun()
   QVERIFY( !newDialog()->chkBalanceClasses->isChecked() );
   store().setValue( QStringLiteral( "balanceClasses" ), true );
   QVERIFY( newDialog()->chkBalanceClasses->isChecked() );
+
+  // A checked layer removed from the project after it was checked: refused before the run.
+  const QList<QPair<QString, QString>> gone = {
+    { validationId, QStringLiteral( "A validation layer is no longer in the project. Please check the validation layers again." ) },
+    { trainingId, QStringLiteral( "A training layer is no longer in the project. Please check the training layers again." ) } };
+  checkLayer( dialog.lstValidationLayers, validationId );
+  for ( const auto &layer : gone )
+  {
+    QgsProject::instance()->removeMapLayer( layer.first );
+    QCOMPARE( pressOk( &dialog ), 0 );
+    QCOMPARE( warnings.size(), 1 );
+    QCOMPARE( warnings.takeFirst().text, layer.second );
+  }
 }
 
 void TestClassifierDialog::classFieldInputsComeBack()
