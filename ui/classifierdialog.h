@@ -36,7 +36,9 @@ struct RunProgress;
  * (organisation "Ostrevia", application "Arbolux"), lists the project's vector layers in the
  * presence and absence combo boxes and its GDAL raster layers in the raster list, and connects
  * its controls; the inputs of its last run or closing in the same project come back, and a raster
- * the user works on (the active layer, or the project's only raster) is preselected. The form
+ * the user works on (the active layer, or the project's only raster) is preselected. A choice at
+ * the top trains from presence and absence layers or, instead, from layers with a class field:
+ * checked in a list, with a field box of the whole-number and text fields they all have. The form
  * scrolls, with the bars and the buttons below it, and the dialog opens within the screen. The
  * algorithm group chooses a decision tree, a random forest, or a saved model that
  * classifies without training; the collapsed "Model parameters" group below it holds the
