@@ -2941,6 +2941,8 @@ void TestClassifierDialog::classFieldRun()
   QCOMPARE( dialog.validationClassField(), QStringLiteral( "label" ) );
   dialog.chkBalanceClasses->setChecked( true );
   dialog.addToCanvasCheckBox->setChecked( true );
+  dialog.generalizeCheckBox->setChecked( true );
+  dialog.probabilityCheckBox->setChecked( true );
   const QString output = mDir->filePath( QStringLiteral( "landcover.tif" ) );
   dialog.leOutputRaster->setText( output );
   QCOMPARE( dialog.inputRasters(), QStringList( { "stripes" } ) );
@@ -2975,22 +2977,31 @@ void TestClassifierDialog::classFieldRun()
   QCOMPARE( iface.bar.items().size(), 1 );
   QVERIFY2( iface.bar.items().at( 0 )->text().contains( QLatin1String( "The classes are balanced" ) ), qPrintable( iface.bar.items().at( 0 )->text() ) );
 
-  // The map added to the project shows the classes by name in its legend.
-  const QList<QgsMapLayer *> added = QgsProject::instance()->mapLayersByName( QStringLiteral( "landcover" ) );
-  QCOMPARE( added.size(), 1 );
-  auto *map = qobject_cast<QgsRasterLayer *>( added.at( 0 ) );
-  QVERIFY( map && map->renderer() );
-  QCOMPARE( map->renderer()->type(), QStringLiteral( "paletted" ) );
-  QStringList legend;
-  for ( const auto &item : map->renderer()->legendSymbologyItems() )
-    legend << item.first;
-  QCOMPARE( legend, QStringList( { "forest", "town", "water" } ) );
+  // The map and its generalisation added to the project show the classes by name in their
+  // legends; the probability has a band per class.
+  for ( const QString &name : { QStringLiteral( "landcover" ), QStringLiteral( "landcover_smooth" ) } )
+  {
+    const QList<QgsMapLayer *> added = QgsProject::instance()->mapLayersByName( name );
+    QCOMPARE( added.size(), 1 );
+    auto *map = qobject_cast<QgsRasterLayer *>( added.at( 0 ) );
+    QVERIFY( map && map->renderer() );
+    QCOMPARE( map->renderer()->type(), QStringLiteral( "paletted" ) );
+    QStringList legend;
+    for ( const auto &item : map->renderer()->legendSymbologyItems() )
+      legend << item.first;
+    QCOMPARE( legend, QStringList( { "forest", "town", "water" } ) );
+  }
+  const QList<QgsMapLayer *> probability = QgsProject::instance()->mapLayersByName( QStringLiteral( "landcover_probability" ) );
+  QCOMPARE( probability.size(), 1 );
+  QCOMPARE( qobject_cast<QgsRasterLayer *>( probability.at( 0 ) )->bandCount(), 3 );
 
   // The integer field: its codes kept as they are, named by their codes; no validation, no balance.
   dialog.cmbClassField->setField( QStringLiteral( "code" ) );
   checkLayer( dialog.lstValidationLayers, validationId, false );
   dialog.chkBalanceClasses->setChecked( false );
   dialog.addToCanvasCheckBox->setChecked( false );
+  dialog.generalizeCheckBox->setChecked( false );
+  dialog.probabilityCheckBox->setChecked( false );
   const QString codes = mDir->filePath( QStringLiteral( "codes.tif" ) );
   dialog.leOutputRaster->setText( codes );
   QCOMPARE( pressOk( &dialog ), 1 );
