@@ -172,9 +172,9 @@ void TestModelFile::refuses_data()
   QTest::newRow( "a value changed" ) << "changed"
                                      << "it was changed or damaged after Arbolux wrote it";
   QTest::newRow( "fewer trees than it says" ) << "trees"
-                                              << "it cannot be read (";
+                                              << "it does not hold a model as Arbolux writes it (\"trees\" does not list the 6 trees of \"ntrees\")";
   QTest::newRow( "no tree inside" ) << "empty tree"
-                                    << "it cannot be read (";
+                                    << "it does not hold a model as Arbolux writes it (\"is_classifier\" is missing)";
   QTest::newRow( "not YAML inside" ) << "garbage"
                                      << "it cannot be read (";
 }
