@@ -329,16 +329,21 @@ class Driver(Case):
         self.assertMosaicEqualsWhole(mosaic)
         self.assertFalse(os.path.exists(os.path.join(self.dir, "mosaic_tree.yaml")))
 
-    def test_existing_scheduler(self):
+    def start_scheduler(self, workers):
+        """A scheduler of the test's own on a free port and its workers; returns its address, the scheduler and the workers."""
         port = free_port()
         address = "tcp://127.0.0.1:%d" % port
         space = os.path.join(self.dir, "dask")
         os.makedirs(space)
         scheduler = subprocess.Popen(["dask-scheduler", "--host", "127.0.0.1", "--port", str(port), "--no-dashboard"],
                                      cwd=space, env=environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        workers = [subprocess.Popen(["dask-worker", address, "--nthreads", "1", "--no-dashboard", "--local-directory", space],
+        started = [subprocess.Popen(["dask-worker", address, "--nthreads", "1", "--no-dashboard", "--local-directory", space],
                                     cwd=space, env=environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                   for _ in range(2)]
+                   for _ in range(workers)]
+        return address, scheduler, started
+
+    def test_existing_scheduler(self):
+        address, scheduler, workers = self.start_scheduler(2)
         try:
             mosaic = os.path.join(self.dir, "mosaic.vrt")
             done = self.driver("--output", mosaic, "--smooth", str(KERNEL), "--tile-size", "120", "--scheduler", address)
@@ -590,14 +595,7 @@ class Driver(Case):
                 self.assertNoPartialFiles(self.dir)
 
     def test_scheduler_that_dies(self):
-        port = free_port()
-        address = "tcp://127.0.0.1:%d" % port
-        space = os.path.join(self.dir, "dask")
-        os.makedirs(space)
-        scheduler = subprocess.Popen(["dask-scheduler", "--host", "127.0.0.1", "--port", str(port), "--no-dashboard"],
-                                     cwd=space, env=environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        worker = subprocess.Popen(["dask-worker", address, "--nthreads", "1", "--no-dashboard", "--local-directory", space],
-                                  cwd=space, env=environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        address, scheduler, (worker,) = self.start_scheduler(1)
         try:
             mosaic = os.path.join(self.dir, "mosaic.vrt")
             tiles = os.path.join(self.dir, "mosaic_tiles")
