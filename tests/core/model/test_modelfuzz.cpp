@@ -12,11 +12,14 @@
 
 #include <opencv2/ml.hpp>
 
+#include "classificationrun.h"
 #include "flattreemodel.h"
 #include "modelfile.h"
-#include "probabilitymodel.h"
+#include "outputtransaction.h"
+#include "runcontext.h"
+#include "runopening.h"
+#include "runplan.h"
 #include "testutils.h"
-#include "trainingsamples.h"
 #include "treemodel.h"
 
 namespace
@@ -157,23 +160,24 @@ namespace
   };
 
   /**
-   * Loads \a path as a saved model is applied (the file, the flat copy, a forest's probability)
-   * and evaluates a few samples with it. Returns the refusal's reason, or an empty string when
-   * it works.
+   * Loads \a path as a saved model is applied by the command line's --model and "Apply saved
+   * model" (loadSavedModel(): the file, the flat copy, a forest's probability) and evaluates a
+   * few samples with it. Returns the refusal's reason, or an empty string when it works.
    */
   QString apply( const QString &path )
   {
-    QString error;
-    ClassifierAlgorithm kind = ClassifierAlgorithm::DecisionTree;
-    ClassLegend legend;
-    const cv::Ptr<cv::ml::DTrees> model = ModelFile::load( path, &kind, &error, &legend );
-    if ( !model )
-      return error.isEmpty() ? QStringLiteral( "refused without a reason" ) : error;
-    FlatTreeModel flat;
-    flat.setExactMean( true );
-    if ( !flat.build( *model, &error ) )
-      return error.isEmpty() ? QStringLiteral( "not built, without a reason" ) : error;
-    const int vars = flat.varCount();
+    RunRequest request;
+    request.modelPath = path;
+    request.probability = true;
+    const RunPlan plan;
+    OutputTransaction transaction;
+    RunFeedback feedback;
+    RunOutcome outcome;
+    RunContext run( request, plan, transaction, feedback, outcome );
+    const StepResult loaded = loadSavedModel( run );
+    if ( !loaded.ok() )
+      return loaded.message().isEmpty() ? QStringLiteral( "refused without a reason" ) : loaded.message();
+    const int vars = run.model.varCount();
     std::vector<float> values( static_cast<size_t>( vars ) * 64 );
     std::vector<unsigned char> bytes( values.size() );
     for ( size_t i = 0; i < values.size(); ++i )
@@ -184,16 +188,13 @@ namespace
     std::vector<float> results( 64 );
     FlatTreeModel::Outputs outputs;
     outputs.values = results.data();
-    if ( !flat.predict( values.data(), 64, static_cast<size_t>( vars ), outputs ) )
+    if ( !run.model.predict( values.data(), 64, static_cast<size_t>( vars ), outputs ) )
       return QStringLiteral( "not evaluated" );
-    flat.predictBytes( bytes.data(), 64, static_cast<size_t>( vars ), outputs );
-    if ( kind == ClassifierAlgorithm::RandomForest )
+    run.model.predictBytes( bytes.data(), 64, static_cast<size_t>( vars ), outputs );
+    if ( run.withProbability )
     {
-      ProbabilityModel probability;
-      if ( !probability.build( *model, flat, TrainingSamples( vars ), legend, &error ) )
-        return error;
-      std::vector<unsigned char> percent( 64 * static_cast<size_t>( probability.bandCount() ) );
-      probability.predict( flat, values.data(), 64, static_cast<size_t>( vars ), results.data(), percent.data() );
+      std::vector<unsigned char> percent( 64 * static_cast<size_t>( run.probability.bandCount() ) );
+      run.probability.predict( run.model, values.data(), 64, static_cast<size_t>( vars ), results.data(), percent.data() );
     }
     return QString();
   }
