@@ -38,20 +38,20 @@ namespace
       bool absenceOff = false;
   };
 
+  //! True for a run trained from layers with a class field.
+  bool fromClassField( const RunContext &run )
+  {
+    return !run.request.trainingLayers.isEmpty();
+  }
+
   //! Says in \a counts why the layers gave no sample: \a tallies holds those of the training layers, presence first.
   void explainEmptyClasses( const RunContext &run, const QList<LayerTally> &tallies, TrainingCounts *counts )
   {
     const QList<VectorSource> &first = fromClassField( run ) ? run.request.trainingLayers : run.request.presenceLayers;
     const RasterFileInfo &info = run.outcome.rasterInfo;
     counts->presenceReasons = SamplingMessages::noSampleReasons( first, tallies.mid( 0, first.size() ), info, run.rasterName, &counts->presenceOff );
-    counts->absenceReasons = SamplingMessages::noSampleReasons( run.request.absenceLayers, tallies.mid( first.size(), run.request.absenceLayers.size() ),
-                                                                info, run.rasterName, &counts->absenceOff );
-  }
-
-  //! True for a run trained from layers with a class field.
-  bool fromClassField( const RunContext &run )
-  {
-    return !run.request.trainingLayers.isEmpty();
+    counts->absenceReasons = SamplingMessages::noSampleReasons( run.request.absenceLayers, tallies.mid( first.size(), run.request.absenceLayers.size() ), info,
+                                                                run.rasterName, &counts->absenceOff );
   }
 
   //! The training layers of a run, those whose CRS decides how their coordinates are taken.
@@ -295,9 +295,9 @@ StepResult sampleRunLayers( RunContext &run, GDALDataset *input, TrainingSamples
   AccuracyReport &report = run.outcome.report;
   report.legend = run.legend;
   run.feedback.startStep( QStringLiteral( "Collect train data" ) );
-  const QString untransformable = SamplingMessages::untransformableLayers(
-    trainingLayers( run.request ) + run.request.validationPresenceLayers + run.request.validationAbsenceLayers + run.request.validationLayers,
-    run.outcome.rasterInfo, run.rasterName, run.request.transformContext );
+  const QString untransformable = SamplingMessages::untransformableLayers( trainingLayers( run.request ) + run.request.validationPresenceLayers +
+                                                                             run.request.validationAbsenceLayers + run.request.validationLayers,
+                                                                           run.outcome.rasterInfo, run.rasterName, run.request.transformContext );
   if ( !untransformable.isEmpty() )
     return StepResult::failure( untransformable );
   TrainingCounts counts;
