@@ -2,9 +2,11 @@
 
 #include <qgscoordinatereferencesystem.h>
 #include <qgscoordinatetransform.h>
+#include <qgsexception.h>
 #include <qgsrectangle.h>
 
 #include "enginetext.h"
+#include "layercrs.h"
 #include "rasterfileinfo.h"
 #include "trainingsampler.h"
 #include "vectorsource.h"
@@ -15,6 +17,23 @@ namespace
   {
     const QString wkt = raster.projection();
     return wkt.isEmpty() ? QgsCoordinateReferenceSystem() : QgsCoordinateReferenceSystem::fromWkt( wkt );
+  }
+
+  //! What ties \a crs to no other: an engineering CRS, or one of another celestial body; empty for neither.
+  QString isolation( const QgsCoordinateReferenceSystem &crs )
+  {
+    if ( LayerCrs::isEngineering( crs ) )
+      return EngineText::tr( "%1 is an engineering (local) CRS, whose coordinates are tied to no place on the Earth." ).arg( crs.userFriendlyIdentifier() );
+    QString body;
+    try
+    {
+      body = crs.celestialBodyName();
+    }
+    catch ( QgsNotSupportedException & )
+    {}
+    if ( !body.isEmpty() && body.compare( QLatin1String( "Earth" ), Qt::CaseInsensitive ) != 0 )
+      return EngineText::tr( "%1 is a CRS of %2, not of the Earth." ).arg( crs.userFriendlyIdentifier(), body );
+    return QString();
   }
 
   //! True for a raster placed by ground control points alone, which the sampler does not use.
@@ -80,8 +99,8 @@ namespace
                        .arg( tally.name, extentText( tally.extent ), rasterName, extentText( rasterBox ),
                              crs.isValid() ? crs.userFriendlyIdentifier() : EngineText::tr( "the raster's grid units" ) );
       if ( !layer.undefinedCrs.isEmpty() )
-        text += QLatin1Char( ' ' ) + EngineText::tr( "Its file calls its CRS undefined (%1), so its coordinates were taken to be in the raster's." )
-                                       .arg( layer.undefinedCrs );
+        text += QLatin1Char( ' ' ) +
+                EngineText::tr( "Its file calls its CRS undefined (%1), so its coordinates were taken to be in the raster's." ).arg( layer.undefinedCrs );
       return text;
     }
     return EngineText::tr( "The features of the layer %1 lie within the extent of the raster %2 but take none of its pixels (a polygon takes the "
@@ -138,16 +157,28 @@ QString SamplingMessages::untransformableLayers( const QList<VectorSource> &laye
                                                  const QgsCoordinateTransformContext &context )
 {
   const QgsCoordinateReferenceSystem crs = rasterCrs( raster );
-  if ( !crs.isValid() )
-    return QString();
+  const QString rasterUnusable = LayerCrs::unusableRasterCrs( raster.projection() );
   for ( const VectorSource &layer : layers )
   {
-    if ( !layer.crs.isValid() || layer.crs == crs || QgsCoordinateTransform( layer.crs, crs, context ).isValid() )
+    // The same CRS on both sides, which neither QGIS nor PROJ reads, needs no transformation.
+    if ( !layer.unusableCrs.isEmpty() && layer.unusableCrs != rasterUnusable )
+      return EngineText::tr( "The layer %1 declares a CRS that cannot be used: %2 Give the layer the raster's CRS, or one that can be transformed into "
+                             "it." )
+        .arg( layer.name, layer.unusableCrs );
+    if ( !rasterUnusable.isEmpty() && layer.crs.isValid() )
+      return EngineText::tr( "The raster %1 declares a CRS that cannot be used: %2 The layer %3 is in %4, so its coordinates cannot be placed on the "
+                             "raster. Give the raster and the layers the same CRS." )
+        .arg( rasterName, rasterUnusable, layer.name, layer.crs.userFriendlyIdentifier() );
+    if ( !crs.isValid() || !layer.crs.isValid() || LayerCrs::isSame( layer.crs, crs ) || QgsCoordinateTransform( layer.crs, crs, context ).isValid() )
       continue;
-    return EngineText::tr( "The layer %1 is in %2, which cannot be transformed into the CRS of the raster %3 (%4): no transformation links the two "
-                           "(an engineering or local CRS, or one of another celestial body, relates to no other). Give the layer and the raster the "
-                           "same CRS, or reproject the layer into the raster's." )
-      .arg( layer.name, layer.crs.userFriendlyIdentifier(), rasterName, crs.userFriendlyIdentifier() );
+    QString why = isolation( layer.crs );
+    if ( why.isEmpty() )
+      why = isolation( crs );
+    if ( why.isEmpty() )
+      why = EngineText::tr( "PROJ knows no transformation between them." );
+    return EngineText::tr( "The layer %1 is in %2, which cannot be transformed into the CRS of the raster %3 (%4): %5 Give the layer and the raster "
+                           "the same CRS, or reproject the layer into the raster's." )
+      .arg( layer.name, layer.crs.userFriendlyIdentifier(), rasterName, crs.userFriendlyIdentifier(), why );
   }
   return QString();
 }
@@ -176,10 +207,12 @@ QStringList SamplingMessages::afterSampling( const SamplingStats &stats, const Q
   }
   for ( const auto &[band, inexact] : stats.inexact )
     notices << EngineText::tr( "%1 holds values that the 32-bit floats a model is trained on cannot hold to the unit: %2 of the samples, from %3 to %4, "
-                               "were rounded (beyond 16777216, 2^24, neighbouring whole numbers fall together, and the map cannot tell them apart). "
-                               "Rescale the band so that its values stay within 16777216 of zero, for example by subtracting an offset or dividing it." )
+                               "were rounded (%3 is read as %5: beyond 16777216, 2^24, neighbouring whole numbers fall together, and the map cannot "
+                               "tell them apart). Rescale the band so that its values stay within 16777216 of zero, for example by subtracting an "
+                               "offset or dividing it." )
                  .arg( bandText( band, rasters, rasterName ) )
                  .arg( inexact.samples )
-                 .arg( QString::number( inexact.min, 'g', 15 ), QString::number( inexact.max, 'g', 15 ) );
+                 .arg( QString::number( inexact.min, 'g', 15 ), QString::number( inexact.max, 'g', 15 ),
+                       QString::number( static_cast<double>( static_cast<float>( inexact.min ) ), 'g', 15 ) );
   return notices;
 }

@@ -29,8 +29,9 @@ namespace SamplingMessages
 
   /**
    * Returns why \a layers cannot be sampled from the raster \a rasterName of grid \a raster: the
-   * first layer whose CRS cannot be transformed into the raster's (an engineering or local CRS,
-   * another celestial body) with \a context. Empty when every layer can be.
+   * first layer whose CRS cannot be transformed into the raster's with \a context (an engineering
+   * or local CRS, another celestial body), or that declares a CRS QGIS cannot read, or a raster of
+   * such a CRS under a layer in a CRS. Empty when every layer can be.
    */
   QString untransformableLayers( const QList<VectorSource> &layers, const RasterFileInfo &raster, const QString &rasterName,
                                  const QgsCoordinateTransformContext &context );

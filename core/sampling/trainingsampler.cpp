@@ -23,6 +23,7 @@
 #include "finitegeometry.h"
 #include "gdalerror.h"
 #include "geometryreprojector.h"
+#include "layercrs.h"
 #include "runfeedback.h"
 #include "trainingsamples.h"
 #include "vectorsource.h"
@@ -150,7 +151,7 @@ bool TrainingSampler::collectClassFieldData( TrainingSamples &samples, const QLi
 QgsCoordinateTransform TrainingSampler::transformFrom( const QgsCoordinateReferenceSystem &layerCrs, bool *untransformable ) const
 {
   *untransformable = false;
-  if ( !layerCrs.isValid() || !mRasterCrs.isValid() || layerCrs == mRasterCrs )
+  if ( !layerCrs.isValid() || !mRasterCrs.isValid() || LayerCrs::isSame( layerCrs, mRasterCrs ) )
     return QgsCoordinateTransform();
   QgsCoordinateTransform transform( layerCrs, mRasterCrs, mContext );
   // PROJ knows no way between them (an engineering CRS, another body): the coordinates must not be taken as they are.

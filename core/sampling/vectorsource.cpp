@@ -44,7 +44,7 @@ VectorSource VectorSource::fromLayer( QgsVectorLayer *layer )
   source.name = layer->name();
   // QGIS's provider drops the CRS of a layer of geometry collections.
   if ( !layer->crs().isValid() && layer->providerType() == QLatin1String( "ogr" ) )
-    setCrs( source, LayerCrs::fromOgr( layer->source() ) );
+    setCrs( source, LayerCrs::fromOgr( layer->source(), &source.unusableCrs ) );
   else
     setCrs( source, layer->crs() );
   source.geometryType = QgsWkbTypes::geometryType( layer->wkbType() );
@@ -63,7 +63,7 @@ VectorSource VectorSource::fromOgr( const std::shared_ptr<OgrFeatureSource> &sou
   result.files = filesOf( QStringLiteral( "ogr" ), uri );
   if ( !source )
     return result;
-  setCrs( result, source->crs() );
+  setCrs( result, source->crs().isValid() ? source->crs() : LayerCrs::fromOgr( uri, &result.unusableCrs ) );
   result.geometryType = QgsWkbTypes::geometryType( source->wkbType() );
   result.fields = source->fields();
   result.featureCount = source->featureCount();
