@@ -32,11 +32,25 @@ namespace
       long long presenceNoData = 0;
       long long absenceNoData = 0;
       long long emptyValidation = 0; //!< validation features left out because their class is empty
+      QString rasterReason;          //!< why the raster gives no layer a sample (placed by control points only); empty when none
       QString presenceReasons;       //!< why the presence (or class field) layers gave no sample, when they gave none
       QString absenceReasons;
       bool presenceOff = false; //!< a presence (or class field) layer gave none for lying off the raster
       bool absenceOff = false;
   };
+
+  //! The reasons of \a counts for a message: the raster's, then those of the presence layers and of the absence layers when asked, then \a hint.
+  QString reasonsOf( const TrainingCounts &counts, bool presence, bool absence, const QString &hint = QString() )
+  {
+    QStringList parts { counts.rasterReason };
+    if ( presence )
+      parts << counts.presenceReasons;
+    if ( absence )
+      parts << counts.absenceReasons;
+    parts << hint;
+    parts.removeAll( QString() );
+    return parts.join( QLatin1Char( ' ' ) );
+  }
 
   //! True for a run trained from layers with a class field.
   bool fromClassField( const RunContext &run )
@@ -49,6 +63,7 @@ namespace
   {
     const QList<VectorSource> &first = fromClassField( run ) ? run.request.trainingLayers : run.request.presenceLayers;
     const RasterFileInfo &info = run.outcome.rasterInfo;
+    counts->rasterReason = SamplingMessages::rasterReason( info, run.rasterName );
     counts->presenceReasons = SamplingMessages::noSampleReasons( first, tallies.mid( 0, first.size() ), info, run.rasterName, &counts->presenceOff );
     counts->absenceReasons = SamplingMessages::noSampleReasons( run.request.absenceLayers, tallies.mid( first.size(), run.request.absenceLayers.size() ), info,
                                                                 run.rasterName, &counts->absenceOff );
@@ -143,22 +158,22 @@ namespace
       return StepResult::failure(
         EngineText::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( noDataHint( stats.noData ) ) );
     if ( total <= 0 )
-      return StepResult::failure( EngineText::tr( "No training samples were collected from the presence and absence layers. %1" )
-                                    .arg( counts.presenceReasons + QLatin1Char( ' ' ) + counts.absenceReasons + QLatin1Char( ' ' ) + overlapHint() ) );
+      return StepResult::failure(
+        EngineText::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( reasonsOf( counts, true, true, overlapHint() ) ) );
     if ( presence <= 0 && counts.presenceNoData > 0 )
       return StepResult::failure( EngineText::tr( "No training samples were collected for presence. %1" ).arg( noDataHint( counts.presenceNoData ) ) );
     if ( presence <= 0 && counts.presenceOff )
       return StepResult::failure( EngineText::tr( "No training samples were collected for presence. The presence layers may not overlap the raster. %1" )
-                                    .arg( counts.presenceReasons + QLatin1Char( ' ' ) + overlapHint() ) );
+                                    .arg( reasonsOf( counts, true, false, overlapHint() ) ) );
     if ( presence <= 0 )
-      return StepResult::failure( EngineText::tr( "No training samples were collected for presence. %1" ).arg( counts.presenceReasons ) );
+      return StepResult::failure( EngineText::tr( "No training samples were collected for presence. %1" ).arg( reasonsOf( counts, true, false ) ) );
     if ( absence <= 0 && counts.absenceNoData > 0 )
       return StepResult::failure( EngineText::tr( "No training samples were collected for absence. %1" ).arg( noDataHint( counts.absenceNoData ) ) );
     if ( absence <= 0 && counts.absenceOff )
       return StepResult::failure( EngineText::tr( "No training samples were collected for absence. The absence layers may not overlap the raster. %1" )
-                                    .arg( counts.absenceReasons + QLatin1Char( ' ' ) + overlapHint() ) );
+                                    .arg( reasonsOf( counts, false, true, overlapHint() ) ) );
     if ( absence <= 0 )
-      return StepResult::failure( EngineText::tr( "No training samples were collected for absence. %1" ).arg( counts.absenceReasons ) );
+      return StepResult::failure( EngineText::tr( "No training samples were collected for absence. %1" ).arg( reasonsOf( counts, false, true ) ) );
     return StepResult();
   }
 
@@ -173,7 +188,7 @@ namespace
       stats.noData > 0 ? EngineText::tr( "%1 samples fell on pixels without data. %2" ).arg( stats.noData ).arg( overlapHint() ) : overlapHint();
     if ( collected.empty() )
       return StepResult::failure( EngineText::tr( "No training samples were collected from the training layers. %1" )
-                                    .arg( stats.noData > 0 ? noDataHint( stats.noData ) : counts.presenceReasons + QLatin1Char( ' ' ) + overlapHint() ) );
+                                    .arg( stats.noData > 0 ? noDataHint( stats.noData ) : reasonsOf( counts, true, false, overlapHint() ) ) );
     QStringList missing;
     for ( const ClassLegend::Entry &entry : run.legend.entries() )
     {

@@ -183,12 +183,15 @@ QString SamplingMessages::untransformableLayers( const QList<VectorSource> &laye
   return QString();
 }
 
+QString SamplingMessages::rasterReason( const RasterFileInfo &raster, const QString &rasterName )
+{
+  return placedByGcps( raster ) ? gcpText( raster, rasterName ) : QString();
+}
+
 QString SamplingMessages::noSampleReasons( const QList<VectorSource> &layers, const QList<LayerTally> &tallies, const RasterFileInfo &raster,
                                            const QString &rasterName, bool *offRaster )
 {
   QStringList reasons;
-  if ( placedByGcps( raster ) )
-    reasons << gcpText( raster, rasterName );
   for ( int i = 0; i < tallies.size(); ++i )
     reasons << layerReason( layers.value( i ), tallies.at( i ), raster, rasterName, offRaster );
   return reasons.join( QLatin1Char( ' ' ) );

@@ -36,11 +36,14 @@ namespace SamplingMessages
   QString untransformableLayers( const QList<VectorSource> &layers, const RasterFileInfo &raster, const QString &rasterName,
                                  const QgsCoordinateTransformContext &context );
 
+  //! Returns why no layer can take samples from the raster \a rasterName of grid \a raster (one placed by control points only); empty when none.
+  QString rasterReason( const RasterFileInfo &raster, const QString &rasterName );
+
   /**
    * Says why \a layers, with what sampling them gave (\a tallies, in the same order), gave no
    * sample from the raster \a rasterName of grid \a raster: for each, no features, features that
    * could not be transformed, or its extent and the raster's when it lies off the raster (then
-   * \a offRaster is set; left as it is otherwise), and a raster placed by control points only.
+   * \a offRaster is set; left as it is otherwise).
    */
   QString noSampleReasons( const QList<VectorSource> &layers, const QList<LayerTally> &tallies, const RasterFileInfo &raster, const QString &rasterName,
                            bool *offRaster );

@@ -423,6 +423,8 @@ void TestRunSampling::whyNoSamples()
   if ( !ok )
   {
     QVERIFY2( pattern.match( outcome.result.message() ).hasMatch(), qPrintable( outcome.result.message() ) );
+    // The raster's reason once, whichever layers it concerns.
+    QCOMPARE( outcome.result.message().count( QStringLiteral( "ground control points" ) ), raster == QLatin1String( "gcp" ) ? 1 : 0 );
     // A layer that lies on the raster is not said to miss it.
     if ( !said.contains( QLatin1String( "lies outside" ) ) )
       QVERIFY2( !outcome.result.message().contains( QLatin1String( "may not overlap" ) ), qPrintable( outcome.result.message() ) );
