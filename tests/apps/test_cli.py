@@ -636,26 +636,26 @@ class HostileLayers(unittest.TestCase):
             geometries.append(collection)
         write_layer(path, "collections", geometries, "EPSG:4326", ogr.wkbGeometryCollection)
 
-    def east_of_the_centre(self, path):
-        """A quarter of the Earth in EPSG:4326 whose western edge is the meridian through the scene's centre; the scene's
-        pixel count east of that meridian, and how many of those pixels' centres lie within a tenth of a pixel of it (the
+    def west_of_the_centre(self, path):
+        """A quarter of the Earth in EPSG:4326 whose eastern edge is the meridian through the scene's centre (the water lies
+        east of it); the scene's pixel count west of that meridian, and how many of those pixels' centres lie within a tenth of a pixel of it (the
         tolerance to which edges are followed)."""
         dataset = gdal.Open(scene())
         gt = dataset.GetGeoTransform()
         w, h = dataset.RasterXSize, dataset.RasterYSize
         transform = wgs84_transform()
         lon0 = transform.TransformPoint(gt[0] + w / 2 * gt[1] + 3.3, gt[3] + h / 2 * gt[5])[0]
-        write_layer(path, "east", ["POLYGON((%r -60, %r -60, %r 10, %r 10, %r -60))" % (lon0, lon0 + 90, lon0 + 90, lon0, lon0)],
+        write_layer(path, "west", ["POLYGON((%r -60, %r -60, %r 10, %r 10, %r -60))" % (lon0 - 90, lon0, lon0, lon0 - 90, lon0 - 90)],
                     "EPSG:4326")
-        east = 0
+        west = 0
         near = 0
         for row in range(h):
             y = gt[3] + (row + 0.5) * gt[5]
             for col in range(w):
                 x = gt[0] + (col + 0.5) * gt[1]
-                east += transform.TransformPoint(x, y)[0] > lon0
+                west += transform.TransformPoint(x, y)[0] < lon0
                 near += (transform.TransformPoint(x - 0.1 * gt[1], y)[0] > lon0) != (transform.TransformPoint(x + 0.1 * gt[1], y)[0] > lon0)
-        return east, near
+        return west, near
 
     def far_and_nan_vertices(self, path):
         """The land polygons, one more with a vertex at x = 1e20 and one with a vertex of NaN, in the scene's CRS."""
@@ -693,8 +693,8 @@ class HostileLayers(unittest.TestCase):
                         self.collections_in_wgs84(path)
                         arguments[3] = path + "|layername=collections"
                     elif name == "a quarter of the Earth":
-                        expected_absence, near = self.east_of_the_centre(path)
-                        arguments[5] = path + "|layername=east"
+                        expected_absence, near = self.west_of_the_centre(path)
+                        arguments[5] = path + "|layername=west"
                     elif name == "far and NaN vertices":
                         self.far_and_nan_vertices(path)
                         arguments[5] = path + "|layername=land"
