@@ -87,7 +87,8 @@ namespace
     auto layer = std::make_unique<QgsVectorLayer>( uri, name, QStringLiteral( "ogr" ) );
     if ( !layer->isValid() )
     {
-      *error = QObject::tr( "Cannot open %1 as a vector layer." ).arg( uri );
+      const QString missing = OgrFeatureSource::missingCompanion( path );
+      *error = missing.isEmpty() ? QObject::tr( "Cannot open %1 as a vector layer." ).arg( uri ) : missing;
       return false;
     }
     // A layer of geometry collections (or of any geometry) has no single geometry type, but geometries.
