@@ -21,4 +21,14 @@ QString companionPath( const QString &outputPath, const QString &suffix );
  */
 QStringList shapefileParts( const QString &shpPath );
 
+/**
+ * Returns a warning when files of another map may be replaced by a run on \a outputPath: another
+ * GeoTIFF in its folder has the same base name ("a.tif" beside "a.b.tif", or the other way
+ * round), so both maps' companions have the same names, and some of them exist already. The
+ * warning names the other maps and those files: \a touched, when given, are the files the run
+ * writes or removes (only those are named); otherwise every file named after the base name and
+ * "_". Returns an empty string when there is no such map or no such file.
+ */
+QString sharedBaseNameNotice( const QString &outputPath, const QStringList &touched = QStringList() );
+
 #endif // COMPANIONPATH_H
