@@ -14,6 +14,7 @@
 #include "layerlookup.h"
 #include "maplegend.h"
 #include "rasterstyle.h"
+#include "resultlayerplacement.h"
 
 namespace
 {
@@ -93,6 +94,6 @@ ResultLayerAction showResultLayer( QgsProject *project, const QString &path, boo
     applyProbabilityStyle( layer.get() );
   else
     applyMapStyle( layer.get() );
-  project->addMapLayer( layer.release(), true );
+  addResultLayer( project, layer.release() );
   return ResultLayerAction::Added;
 }

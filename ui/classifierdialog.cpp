@@ -23,6 +23,7 @@
 #include "layerlookup.h"
 #include "layerselectordialog.h"
 #include "outputname.h"
+#include "rememberedinputs.h"
 #include "runerror.h"
 #include "runnotice.h"
 #include "runprogress.h"
@@ -64,6 +65,7 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
   , mIface( iface )
 {
   setupUi( this );
+  setUpScrollingForm();
   // The ranges every front shares, from the table of options; the settings are restored into them.
   for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
   {
@@ -107,8 +109,8 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
   connect( buttonBox, &QDialogButtonBox::accepted, this, &ClassifierDialog::doClassification );
 
   buttonBox->button( QDialogButtonBox::Ok )
-    ->setToolTip( tr( "<p>Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further runs. "
-                      "Enabled once an output file is given.</p>" ) );
+    ->setToolTip( tr( "<p>Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further "
+                      "runs.</p>" ) );
   buttonBox->button( QDialogButtonBox::Close )
     ->setToolTip( tr( "<p>Close the dialog. During a run it first asks whether to cancel the run; a cancelled run writes nothing.</p>" ) );
 
@@ -120,8 +122,11 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
   mCancelButton->setAutoDefault( false );
   mCancelButton->hide();
   connect( mCancelButton, &QPushButton::clicked, this, &ClassifierDialog::cancelRun );
-  // OK follows the output field from the start: nothing can be written without a file.
-  enableOkButton();
+
+  // After the connections, so that what comes back reaches the members the run reads.
+  restoreInputs();
+  updateRasterListHeight();
+  updateFormWidth();
 }
 
 void ClassifierDialog::setSaveFileNameAsker( const SaveFileNameAsker &asker )
@@ -251,8 +256,9 @@ void ClassifierDialog::presetLayers()
 
 void ClassifierDialog::enableOkButton()
 {
-  // A run under way keeps OK disabled until it ends.
-  buttonBox->button( QDialogButtonBox::Ok )->setEnabled( !mRunning && !mOutputFileName.isEmpty() );
+  // A run under way keeps OK disabled until it ends. Otherwise OK stays enabled: pressed without
+  // an output or a raster it says what is missing, where a disabled button would not.
+  buttonBox->button( QDialogButtonBox::Ok )->setEnabled( !mRunning );
 }
 
 void ClassifierDialog::selectLayers()
@@ -382,8 +388,8 @@ void ClassifierDialog::doClassification()
     // The algorithm a saved model replaces stays stored for the next run that trains.
     if ( !savedModel )
       settings.setValue( QStringLiteral( "classificationAlg" ), rbDecisionTree->isChecked() ? QStringLiteral( "dtree" ) : QStringLiteral( "rtrees" ) );
-    settings.setValue( QStringLiteral( "useSavedModel" ), savedModel );
-    settings.setValue( QStringLiteral( "savedModel" ), leModelFile->text().trimmed() );
+    // "Use saved model" and its file are stored once the run has succeeded (see finishRun()): a
+    // model the run refuses must not be applied silently by the next opening.
     const ModelParameters parameters = modelParameters();
     for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
       settings.setValue( settingsKey( parameter ), parameters.value( parameter ) );
@@ -391,9 +397,13 @@ void ClassifierDialog::doClassification()
   }
 
   showOutputFileName();
+  RememberedInputs::remember( QgsProject::instance(), currentInputs() );
+  mRunUsesSavedModel = savedModel;
+  mRunModelFile = leModelFile->text().trimmed();
   mRunning = true;
   mCloseAfterRun = false;
   enableOkButton();
+  setInputsEnabled( false );
 
   // No exception may reach Qt's event loop; the dialog stays usable after a failed start.
   bool started = false;
@@ -411,6 +421,7 @@ void ClassifierDialog::doClassification()
   {
     mRunning = false;
     enableOkButton();
+    setInputsEnabled( true );
   }
 }
 

@@ -5,8 +5,13 @@
 #include <memory>
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <qgis.h>
 
 #include "modelparameters.h"
 #include "rasterfileinfo.h"
@@ -15,8 +20,11 @@
 class BackgroundRun;
 class QgisInterface;
 class QgsMessageBar;
+class QgsMessageBarItem;
 class QgsRasterLayer;
 class QPushButton;
+struct RememberedInputs;
+struct RunNotice;
 struct RunProgress;
 
 /**
@@ -25,14 +33,20 @@ struct RunProgress;
  * On construction it builds its form, restores the last options from the settings store
  * (organisation "Ostrevia", application "Arbolux"), lists the project's vector layers in the
  * presence and absence combo boxes and its GDAL raster layers in the raster list, and connects
- * its controls. The algorithm group chooses a decision tree, a random forest, or a saved model that
+ * its controls; the inputs of its last run or closing in the same project come back, and a raster
+ * the user works on (the active layer, or the project's only raster) is preselected. The form
+ * scrolls, with the bars and the buttons below it, and the dialog opens within the screen. The
+ * algorithm group chooses a decision tree, a random forest, or a saved model that
  * classifies without training; the collapsed "Model parameters" group below it holds the
  * parameters of the models a run trains and the number of cross-validation folds; the collapsed
- * "Validation" group picks the layers the map is scored on. OK starts a run on a thread of its own and leaves the dialog open; QGIS stays
- * live meanwhile. During a run OK is disabled and a "Cancel" button cancels it; Close, Escape and
- * the window's close button ask whether to cancel it, and the dialog closes once the run has
- * rolled back. Its two bars show the run's feedback: the step under way and the whole run. When a
- * run ends its layers are added or reloaded and QGIS's message bar and log panel tell the outcome.
+ * "Validation" group picks the layers the map is scored on. OK starts a run on a thread of its own
+ * and leaves the dialog open; QGIS stays live meanwhile. During a run the inputs and OK are
+ * disabled and a "Cancel" button cancels it; Close, Escape and the window's close button ask
+ * whether to cancel it, and the dialog closes once the run has rolled back. Its two bars show the
+ * run's feedback: the step under way and the whole run. When a run ends its layers are added, in a
+ * group named after the output, or reloaded, and one entry of QGIS's message bar (replaced by the
+ * next run's) and the log panel tell the outcome with the run's advice; a refusal or a failure is
+ * a warning box.
  */
 class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
 {
@@ -147,6 +161,9 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
      */
     void reject() override;
 
+    //! Remembers the inputs for the next opening in this project, then ends the dialog with \a result.
+    void done( int result ) override;
+
     //! Cancels a run under way and waits for it to roll back.
     ~ClassifierDialog() override;
 
@@ -175,6 +192,13 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     void selectModelFile();
     void updateModelChoice();
 
+  protected:
+    //! On the first show, gives the dialog a size that fits the screen it opens on.
+    void showEvent( QShowEvent *event ) override;
+
+    //! Keeps the scrolling form as wide as its widgets, so that it never scrolls sideways.
+    bool eventFilter( QObject *watched, QEvent *event ) override;
+
   private:
     //! The item a layer combo box showed before its latest change, and the one it shows now.
     struct ComboHistory
@@ -186,6 +210,21 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     void populateDialog();
     void presetLayers();
     void enableOkButton();
+
+    // The form in its scroll area, the raster list a few rows high (classifierdialoglayout.cpp).
+    void setUpScrollingForm();
+    void updateFormWidth();
+    void updateRasterListHeight();
+    void fitToScreen();
+
+    // The inputs kept for the project between openings (classifierdialoginputs.cpp).
+    RememberedInputs currentInputs() const;
+    void restoreInputs();
+    void restoreSide( bool presence, bool multiple, const QStringList &layerIds );
+    void preselectRaster();
+
+    // The inputs cannot change while a run reads them.
+    void setInputsEnabled( bool enabled );
 
     // Starts one classification once the checks have passed and the options are stored; false
     // when it could not start (a warning was shown).
@@ -199,6 +238,15 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
 
     // QGIS's message bar, or null without a host window.
     QgsMessageBar *messageBar() const;
+
+    // Shows the notice of a run in place of the previous run's entry.
+    void publishNotice( const RunNotice &notice );
+
+    // The notice of a run that succeeded: file, time, accuracy and the run's advice.
+    RunNotice successNotice() const;
+
+    // Stores "Use saved model" and its file as the run that just succeeded had them.
+    void storeSavedModelChoice() const;
 
     // Gives a result layer its shading and transparency before it is added to the project.
     void applyRasterStyle( QgsRasterLayer *layer );
@@ -218,8 +266,15 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     WarningHandler mWarningHandler;
     QuestionHandler mQuestionHandler;
     bool mRunning = false;
-    bool mCloseAfterRun = false;   //!< the user chose to cancel and close: close once the run ends
-    bool mRunAddsToCanvas = false; //!< "Add result to map canvas" as it was when the run started
+    bool mCloseAfterRun = false;     //!< the user chose to cancel and close: close once the run ends
+    bool mRunAddsToCanvas = false;   //!< "Add result to map canvas" as it was when the run started
+    bool mRunUsesSavedModel = false; //!< "Use saved model" as it was when the run started
+    QString mRunModelFile;           //!< the saved model the run applies
+    QStringList mRunRasterIds;       //!< the rasters the run classifies
+    //! What the run said to look at, in its order, with the level it was told at.
+    QList<QPair<QString, Qgis::MessageLevel>> mAdvice;
+    QPointer<QgsMessageBarItem> mNotice; //!< this dialog's entry in QGIS's message bar
+    bool mFitted = false;                //!< the dialog was given its opening size
     QPushButton *mCancelButton = nullptr;
     std::unique_ptr<BackgroundRun> mRun; //!< the run under way, or the one that just ended
     RasterFileInfo mRasterInfo;

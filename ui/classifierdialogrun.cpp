@@ -1,12 +1,17 @@
 // The dialog's side of a classification run: read the widgets into a plain request, hand it to
-// the widget-free run on a thread of its own, and once it ends show what went wrong, or the
-// results in the project and in QGIS's message bar.
+// the widget-free run on a thread of its own, and once it ends show what went wrong in a warning
+// box, or the results in the project and in QGIS's message bar, with what the run advised.
 
 #include <exception>
 
 #include <QDir>
+#include <QSettings>
 
 #include <qgisinterface.h>
+#include <qgsmessagebar.h>
+#include <qgsmessagebaritem.h>
+#include <qgslayertreegroup.h>
+#include <qgslayertreeview.h>
 #include <qgsproject.h>
 #include <qgsrasterlayer.h>
 #include <qgsvectorlayer.h>
@@ -17,6 +22,7 @@
 #include "nodatavalues.h"
 #include "rasterstyle.h"
 #include "resultlayer.h"
+#include "resultlayerplacement.h"
 #include "runerror.h"
 #include "runnotice.h"
 #include "trainingsamples.h"
@@ -108,12 +114,19 @@ bool ClassifierDialog::runClassification()
   // The layers are read through snapshots taken above, so the run goes on in a thread of its
   // own while QGIS stays live; its reports and warnings come back to this thread in order.
   mRunAddsToCanvas = addToCanvasCheckBox->isChecked();
+  mRunRasterIds = mInputRasterIds;
+  mAdvice.clear();
   mRun = std::make_unique<BackgroundRun>( request );
   connect( mRun.get(), &BackgroundRun::progressed, this, &ClassifierDialog::showProgress );
-  connect( &mRun->feedback(), &RunFeedback::warningPushed, this, &ClassifierDialog::showWarning, Qt::QueuedConnection );
-  // What asks for nothing goes to the log panel, not into a box.
+  // What the run says without stopping (few samples, contradicting labels, over-fitting, a class
+  // thinned) is advice on a result, told with it once the run ends; a box per notice would stop
+  // the user in the middle of a run that works, and boxes opened from one another's event loops
+  // stack up in the reverse of the run's order.
   connect(
-    &mRun->feedback(), &RunFeedback::infoPushed, this, []( const QString &message ) { logArboluxMessage( message, Qgis::MessageLevel::Info ); },
+    &mRun->feedback(), &RunFeedback::warningPushed, this,
+    [this]( const QString &, const QString &message ) { mAdvice << qMakePair( message, Qgis::MessageLevel::Warning ); }, Qt::QueuedConnection );
+  connect(
+    &mRun->feedback(), &RunFeedback::infoPushed, this, [this]( const QString &message ) { mAdvice << qMakePair( message, Qgis::MessageLevel::Info ); },
     Qt::QueuedConnection );
   connect( mRun.get(), &BackgroundRun::finished, this, &ClassifierDialog::finishRun );
   showProgress( RunProgress() );
@@ -134,29 +147,28 @@ void ClassifierDialog::finishRun()
   // Whatever showing the results throws must not reach Qt's event loop.
   try
   {
+    // A run that wrote nothing leaves its advice in the log, before what ended it.
+    if ( !outcome.result.ok() )
+    {
+      for ( const auto &advice : std::as_const( mAdvice ) )
+        logArboluxMessage( advice.first, advice.second );
+    }
     if ( outcome.result.isCancelled() )
     {
       // The user asked for it: no warning box, nothing was written.
       showEndOnBars( tr( "Cancelled" ) );
-      RunNotice::forEnd( outcome.result.message(), true ).publish( messageBar() );
+      publishNotice( RunNotice::forEnd( outcome.result.message(), true ) );
     }
     else if ( !outcome.result.ok() )
     {
       showEndOnBars( tr( "Failed" ) );
       showWarning( tr( "Arbolux" ), outcome.result.message() );
     }
-    else if ( showResults() )
+    else
     {
-      RunNotice notice = RunNotice::forSuccess( outcome.outputPath, mRun->seconds() );
-      // A saved model applied trains nothing, so its run has no report.
-      if ( !outcome.reportPath.isEmpty() )
-      {
-        const QString summary = outcome.report.summary();
-        if ( !summary.isEmpty() )
-          notice.details << tr( "Accuracy: %1" ).arg( summary );
-        notice.report = outcome.report.text();
-      }
-      notice.publish( messageBar() );
+      storeSavedModelChoice();
+      if ( showResults() )
+        publishNotice( successNotice() );
     }
   }
   catch ( ... )
@@ -166,6 +178,7 @@ void ClassifierDialog::finishRun()
 
   mRunning = false;
   enableOkButton();
+  setInputsEnabled( true );
   emit runFinished();
   if ( mCloseAfterRun )
   {
@@ -177,6 +190,8 @@ void ClassifierDialog::finishRun()
 bool ClassifierDialog::showResults()
 {
   const RunOutcome &outcome = mRun->outcome();
+  // The probability's opaque 0 would hide the image and the training layers: it comes switched off.
+  const ResultLayerPlacement placement( QgsProject::instance(), outcome.outputPath, mRunRasterIds, { outcome.probabilityPath } );
   // Layers that already show a rewritten file are reloaded whether or not new ones are to be
   // added: otherwise they would go on showing what the file held before.
   QList<QPair<QString, ResultStyle>> results { { outcome.outputPath, ResultStyle::Classes } };
@@ -194,12 +209,53 @@ bool ClassifierDialog::showResults()
       return false;
     }
   }
+  // The layer panel does not open a group that comes in after it was drawn: it is opened here, so
+  // that the new layers are in sight.
+  QgsLayerTreeView *view = mIface ? mIface->layerTreeView() : nullptr;
+  if ( view && placement.group() )
+    view->setExpanded( view->node2index( placement.group() ), true );
   return true;
+}
+
+RunNotice ClassifierDialog::successNotice() const
+{
+  const RunOutcome &outcome = mRun->outcome();
+  RunNotice notice = RunNotice::forSuccess( outcome.outputPath, mRun->seconds() );
+  // A saved model applied trains nothing, so its run has no report.
+  if ( !outcome.reportPath.isEmpty() )
+  {
+    const QString summary = outcome.report.summary();
+    if ( !summary.isEmpty() )
+      notice.details << tr( "Accuracy: %1" ).arg( summary );
+    notice.report = outcome.report.text();
+  }
+  QStringList advice;
+  for ( const auto &entry : mAdvice )
+    advice << entry.first;
+  notice.addAdvice( advice );
+  return notice;
+}
+
+void ClassifierDialog::storeSavedModelChoice() const
+{
+  QSettings settings( QStringLiteral( "Ostrevia" ), QStringLiteral( "Arbolux" ) );
+  settings.setValue( QStringLiteral( "useSavedModel" ), mRunUsesSavedModel );
+  if ( mRunUsesSavedModel )
+    settings.setValue( QStringLiteral( "savedModel" ), mRunModelFile );
 }
 
 QgsMessageBar *ClassifierDialog::messageBar() const
 {
   return mIface ? mIface->messageBar() : nullptr;
+}
+
+void ClassifierDialog::publishNotice( const RunNotice &notice )
+{
+  QgsMessageBar *bar = messageBar();
+  // One entry per dialog: each run's replaces the one before, unless the user closed it already.
+  if ( bar && mNotice )
+    bar->popWidget( mNotice );
+  mNotice = notice.publish( bar );
 }
 
 void ClassifierDialog::applyRasterStyle( QgsRasterLayer *layer )

@@ -41,6 +41,14 @@ RunNotice RunNotice::forEnd( const QString &message, bool cancelled )
   return notice;
 }
 
+void RunNotice::addAdvice( const QStringList &advice )
+{
+  if ( advice.isEmpty() )
+    return;
+  details << advice;
+  level = Qgis::MessageLevel::Warning;
+}
+
 QString RunNotice::fullText() const
 {
   return details.isEmpty() ? text : text + QLatin1Char( '\n' ) + details.join( QLatin1Char( '\n' ) );

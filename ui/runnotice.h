@@ -13,7 +13,8 @@ class QgsMessageBarItem;
  * What the user is told about a run once it has ended, in QGIS's message bar (as "Arbolux: "
  * followed by the text) and in the log panel under "Arbolux". A successful run's entry names the
  * file and the time and carries a button that opens the output's folder; further lines (the
- * accuracy summary of a report) follow the text, and a "Details" button shows the whole report.
+ * accuracy summary of a report, then the run's advice) follow the text, and a "Details" button
+ * shows the whole report. A run that worked but has advice is told at the warning level.
  */
 struct RunNotice
 {
@@ -28,6 +29,12 @@ struct RunNotice
 
     //! Returns the notice of a run that ended with \a message, cancelled or failed.
     static RunNotice forEnd( const QString &message, bool cancelled );
+
+    /**
+     * Adds \a advice, what the run says to look at (few samples, contradicting labels, ...), after
+     * the details, in its order; any advice makes the notice a warning.
+     */
+    void addAdvice( const QStringList &advice );
 
     //! Returns the text with its details, one per line.
     QString fullText() const;

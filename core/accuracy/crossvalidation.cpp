@@ -28,13 +28,9 @@ bool scoreSamples( const FlatTreeModel &model, const TrainingSamples &samples, c
     std::vector<int> votes( static_cast<size_t>( CHUNK ) );
     // The map's own values: a presence and absence forest's trees vote, a tree's prediction is
     // truncated; a class map takes the classifier's class.
-    const int trees = model.treeCount();
-    const bool byVotes = presenceAbsence && mapTakesVotes( trees );
+    const MapRule rule( matrix.legend(), model.treeCount() );
     FlatTreeModel::Outputs outputs;
-    if ( byVotes )
-      outputs.votes = votes.data();
-    else
-      outputs.values = results.data();
+    rule.ask( outputs, results.data(), votes.data() );
     for ( int c = range.start; c < range.end && ok; ++c )
     {
       const long long first = c * CHUNK;
@@ -53,12 +49,8 @@ bool scoreSamples( const FlatTreeModel &model, const TrainingSamples &samples, c
       for ( long long k = 0; k < n; ++k )
       {
         const long long i = subset ? ( *subset )[static_cast<size_t>( first + k )] : first + k;
-        const float result = results[static_cast<size_t>( k )];
-        if ( !presenceAbsence )
-          part.add( samples.classValue( i ), classPredictionByte( result ) );
-        else
-          part.add( samples.classValue( i ),
-                    ( byVotes ? votePredictionByte( votes[static_cast<size_t>( k )], trees ) : predictionByte( result ) ) == 1 ? 1 : 0 );
+        const unsigned char value = rule.value( outputs, static_cast<size_t>( k ) );
+        part.add( samples.classValue( i ), presenceAbsence ? ( value == 1 ? 1 : 0 ) : value );
       }
     }
   } );

@@ -206,7 +206,7 @@ void ByteWalk::predict( const FlatNodes &nodes, const TreeAggregate &aggregate, 
       }
     }
 
-    // The same values TreeAggregate::prediction() gives, without a call per sample in the common cases.
+    // The same values TreeAggregate::prediction() gives (ties to the first class), without a call per sample in the common cases.
     if ( float *out = outputs.values ? outputs.values + first : nullptr )
     {
       if ( voting )
@@ -241,5 +241,19 @@ void ByteWalk::predict( const FlatNodes &nodes, const TreeAggregate &aggregate, 
     }
     if ( outputs.votes )
       std::copy( presence, presence + n, outputs.votes + first );
+    if ( outputs.classVotes && classifier )
+    {
+      const size_t k = static_cast<size_t>( classes );
+      int *out = outputs.classVotes + first * k;
+      if ( voting )
+        std::copy( votes.begin(), votes.begin() + static_cast<std::ptrdiff_t>( n * k ), out );
+      else
+      {
+        // A single tree: its one vote, for its leaf's class.
+        std::fill( out, out + n * k, 0 );
+        for ( std::size_t p = 0; p < n; ++p )
+          out[p * k + static_cast<size_t>( leafClasses[static_cast<size_t>( leaves[p] )] )] = 1;
+      }
+    }
   }
 }

@@ -2,6 +2,7 @@
 #define FLATTREEMODEL_H
 
 #include <cstddef>
+#include <vector>
 
 #include <QString>
 
@@ -25,8 +26,12 @@
  * an assertion; here it takes the split's default direction (the child that received more training
  * samples), as OpenCV 2's trees did without surrogates.
  *
- * Besides the prediction, an evaluation can give each sample's ensemble mean and the number of trees
- * that vote for presence (see Outputs), at little extra cost.
+ * A classifier's prediction is the class with the most votes of its trees, of several the first
+ * class index (TreeAggregate::majority()): OpenCV's rule, and since OpenCV sorts a classifier's
+ * labels, a tie goes to the lowest label. Every evaluator keeps it, for 8-bit and float samples.
+ *
+ * Besides the prediction, an evaluation can give each sample's ensemble mean, the number of trees
+ * that vote for presence and a classifier's votes per class (see Outputs), at little extra cost.
  *
  * Ensembles are evaluated with leaf masks where the model allows: every leaf of every tree is one
  * bit, and for each variable and each range of its values that no split tells apart, a row of words
@@ -129,6 +134,15 @@ class FlatTreeModel
 
     //! Returns the number of trees.
     int treeCount() const { return static_cast<int>( mNodes.roots().size() ); }
+
+    //! Returns true for a classifier (a classification tree or forest).
+    bool isClassifier() const { return mNodes.isClassifier(); }
+
+    //! Returns a classifier's class labels, ascending, by class index; empty for a regression.
+    const std::vector<int> &classLabels() const { return mNodes.classLabels(); }
+
+    //! Returns the number of classes of a classifier (the class votes per sample, see Outputs); 0 for a regression.
+    int classCount() const { return static_cast<int>( mNodes.classLabels().size() ); }
 
     /**
      * Predicts \a count samples; sample i is varCount() floats starting at samples + i * \a stride.

@@ -18,6 +18,13 @@ struct FlatTreeOutputs
     float *means = nullptr;
     //! The number of trees whose own prediction is at least FlatTreeModel::voteThreshold().
     int *votes = nullptr;
+    /**
+     * A classifier's votes per class: FlatTreeModel::classCount() counts per sample, sample i's
+     * from classVotes + i * classCount(), class by class in the order of the model's class
+     * labels (ascending, as OpenCV sorts them); a single tree gives its one vote to its leaf's
+     * class. Not written for a regression.
+     */
+    int *classVotes = nullptr;
 };
 
 #endif // FLATTREEOUTPUTS_H

@@ -42,11 +42,13 @@ namespace
   }
 } // namespace
 
-ForestTrainer::ForestTrainer( const RankedSamples &samples, const cv::ml::RTrees &forest )
+ForestTrainer::ForestTrainer( const RankedSamples &samples, const cv::ml::RTrees &forest, const TrainingCancel *cancel )
   : mSamples( samples )
   , mVariables( samples.varCount(), activeVarCount( forest, samples.varCount() ) )
   , mGrower( samples, mVariables, TreeGrower::limitsOf( forest ) )
+  , mCancel( cancel )
 {
+  mGrower.setCancel( cancel );
   const cv::TermCriteria criteria = forest.getTermCriteria();
   mTrees = ( criteria.type & cv::TermCriteria::COUNT ) != 0 ? criteria.maxCount : 10000;
   mEpsilon = ( criteria.type & cv::TermCriteria::EPS ) != 0 && criteria.epsilon > 0 ? criteria.epsilon : 0.;
@@ -68,8 +70,18 @@ ForestTrainer::Result ForestTrainer::train()
 
   for ( int t = 0; t < mTrees; ++t )
   {
+    if ( mCancel && *mCancel && ( *mCancel )() )
+    {
+      result.cancelled = true;
+      return result;
+    }
     drawBootstrap( sidx, oobMask );
     result.trees.push_back( mGrower.grow( sidx ) );
+    if ( mGrower.isCancelled() )
+    {
+      result.cancelled = true;
+      return result;
+    }
     const GrownTree &tree = result.trees.back();
     if ( !calcOobError )
       continue;

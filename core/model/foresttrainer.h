@@ -32,15 +32,17 @@ class ForestTrainer
         std::vector<GrownTree> trees;
         double oobError = 0;
         std::vector<float> importance; //!< per variable, L1-normalised; empty when not asked for
+        bool cancelled = false;        //!< the cancel stopped the training: the rest is to be thrown away
     };
 
     /**
      * Trains the forest \a forest asks for on \a samples, a classifier's; \a samples must outlive
-     * the trainer. The trainer keeps its buffers until it is destroyed.
+     * the trainer. The trainer keeps its buffers until it is destroyed. \a cancel (may be null;
+     * must outlive the trainer) is asked before each tree and at every node (TreeGrower::setCancel()).
      */
-    ForestTrainer( const RankedSamples &samples, const cv::ml::RTrees &forest );
+    ForestTrainer( const RankedSamples &samples, const cv::ml::RTrees &forest, const TrainingCancel *cancel = nullptr );
 
-    //! Trains the forest.
+    //! Trains the forest; stops within a node of the cancel, the result then marked cancelled.
     Result train();
 
   private:
@@ -54,6 +56,7 @@ class ForestTrainer
     bool mVarImportance = false;
     VariableSubsets mVariables;
     TreeGrower mGrower;
+    const TrainingCancel *mCancel = nullptr;
 };
 
 #endif // FORESTTRAINER_H

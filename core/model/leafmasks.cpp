@@ -427,7 +427,7 @@ void LeafMasks::evaluate( std::size_t count, Rows rows, const TreeAggregate &agg
   const bool classifier = aggregate.isClassifier();
   const size_t classes = classifier ? aggregate.classCount() : 0;
   const bool needSums = !classifier && ( outputs.values || outputs.means );
-  const bool needClasses = classifier && ( outputs.values || outputs.means );
+  const bool needClasses = classifier && ( outputs.values || outputs.means || outputs.classVotes );
   RowWords acc( GROUP * static_cast<size_t>( words ) );
   std::vector<int> classVotes( std::max<size_t>( classes, 1 ) );
   const Counting counting( *this, needClasses, classes, outputs.votes != nullptr );
@@ -484,12 +484,9 @@ void LeafMasks::evaluate( std::size_t count, Rows rows, const TreeAggregate &agg
             counted += votes[k];
           }
           votes[classes - 1] = static_cast<int>( trees ) - counted;
-          // The first of the classes with the most votes, as OpenCV picks it.
-          for ( size_t k = 1; k < classes; ++k )
-          {
-            if ( votes[k] > votes[best] )
-              best = static_cast<int>( k );
-          }
+          best = TreeAggregate::majority( votes, classes );
+          if ( outputs.classVotes )
+            std::copy( votes, votes + classes, outputs.classVotes + i * classes );
         }
         // The values TreeAggregate::prediction() gives, without its call.
         if ( outputs.values )

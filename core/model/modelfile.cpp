@@ -1,5 +1,7 @@
 #include "modelfile.h"
 
+#include <cmath>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -22,7 +24,64 @@ namespace
   {
     return QDir::toNativeSeparators( path );
   }
+
+  //! Writes the classes of \a legend as the node "arbolux_classes": "codes" and "names", in code order.
+  void writeClasses( cv::FileStorage &fs, const ClassLegend &legend )
+  {
+    fs << ModelFile::classesNodeName().toStdString() << "{";
+    fs << "codes"
+       << "[:";
+    for ( const ClassLegend::Entry &entry : legend.entries() )
+      fs << entry.code;
+    fs << "]";
+    // Written as plain values: a name that starts with a bracket would open a structure through <<.
+    fs << "names"
+       << "[";
+    for ( const ClassLegend::Entry &entry : legend.entries() )
+      fs.write( cv::String(), entry.name.toStdString() );
+    fs << "]"
+       << "}";
+  }
+
+  /**
+   * Reads the classes of \a node, an "arbolux_classes" node, into \a legend. False when it does
+   * not hold as many names as codes, every code once, ascending, from 0 to ClassLegend::MAX_CODE.
+   */
+  bool readClasses( const cv::FileNode &node, ClassLegend *legend )
+  {
+    const cv::FileNode codes = node["codes"];
+    const cv::FileNode names = node["names"];
+    if ( !codes.isSeq() || !names.isSeq() || codes.size() != names.size() || codes.size() == 0 )
+      return false;
+    QList<ClassLegend::Entry> entries;
+    for ( size_t i = 0; i < codes.size(); ++i )
+    {
+      const cv::FileNode code = codes[static_cast<int>( i )];
+      const cv::FileNode name = names[static_cast<int>( i )];
+      if ( !code.isInt() || !name.isString() )
+        return false;
+      const int value = static_cast<int>( code );
+      if ( value < 0 || value > ClassLegend::MAX_CODE || ( !entries.isEmpty() && value <= entries.last().code ) )
+        return false;
+      entries << ClassLegend::Entry { value, QString::fromStdString( static_cast<std::string>( name ) ) };
+    }
+    *legend = ClassLegend::ofClasses( entries );
+    return true;
+  }
+
+  //! Where the classes' node starts in \a content, a model file's text; -1 when it has none.
+  int classesStart( const QByteArray &content )
+  {
+    const QByteArray key = '\n' + ModelFile::classesNodeName().toUtf8() + ':';
+    const int at = content.lastIndexOf( key );
+    return at < 0 ? -1 : at + 1;
+  }
 } // namespace
+
+QString ModelFile::classesNodeName()
+{
+  return QStringLiteral( "arbolux_classes" );
+}
 
 QString ModelFile::suffix( ClassifierAlgorithm algorithm )
 {
@@ -34,7 +93,7 @@ QString ModelFile::nodeName( ClassifierAlgorithm algorithm )
   return algorithm == ClassifierAlgorithm::RandomForest ? QStringLiteral( "opencv_ml_rtrees" ) : QStringLiteral( "MyTree" );
 }
 
-bool ModelFile::save( const cv::ml::DTrees &model, ClassifierAlgorithm algorithm, const QString &path, QString *error )
+bool ModelFile::save( const cv::ml::DTrees &model, ClassifierAlgorithm algorithm, const QString &path, QString *error, const ClassLegend &legend )
 {
   QByteArray content;
   try
@@ -43,6 +102,9 @@ bool ModelFile::save( const cv::ml::DTrees &model, ClassifierAlgorithm algorithm
     fs << nodeName( algorithm ).toStdString() << "{";
     model.write( fs );
     fs << "}";
+    // After the model, so that OpenCV's loaders, which read the first top-level node, find the model.
+    if ( !legend.isPresenceAbsence() && !legend.isEmpty() )
+      writeClasses( fs, legend );
     content = QByteArray::fromStdString( fs.releaseAndGetString() );
   }
   catch ( const cv::Exception &e )
@@ -78,7 +140,7 @@ bool ModelFile::save( const cv::ml::DTrees &model, ClassifierAlgorithm algorithm
   return true;
 }
 
-cv::Ptr<cv::ml::DTrees> ModelFile::load( const QString &path, ClassifierAlgorithm *algorithm, QString *error )
+cv::Ptr<cv::ml::DTrees> ModelFile::load( const QString &path, ClassifierAlgorithm *algorithm, QString *error, ClassLegend *legend )
 {
   const auto fail = [error, &path]( const QString &reason ) {
     if ( error )
@@ -113,6 +175,8 @@ cv::Ptr<cv::ml::DTrees> ModelFile::load( const QString &path, ClassifierAlgorith
 
   cv::Ptr<cv::ml::DTrees> model;
   ClassifierAlgorithm kind = ClassifierAlgorithm::DecisionTree;
+  ClassLegend classes = ClassLegend::presenceAbsence();
+  const QString badClasses = QObject::tr( "its classes (the node \"%1\") do not go with its model." ).arg( classesNodeName() );
   try
   {
     const cv::FileStorage fs( content.toStdString(), cv::FileStorage::READ | cv::FileStorage::MEMORY | cv::FileStorage::FORMAT_YAML );
@@ -133,6 +197,9 @@ cv::Ptr<cv::ml::DTrees> ModelFile::load( const QString &path, ClassifierAlgorith
     else
       model = cv::ml::DTrees::create();
     model->read( node );
+    const cv::FileNode classesNode = fs[classesNodeName().toStdString()];
+    if ( !classesNode.empty() && !readClasses( classesNode, &classes ) )
+      return fail( badClasses );
   }
   // OpenCV's readers check what they read with assertions; some throw the standard library's
   // errors on nonsense.
@@ -142,7 +209,44 @@ cv::Ptr<cv::ml::DTrees> ModelFile::load( const QString &path, ClassifierAlgorith
   }
   if ( !model || !model->isTrained() || model->getRoots().empty() )
     return fail( QObject::tr( "it holds no trained model." ) );
+  if ( !classes.isPresenceAbsence() )
+  {
+    // Every class the model can predict is one of the map's.
+    if ( !model->isClassifier() )
+      return fail( badClasses );
+    for ( const cv::ml::DTrees::Node &leaf : model->getNodes() )
+    {
+      if ( leaf.split < 0 && ( leaf.value != std::trunc( leaf.value ) || classes.indexOf( static_cast<int>( leaf.value ) ) < 0 ) )
+        return fail( badClasses );
+    }
+  }
   if ( algorithm )
     *algorithm = kind;
+  if ( legend )
+    *legend = classes;
   return model;
+}
+
+ClassLegend ModelFile::readLegend( const QString &path )
+{
+  QFile file( path );
+  if ( !file.open( QIODevice::ReadOnly ) || !file.peek( 5 ).startsWith( "%YAML" ) )
+    return ClassLegend::presenceAbsence();
+  const QByteArray all = file.readAll();
+  const int start = classesStart( all );
+  if ( start < 0 )
+    return ClassLegend::presenceAbsence();
+  // The node alone, as a document of its own: the model above it is not parsed.
+  const QByteArray node = "%YAML:1.0\n---\n" + all.mid( start );
+  ClassLegend legend = ClassLegend::presenceAbsence();
+  try
+  {
+    const cv::FileStorage fs( node.toStdString(), cv::FileStorage::READ | cv::FileStorage::MEMORY | cv::FileStorage::FORMAT_YAML );
+    ClassLegend classes;
+    if ( readClasses( fs[classesNodeName().toStdString()], &classes ) )
+      legend = classes;
+  }
+  catch ( const std::exception & )
+  {}
+  return legend;
 }

@@ -67,7 +67,7 @@ bool NodeWalk::predict( const float *samples, std::size_t count, std::size_t str
 {
   std::vector<int> votes( mFlat.classLabels().size() );
   TreeAggregate::Tally tally;
-  if ( !outputs.means && !outputs.votes )
+  if ( !outputs.means && !outputs.votes && !outputs.classVotes )
   {
     for ( std::size_t i = 0; i < count; ++i )
     {

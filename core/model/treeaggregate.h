@@ -1,6 +1,7 @@
 #ifndef TREEAGGREGATE_H
 #define TREEAGGREGATE_H
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -57,23 +58,27 @@ class TreeAggregate
       return static_cast<float>( sum ) * mScale;
     }
 
+    /**
+     * Returns the class index with the most of the \a classes \a votes; of several, the first.
+     * This is OpenCV's rule, and as a classifier's labels ascend, the class of a tie is the one
+     * of the lowest label: the rule of every map of classes.
+     */
+    static int majority( const int *votes, std::size_t classes )
+    {
+      int best = 0;
+      for ( int i = 1; i < static_cast<int>( classes ); ++i )
+      {
+        if ( votes[best] < votes[i] )
+          best = i;
+      }
+      return best;
+    }
+
     //! Returns the prediction: from \a votes per class (a single tree's \a lastClass), or from \a sum.
     float prediction( double sum, const int *votes, int lastClass ) const
     {
       if ( mClassifier )
-      {
-        int best = lastClass;
-        if ( mTrees > 1 )
-        {
-          best = 0;
-          for ( int i = 1; i < static_cast<int>( mClasses ); ++i )
-          {
-            if ( votes[best] < votes[i] )
-              best = i;
-          }
-        }
-        sum = mLabels[static_cast<std::size_t>( best )];
-      }
+        sum = mLabels[static_cast<size_t>( mTrees > 1 ? majority( votes, mClasses ) : lastClass )];
       if ( mExactMean && !mClassifier )
         return static_cast<float>( sum / static_cast<double>( mTrees ) );
       return static_cast<float>( sum ) * mScale;
@@ -102,6 +107,8 @@ class TreeAggregate
         outputs.means[i] = mean( tally.sum, votes, tally.lastClass );
       if ( outputs.votes )
         outputs.votes[i] = tally.presence;
+      if ( outputs.classVotes && mClassifier )
+        std::copy( votes, votes + mClasses, outputs.classVotes + i * mClasses );
     }
 
   private:

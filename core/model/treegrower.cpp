@@ -91,13 +91,21 @@ bool TreeGrower::valueAndSplittable( GrownNode &node, const std::vector<int64_t>
   return canSplit;
 }
 
+//! Returns true once the cancel said true, asking it again until it does.
+bool TreeGrower::cancelNow()
+{
+  if ( !mCancelled && mCancel && *mCancel && ( *mCancel )() )
+    mCancelled = true;
+  return mCancelled;
+}
+
 //! Grows the node of the \a n records at \a records, with counts \a stats, and its subtrees; returns its index.
 template <typename Rank> int TreeGrower::growNode( GrownTree &tree, Rank *records, int n, int depth, const std::vector<int64_t> &stats )
 {
   const int index = static_cast<int>( tree.size() );
   tree.emplace_back();
   GrownNode node;
-  if ( !valueAndSplittable( node, stats, n, depth ) )
+  if ( !valueAndSplittable( node, stats, n, depth ) || cancelNow() )
   {
     tree[static_cast<size_t>( index )] = node;
     return index;

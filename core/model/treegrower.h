@@ -8,6 +8,7 @@
 
 #include "grownnode.h"
 #include "splitsearch.h"
+#include "treetrainer.h"
 
 class RankedSamples;
 class VariableSubsets;
@@ -44,11 +45,22 @@ class TreeGrower
     //! Grows a tree on the samples \a samples lists by index (with repeats for a bootstrap sample).
     GrownTree grow( const std::vector<int> &samples );
 
+    /**
+     * Makes the grower ask \a cancel (may be null: never; must outlive the grower) at every node;
+     * once it says true, every node left becomes a leaf without a search, so that grow() ends
+     * within the node under way, with a tree to throw away (isCancelled()).
+     */
+    void setCancel( const TrainingCancel *cancel ) { mCancel = cancel; }
+
+    //! Returns true once the cancel said true.
+    bool isCancelled() const { return mCancelled; }
+
   private:
     template <typename Rank> GrownTree grow( const std::vector<int> &samples );
     template <typename Rank> int growNode( GrownTree &tree, Rank *records, int n, int depth, const std::vector<int64_t> &stats );
     template <typename Rank> int partition( Rank *records, int n, int var, int lastLeftRank );
     bool valueAndSplittable( GrownNode &node, const std::vector<int64_t> &stats, int n, int depth ) const;
+    bool cancelNow();
 
     const RankedSamples &mSamples;
     VariableSubsets &mVariables;
@@ -56,6 +68,8 @@ class TreeGrower
     SplitSearch mSearch;
     std::vector<unsigned char> mRightRecords; //!< a node's right records while it is parted
     std::vector<unsigned char> mTreeRecords;  //!< the records of the tree being grown
+    const TrainingCancel *mCancel = nullptr;
+    bool mCancelled = false;
 };
 
 #endif // TREEGROWER_H

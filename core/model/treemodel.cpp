@@ -16,7 +16,7 @@ namespace
 } // namespace
 
 cv::Ptr<cv::ml::DTrees> trainModel( const cv::Mat &samples, const cv::Mat &responses, ClassifierAlgorithm algorithm, bool discreteLabels,
-                                    const ModelParameters &parameters )
+                                    const ModelParameters &parameters, const TrainingCancel &cancelled )
 {
   const bool forest = algorithm == ClassifierAlgorithm::RandomForest;
   cv::Ptr<cv::ml::DTrees> model;
@@ -55,16 +55,18 @@ cv::Ptr<cv::ml::DTrees> trainModel( const cv::Mat &samples, const cv::Mat &respo
   cv::theRNG() = cv::RNG( static_cast<uint64_t>( parameters.seed ) );
   // The same model as OpenCV's own training gives, in a fraction of the time; OpenCV trains what
   // the faster training does not do.
-  if ( !trainTrees( *model, data ) )
+  if ( !trainTrees( *model, data, cancelled ) )
     model->train( data );
+  if ( cancelled && cancelled() )
+    return nullptr;
   return model;
 }
 
 cv::Ptr<cv::ml::DTrees> trainModel( const TrainingSamples &samples, const std::vector<long long> &subset, ClassifierAlgorithm algorithm, bool discreteLabels,
-                                    const ModelParameters &parameters )
+                                    const ModelParameters &parameters, const TrainingCancel &cancelled )
 {
   if ( subset.empty() )
-    return trainModel( samples.valueMatrix(), samples.responseMatrix(), algorithm, discreteLabels, parameters );
+    return trainModel( samples.valueMatrix(), samples.responseMatrix(), algorithm, discreteLabels, parameters, cancelled );
 
   const int bands = samples.bandCount();
   cv::Mat values( static_cast<int>( subset.size() ), bands, CV_32F );
@@ -76,5 +78,5 @@ cv::Ptr<cv::ml::DTrees> trainModel( const TrainingSamples &samples, const std::v
     std::copy( samples.values( s ), samples.values( s ) + bands, values.ptr<float>( static_cast<int>( i ) ) );
     responses.at<float>( static_cast<int>( i ) ) = static_cast<float>( samples.classValue( s ) );
   }
-  return trainModel( values, responses, algorithm, discreteLabels, parameters );
+  return trainModel( values, responses, algorithm, discreteLabels, parameters, cancelled );
 }

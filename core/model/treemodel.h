@@ -9,6 +9,7 @@
 
 #include "classifieralgorithm.h"
 #include "modelparameters.h"
+#include "treetrainer.h"
 
 class TrainingSamples;
 
@@ -33,17 +34,22 @@ class TrainingSamples;
  * calling thread; it is seeded with \a parameters.seed right before training, so the same
  * samples and parameters give the same model in any thread and in every run of a process.
  *
+ * \a cancelled is asked while the model trains (see trainTrees()): once it says true, the
+ * training stops within a node of the tree under way and null is returned. OpenCV's own training,
+ * where the faster one does not serve the model (see trainTrees()), cannot be interrupted: its
+ * cancel is seen only once it ends.
+ *
  * Throws cv::Exception when OpenCV rejects the data (for example no samples, or labels that are
  * not whole numbers for a classifier).
  */
 cv::Ptr<cv::ml::DTrees> trainModel( const cv::Mat &samples, const cv::Mat &responses, ClassifierAlgorithm algorithm, bool discreteLabels,
-                                    const ModelParameters &parameters = ModelParameters() );
+                                    const ModelParameters &parameters = ModelParameters(), const TrainingCancel &cancelled = {} );
 
 /**
  * As above, on the samples of \a samples that \a subset lists by index, in that order (all of
  * them, in order, when \a subset is empty): for example the training part of a fold.
  */
 cv::Ptr<cv::ml::DTrees> trainModel( const TrainingSamples &samples, const std::vector<long long> &subset, ClassifierAlgorithm algorithm, bool discreteLabels,
-                                    const ModelParameters &parameters = ModelParameters() );
+                                    const ModelParameters &parameters = ModelParameters(), const TrainingCancel &cancelled = {} );
 
 #endif // TREEMODEL_H

@@ -1,5 +1,6 @@
 #include "treetrainer.h"
 
+#include <utility>
 #include <vector>
 
 #include "dtreesloader.h"
@@ -20,7 +21,7 @@ namespace
   }
 } // namespace
 
-bool trainTrees( cv::ml::DTrees &model, const cv::Ptr<cv::ml::TrainData> &data )
+bool trainTrees( cv::ml::DTrees &model, const cv::Ptr<cv::ml::TrainData> &data, const TrainingCancel &cancelled )
 {
   if ( !data || !trainable( model ) )
     return false;
@@ -30,12 +31,16 @@ bool trainTrees( cv::ml::DTrees &model, const cv::Ptr<cv::ml::TrainData> &data )
   const auto *forest = dynamic_cast<cv::ml::RTrees *>( &model );
   if ( forest && !samples.isClassifier() )
     return false;
+  if ( cancelled && cancelled() )
+    return true;
 
   const DTreesLoader loader( samples );
   if ( forest )
   {
-    ForestTrainer trainer( samples, *forest );
+    ForestTrainer trainer( samples, *forest, cancelled ? &cancelled : nullptr );
     const ForestTrainer::Result result = trainer.train();
+    if ( result.cancelled )
+      return true;
     loader.load( model, result.trees, result.oobError, result.importance );
     return true;
   }
@@ -46,6 +51,10 @@ bool trainTrees( cv::ml::DTrees &model, const cv::Ptr<cv::ml::TrainData> &data )
   // The grower's buffers are freed with the others, after the load: freed first, they would hand
   // the top of the heap back to the system, for the next training to fault in again.
   TreeGrower grower( samples, variables, TreeGrower::limitsOf( model ) );
-  loader.load( model, { grower.grow( all ) }, 0, {} );
+  grower.setCancel( cancelled ? &cancelled : nullptr );
+  GrownTree tree = grower.grow( all );
+  if ( grower.isCancelled() )
+    return true;
+  loader.load( model, { std::move( tree ) }, 0, {} );
   return true;
 }

@@ -1,7 +1,15 @@
 #ifndef TREETRAINER_H
 #define TREETRAINER_H
 
+#include <functional>
+
 #include <opencv2/ml.hpp>
+
+/**
+ * Asked now and then while a model trains (at every node the trainer grows, from the thread that
+ * trains); true asks the training to stop. Empty: never.
+ */
+using TrainingCancel = std::function<bool()>;
 
 /**
  * Trains \a model, a cv::ml::DTrees or cv::ml::RTrees with its parameters set, on \a data as
@@ -21,7 +29,11 @@
  * subset of samples or variables, cross-validation or surrogate splits, a regression forest,
  * a NaN band value, responses that are not whole numbers below 2^14 in magnitude (regression),
  * or more than 2^24 samples.
+ *
+ * \a cancelled is asked before each tree and at every node it grows: once it says true, the
+ * training stops within a node, and the function returns true with \a model left as it was
+ * (the caller asks \a cancelled again to tell this from a model trained).
  */
-bool trainTrees( cv::ml::DTrees &model, const cv::Ptr<cv::ml::TrainData> &data );
+bool trainTrees( cv::ml::DTrees &model, const cv::Ptr<cv::ml::TrainData> &data, const TrainingCancel &cancelled = {} );
 
 #endif // TREETRAINER_H

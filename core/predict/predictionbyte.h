@@ -2,6 +2,10 @@
 #define PREDICTIONBYTE_H
 
 #include <cmath>
+#include <cstddef>
+
+#include "classlegend.h"
+#include "flattreeoutputs.h"
 
 /**
  * Returns the map value of a single tree's prediction: truncated toward zero, its low eight bits,
@@ -51,5 +55,49 @@ inline unsigned char classPredictionByte( float label )
 {
   return label >= 0.f && label < 255.f && label == std::trunc( label ) ? static_cast<unsigned char>( label ) : 255;
 }
+
+/**
+ * The map's value of a sample from what a model's evaluation gives, the one rule of the map, of
+ * the accuracy figures that score it and of the probability beside it: for presence and
+ * absence, a forest's presence votes (votePredictionByte()) or a tree's prediction
+ * (predictionByte()); for the classes of a class field, the class the classifier predicts
+ * (classPredictionByte()): the one with most votes of the trees, ties to the lowest code, or a
+ * tree's leaf class.
+ */
+class MapRule
+{
+  public:
+    //! The rule of the map of \a legend's classes made by a model of \a trees trees.
+    MapRule( const ClassLegend &legend, int trees )
+      : mClasses( !legend.isPresenceAbsence() )
+      , mByVotes( legend.isPresenceAbsence() && mapTakesVotes( trees ) )
+      , mTrees( trees )
+    {}
+
+    //! Returns true for a map of the classes of a class field.
+    bool isClassMap() const { return mClasses; }
+
+    //! Points \a outputs at what value() reads: the predictions into \a values, or a forest's presence votes into \a votes.
+    void ask( FlatTreeOutputs &outputs, float *values, int *votes ) const
+    {
+      if ( mByVotes )
+        outputs.votes = votes;
+      else
+        outputs.values = values;
+    }
+
+    //! Returns the map's value of sample \a i of \a outputs, as ask() prepared them.
+    unsigned char value( const FlatTreeOutputs &outputs, std::size_t i ) const
+    {
+      if ( mByVotes )
+        return votePredictionByte( outputs.votes[i], mTrees );
+      return mClasses ? classPredictionByte( outputs.values[i] ) : predictionByte( outputs.values[i] );
+    }
+
+  private:
+    bool mClasses;
+    bool mByVotes;
+    int mTrees;
+};
 
 #endif // PREDICTIONBYTE_H

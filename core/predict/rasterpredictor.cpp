@@ -54,7 +54,7 @@ namespace
       std::vector<float> values;
       std::vector<unsigned char> raw;
       std::vector<unsigned char> bytes;
-      std::vector<unsigned char> percent; //!< the presence probability, when asked for
+      std::vector<unsigned char> percent; //!< the probability, when asked for: its bands' percentages pixel by pixel
   };
 
   //! Returns the number of cores this process may run on.
@@ -71,13 +71,15 @@ namespace
   class PredictionRun
   {
     public:
-      PredictionRun( GDALDataset *input, GDALDataset *output, const FlatTreeModel &model, const NoDataValues &noData, RunFeedback *feedback,
-                     const RasterWindow &window, int blockPixels, int readers, GDALDataset *probabilityOutput, const ProbabilityModel *probability )
+      PredictionRun( GDALDataset *input, GDALDataset *output, const FlatTreeModel &model, const ClassLegend &legend, const NoDataValues &noData,
+                     RunFeedback *feedback, const RasterWindow &window, int blockPixels, int readers, GDALDataset *probabilityOutput,
+                     const ProbabilityModel *probability )
         : mInput( input )
         , mOutput( output )
         , mProbabilityOutput( probability ? probabilityOutput : nullptr )
         , mProbability( probabilityOutput ? probability : nullptr )
         , mModel( model )
+        , mLegend( legend )
         , mNoData( noData )
         , mFeedback( feedback )
         , mXOffset( window.xOffset )
@@ -96,7 +98,7 @@ namespace
         }
         openReaders( readers );
         const int requestedRows = std::max( 1, std::min( mHeight, blockPixels / std::max( 1, mWidth ) ) );
-        const size_t pixelBytes = static_cast<size_t>( mBands ) * ( mByteInput ? 1 : sizeof( float ) ) + ( mProbability ? 2 : 1 );
+        const size_t pixelBytes = static_cast<size_t>( mBands ) * ( mByteInput ? 1 : sizeof( float ) ) + 1 + percentBands();
         const size_t budgetRows = BLOCK_MEMORY / ( static_cast<size_t>( ringSize() ) * pixelBytes * static_cast<size_t>( std::max( 1, mWidth ) ) );
         mBlockRows = static_cast<int>( std::max<size_t>( 1, std::min<size_t>( static_cast<size_t>( requestedRows ), budgetRows ) ) );
         mBlockCount = ( mHeight + mBlockRows - 1 ) / mBlockRows;
@@ -118,7 +120,7 @@ namespace
             block->values.resize( pixels * static_cast<size_t>( mBands ) );
           block->bytes.resize( pixels );
           if ( mProbability )
-            block->percent.resize( pixels );
+            block->percent.resize( pixels * percentBands() );
           buffers.push_back( block.get() );
           mBlocks.push_back( std::move( block ) );
         }
@@ -172,6 +174,9 @@ namespace
       bool isCancelled() const { return mFeedback && mFeedback->isCancelled(); }
 
       int ringSize() const { return static_cast<int>( mReaders.size() ) + BLOCKS_BESIDE_READS; }
+
+      //! The probability's percentages per pixel; 0 without it.
+      size_t percentBands() const { return mProbability ? static_cast<size_t>( mProbability->bandCount() ) : 0; }
 
       /**
        * Reading threads, each with a handle of its own on the input's file (read past the block
@@ -245,7 +250,7 @@ namespace
             mRing->abort();
             break;
           }
-          if ( !writeBlock( band, *block, block->bytes ) || ( mProbability && !writeBlock( mProbabilityOutput->GetRasterBand( 1 ), *block, block->percent ) ) )
+          if ( !writeBlock( band, *block, block->bytes ) || ( mProbability && !writeProbability( *block ) ) )
           {
             fail( EngineText::tr( "Writing the output raster failed at row %1. Check the free space of its folder.\nError: %2" )
                     .arg( block->firstRow )
@@ -273,6 +278,29 @@ namespace
         return err == CE_None;
       }
 
+      //! Writes the probability of \a block's rows, every band at once; false when that fails.
+      bool writeProbability( RowBlock &block )
+      {
+        const int bands = static_cast<int>( percentBands() );
+        if ( bands == 1 )
+          return writeBlock( mProbabilityOutput->GetRasterBand( 1 ), block, block.percent );
+        CPLErrorReset();
+        CPLErr err = mProbabilityOutput->RasterIO( GF_Write, 0, block.firstRow, mWidth, block.rows, block.percent.data(), mWidth, block.rows, GDT_Byte, bands,
+                                                   nullptr, bands, static_cast<GSpacing>( bands ) * mWidth, 1, nullptr );
+        if ( err == CE_None )
+        {
+          mProbabilityOutput->FlushCache( false );
+          if ( CPLGetLastErrorType() >= CE_Failure )
+            err = CE_Failure;
+        }
+        return err == CE_None;
+      }
+
+      /**
+       * Predicts \a block's pixels, spread over all cores in chunks: one evaluation gives each
+       * chunk's map values (MapRule) and, when asked, their probability, which takes the map's
+       * values. Pixels without data are predicted as zeros and then get the no-data values.
+       */
       bool predictBlock( RowBlock &block )
       {
         const int pixels = block.rows * mWidth;
@@ -280,92 +308,76 @@ namespace
         const int chunks = ( pixels + CHUNK - 1 ) / CHUNK;
         std::atomic<bool> ok { true };
         const size_t bands = static_cast<size_t>( mBands );
-        const int trees = mModel.treeCount();
-        const bool byVotes = mapTakesVotes( trees );
+        const MapRule rule( mLegend, mModel.treeCount() );
+        const size_t percentBands = mProbability ? static_cast<size_t>( mProbability->bandCount() ) : 0;
+        const size_t classVoteCount = mProbability && !mProbability->legend().isPresenceAbsence() ? static_cast<size_t>( mModel.classCount() ) : 0;
         cv::parallel_for_( cv::Range( 0, chunks ), [&]( const cv::Range &range ) {
           float results[CHUNK];
           int votes[CHUNK];
           bool noData[CHUNK];
+          std::vector<int> classVotes( CHUNK * classVoteCount );
           FlatTreeModel::Outputs outputs;
-          if ( byVotes )
-            outputs.votes = votes;
-          else
+          rule.ask( outputs, results, votes );
+          if ( mProbability )
+          {
             outputs.values = results;
+            mProbability->ask( outputs, votes, classVotes.data() );
+          }
           for ( int c = range.start; c < range.end && ok; ++c )
           {
             const int first = c * CHUNK;
             const int count = std::min( CHUNK, pixels - first );
+            const size_t offset = static_cast<size_t>( first ) * bands;
             // Pixels without data get the map's no-data value; their values must not reach the
             // model (NaN is no whole number for a categorical split), so they are predicted as zeros.
-            int noDataHere = 0;
-            if ( mUseNoData )
-            {
-              for ( int i = 0; i < count; ++i )
-              {
-                const size_t offset = ( static_cast<size_t>( first ) + static_cast<size_t>( i ) ) * bands;
-                noData[i] = mByteInput ? mNoData.isNoData( block.raw.data() + offset ) : mNoData.isNoData( block.values.data() + offset );
-                if ( noData[i] )
-                {
-                  ++noDataHere;
-                  if ( !mByteInput )
-                    std::fill_n( block.values.data() + offset, bands, 0.0f );
-                }
-              }
-              mNoDataCount += noDataHere;
-            }
-            if ( mProbability )
-            {
-              unsigned char *percent = block.percent.data() + first;
-              if ( mByteInput )
-              {
-                mProbability->predictBytes( mModel, block.raw.data() + static_cast<size_t>( first ) * static_cast<size_t>( mBands ),
-                                            static_cast<size_t>( count ), static_cast<size_t>( mBands ), results, percent, votes );
-              }
-              else if ( !mProbability->predict( mModel, block.values.data() + static_cast<size_t>( first ) * static_cast<size_t>( mBands ),
-                                                static_cast<size_t>( count ), static_cast<size_t>( mBands ), results, percent, votes ) )
-              {
-                ok = false;
-                return;
-              }
-            }
-            else if ( mByteInput )
-            {
-              mModel.predictBytes( block.raw.data() + static_cast<size_t>( first ) * static_cast<size_t>( mBands ), static_cast<size_t>( count ),
-                                   static_cast<size_t>( mBands ), outputs );
-            }
-            else if ( !mModel.predict( block.values.data() + static_cast<size_t>( first ) * static_cast<size_t>( mBands ), static_cast<size_t>( count ),
-                                       static_cast<size_t>( mBands ), outputs ) )
+            const int noDataHere = mUseNoData ? markNoData( block, first, count, noData ) : 0;
+            if ( mByteInput )
+              mModel.predictBytes( block.raw.data() + offset, static_cast<size_t>( count ), bands, outputs );
+            else if ( !mModel.predict( block.values.data() + offset, static_cast<size_t>( count ), bands, outputs ) )
             {
               ok = false;
               return;
             }
             unsigned char *bytes = block.bytes.data() + first;
-            if ( byVotes )
-            {
-              for ( int i = 0; i < count; ++i )
-                bytes[i] = votePredictionByte( votes[i], trees );
-            }
-            else
-            {
-              for ( int i = 0; i < count; ++i )
-                bytes[i] = predictionByte( results[i] );
-            }
+            for ( int i = 0; i < count; ++i )
+              bytes[i] = rule.value( outputs, static_cast<size_t>( i ) );
+            unsigned char *percent = mProbability ? block.percent.data() + static_cast<size_t>( first ) * percentBands : nullptr;
+            if ( percent && mByteInput )
+              mProbability->percentages( block.raw.data() + offset, static_cast<size_t>( count ), bands, outputs, bytes, percent );
+            else if ( percent )
+              mProbability->percentages( block.values.data() + offset, static_cast<size_t>( count ), bands, outputs, bytes, percent );
             // The map and its probability have no value where the input has no data.
-            if ( noDataHere > 0 )
+            for ( int i = 0; i < count && noDataHere > 0; ++i )
             {
-              unsigned char *percent = mProbability ? block.percent.data() + first : nullptr;
-              for ( int i = 0; i < count; ++i )
-              {
-                if ( !noData[i] )
-                  continue;
-                bytes[i] = NoDataValues::mapValue();
-                if ( percent )
-                  percent[i] = ProbabilityModel::NO_VALUE;
-              }
+              if ( !noData[i] )
+                continue;
+              bytes[i] = NoDataValues::mapValue();
+              if ( percent )
+                std::fill_n( percent + static_cast<size_t>( i ) * percentBands, percentBands, ProbabilityModel::NO_VALUE );
             }
           }
         } );
         return ok;
+      }
+
+      //! Marks in \a noData the pixels of \a block from \a first on without data, zeroing their float values; returns how many.
+      int markNoData( RowBlock &block, int first, int count, bool *noData )
+      {
+        const size_t bands = static_cast<size_t>( mBands );
+        int marked = 0;
+        for ( int i = 0; i < count; ++i )
+        {
+          const size_t offset = ( static_cast<size_t>( first ) + static_cast<size_t>( i ) ) * bands;
+          noData[i] = mByteInput ? mNoData.isNoData( block.raw.data() + offset ) : mNoData.isNoData( block.values.data() + offset );
+          if ( noData[i] )
+          {
+            ++marked;
+            if ( !mByteInput )
+              std::fill_n( block.values.data() + offset, bands, 0.0f );
+          }
+        }
+        mNoDataCount += marked;
+        return marked;
       }
 
       void reportRows()
@@ -389,6 +401,7 @@ namespace
       GDALDataset *mProbabilityOutput;
       const ProbabilityModel *mProbability;
       const FlatTreeModel &mModel;
+      const ClassLegend &mLegend;
       const NoDataValues &mNoData;
       RunFeedback *mFeedback;
       int mXOffset;
@@ -423,7 +436,7 @@ RasterPredictor::RasterPredictor( GDALDataset *input, GDALDataset *output, const
 StepResult RasterPredictor::run()
 {
   const RasterWindow window = mWindow.isEmpty() ? RasterWindow::whole( mInput->GetRasterXSize(), mInput->GetRasterYSize() ) : mWindow;
-  PredictionRun run( mInput, mOutput, mModel, mNoData, mFeedback, window, mBlockPixels, mReaders, mProbabilityOutput, mProbability );
+  PredictionRun run( mInput, mOutput, mModel, mLegend, mNoData, mFeedback, window, mBlockPixels, mReaders, mProbabilityOutput, mProbability );
   const StepResult result = run.run();
   mNoDataPixels = run.noDataPixels();
   return result;

@@ -3,6 +3,7 @@
 
 #include <gdal_priv.h>
 
+#include "classlegend.h"
 #include "nodatavalues.h"
 #include "rasterwindow.h"
 #include "stepresult.h"
@@ -17,11 +18,12 @@ class RunFeedback;
  * (uncompressed GeoTIFFs past GDAL's block cache), the calling thread spreads each block over
  * all cores, another thread writes finished blocks behind, in row order. Reading, predicting and
  * writing overlap, so the slowest of the three sets the pace; the few blocks in flight bound the
- * memory, whatever the raster's height. Each output byte is the map value of its pixel: for a
- * forest, 1 where at least half of its trees vote for presence; for a single tree, its value
- * truncated toward zero, its low eight bits (0 for a value that is not finite); see
- * predictionbyte.h. A pixel without data (see setNoData()) gets NoDataValues::mapValue()
- * instead, and its values never reach the model.
+ * memory, whatever the raster's height. Each output byte is the map value of its pixel (MapRule,
+ * see predictionbyte.h): for presence and absence, of a forest 1 where at least half of its trees
+ * vote for presence, of a single tree its value truncated toward zero, its low eight bits (0 for
+ * a value that is not finite); for the classes of a class field (setLegend()), the code of the
+ * class with most votes, ties to the lowest code, or the tree's leaf class. A pixel without data
+ * (see setNoData()) gets NoDataValues::mapValue() instead, and its values never reach the model.
  */
 class RasterPredictor
 {
@@ -39,10 +41,13 @@ class RasterPredictor
      */
     void setWindow( const RasterWindow &window ) { mWindow = window; }
 
+    //! Makes the map one of \a legend's classes; presence and absence by default. \a legend must outlive run().
+    void setLegend( const ClassLegend &legend ) { mLegend = legend; }
+
     /**
-     * Also writes the presence probability of \a probability (built for the same model) into band
-     * 1 of \a output, a one-band 8-bit raster of the output's size, in the same pass. Both must
-     * stay open while run() works.
+     * Also writes the probability of \a probability (built for the same model and legend) into
+     * \a output, an 8-bit raster of the output's size with its bandCount() bands, in the same pass.
+     * Both must stay open while run() works.
      */
     void setProbability( GDALDataset *output, const ProbabilityModel *probability )
     {
@@ -83,6 +88,7 @@ class RasterPredictor
     const FlatTreeModel &mModel;
     RunFeedback *mFeedback = nullptr;
     RasterWindow mWindow;
+    ClassLegend mLegend = ClassLegend::presenceAbsence();
     GDALDataset *mProbabilityOutput = nullptr;
     const ProbabilityModel *mProbability = nullptr;
     int mBlockPixels = 262144;

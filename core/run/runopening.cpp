@@ -53,7 +53,8 @@ StepResult loadSavedModel( RunContext &run )
   const QString path = run.request.modelPath;
   QString error;
   ClassifierAlgorithm kind = ClassifierAlgorithm::DecisionTree;
-  const cv::Ptr<cv::ml::DTrees> model = ModelFile::load( path, &kind, &error );
+  // The map of a saved model has the classes of the run that trained it.
+  const cv::Ptr<cv::ml::DTrees> model = ModelFile::load( path, &kind, &error, &run.legend );
   if ( !model )
     return StepResult::failure( error );
   run.model.setExactMean( true );
@@ -63,7 +64,7 @@ StepResult loadSavedModel( RunContext &run )
   {
     // A forest's votes need nothing but the forest; a tree's leaf shares need its training samples, which the file does not hold.
     if ( kind == ClassifierAlgorithm::RandomForest )
-      run.withProbability = run.probability.build( *model, run.model, TrainingSamples( run.model.varCount() ), &error );
+      run.withProbability = run.probability.build( *model, run.model, TrainingSamples( run.model.varCount() ), run.legend, &error );
     if ( !run.withProbability )
       run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
                                 EngineText::tr( "The presence probability cannot be given for the saved tree %1 (the shares of its leaves are not in the "

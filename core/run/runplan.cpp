@@ -374,8 +374,10 @@ void RunPlan::nameProducts( const RunRequest &request, const QString &model )
     const QString probability = companionPath( request.outputPath, QStringLiteral( "_probability.tif" ) );
     mProbability = { probability, { probability } };
   }
-  // A map of classes keeps its classes' names in GDAL's side file, and its look in a QGIS style.
-  if ( !request.trainOnly && !request.trainingLayers.isEmpty() )
+  // A map of classes keeps its classes' names in GDAL's side file, and its look in a QGIS style;
+  // a saved model's classes are read from its file.
+  const bool classMap = !request.trainingLayers.isEmpty() || ( !model.isEmpty() && !ModelFile::readLegend( request.modelPath ).isPresenceAbsence() );
+  if ( !request.trainOnly && classMap )
   {
     mOutput.files << mOutput.path + QStringLiteral( ".aux.xml" );
     mStyle = { mapStylePath( mOutput.path ), { mapStylePath( mOutput.path ) } };

@@ -75,7 +75,7 @@ class RunPlan
     //! Returns the presence probability "_probability.tif"; an empty path when it is not asked for.
     Product probability() const { return mProbability; }
 
-    //! Returns the map's QGIS style "NAME.qml" (mapStylePath()); an empty path but for the map of a run with a class field.
+    //! Returns the map's QGIS style "NAME.qml" (mapStylePath()); an empty path but for the map of a run with a class field, or of a saved model of one.
     Product style() const { return mStyle; }
 
     //! Returns the smoothed map's QGIS style "NAME_smooth.qml"; an empty path unless style() is planned and the map is generalised.

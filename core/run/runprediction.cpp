@@ -1,5 +1,8 @@
 #include "runprediction.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QDebug>
 #include <QDir>
 #include <QObject>
@@ -20,6 +23,76 @@
 
 namespace
 {
+  //! Rows of a window of the probability copied out of its context at once.
+  constexpr int COPY_ROWS = 256;
+
+  /**
+   * Creates the probability raster \a path on \a grid: the one band of presence (as the map,
+   * with the no-data value), or one band per class of \a legend, each described by its class's
+   * name, in code order.
+   */
+  GDALDatasetUniquePtr createProbability( const QString &path, const RasterFileInfo &grid, const ClassLegend &legend, QString *error )
+  {
+    if ( legend.isPresenceAbsence() || legend.isEmpty() )
+    {
+      GDALDatasetUniquePtr probability = createByteGeoTiff( path, grid, error );
+      if ( probability && probability->GetRasterBand( 1 )->SetNoDataValue( ProbabilityModel::NO_VALUE ) != CE_None )
+        probability.reset();
+      return probability;
+    }
+    GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GTiff" );
+    CPLErrorReset();
+    GDALDatasetUniquePtr probability( driver ? driver->Create( path.toUtf8().constData(), static_cast<int>( grid.width() ), static_cast<int>( grid.height() ),
+                                                               legend.count(), GDT_Byte, nullptr )
+                                             : nullptr );
+    if ( !probability )
+    {
+      *error = lastGdalError();
+      return nullptr;
+    }
+    double geoTransform[6];
+    grid.getGeoTransform( geoTransform );
+    probability->SetGeoTransform( geoTransform );
+    probability->SetProjection( grid.projection().toUtf8().constData() );
+    for ( int b = 0; b < legend.count(); ++b )
+    {
+      GDALRasterBand *band = probability->GetRasterBand( b + 1 );
+      band->SetDescription( legend.name( b ).toUtf8().constData() );
+      if ( band->SetNoDataValue( ProbabilityModel::NO_VALUE ) != CE_None )
+        return nullptr;
+    }
+    return probability;
+  }
+
+  /**
+   * Copies \a window of the probability raster \a context into a new probability raster \a path on
+   * \a grid, every band, a strip of rows at a time.
+   */
+  StepResult copyProbabilityWindow( const RunContext &run, const QString &context, const QString &path, const RasterWindow &window )
+  {
+    const QString name = run.plan.probability().path;
+    const GDALDatasetUniquePtr source( GDALDataset::Open( context.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+    QString error;
+    GDALDatasetUniquePtr copy = source ? createProbability( path, run.windowGrid, run.legend, &error ) : nullptr;
+    if ( !copy )
+      return StepResult::failure( EngineText::tr( "The probability raster %1 cannot be created: %2" ).arg( name, source ? error : lastGdalError() ) );
+    const int bands = copy->GetRasterCount();
+    std::vector<unsigned char> rows( static_cast<size_t>( bands ) * static_cast<size_t>( window.width ) * COPY_ROWS );
+    for ( int row = 0; row < window.height; row += COPY_ROWS )
+    {
+      const int n = std::min( COPY_ROWS, window.height - row );
+      if ( source->RasterIO( GF_Read, window.xOffset, window.yOffset + row, window.width, n, rows.data(), window.width, n, GDT_Byte, bands, nullptr, 0, 0, 0,
+                             nullptr ) != CE_None ||
+           copy->RasterIO( GF_Write, 0, row, window.width, n, rows.data(), window.width, n, GDT_Byte, bands, nullptr, 0, 0, 0, nullptr ) != CE_None )
+        return StepResult::failure( EngineText::tr( "Completing the probability raster %1 failed.\nError: %2" ).arg( name, lastGdalError() ) );
+    }
+    CPLErrorReset();
+    copy.reset();
+    if ( CPLGetLastErrorType() >= CE_Failure )
+      return StepResult::failure( EngineText::tr( "Completing the probability raster %1 failed.\nError: %2" ).arg( name, lastGdalError() ) );
+    return StepResult();
+  }
+
   /**
    * Stages the probability raster into \a temp when the model gives one; when it was asked for
    * but cannot be given, the one an earlier run left there goes at the commit, as it does not
@@ -57,14 +130,15 @@ namespace
     GDALDatasetUniquePtr probability;
     if ( !probabilityPath.isEmpty() )
     {
-      probability = createByteGeoTiff( probabilityPath, grid, &error );
-      if ( !probability || probability->GetRasterBand( 1 )->SetNoDataValue( ProbabilityModel::NO_VALUE ) != CE_None )
+      probability = createProbability( probabilityPath, grid, run.legend, &error );
+      if ( !probability )
         return StepResult::failure( EngineText::tr( "The probability raster %1 cannot be created: %2" ).arg( run.plan.probability().path, error ) );
     }
 
     run.feedback.startStep( QStringLiteral( "Classification" ) );
     RasterPredictor predictor( input, output.get(), run.model, &run.feedback );
     predictor.setWindow( window );
+    predictor.setLegend( run.legend );
     if ( probability )
       predictor.setProbability( probability.get(), &run.probability );
     predictor.setNoData( run.noData );
@@ -73,10 +147,11 @@ namespace
       return predicted;
     run.feedback.endStep();
     run.outcome.summary.noDataPixels = predictor.noDataPixels();
-    // The map has a no-data value where its input has one, or NaNs; none otherwise. A window
-    // cannot see the NaNs of the others, so the windows of a raster whose bands may hold NaN
-    // all get one, and their mosaic has one value.
-    if ( run.noData.hasValues() || predictor.noDataPixels() > 0 || ( !run.request.window.isEmpty() && run.noData.isActive() ) )
+    // A map of presence and absence has a no-data value where its input has one, or NaNs; none
+    // otherwise. A window cannot see the NaNs of the others, so the windows of a raster whose
+    // bands may hold NaN all get one, and their mosaic has one value. A map of classes always has it.
+    if ( run.noData.hasValues() || predictor.noDataPixels() > 0 || ( !run.request.window.isEmpty() && run.noData.isActive() ) ||
+         !run.legend.isPresenceAbsence() )
       output->GetRasterBand( 1 )->SetNoDataValue( NoDataValues::mapValue() );
 
     // Closing the outputs completes the files; a failure there is a failed run.
@@ -110,7 +185,14 @@ namespace
     predicted = smoothRasterWindow( { *contextPath, run.outputTemp, output, output }, run.windowGrid, run.smoothedWindow, 1 );
     if ( !predicted.ok() )
       return predicted;
-    if ( !contextProbability.isEmpty() )
+    if ( !contextProbability.isEmpty() && !run.legend.isPresenceAbsence() )
+    {
+      predicted = copyProbabilityWindow( run, contextProbability, probabilityTemp, run.smoothedWindow );
+      if ( !predicted.ok() )
+        return predicted;
+      run.outcome.probabilityPath = run.plan.probability().path;
+    }
+    else if ( !contextProbability.isEmpty() )
     {
       const QString name = run.plan.probability().path;
       predicted = smoothRasterWindow( { contextProbability, probabilityTemp, name, name }, run.windowGrid, run.smoothedWindow, 1 );

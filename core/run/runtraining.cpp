@@ -48,12 +48,14 @@ namespace
     const ClassifierAlgorithm algorithm = run.request.algorithm;
     const bool discrete = run.request.discreteLabels;
     const ModelParameters parameters = run.request.parameters;
+    const RunFeedback *feedback = &run.feedback;
     auto crossValidation = std::make_unique<CrossValidation>(
       samples, run.request.folds,
-      [&samples, algorithm, discrete, parameters]( const std::vector<long long> &subset, int fold ) {
+      [&samples, algorithm, discrete, parameters, feedback]( const std::vector<long long> &subset, int fold ) {
         ModelParameters foldParameters = parameters;
         foldParameters.seed = foldSeed( parameters.seed, fold );
-        return trainModel( samples, subset, algorithm, discrete, foldParameters );
+        // A cancel stops the fold's training too; the fold then has no model, and the wait tells the cancel.
+        return trainModel( samples, subset, algorithm, discrete, foldParameters, [feedback] { return feedback->isCancelled(); } );
       },
       &run.feedback, run.legend );
     if ( !crossValidation->assignment().holdsOutEveryClass() )
@@ -77,7 +79,7 @@ namespace
       return StepResult::failure( EngineText::tr( "The trained model cannot be used for prediction (%1). Try the other algorithm." ).arg( buildError ) );
     if ( run.request.probability )
     {
-      run.withProbability = run.probability.build( model, run.model, samples, &buildError );
+      run.withProbability = run.probability.build( model, run.model, samples, run.legend, &buildError );
       if ( !run.withProbability )
         run.feedback.pushWarning(
           QStringLiteral( "Arbolux" ),
@@ -96,7 +98,7 @@ namespace
     const QString path = isTree ? run.plan.tree().path : run.plan.forest().path;
     QString error;
     const QString temp = run.transaction.stage( path, &error );
-    if ( !temp.isEmpty() && ModelFile::save( model, run.request.algorithm, temp, &error ) )
+    if ( !temp.isEmpty() && ModelFile::save( model, run.request.algorithm, temp, &error, run.legend ) )
     {
       ( isTree ? run.outcome.treePath : run.outcome.forestPath ) = path;
       return StepResult();
@@ -126,7 +128,12 @@ StepResult trainRunModel( RunContext &run, const TrainingSamples &samples, Accur
 
   // The labels are the whole numbers 0 and 1, and the bands are ordered variables, so any
   // band values train, fractions included.
-  const cv::Ptr<cv::ml::DTrees> model = trainModel( samples, {}, run.request.algorithm, run.request.discreteLabels, run.request.parameters );
+  // A cancel ends the training within a node of the tree under way (OpenCV's own training, for
+  // what the faster one does not do, only at its end).
+  const cv::Ptr<cv::ml::DTrees> model = trainModel( samples, {}, run.request.algorithm, run.request.discreteLabels, run.request.parameters,
+                                                    [&run] { return run.feedback.isCancelled(); } );
+  if ( !model )
+    return StepResult::cancelled();
   if ( crossValidation )
   {
     run.feedback.startStep( QStringLiteral( "Cross-validation" ) );

@@ -78,6 +78,20 @@ class Fixture:
         self.classes, self.geotransform, self.projection = read(self.whole)
         self.smoothed = read(os.path.join(self.root, "whole", "whole_smooth.tif"))[0]
 
+        # A map of three classes from a layer with a class field: the high blob, the low one and
+        # the middle values between them (sin near 0).
+        self.cover = self.class_layer({"high": (11 * 1.2, 11 * 2.0, 0, 9 * 0.5), "low": (11 * 1.2, 11 * 2.0, 9 * 2.8, 9 * 3.4),
+                                       "middle": (11 * 3.0, 11 * 3.3, 9 * 2.0, 9 * 6.0)})
+        self.class_whole = os.path.join(self.root, "classes", "whole.tif")
+        os.makedirs(os.path.dirname(self.class_whole))
+        done = subprocess.run([BINARY] + self.class_training() + ["--raster", self.scene, "--output", self.class_whole, "--smooth",
+                                                                  str(KERNEL), "--algorithm", "rtrees", "--quiet"],
+                              env=environment(), capture_output=True, text=True)
+        if done.returncode != 0:
+            raise RuntimeError("whole-raster run of classes failed: " + done.stderr)
+        self.class_map = read(self.class_whole)[0]
+        self.class_smoothed = read(os.path.join(self.root, "classes", "whole_smooth.tif"))[0]
+
     def polygon(self, name, col0, col1, row0, row1):
         path = os.path.join(self.root, name + ".gpkg")
         ds = ogr.GetDriverByName("GPKG").CreateDataSource(path)
@@ -92,6 +106,28 @@ class Fixture:
         layer.CreateFeature(feature)
         ds = None
         return path
+
+    def class_layer(self, boxes):
+        """A layer of one polygon per class, its name in the field "cover"; boxes maps a name to col0, col1, row0, row1."""
+        path = os.path.join(self.root, "cover.gpkg")
+        ds = ogr.GetDriverByName("GPKG").CreateDataSource(path)
+        srs = osr.SpatialReference()
+        srs.ImportFromEPSG(32633)
+        layer = ds.CreateLayer("cover", srs, ogr.wkbPolygon)
+        layer.CreateField(ogr.FieldDefn("cover", ogr.OFTString))
+        for name, (col0, col1, row0, row1) in boxes.items():
+            x0, x1 = GEOTRANSFORM[0] + col0 * 20, GEOTRANSFORM[0] + col1 * 20
+            y0, y1 = GEOTRANSFORM[3] - row0 * 20, GEOTRANSFORM[3] - row1 * 20
+            feature = ogr.Feature(layer.GetLayerDefn())
+            feature.SetField("cover", name)
+            feature.SetGeometry(ogr.CreateGeometryFromWkt(
+                "POLYGON((%f %f, %f %f, %f %f, %f %f, %f %f))" % (x0, y0, x1, y0, x1, y1, x0, y1, x0, y0)))
+            layer.CreateFeature(feature)
+        ds = None
+        return path
+
+    def class_training(self):
+        return ["--training", self.cover, "--class-field", "cover", "--balance"]
 
     def training(self):
         return ["--presence", self.presence, "--absence", self.absence, "--no-discrete"]
@@ -170,6 +206,40 @@ class WindowRuns(Case):
         self.assertEqual(glob.glob(os.path.join(self.dir, "model_*_*_*.yaml")) + glob.glob(os.path.join(self.dir, "model_*_*_report.json")), [])
         self.assertEqual(len(glob.glob(os.path.join(self.dir, "trained_*_*_report.json"))), 9)
 
+    def test_class_windows_put_together_equal_the_whole_run(self):
+        # The windows of a map of classes, trained in each window or applying the saved model,
+        # make the whole map and its majority-filtered map, each tile with the map's colours.
+        model = os.path.join(self.dir, "model.tif")
+        done = self.classify(*FIXTURE.class_training(), "--algorithm", "rtrees", "--raster", FIXTURE.scene, "--output", model,
+                             "--train-only", "--quiet")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        for name in ("high", "low", "middle"):
+            self.assertEqual((FIXTURE.class_map == {"high": 1, "low": 2, "middle": 3}[name]).sum() > 1000, True, name)
+        whole = gdal.Open(FIXTURE.class_whole)  # kept while its band is used
+        expected = whole.GetRasterBand(1)
+        for way, options in (("trained", FIXTURE.class_training() + ["--algorithm", "rtrees"]),
+                             ("model", ["--model", os.path.join(self.dir, "model_forest.yaml")])):
+            with self.subTest(way=way):
+                classes = np.full((HEIGHT, WIDTH), 77, np.uint8)
+                smoothed = np.full((HEIGHT, WIDTH), 77, np.uint8)
+                for y in range(0, HEIGHT, 70):
+                    for x in range(0, WIDTH, 100):
+                        w, h = min(100, WIDTH - x), min(70, HEIGHT - y)
+                        out = os.path.join(self.dir, "%s_%d_%d.tif" % (way, x, y))
+                        done = self.classify(*options, "--raster", FIXTURE.scene, "--window", str(x), str(y), str(w), str(h),
+                                             "--output", out, "--smooth", str(KERNEL), "--quiet")
+                        self.assertEqual(done.returncode, 0, done.stderr)
+                        classes[y:y + h, x:x + w] = read(out)[0]
+                        smoothed[y:y + h, x:x + w] = read(os.path.join(self.dir, "%s_%d_%d_smooth.tif" % (way, x, y)))[0]
+                        ds = gdal.Open(out)
+                        band = ds.GetRasterBand(1)
+                        self.assertEqual(band.GetColorTable().GetCount(), expected.GetColorTable().GetCount())
+                        self.assertEqual(band.GetCategoryNames(), expected.GetCategoryNames())
+                        self.assertTrue(os.path.isfile(os.path.join(self.dir, "%s_%d_%d.qml" % (way, x, y))))
+                self.assertTrue(np.array_equal(classes, FIXTURE.class_map))
+                self.assertTrue(np.array_equal(smoothed, FIXTURE.class_smoothed))
+        self.assertFalse(np.array_equal(FIXTURE.class_map, FIXTURE.class_smoothed))
+
     def test_bad_windows_and_train_only(self):
         out = os.path.join(self.dir, "tile.tif")
         base = FIXTURE.training() + ["--raster", FIXTURE.scene, "--output", out]
@@ -211,6 +281,40 @@ class Driver(Case):
         self.assertTrue(os.path.isfile(os.path.join(self.dir, "mosaic_report.json")))
         self.assertEqual(glob.glob(os.path.join(self.dir, "mosaic_tiles", "*.yaml")), [])
         self.assertNoPartialFiles(self.dir)
+
+    def test_class_field_run_gives_the_whole_run(self):
+        # The driver trains from the layer with a class field (its options passed on to the
+        # training run), and the mosaics of the tiles are the whole run's maps, with its classes.
+        mosaic = os.path.join(self.dir, "mosaic.vrt")
+        done = self.driver("--output", mosaic, "--smooth", str(KERNEL), "--tile-size", "80x64", "--workers", "2", "--cog",
+                           "--algorithm", "rtrees", *FIXTURE.class_training(), train=False)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        with open(os.path.join(self.dir, "mosaic_forest.yaml")) as f:
+            self.assertIn("\narbolux_classes:\n", f.read())
+        for path, expected, whole_path in ((mosaic, FIXTURE.class_map, FIXTURE.class_whole),
+                                           (os.path.join(self.dir, "mosaic_smooth.vrt"), FIXTURE.class_smoothed,
+                                            os.path.join(FIXTURE.root, "classes", "whole_smooth.tif")),
+                                           (os.path.join(self.dir, "mosaic.tif"), FIXTURE.class_map, FIXTURE.class_whole)):
+            with self.subTest(mosaic=os.path.basename(path)):
+                self.assertTrue(np.array_equal(read(path)[0], expected))
+                ds = gdal.Open(path)
+                whole = gdal.Open(whole_path)  # kept while its band is used
+                band, reference = ds.GetRasterBand(1), whole.GetRasterBand(1)
+                # gdalbuildvrt keeps the first tile's colour table, which is every tile's.
+                colours = band.GetColorTable()
+                self.assertIsNotNone(colours)
+                self.assertEqual([colours.GetColorEntry(i) for i in range(256)],
+                                 [reference.GetColorTable().GetColorEntry(i) for i in range(256)])
+                self.assertEqual(band.GetCategoryNames(), reference.GetCategoryNames())
+                self.assertEqual(band.GetNoDataValue(), 255)
+        for style in ("mosaic.qml", "mosaic_smooth.qml"):
+            with open(os.path.join(self.dir, style), "rb") as f, open(os.path.join(FIXTURE.root, "classes", style.replace("mosaic", "whole")), "rb") as g:
+                self.assertEqual(f.read(), g.read())
+        self.assertNoPartialFiles(self.dir)
+        # Presence and absence options do not go with a class field.
+        done = self.driver("--output", mosaic, *FIXTURE.class_training())
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertIn("not both", done.stderr)
 
     def test_saved_model_applied(self):
         model = os.path.join(self.dir, "model.tif")

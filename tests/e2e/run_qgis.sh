@@ -2,7 +2,7 @@
 # Runs a Python script inside the real QGIS desktop under Xvfb, with the Arbolux plug-in from a
 # build folder enabled in a throw-away profile.
 #
-#   run_qgis.sh [--build-dir DIR] [--artifacts DIR] [--timeout SECONDS] [--with-processing]
+#   run_qgis.sh [--build-dir DIR] [--artifacts DIR] [--timeout SECONDS] [--screen WIDTHxHEIGHT] [--with-processing]
 #               [--plugin-dir DIR] [--python-plugin DIR] [--locale CODE] SCRIPT.py [PROJECT.qgz]
 #
 # The build folder is --build-dir, else $ARBOLUX_BUILD_DIR; the plug-in is looked for in its
@@ -14,12 +14,14 @@
 # QgsApplication.exit(0). The wrapper exits with QGIS's exit code, or 1 when that was 0 but
 # the verdict line is missing; 124 means the time limit (default 180 s) was hit. QGIS's own
 # Python plug-ins are off, for a quicker start, unless --with-processing keeps Processing on.
+# --screen sets the size of the Xvfb screen (default 1600x1000), to try a laptop's 1366x768, say.
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build_dir="${ARBOLUX_BUILD_DIR:-}"
 artifacts="${ARBOLUX_E2E_ARTIFACTS:-}"
 limit=180
+screen=1600x1000
 processing=false
 plugin_dir=""
 python_plugin=""
@@ -29,6 +31,7 @@ while [ $# -gt 0 ]; do
     --build-dir) build_dir="$2"; shift 2 ;;
     --artifacts) artifacts="$2"; shift 2 ;;
     --timeout) limit="$2"; shift 2 ;;
+    --screen) screen="$2"; shift 2 ;;
     --with-processing) processing=true; shift ;;
     --plugin-dir) plugin_dir="$(realpath "$2")"; shift 2 ;;
     --python-plugin) python_plugin="$(realpath "$2")"; shift 2 ;;
@@ -40,7 +43,11 @@ while [ $# -gt 0 ]; do
 done
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  echo "usage: run_qgis.sh [--build-dir DIR] [--artifacts DIR] [--timeout SECONDS] [--with-processing] [--plugin-dir DIR] [--python-plugin DIR] [--locale CODE] SCRIPT.py [PROJECT]" >&2
+  echo "usage: run_qgis.sh [--build-dir DIR] [--artifacts DIR] [--timeout SECONDS] [--screen WIDTHxHEIGHT] [--with-processing] [--plugin-dir DIR] [--python-plugin DIR] [--locale CODE] SCRIPT.py [PROJECT]" >&2
+  exit 2
+fi
+if ! [[ "$screen" =~ ^[0-9]+x[0-9]+$ ]]; then
+  echo "run_qgis.sh: --screen takes WIDTHxHEIGHT in pixels, such as 1366x768 (not $screen)" >&2
   exit 2
 fi
 script="$(realpath "$1")"
@@ -113,11 +120,11 @@ if [ -n "$project" ]; then
   args+=("$project")
 fi
 
-echo "run_qgis.sh: $(basename "$script") with $plugin_dir (log: $log)"
+echo "run_qgis.sh: $(basename "$script") with $plugin_dir on a $screen screen (log: $log)"
 HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work" TMPDIR="$work/tmp" \
   ARBOLUX_E2E_ARTIFACTS="$artifacts" ARBOLUX_BUILD_DIR="$build_dir" ARBOLUX_E2E_DIR="$here" \
   QT_QPA_PLATFORM=xcb \
-  timeout --kill-after=10 "$limit" xvfb-run -a -s "-screen 0 1600x1000x24" qgis "${args[@]}" >"$log" 2>&1
+  timeout --kill-after=10 "$limit" xvfb-run -a -s "-screen 0 ${screen}x24" qgis "${args[@]}" >"$log" 2>&1
 rc=$?
 
 # Our own lines first, so a failure shows why without wading through QGIS's noise.

@@ -24,7 +24,7 @@ sys.path.insert(0, os.environ["ARBOLUX_E2E_DIR"])
 
 import e2e  # noqa: E402
 from osgeo import gdal  # noqa: E402
-from qgis.core import QgsProject, QgsRasterLayer, QgsVectorLayer  # noqa: E402
+from qgis.core import Qgis, QgsProject, QgsRasterLayer, QgsVectorLayer  # noqa: E402
 from qgis.PyQt.QtCore import Qt, QTimer  # noqa: E402
 from qgis.PyQt.QtTest import QTest  # noqa: E402
 from qgis.PyQt.QtWidgets import (QApplication, QCheckBox, QComboBox, QDialogButtonBox, QFileDialog,  # noqa: E402
@@ -216,10 +216,16 @@ def case_typed_output():
     e2e.check(child(QLineEdit, "leOutputRaster").text() == b, "the field shows the file written (%s)" % child(QLineEdit, "leOutputRaster").text())
     e2e.check(md5(b) == md5(a), "b.tif holds the same classification")
 
+    # An empty field leaves OK enabled: pressed, it says what is missing, and nothing runs.
     type_output("")
-    e2e.check(not ok.isEnabled(), "OK is disabled while the output field is empty")
+    e2e.check(ok.isEnabled(), "OK is enabled while the output field is empty")
+    state["warnings"].clear()
+    ok.click()  # returns once the watchdog has closed the warning
+    e2e.check(state["warnings"] == ["There are no input raster(s) selected or output file is not specified. Please check input and output "
+                                    "parameters and try again."], "pressed, it warns that the output is missing (%s)" % state["warnings"])
+    e2e.check(not dialog().property("running"), "no run started")
     type_output(b)
-    e2e.check(ok.isEnabled(), "OK is enabled again once a file is typed")
+    e2e.check(ok.isEnabled(), "OK is enabled once a file is typed")
     yield 0
 
 
@@ -346,8 +352,13 @@ def case_same_names_reference():
     state["ref_flipped"] = os.path.join(OUT, "flipped_ref.tif")
     type_output(state["ref_flipped"])
     # The project's layers on a flipped scene mark the wrong pixels: the report rightly warns that
-    # the held-out features score far below the training fit.
-    press_ok(expected=lambda warning: "over-fitted" in warning)
+    # the held-out features score far below the training fit. That is advice on a run that worked:
+    # it is in the run's message-bar entry, not in a box.
+    press_ok()
+    entries = [item for item in iface.messageBar().items() if item.title() == "Arbolux"]
+    advised = [e for e in entries if e.text().startswith("classified flipped_ref.tif in ") and "over-fitted" in e.text()]
+    e2e.check(len(advised) == 1 and advised[0].level() == Qgis.Warning,
+              "the run's entry warns of over-fitting (%s)" % [(e.text(), e.level()) for e in entries])
     e2e.check(md5(state["ref_flipped"]) != md5(state["ref"]), "the flipped scene classifies to another file than the scene")
     # The project's layers again, now that names repeat: the same file as the first opening's.
     select_raster(state["scene"])

@@ -4,8 +4,9 @@ Started by run_qgis.sh with sample-data/sample.qgz. Two validation layers are dr
 GeoPackage of the test's own (sea and land areas apart from the training polygons) and added to
 the project before the dialog opens.
 
-- The "Model parameters" and "Validation" groups open with a click on their titles' buttons;
-  a screenshot shows the dialog with both open (dialog-validation.png).
+- The "Model parameters" and "Validation" groups open with a click on their titles' buttons; the
+  form scrolls the group just opened into sight; a screenshot shows the dialog with both open
+  (dialog-validation.png).
 - A run with the validation layers picked and 4 folds typed: the message bar's entry names the
   validation accuracy, its Details box and the log panel show the validation part of the report,
   whose sample counts and overall accuracy equal those counted here from the map and the layers'
@@ -24,11 +25,11 @@ sys.path.insert(0, os.environ["ARBOLUX_E2E_DIR"])
 import e2e  # noqa: E402
 from osgeo import gdal, ogr, osr  # noqa: E402
 from qgis.core import QgsApplication, QgsProject, QgsVectorLayer  # noqa: E402
-from qgis.PyQt.QtCore import QSettings, Qt, QTimer  # noqa: E402
+from qgis.PyQt.QtCore import QPoint, QRect, QSettings, Qt, QTimer  # noqa: E402
 from qgis.PyQt.QtTest import QTest  # noqa: E402
 from qgis.PyQt.QtWidgets import (QApplication, QCheckBox, QComboBox, QDialogButtonBox, QGroupBox, QLineEdit,  # noqa: E402
-                                 QListWidget, QMessageBox, QPushButton, QRadioButton, QSpinBox,
-                                 QToolButton)
+                                 QListWidget, QMessageBox, QPushButton, QRadioButton, QScrollArea,
+                                 QSpinBox, QToolButton)
 from qgis.utils import iface  # noqa: E402
 
 ROOT = tempfile.mkdtemp(prefix="e2e-dialog-report-")
@@ -150,7 +151,11 @@ def case_validation_run():
 
     dialog = state["dialog"]
     e2e.pause(400)
-    e2e.check(validation.geometry().bottom() < dialog.height(), "the open groups fit in the dialog")
+    # The form scrolls within the dialog; the group just opened is brought into sight.
+    viewport = child(QScrollArea, "scrollArea").viewport()
+    shown = QRect(validation.mapTo(viewport, QPoint(0, 0)), validation.size())
+    e2e.check(viewport.rect().contains(shown), "the open Validation group is in sight in the dialog's form")
+    e2e.check(dialog.frameGeometry().bottom() <= QApplication.primaryScreen().availableGeometry().bottom(), "the dialog stays within the screen")
     e2e.note("figure: the dialog is %d px high with both groups open, %d px with the model parameters alone, on a %d px high screen"
              % (dialog.height(), state["height_parameters"], QApplication.primaryScreen().geometry().height()))
     e2e.save_grab(dialog, "dialog-validation.png")

@@ -13,7 +13,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QDesktopServices>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -26,8 +30,11 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <unistd.h>
+
 #include <qgsapplication.h>
 #include <qgsconfig.h>
+#include <qgslayertree.h>
 #include <qgsmessagebar.h>
 #include <qgsmessagebaritem.h>
 #include <qgsmessagelog.h>
@@ -121,8 +128,32 @@ namespace
   {
     public:
       QgsMessageBar *messageBar() override { return &bar; }
+      QgsMapLayer *activeLayer() override { return active; }
       QgsMessageBar bar;
+      QgsMapLayer *active = nullptr;
   };
+
+  //! The left and the right half of the halves raster (addHalvesRaster), inside its border pixels.
+  const QString LEFT_HALF = QStringLiteral( "POLYGON((500010 3999990, 500090 3999990, 500090 3999910, 500010 3999910, 500010 3999990))" );
+  const QString RIGHT_HALF = QStringLiteral( "POLYGON((500110 3999990, 500190 3999990, 500190 3999910, 500110 3999910, 500110 3999990))" );
+
+  //! Where \a widget lies on the screen.
+  QRect globalRect( const QWidget *widget )
+  {
+    return QRect( widget->mapToGlobal( QPoint( 0, 0 ) ), widget->size() );
+  }
+
+  //! The names of a layer tree group's children, groups in brackets, and whether each is switched on.
+  QStringList treeRows( const QgsLayerTreeGroup *group )
+  {
+    QStringList rows;
+    for ( const QgsLayerTreeNode *node : group->children() )
+    {
+      const QString name = node->nodeType() == QgsLayerTreeNode::NodeGroup ? QStringLiteral( "[%1]" ).arg( node->name() ) : node->name();
+      rows << ( node->itemVisibilityChecked() ? name : name + QStringLiteral( " (off)" ) );
+    }
+    return rows;
+  }
 
   //! Records what reaches QGIS's log panel under "Arbolux".
   struct LogRecorder
@@ -236,6 +267,17 @@ class TestClassifierDialog : public QObject
     void runUsesPickedLayersAndTypedFile();
     void rerunReloadsResultLayers();
 
+    void fitsTheScreen();
+    void inputsDisabledDuringRun();
+    void adviceGoesToTheMessageBar();
+    void inputsComeBack();
+    void multipleLayersComeBack();
+    void preselectsRaster_data();
+    void preselectsRaster();
+    void resultLayersGrouped_data();
+    void resultLayersGrouped();
+    void unwritableFolder();
+
   private:
     void addVectorLayer( const QString &name, const QString &uri = QStringLiteral( "Point" ) );
     QString addGdalRaster( const QString &name );
@@ -332,10 +374,16 @@ void TestClassifierDialog::formTree()
 
   QCOMPARE( dialog.layout(), dialog.verticalLayout_3 );
   checkLayout( dialog.verticalLayout_3, 6, 11 );
-  QCOMPARE( layoutItemNames( dialog.verticalLayout_3 ),
-            QStringList( { "label", "horizontalLayout_4", "label_2", "horizontalLayout_5", "label_3", "rastersList", "label_4", "horizontalLayout",
-                           "addToCanvasCheckBox", "savePointLayersCheckBox", "probabilityCheckBox", "groupBox", "grpModelParameters", "grpValidation",
-                           "stepProgress", "totalProgress", "buttonBox" } ) );
+  // The form scrolls; the bars and the buttons stay below it, always in reach.
+  QCOMPARE( layoutItemNames( dialog.verticalLayout_3 ), QStringList( { "scrollArea", "stepProgress", "totalProgress", "buttonBox" } ) );
+  QVERIFY( dialog.scrollArea->widgetResizable() );
+  QCOMPARE( dialog.scrollArea->widget(), dialog.scrollAreaWidgetContents );
+  QCOMPARE( dialog.scrollAreaWidgetContents->layout(), dialog.verticalLayout_4 );
+  checkLayout( dialog.verticalLayout_4, 6, 0 );
+  QCOMPARE(
+    layoutItemNames( dialog.verticalLayout_4 ),
+    QStringList( { "label", "horizontalLayout_4", "label_2", "horizontalLayout_5", "label_3", "rastersList", "label_4", "horizontalLayout",
+                   "addToCanvasCheckBox", "savePointLayersCheckBox", "probabilityCheckBox", "groupBox", "grpModelParameters", "grpValidation", "<spacer>" } ) );
   checkLayout( dialog.horizontalLayout_4, 6, -1 );
   QCOMPARE( layoutItemNames( dialog.horizontalLayout_4 ), QStringList( { "cmbPresenceLayer", "btnMultiPresence" } ) );
   checkLayout( dialog.horizontalLayout_5, 6, -1 );
@@ -364,26 +412,25 @@ void TestClassifierDialog::formTree()
                                      dialog.leModelFile,    dialog.btnModelFile,           dialog.generalizeCheckBox, dialog.spnKernelSize };
   for ( QWidget *w : inGroup )
     QCOMPARE( w->parentWidget(), dialog.groupBox );
-  const QList<QWidget *> onDialog = { dialog.label,
-                                      dialog.cmbPresenceLayer,
-                                      dialog.btnMultiPresence,
-                                      dialog.label_2,
-                                      dialog.cmbAbsenceLayer,
-                                      dialog.btnMultiAbsence,
-                                      dialog.label_3,
-                                      dialog.rastersList,
-                                      dialog.label_4,
-                                      dialog.leOutputRaster,
-                                      dialog.btnOutputFile,
-                                      dialog.addToCanvasCheckBox,
-                                      dialog.savePointLayersCheckBox,
-                                      dialog.groupBox,
-                                      dialog.grpModelParameters,
-                                      dialog.grpValidation,
-                                      dialog.stepProgress,
-                                      dialog.totalProgress,
-                                      dialog.buttonBox };
-  for ( QWidget *w : onDialog )
+  const QList<QWidget *> inForm = { dialog.label,
+                                    dialog.cmbPresenceLayer,
+                                    dialog.btnMultiPresence,
+                                    dialog.label_2,
+                                    dialog.cmbAbsenceLayer,
+                                    dialog.btnMultiAbsence,
+                                    dialog.label_3,
+                                    dialog.rastersList,
+                                    dialog.label_4,
+                                    dialog.leOutputRaster,
+                                    dialog.btnOutputFile,
+                                    dialog.addToCanvasCheckBox,
+                                    dialog.savePointLayersCheckBox,
+                                    dialog.groupBox,
+                                    dialog.grpModelParameters,
+                                    dialog.grpValidation };
+  for ( QWidget *w : inForm )
+    QCOMPARE( w->parentWidget(), dialog.scrollAreaWidgetContents );
+  for ( QWidget *w : std::initializer_list<QWidget *> { dialog.scrollArea, dialog.stepProgress, dialog.totalProgress, dialog.buttonBox } )
     QCOMPARE( w->parentWidget(), &dialog );
 }
 
@@ -451,13 +498,13 @@ void TestClassifierDialog::formStates()
   QCOMPARE( dialog.buttonBox->orientation(), Qt::Horizontal );
   QCOMPARE( dialog.buttonBox->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Close );
 
-  // OK follows the output field: disabled while it is blank.
+  // OK is enabled from the start, whatever the output field holds: a press says what is missing.
   QPushButton *ok = dialog.buttonBox->button( QDialogButtonBox::Ok );
-  QVERIFY( !ok->isEnabled() );
+  QVERIFY( ok->isEnabled() );
   dialog.leOutputRaster->setText( QStringLiteral( "out.tif" ) );
   QVERIFY( ok->isEnabled() );
   dialog.leOutputRaster->setText( QStringLiteral( "   " ) );
-  QVERIFY( !ok->isEnabled() );
+  QVERIFY( ok->isEnabled() );
   dialog.leOutputRaster->setText( QStringLiteral( "out.tif" ) );
 
   // OK starts a run (refused here by its first check) and leaves the dialog open; Close rejects it.
@@ -792,11 +839,12 @@ void TestClassifierDialog::typedOutputFile()
   dialog->leOutputRaster->setFocus();
   dialog->leOutputRaster->selectAll();
   QTest::keyClick( dialog->leOutputRaster, Qt::Key_Delete );
-  QVERIFY( !dialog->buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
+  QVERIFY( dialog->buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
+  QVERIFY( dialog->outputFileName().isEmpty() );
   QTest::keyClicks( dialog->leOutputRaster, typed );
 
   QCOMPARE( dialog->outputFileName(), expected );
-  QCOMPARE( dialog->buttonBox->button( QDialogButtonBox::Ok )->isEnabled(), !expected.isEmpty() );
+  QVERIFY( dialog->buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
 
   // Leaving the field shows the file the run will write; its folder becomes the last one used.
   QApplication::setActiveWindow( dialog.get() );
@@ -1023,9 +1071,12 @@ void TestClassifierDialog::modelParametersStoredAndRestored()
   }
 
   // A run that passes its checks stores them; a saved-model run leaves the algorithm stored.
+  // "Use saved model" and its file are stored only by a run that succeeds: this one is refused.
+  store().setValue( QStringLiteral( "useSavedModel" ), false );
   QVERIFY( !addGdalRaster( QStringLiteral( "r" ) ).isEmpty() );
   QList<Warning> warnings;
   auto dialog = newDialog( &warnings );
+  dialog->rbSavedModel->setChecked( true );
   dialog->spnTreeMaxDepth->setValue( 6 );
   dialog->spnSeed->setValue( 9 );
   dialog->leModelFile->setText( mDir->filePath( QStringLiteral( "nothing_tree.yaml" ) ) );
@@ -1036,8 +1087,8 @@ void TestClassifierDialog::modelParametersStoredAndRestored()
   QCOMPARE( settings.value( QStringLiteral( "treeMaxDepth" ) ).toInt(), 6 );
   QCOMPARE( settings.value( QStringLiteral( "forestTrees" ) ).toInt(), 1000 );
   QCOMPARE( settings.value( QStringLiteral( "randomSeed" ) ).toInt(), 9 );
-  QCOMPARE( settings.value( QStringLiteral( "useSavedModel" ) ).toBool(), true );
-  QCOMPARE( settings.value( QStringLiteral( "savedModel" ) ).toString(), mDir->filePath( QStringLiteral( "nothing_tree.yaml" ) ) );
+  QCOMPARE( settings.value( QStringLiteral( "useSavedModel" ) ).toBool(), false );
+  QCOMPARE( settings.value( QStringLiteral( "savedModel" ) ).toString(), QStringLiteral( "/data/m_forest.yaml" ) );
   QCOMPARE( settings.value( QStringLiteral( "classificationAlg" ) ).toString(), QStringLiteral( "rtrees" ) );
   // That model file does not exist: the run says so.
   QCOMPARE( warnings.size(), 1 );
@@ -1050,6 +1101,10 @@ void TestClassifierDialog::validationControls()
   addVectorLayer( QStringLiteral( "y" ) );
   addVectorLayer( QStringLiteral( "y" ) );
   ClassifierDialog dialog;
+  // Return in a box presses OK, the default button, which is always enabled: the run it starts is
+  // refused for want of a raster and an output, and that warning is all that happens.
+  QStringList warnings;
+  dialog.setWarningHandler( [&warnings]( const QString &, const QString &text ) { warnings << text; } );
   dialog.show();
 
   // The folds are the last of the model parameters.
@@ -1088,6 +1143,8 @@ void TestClassifierDialog::validationControls()
     return folds->value();
   };
   QCOMPARE( typed( QStringLiteral( "7" ) ), 7 );
+  QCOMPARE( warnings.size(), 1 );
+  QVERIFY2( warnings.at( 0 ).startsWith( QLatin1String( "There are no input raster(s) selected" ) ), qPrintable( warnings.at( 0 ) ) );
   QCOMPARE( typed( QStringLiteral( "1" ) ), 2 );
   QCOMPARE( typed( QStringLiteral( "12" ) ), 12 );
   QCOMPARE( typed( QStringLiteral( "0" ) ), 0 );
@@ -1292,8 +1349,12 @@ void TestClassifierDialog::savedModelRun()
   QVERIFY2( asked.startsWith( QStringLiteral( "Select saved model | Arbolux models (*_tree.yaml *_forest.yaml)" ) ), qPrintable( asked ) );
   QCOMPARE( dialog->leModelFile->text(), QDir::toNativeSeparators( model ) );
   dialog->leOutputRaster->setText( mDir->filePath( QStringLiteral( "applied.tif" ) ) );
+  QCOMPARE( store().value( QStringLiteral( "useSavedModel" ) ).toBool(), false );
   QCOMPARE( pressOk( dialog.get() ), 1 );
   QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  // The run that applied it succeeded: the choice and the file are stored for the next opening.
+  QCOMPARE( store().value( QStringLiteral( "useSavedModel" ) ).toBool(), true );
+  QCOMPARE( store().value( QStringLiteral( "savedModel" ) ).toString(), QDir::toNativeSeparators( model ) );
   QFile trained( mDir->filePath( QStringLiteral( "trained.tif" ) ) );
   QFile applied( mDir->filePath( QStringLiteral( "applied.tif" ) ) );
   QVERIFY( trained.open( QIODevice::ReadOnly ) && applied.open( QIODevice::ReadOnly ) );
@@ -1386,9 +1447,12 @@ void TestClassifierDialog::checksRastersAndOutput()
   QList<Warning> warnings;
   auto dialog = newDialog( &warnings );
   dialog->show();
-  // OK is disabled without an output file; the run's own check still refuses one.
-  QVERIFY( !dialog->buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
-  QMetaObject::invokeMethod( dialog.get(), "doClassification" );
+  // OK is enabled without an output file or a raster; a press is refused by the run's check with
+  // the warning that says what is missing. The project's only raster comes preselected.
+  QVERIFY( dialog->buttonBox->button( QDialogButtonBox::Ok )->isEnabled() );
+  QCOMPARE( dialog->inputRasters(), QStringList( { "r" } ) );
+  dialog->rastersList->clearSelection();
+  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
   QCOMPARE( warnings.size(), 1 );
   QCOMPARE( warnings[0].title, QStringLiteral( "Arbolux" ) );
   QCOMPARE( warnings[0].text, second );
@@ -2072,6 +2136,446 @@ void TestClassifierDialog::rerunReloadsResultLayers()
   QCOMPARE( layersOn( output ), first );
   QCOMPARE( leftValue( first[0] ), 1.0 );
   QCOMPARE( leftValue( firstSmooth[0] ), 1.0 );
+}
+
+void TestClassifierDialog::fitsTheScreen()
+{
+  // Ten rasters and two training layers, on the offscreen screen of 800 x 600 pixels.
+  for ( int i = 0; i < 10; ++i )
+    QVERIFY( !addGdalRaster( QStringLiteral( "r%1" ).arg( i ) ).isEmpty() );
+  addVectorLayer( QStringLiteral( "a" ) );
+  addVectorLayer( QStringLiteral( "b" ) );
+  auto dialog = newDialog( nullptr );
+  const QRect screen = dialog->screen()->availableGeometry();
+  dialog->show();
+  QVERIFY( QTest::qWaitForWindowExposed( dialog.get() ) );
+
+  // The list shows six of its ten rows and scrolls; the dialog opens within the screen.
+  const int row = dialog->rastersList->sizeHintForRow( 0 );
+  QCOMPARE( dialog->rastersList->height(), 6 * row + 2 * dialog->rastersList->frameWidth() );
+  QVERIFY2( screen.contains( dialog->frameGeometry() ), qPrintable( QStringLiteral( "%1 x %2" ).arg( dialog->width() ).arg( dialog->height() ) ) );
+
+  // Every group open: the form scrolls, while the bars and the buttons stay in sight.
+  dialog->grpModelParameters->setCollapsed( false );
+  dialog->grpValidation->setCollapsed( false );
+  QTest::qWait( 50 );
+  QVERIFY2( screen.contains( dialog->frameGeometry() ),
+            qPrintable( QStringLiteral( "%1 x %2 at %3, %4" ).arg( dialog->width() ).arg( dialog->height() ).arg( dialog->x() ).arg( dialog->y() ) ) );
+  const QList<QWidget *> fixed = { dialog->stepProgress, dialog->totalProgress, dialog->buttonBox->button( QDialogButtonBox::Ok ),
+                                   dialog->buttonBox->button( QDialogButtonBox::Close ) };
+  for ( QWidget *widget : fixed )
+  {
+    QVERIFY2( widget->isVisible(), qPrintable( widget->objectName() ) );
+    QVERIFY2( globalRect( dialog.get() ).contains( globalRect( widget ) ), qPrintable( widget->objectName() ) );
+  }
+  QVERIFY( dialog->scrollArea->verticalScrollBar()->isVisible() );
+  // Never sideways: the form is as wide as its widiest widget.
+  QVERIFY( !dialog->scrollArea->horizontalScrollBar()->isVisible() );
+  QVERIFY( dialog->scrollAreaWidgetContents->width() >= dialog->scrollAreaWidgetContents->minimumSizeHint().width() );
+  // Scrolling brings the last box into the form's view (an opened group scrolls itself into view).
+  const QRect viewport = globalRect( dialog->scrollArea->viewport() );
+  QVERIFY( viewport.contains( globalRect( dialog->cmbValidationAbsenceLayer ) ) );
+  dialog->scrollArea->verticalScrollBar()->setValue( 0 );
+  QVERIFY( viewport.contains( globalRect( dialog->cmbPresenceLayer ) ) );
+  QVERIFY( !viewport.contains( globalRect( dialog->cmbValidationAbsenceLayer ) ) );
+  dialog->scrollArea->ensureWidgetVisible( dialog->cmbValidationAbsenceLayer );
+  QVERIFY( viewport.contains( globalRect( dialog->cmbValidationAbsenceLayer ) ) );
+}
+
+void TestClassifierDialog::inputsDisabledDuringRun()
+{
+  const QString folder = mDir->filePath( QStringLiteral( "inputs-disabled" ) );
+  QList<Warning> warnings;
+  auto dialog = slowRunDialog( folder, &warnings );
+  QVERIFY( dialog );
+  const QRect screen = dialog->screen()->availableGeometry();
+  const QStringList rasters = dialog->inputRasterIds();
+  QCOMPARE( rasters.size(), 2 );
+  QSignalSpy finished( dialog.get(), &ClassifierDialog::runFinished );
+  dialog->buttonBox->button( QDialogButtonBox::Ok )->click();
+  QVERIFY( dialog->isRunning() );
+
+  // What the run reads cannot change under it: a click on the raster list deselects nothing.
+  const QList<QWidget *> inputs = { dialog->cmbPresenceLayer, dialog->btnMultiPresence,   dialog->cmbAbsenceLayer,           dialog->rastersList,
+                                    dialog->leOutputRaster,   dialog->btnOutputFile,      dialog->addToCanvasCheckBox,       dialog->rbRandomTrees,
+                                    dialog->spnKernelSize,    dialog->grpModelParameters, dialog->cmbValidationPresenceLayer };
+  for ( QWidget *widget : inputs )
+    QVERIFY2( !widget->isEnabled(), qPrintable( widget->objectName() ) );
+  QListWidgetItem *first = dialog->rastersList->item( 0 );
+  QTest::mouseClick( dialog->rastersList->viewport(), Qt::LeftButton, Qt::NoModifier, dialog->rastersList->visualItemRect( first ).center() );
+  QCOMPARE( dialog->inputRasterIds(), rasters );
+
+  // Cancel and Close stay live, in the dialog and on the screen.
+  auto *cancel = dialog->findChild<QPushButton *>( QStringLiteral( "btnCancelRun" ) );
+  QVERIFY( cancel && cancel->isVisible() && cancel->isEnabled() );
+  QVERIFY( screen.contains( globalRect( cancel ) ) && globalRect( dialog.get() ).contains( globalRect( cancel ) ) );
+  QVERIFY( dialog->buttonBox->button( QDialogButtonBox::Close )->isEnabled() );
+  cancel->click();
+  QVERIFY( finished.wait( 20000 ) );
+
+  // Back as they were, each with the state of its own: the forest's parameters stay off for a tree.
+  for ( QWidget *widget : inputs )
+    QVERIFY2( widget->isEnabled(), qPrintable( widget->objectName() ) );
+  QVERIFY( !dialog->spnForestTrees->isEnabled() );
+  QVERIFY( !dialog->leModelFile->isEnabled() );
+  QCOMPARE( dialog->inputRasterIds(), rasters );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+}
+
+void TestClassifierDialog::adviceGoesToTheMessageBar()
+{
+  // Four presence pixels, two of which are also under an absence feature: a run that works and
+  // has advice on its samples.
+  const QString fewId =
+    addPolygonLayer( QStringLiteral( "few" ), QStringLiteral( "POLYGON((500010 3999990, 500030 3999990, 500030 3999970, 500010 3999970, 500010 3999990))" ) );
+  auto overlapping =
+    testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "overlapping" ),
+                            { RIGHT_HALF, QStringLiteral( "POLYGON((500020 3999990, 500030 3999990, 500030 3999970, 500020 3999970, 500020 3999990))" ) } );
+  const QString overlappingId = overlapping->id();
+  QVERIFY( QgsProject::instance()->addMapLayer( overlapping.release(), true ) );
+  const QString leftId = addPolygonLayer( QStringLiteral( "left" ), LEFT_HALF );
+  const QString rightId = addPolygonLayer( QStringLiteral( "right" ), RIGHT_HALF );
+  QVERIFY( !addHalvesRaster( QStringLiteral( "r" ) ).isEmpty() );
+  const QString folder = mDir->filePath( QStringLiteral( "advice" ) );
+  QVERIFY( QDir().mkpath( folder ) );
+
+  MessageBarInterface iface;
+  LogRecorder log;
+  QList<Warning> warnings;
+  ClassifierDialog dialog( nullptr, &iface );
+  dialog.setWarningHandler( [&warnings]( const QString &title, const QString &text ) { warnings.append( { title, text } ); } );
+  dialog.cmbPresenceLayer->setCurrentIndex( dialog.cmbPresenceLayer->findData( fewId ) );
+  dialog.cmbAbsenceLayer->setCurrentIndex( dialog.cmbAbsenceLayer->findData( overlappingId ) );
+  QCOMPARE( dialog.inputRasters(), QStringList( { "r" } ) );
+  dialog.addToCanvasCheckBox->setChecked( false );
+  dialog.leOutputRaster->setText( folder + QStringLiteral( "/advice.tif" ) );
+
+  // No box: the advice is in the run's one entry, a warning, after the file and the accuracy.
+  QCOMPARE( pressOk( &dialog ), 1 );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  QCOMPARE( dialog.totalProgress->text(), QStringLiteral( "Done: 100%" ) );
+  QList<QgsMessageBarItem *> items = iface.bar.items();
+  QCOMPARE( items.size(), 1 );
+  QCOMPARE( items[0]->level(), Qgis::MessageLevel::Warning );
+  const QStringList lines = items[0]->text().split( '\n' );
+  QVERIFY2( lines.value( 0 ).startsWith( QLatin1String( "classified advice.tif in " ) ), qPrintable( items[0]->text() ) );
+  QVERIFY2( lines.value( 1 ).startsWith( QLatin1String( "Accuracy: " ) ), qPrintable( items[0]->text() ) );
+
+  // The report's warnings, each once and in the report's order.
+  QFile reportFile( folder + QStringLiteral( "/advice_report.json" ) );
+  QVERIFY( reportFile.open( QIODevice::ReadOnly ) );
+  QStringList reportWarnings;
+  for ( const QJsonValue &value : QJsonDocument::fromJson( reportFile.readAll() ).object().value( QStringLiteral( "warnings" ) ).toArray() )
+    reportWarnings << value.toString();
+  QVERIFY2( reportWarnings.size() >= 2, qPrintable( reportWarnings.join( '\n' ) ) );
+  QVERIFY2( reportWarnings.filter( QStringLiteral( "presence samples were collected" ) ).size() == 1, qPrintable( reportWarnings.join( '\n' ) ) );
+  QVERIFY2( reportWarnings.filter( QStringLiteral( "hold both presence and absence samples" ) ).size() == 1, qPrintable( reportWarnings.join( '\n' ) ) );
+  const int firstAdvice = lines.indexOf( reportWarnings.first() );
+  QVERIFY2( firstAdvice >= 2, qPrintable( items[0]->text() ) );
+  QCOMPARE( lines.mid( firstAdvice, reportWarnings.size() ), reportWarnings );
+  // The log panel keeps the entry and the report, at the warning level.
+  QCOMPARE( log.messages.size(), 1 );
+  QVERIFY( log.messages[0].first.startsWith( items[0]->text() + QStringLiteral( "\n" ) ) );
+  QCOMPARE( log.messages[0].second, Qgis::MessageLevel::Warning );
+
+  // The next run's entry takes this one's place: one entry per dialog, a success again.
+  dialog.cmbPresenceLayer->setCurrentIndex( dialog.cmbPresenceLayer->findData( leftId ) );
+  dialog.cmbAbsenceLayer->setCurrentIndex( dialog.cmbAbsenceLayer->findData( rightId ) );
+  dialog.leOutputRaster->setText( folder + QStringLiteral( "/clean.tif" ) );
+  QCOMPARE( pressOk( &dialog ), 1 );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  items = iface.bar.items();
+  QCOMPARE( items.size(), 1 );
+  QCOMPARE( items[0]->level(), Qgis::MessageLevel::Success );
+  QVERIFY2( items[0]->text().startsWith( QLatin1String( "classified clean.tif in " ) ), qPrintable( items[0]->text() ) );
+  // One the user closed is not looked for.
+  iface.bar.popWidget( items[0] );
+  QCOMPARE( pressOk( &dialog ), 1 );
+  QCOMPARE( iface.bar.items().size(), 1 );
+}
+
+void TestClassifierDialog::inputsComeBack()
+{
+  const QString leftId = addPolygonLayer( QStringLiteral( "left" ), LEFT_HALF );
+  const QString rightId = addPolygonLayer( QStringLiteral( "right" ), RIGHT_HALF );
+  const QString otherId =
+    addPolygonLayer( QStringLiteral( "other" ), QStringLiteral( "POLYGON((500110 3999950, 500190 3999950, 500190 3999910, 500110 3999910, 500110 3999950))" ) );
+  const QString r1 = addHalvesRaster( QStringLiteral( "r1" ) );
+  const QString r2 = addHalvesRaster( QStringLiteral( "r2" ) );
+  QVERIFY( !leftId.isEmpty() && !rightId.isEmpty() && !otherId.isEmpty() && !r1.isEmpty() && !r2.isEmpty() );
+  const auto select = []( ClassifierDialog *dialog, const QStringList &ids ) {
+    dialog->rastersList->clearSelection();
+    for ( const QString &id : ids )
+    {
+      for ( int i = 0; i < dialog->rastersList->count(); ++i )
+      {
+        if ( dialog->rastersList->item( i )->data( Qt::UserRole ) == id )
+          dialog->rastersList->item( i )->setSelected( true );
+      }
+    }
+  };
+  const auto shown = []( const ClassifierDialog *dialog ) {
+    return QStringList( { dialog->cmbPresenceLayer->currentData().toString(), dialog->cmbAbsenceLayer->currentData().toString() } );
+  };
+  const QString closed = mDir->filePath( QStringLiteral( "back/closed.tif" ) );
+  const QString ran = mDir->filePath( QStringLiteral( "ran.tif" ) );
+  QList<Warning> warnings;
+
+  // Closed with Close: what it showed comes back in the next dialog, the rasters in their order.
+  {
+    auto dialog = newDialog( &warnings );
+    QVERIFY( dialog->outputFileName().isEmpty() );
+    QVERIFY( dialog->inputRasterIds().isEmpty() );
+    dialog->cmbPresenceLayer->setCurrentIndex( dialog->cmbPresenceLayer->findData( rightId ) );
+    dialog->cmbAbsenceLayer->setCurrentIndex( dialog->cmbAbsenceLayer->findData( otherId ) );
+    select( dialog.get(), { r2, r1 } );
+    QCOMPARE( dialog->inputRasterIds(), QStringList( { r2, r1 } ) );
+    dialog->leOutputRaster->setText( closed );
+    dialog->show();
+    dialog->buttonBox->button( QDialogButtonBox::Close )->click();
+  }
+  {
+    auto dialog = newDialog( &warnings );
+    QCOMPARE( shown( dialog.get() ), QStringList( { rightId, otherId } ) );
+    QCOMPARE( dialog->inputRasterIds(), QStringList( { r2, r1 } ) );
+    QCOMPARE( dialog->outputFileName(), closed );
+    QCOMPARE( dialog->leOutputRaster->text(), closed );
+
+    // A run remembers what it ran with, even when its dialog is not closed.
+    dialog->cmbPresenceLayer->setCurrentIndex( dialog->cmbPresenceLayer->findData( leftId ) );
+    dialog->cmbAbsenceLayer->setCurrentIndex( dialog->cmbAbsenceLayer->findData( rightId ) );
+    select( dialog.get(), { r1 } );
+    dialog->addToCanvasCheckBox->setChecked( false );
+    dialog->leOutputRaster->setText( ran );
+    QCOMPARE( pressOk( dialog.get() ), 1 );
+    QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  }
+  {
+    auto dialog = newDialog( &warnings );
+    QCOMPARE( shown( dialog.get() ), QStringList( { leftId, rightId } ) );
+    QCOMPARE( dialog->inputRasterIds(), QStringList( { r1 } ) );
+    QCOMPARE( dialog->outputFileName(), ran );
+  }
+
+  // Layers gone from the project are not brought back; the others are, never one on both sides.
+  QgsProject::instance()->removeMapLayer( leftId );
+  QgsProject::instance()->removeMapLayer( r1 );
+  {
+    auto dialog = newDialog( &warnings );
+    QCOMPARE( dialog->cmbAbsenceLayer->currentData().toString(), rightId );
+    QVERIFY( dialog->cmbPresenceLayer->currentIndex() >= 0 );
+    QVERIFY( dialog->cmbPresenceLayer->currentData().toString() != rightId );
+    // The raster remembered is gone: the project's only raster is preselected instead.
+    QCOMPARE( dialog->inputRasterIds(), QStringList( { r2 } ) );
+    QCOMPARE( dialog->outputFileName(), ran );
+  }
+
+  // A project cleared (a new one, another opened) forgets them.
+  QgsProject::instance()->clear();
+  addVectorLayer( QStringLiteral( "a" ) );
+  addVectorLayer( QStringLiteral( "b" ) );
+  auto dialog = newDialog( &warnings );
+  QVERIFY( dialog->outputFileName().isEmpty() );
+  QVERIFY( dialog->leOutputRaster->text().isEmpty() );
+  QCOMPARE( dialog->cmbPresenceLayer->currentText(), QStringLiteral( "b" ) );
+  QVERIFY( warnings.isEmpty() );
+}
+
+void TestClassifierDialog::multipleLayersComeBack()
+{
+  const QString leftId = addPolygonLayer( QStringLiteral( "left" ), LEFT_HALF );
+  const QString rightId = addPolygonLayer( QStringLiteral( "right" ), RIGHT_HALF );
+  const QString otherId =
+    addPolygonLayer( QStringLiteral( "other" ), QStringLiteral( "POLYGON((500010 3999950, 500090 3999950, 500090 3999910, 500010 3999910, 500010 3999950))" ) );
+  QStringList chosen;
+  {
+    ClassifierDialog dialog;
+    dialog.show();
+    onNextModal( [&]( QWidget *modal ) {
+      auto *selector = qobject_cast<LayerSelectorDialog *>( modal );
+      QVERIFY( selector );
+      for ( int i = 0; i < selector->treeLayers->topLevelItemCount(); ++i )
+      {
+        QTreeWidgetItem *row = selector->treeLayers->topLevelItem( i );
+        row->setSelected( row->text( 0 ) != QLatin1String( "right" ) );
+      }
+      selector->buttonBox->button( QDialogButtonBox::Ok )->click();
+    } );
+    dialog.btnMultiPresence->click();
+    dialog.cmbAbsenceLayer->setCurrentIndex( dialog.cmbAbsenceLayer->findData( rightId ) );
+    chosen = dialog.presenceLayerIds();
+    QCOMPARE( QSet<QString>( chosen.begin(), chosen.end() ), QSet<QString>( { leftId, otherId } ) );
+    dialog.close();
+  }
+  {
+    ClassifierDialog dialog;
+    QVERIFY( dialog.btnMultiPresence->isChecked() );
+    QCOMPARE( dialog.presenceLayerIds(), chosen );
+    QCOMPARE( dialog.presenceLayers().size(), 2 );
+    QVERIFY( !dialog.cmbPresenceLayer->isEnabled() );
+    QCOMPARE( dialog.cmbPresenceLayer->currentText(), QStringLiteral( "[multiple layers]" ) );
+    QVERIFY( !dialog.btnMultiAbsence->isChecked() );
+    QCOMPARE( dialog.cmbAbsenceLayer->currentData().toString(), rightId );
+  }
+
+  // One of them gone: the other is still chosen.
+  QgsProject::instance()->removeMapLayer( otherId );
+  ClassifierDialog dialog;
+  QVERIFY( dialog.btnMultiPresence->isChecked() );
+  QCOMPARE( dialog.presenceLayerIds(), QStringList( { leftId } ) );
+  QCOMPARE( dialog.presenceLayers(), QStringList( { "left" } ) );
+}
+
+void TestClassifierDialog::preselectsRaster_data()
+{
+  QTest::addColumn<int>( "rasters" );
+  QTest::addColumn<QString>( "active" ); // a raster's name, "vector" for a vector layer, empty for none
+  QTest::addColumn<QString>( "expected" );
+
+  QTest::newRow( "the only raster" ) << 1 << ""
+                                     << "r0";
+  QTest::newRow( "the only raster, a vector layer active" ) << 1 << "vector"
+                                                            << "r0";
+  QTest::newRow( "two rasters, none active" ) << 2 << ""
+                                              << "";
+  QTest::newRow( "the active raster" ) << 3 << "r1"
+                                       << "r1";
+  QTest::newRow( "two rasters, a vector layer active" ) << 2 << "vector"
+                                                        << "";
+}
+
+void TestClassifierDialog::preselectsRaster()
+{
+  QFETCH( int, rasters );
+  QFETCH( QString, active );
+  QFETCH( QString, expected );
+  for ( int i = 0; i < rasters; ++i )
+    QVERIFY( !addGdalRaster( QStringLiteral( "r%1" ).arg( i ) ).isEmpty() );
+  addVectorLayer( QStringLiteral( "vector" ) );
+  MessageBarInterface iface;
+  if ( !active.isEmpty() )
+    iface.active = QgsProject::instance()->mapLayersByName( active ).value( 0 );
+  ClassifierDialog dialog( nullptr, &iface );
+  QCOMPARE( dialog.inputRasters(), expected.isEmpty() ? QStringList() : QStringList( { expected } ) );
+}
+
+void TestClassifierDialog::resultLayersGrouped_data()
+{
+  QTest::addColumn<QString>( "layout" );
+  QTest::addColumn<QStringList>( "rootRows" );
+  QTest::addColumn<QString>( "groupParent" ); // the group that holds the results' group; empty for the root
+
+  QTest::newRow( "training layers over the raster" ) << "flat" << QStringList( { "right", "left", "[grouped]", "r" } ) << "";
+  QTest::newRow( "another image between" ) << "between" << QStringList( { "right", "left", "[grouped]", "other", "r" } ) << "";
+  QTest::newRow( "training layers under the raster" ) << "under" << QStringList( { "[grouped]", "r", "right", "left" } ) << "";
+  QTest::newRow( "the raster in a group" ) << "imagery" << QStringList( { "right", "left", "[imagery]" } ) << "imagery";
+  QTest::newRow( "a group of an earlier run" ) << "earlier" << QStringList( { "[grouped]", "right", "left", "r" } ) << "";
+}
+
+void TestClassifierDialog::resultLayersGrouped()
+{
+  QFETCH( QString, layout );
+  QFETCH( QStringList, rootRows );
+  QFETCH( QString, groupParent );
+  const QString leftId = addPolygonLayer( QStringLiteral( "left" ), LEFT_HALF );
+  const QString rightId = addPolygonLayer( QStringLiteral( "right" ), RIGHT_HALF );
+  const QString rasterId = addHalvesRaster( QStringLiteral( "r" ) );
+  QVERIFY( !leftId.isEmpty() && !rightId.isEmpty() && !rasterId.isEmpty() );
+
+  // As a user lays them out: mostly the training layers drawn over the image.
+  QgsLayerTreeGroup *root = QgsProject::instance()->layerTreeRoot();
+  const auto moveToBottom = [root]( const QString &id, QgsLayerTreeGroup *to ) {
+    QgsLayerTreeLayer *node = root->findLayer( id );
+    to->addChildNode( node->clone() );
+    qobject_cast<QgsLayerTreeGroup *>( node->parent() )->removeChildNode( node );
+  };
+  if ( layout == QLatin1String( "between" ) )
+    moveToBottom( addHalvesRaster( QStringLiteral( "other" ), true ), root );
+  moveToBottom( rasterId, layout == QLatin1String( "imagery" ) ? root->addGroup( QStringLiteral( "imagery" ) ) : root );
+  if ( layout == QLatin1String( "under" ) )
+  {
+    moveToBottom( rightId, root );
+    moveToBottom( leftId, root );
+  }
+  if ( layout == QLatin1String( "earlier" ) )
+    root->insertGroup( 0, QStringLiteral( "grouped" ) );
+  QStringList before = rootRows;
+  before.removeAll( QStringLiteral( "[grouped]" ) );
+  if ( layout == QLatin1String( "earlier" ) )
+    before.prepend( QStringLiteral( "[grouped]" ) );
+  QCOMPARE( treeRows( root ), before );
+
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->cmbPresenceLayer->setCurrentIndex( dialog->cmbPresenceLayer->findData( leftId ) );
+  dialog->cmbAbsenceLayer->setCurrentIndex( dialog->cmbAbsenceLayer->findData( rightId ) );
+  dialog->rastersList->clearSelection();
+  for ( int i = 0; i < dialog->rastersList->count(); ++i )
+    dialog->rastersList->item( i )->setSelected( dialog->rastersList->item( i )->data( Qt::UserRole ) == rasterId );
+  QCOMPARE( dialog->inputRasterIds(), QStringList( { rasterId } ) );
+  dialog->addToCanvasCheckBox->setChecked( true );
+  dialog->generalizeCheckBox->setChecked( true );
+  dialog->probabilityCheckBox->setChecked( true );
+  const QString folder = mDir->filePath( QStringLiteral( "grouped-" ) + layout );
+  QVERIFY( QDir().mkpath( folder ) );
+  dialog->leOutputRaster->setText( folder + QStringLiteral( "/grouped.tif" ) );
+
+  // The results go into one group named after the output, just above the raster and below the
+  // training layers; the probability, whose opaque values would hide both, comes switched off.
+  // A second run reloads them where they are and adds nothing.
+  for ( int run = 0; run < 2; ++run )
+  {
+    QCOMPARE( pressOk( dialog.get() ), 1 );
+    QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+    QCOMPARE( treeRows( root ), rootRows );
+    QgsLayerTreeGroup *parent = groupParent.isEmpty() ? root : root->findGroup( groupParent );
+    QVERIFY( parent );
+    if ( !groupParent.isEmpty() )
+      QCOMPARE( treeRows( parent ), QStringList( { "[grouped]", "r" } ) );
+    QCOMPARE( root->findGroups( true ).size(), groupParent.isEmpty() ? 1 : 2 );
+    QgsLayerTreeGroup *group = root->findGroup( QStringLiteral( "grouped" ) );
+    QVERIFY( group );
+    QCOMPARE( treeRows( group ), QStringList( { "grouped", "grouped_smooth", "grouped_probability (off)" } ) );
+    QCOMPARE( QgsProject::instance()->count(), layout == QLatin1String( "between" ) ? 7 : 6 );
+  }
+}
+
+void TestClassifierDialog::unwritableFolder()
+{
+  // The mode bits do not stop root, but sysfs takes no new file even from root.
+  const bool root = ::geteuid() == 0;
+  const QString folder = root ? QStringLiteral( "/sys" ) : mDir->filePath( QStringLiteral( "read-only" ) );
+  if ( !root )
+  {
+    QVERIFY( QDir().mkpath( folder ) );
+    QVERIFY( QFile::setPermissions( folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner ) );
+  }
+  QFile probe( folder + QStringLiteral( "/probe" ) );
+  if ( probe.open( QIODevice::WriteOnly ) )
+  {
+    probe.remove();
+    QSKIP( "no folder here refuses a new file" );
+  }
+
+  const QString leftId = addPolygonLayer( QStringLiteral( "left" ), LEFT_HALF );
+  const QString rightId = addPolygonLayer( QStringLiteral( "right" ), RIGHT_HALF );
+  QVERIFY( !addHalvesRaster( QStringLiteral( "r" ) ).isEmpty() );
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->cmbPresenceLayer->setCurrentIndex( dialog->cmbPresenceLayer->findData( leftId ) );
+  dialog->cmbAbsenceLayer->setCurrentIndex( dialog->cmbAbsenceLayer->findData( rightId ) );
+  dialog->leOutputRaster->setText( folder + QStringLiteral( "/out.tif" ) );
+  QCOMPARE( pressOk( dialog.get() ), 1 );
+  if ( !root )
+    QFile::setPermissions( folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner );
+
+  // The folder is named with the system's reason, not the lock file the run tried first.
+  QCOMPARE( warnings.size(), 1 );
+  const QString text = warnings.at( 0 ).text;
+  const QRegularExpression expected( QStringLiteral( "The folder %1 is not writable: \\S.+\\.$" ).arg( QRegularExpression::escape( folder ) ) );
+  QVERIFY2( expected.match( text ).hasMatch(), qPrintable( text ) );
+  QVERIFY2( !text.contains( QLatin1String( "lock" ) ), qPrintable( text ) );
+  QCOMPARE( dialog->totalProgress->text(), QStringLiteral( "Failed" ) );
 }
 
 ARBOLUX_GUI_TEST_MAIN( TestClassifierDialog )

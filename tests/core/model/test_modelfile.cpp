@@ -68,6 +68,10 @@ class TestModelFile : public QObject
     void saveToBadPathFails();
     void refuses_data();
     void refuses();
+    void classesTravelWithTheModel_data();
+    void classesTravelWithTheModel();
+    void classesThatDoNotFitRefused_data();
+    void classesThatDoNotFitRefused();
 
   private:
     QTemporaryDir mDir;
@@ -243,6 +247,109 @@ void TestModelFile::refuses()
   // The complete file it was made from loads.
   QVERIFY( ModelFile::load( good, &algorithm, &error ) );
   QCOMPARE( algorithm, ClassifierAlgorithm::RandomForest );
+}
+
+void TestModelFile::classesTravelWithTheModel_data()
+{
+  QTest::addColumn<ClassifierAlgorithm>( "algorithm" );
+  QTest::newRow( "tree" ) << ClassifierAlgorithm::DecisionTree;
+  QTest::newRow( "forest" ) << ClassifierAlgorithm::RandomForest;
+}
+
+void TestModelFile::classesTravelWithTheModel()
+{
+  QFETCH( ClassifierAlgorithm, algorithm );
+  cv::Mat samples;
+  cv::Mat responses;
+  makeSamples( 400, samples, responses );
+  // Codes 3 and 200 (the classes the samples' 0 and 1 become), names YAML would otherwise read as
+  // other things, and a class the model never saw.
+  for ( int r = 0; r < responses.rows; ++r )
+    responses.at<float>( r ) = responses.at<float>( r ) > 0 ? 200.f : 3.f;
+  ModelParameters parameters;
+  parameters.forestTrees = 7;
+  const cv::Ptr<cv::ml::DTrees> model = trainModel( samples, responses, algorithm, true, parameters );
+  const ClassLegend legend = ClassLegend::ofClasses( { { 3, QStringLiteral( "[Wälder] \"dense\": 1" ) },
+                                                       { 17, QStringLiteral( "123" ) },
+                                                       { 200, QStringLiteral( "{urban}\nand roads" ) } } );
+  const QString path = mDir.filePath( QStringLiteral( "classes" ) + ModelFile::suffix( algorithm ) );
+  QString error;
+  QVERIFY2( ModelFile::save( *model, algorithm, path, &error, legend ), qPrintable( error ) );
+  const QByteArray text = readFile( path );
+  QVERIFY( text.contains( "\narbolux_classes:\n" ) );
+
+  // Arbolux reads the classes back, with the whole model or alone.
+  ClassLegend loadedLegend;
+  ClassifierAlgorithm kind = ClassifierAlgorithm::DecisionTree;
+  const cv::Ptr<cv::ml::DTrees> loaded = ModelFile::load( path, &kind, &error, &loadedLegend );
+  QVERIFY2( loaded, qPrintable( error ) );
+  QCOMPARE( kind, algorithm );
+  QCOMPARE( loadedLegend, legend );
+  QVERIFY( !loadedLegend.isPresenceAbsence() );
+  QCOMPARE( ModelFile::readLegend( path ), legend );
+
+  // OpenCV's own loaders still read the model, and predict as the model saved does.
+  const cv::Ptr<cv::ml::DTrees> byOpenCv = algorithm == ClassifierAlgorithm::RandomForest
+                                             ? cv::Ptr<cv::ml::DTrees>( cv::ml::RTrees::load( path.toStdString() ) )
+                                             : cv::ml::DTrees::load( path.toStdString(), "MyTree" );
+  QVERIFY( byOpenCv && byOpenCv->isTrained() );
+  cv::Mat expected;
+  model->predict( samples, expected );
+  for ( const cv::Ptr<cv::ml::DTrees> &m : { byOpenCv, loaded } )
+  {
+    cv::Mat actual;
+    m->predict( samples, actual );
+    QCOMPARE( std::memcmp( expected.ptr(), actual.ptr(), expected.total() * expected.elemSize() ), 0 );
+  }
+
+  // A file of presence and absence, as every earlier run wrote it, has no classes node and loads
+  // as presence and absence; the same when the presence and absence legend is given.
+  const QString old = mDir.filePath( QStringLiteral( "old" ) + ModelFile::suffix( algorithm ) );
+  const QString twoClass = mDir.filePath( QStringLiteral( "two" ) + ModelFile::suffix( algorithm ) );
+  QVERIFY( ModelFile::save( *model, algorithm, old ) );
+  QVERIFY( ModelFile::save( *model, algorithm, twoClass, nullptr, ClassLegend::presenceAbsence() ) );
+  QCOMPARE( readFile( old ), readFile( twoClass ) );
+  QVERIFY( !readFile( old ).contains( "arbolux_classes" ) );
+  loadedLegend = legend;
+  QVERIFY( ModelFile::load( old, &kind, &error, &loadedLegend ) );
+  QVERIFY( loadedLegend.isPresenceAbsence() );
+  QVERIFY( ModelFile::readLegend( old ).isPresenceAbsence() );
+  QVERIFY( ModelFile::readLegend( mDir.filePath( QStringLiteral( "no such file.yaml" ) ) ).isPresenceAbsence() );
+  // The file with classes is the old one and the classes' node, before the check line.
+  QVERIFY( withoutCheckLine( text ).startsWith( withoutCheckLine( readFile( old ) ) ) );
+}
+
+void TestModelFile::classesThatDoNotFitRefused_data()
+{
+  QTest::addColumn<QByteArray>( "node" );
+  QTest::newRow( "a label without its code" ) << QByteArray( "arbolux_classes:\n   codes: [ 0 ]\n   names:\n      - a\n" );
+  QTest::newRow( "fewer names than codes" ) << QByteArray( "arbolux_classes:\n   codes: [ 0, 1 ]\n   names:\n      - a\n" );
+  QTest::newRow( "codes not ascending" ) << QByteArray( "arbolux_classes:\n   codes: [ 1, 0 ]\n   names:\n      - a\n      - b\n" );
+  QTest::newRow( "code out of range" ) << QByteArray( "arbolux_classes:\n   codes: [ 0, 1, 255 ]\n   names:\n      - a\n      - b\n      - c\n" );
+  QTest::newRow( "no codes" ) << QByteArray( "arbolux_classes:\n   names:\n      - a\n" );
+}
+
+void TestModelFile::classesThatDoNotFitRefused()
+{
+  QFETCH( QByteArray, node );
+  cv::Mat samples;
+  cv::Mat responses;
+  makeSamples( 200, samples, responses );
+  const cv::Ptr<cv::ml::DTrees> tree = trainModel( samples, responses, ClassifierAlgorithm::DecisionTree, true );
+  const QString good = mDir.filePath( QStringLiteral( "fit_tree.yaml" ) );
+  QVERIFY( ModelFile::save( *tree, ClassifierAlgorithm::DecisionTree, good ) );
+  const QString path = mDir.filePath( QStringLiteral( "misfit_tree.yaml" ) );
+  QVERIFY( writeFile( path, withCheckLine( withoutCheckLine( readFile( good ) ) + node ) ) );
+  QString error;
+  ClassLegend legend;
+  QVERIFY( !ModelFile::load( path, nullptr, &error, &legend ) );
+  QVERIFY2( error.contains( QStringLiteral( "its classes (the node \"arbolux_classes\") do not go with its model." ) ), qPrintable( error ) );
+  // A class of the model for every code, and a name for each: the same node fits.
+  QVERIFY( writeFile( path, withCheckLine( withoutCheckLine( readFile( good ) ) +
+                                           "arbolux_classes:\n   codes: [ 0, 1 ]\n   names:\n      - a\n      - b\n" ) ) );
+  QVERIFY2( ModelFile::load( path, nullptr, &error, &legend ), qPrintable( error ) );
+  QCOMPARE( legend.count(), 2 );
+  QVERIFY( !legend.isPresenceAbsence() );
 }
 
 ARBOLUX_TEST_MAIN( TestModelFile )

@@ -62,6 +62,8 @@ class TestModelReuse : public QObject
     void init();
     void sameModelSameMap_data();
     void sameModelSameMap();
+    void classModelSameMap_data();
+    void classModelSameMap();
     void classifiesAnotherRaster();
     void removesOtherModelsButTheOneApplied();
     void refusals_data();
@@ -170,6 +172,81 @@ void TestModelReuse::sameModelSameMap()
   const std::vector<double> values = testutils::readBand( applied.outputPath );
   const long long ones = std::count( values.begin(), values.end(), 1.0 );
   QVERIFY( ones > 0 && ones < static_cast<long long>( values.size() ) );
+}
+
+void TestModelReuse::classModelSameMap_data()
+{
+  QTest::addColumn<ClassifierAlgorithm>( "algorithm" );
+  QTest::newRow( "tree" ) << ClassifierAlgorithm::DecisionTree;
+  QTest::newRow( "forest" ) << ClassifierAlgorithm::RandomForest;
+}
+
+void TestModelReuse::classModelSameMap()
+{
+  QFETCH( ClassifierAlgorithm, algorithm );
+  // Three classes by name, left, middle and right thirds of a scene of three overlapping levels.
+  const QString scene = mOut + QStringLiteral( "/thirds.tif" );
+  QVERIFY( testutils::writeRaster( scene, 150, 90, 3, GT, testutils::wktForEpsg( 32633 ),
+                                   []( int b, int x, int y ) { return std::floor( 80.0 + 40.0 * ( x / 50 ) + noisyValue( b, x, y, 150, false ) - 128 ); } ) );
+  const auto layer = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633&field=cover:string" ), QStringLiteral( "cover" ),
+                                             { pixelBox( 2, 2, 45, 87 ), pixelBox( 53, 2, 96, 87 ), pixelBox( 104, 2, 147, 87 ) } );
+  QVERIFY( layer->dataProvider()->changeAttributeValues(
+    { { 1, { { 0, QStringLiteral( "pine" ) } } }, { 2, { { 0, QStringLiteral( "heath" ) } } }, { 3, { { 0, QStringLiteral( "bog" ) } } } } ) );
+  RunRequest train = training( { scene }, mOut + QStringLiteral( "/trained.tif" ) );
+  train.presenceLayers.clear();
+  train.absenceLayers.clear();
+  train.trainingLayers << VectorSource::fromLayer( layer.get() );
+  train.classField = QStringLiteral( "cover" );
+  train.algorithm = algorithm;
+  train.smooth = true;
+  train.probability = true;
+  RunFeedback feedback;
+  const RunOutcome trained = runClassification( train, feedback );
+  QVERIFY2( trained.result.ok(), qPrintable( trained.result.message() ) );
+  // Names get the codes 1..3 in their sorted order.
+  QCOMPARE( trained.legend, ClassLegend::ofClasses( { { 1, QStringLiteral( "bog" ) }, { 2, QStringLiteral( "heath" ) }, { 3, QStringLiteral( "pine" ) } } ) );
+  const QString model = algorithm == ClassifierAlgorithm::RandomForest ? trained.forestPath : trained.treePath;
+  QCOMPARE( ModelFile::readLegend( model ), trained.legend );
+
+  RunRequest apply = applying( { scene }, model, mOut + QStringLiteral( "/applied.tif" ) );
+  apply.smooth = true;
+  apply.probability = algorithm == ClassifierAlgorithm::RandomForest;
+  // The plan knows the saved model's classes: the styles and GDAL's side files are the run's.
+  const RunPlan plan( apply );
+  QVERIFY2( plan.check().ok(), qPrintable( plan.check().message() ) );
+  QCOMPARE( plan.style().path, mOut + QStringLiteral( "/applied.qml" ) );
+  QCOMPARE( plan.smoothedStyle().path, mOut + QStringLiteral( "/applied_smooth.qml" ) );
+  QVERIFY( plan.files().contains( mOut + QStringLiteral( "/applied.tif.aux.xml" ) ) );
+  RunFeedback applyFeedback;
+  const RunOutcome applied = runClassification( apply, applyFeedback );
+  QVERIFY2( applied.result.ok(), qPrintable( applied.result.message() ) );
+  QCOMPARE( applied.legend, trained.legend );
+
+  // Byte for byte the files of the run that trained the model: maps, their classes' names and
+  // styles, and a forest's probability, one band per class.
+  QStringList products { ".tif", "_smooth.tif", ".tif.aux.xml", "_smooth.tif.aux.xml", ".qml", "_smooth.qml" };
+  if ( apply.probability )
+    products << "_probability.tif";
+  for ( const QString &product : products )
+  {
+    const QByteArray expected = content( mOut + QStringLiteral( "/trained" ) + product );
+    QVERIFY2( !expected.isEmpty(), qPrintable( product ) );
+    QVERIFY2( content( mOut + QStringLiteral( "/applied" ) + product ) == expected, qPrintable( product ) );
+  }
+  const std::vector<double> values = testutils::readBand( applied.outputPath );
+  for ( const double code : { 1.0, 2.0, 3.0 } )
+    QVERIFY( std::count( values.begin(), values.end(), code ) > 500 );
+  if ( apply.probability )
+  {
+    GDALDatasetUniquePtr probability( GDALDataset::Open( applied.probabilityPath.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+    QVERIFY( probability );
+    QCOMPARE( probability->GetRasterCount(), 3 );
+    for ( int b = 1; b <= 3; ++b )
+      QCOMPARE( QString::fromUtf8( probability->GetRasterBand( b )->GetDescription() ), trained.legend.name( b - 1 ) );
+    QCOMPARE( probability->GetRasterBand( 3 )->GetNoDataValue(), 255.0 );
+    // No side file: the bands' names are in the GeoTIFF.
+    QVERIFY( !QFileInfo::exists( applied.probabilityPath + QStringLiteral( ".aux.xml" ) ) );
+  }
 }
 
 void TestModelReuse::classifiesAnotherRaster()

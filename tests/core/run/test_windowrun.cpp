@@ -7,6 +7,8 @@
 #include <QJsonObject>
 
 #include "classificationrun.h"
+#include "maplegend.h"
+#include "mapstyle.h"
 #include "runfeedback.h"
 #include "testutils.h"
 
@@ -24,7 +26,7 @@ namespace
     return std::round( 120 + 70 * std::sin( col / 9.0 ) * std::cos( row / 7.0 ) + noise + band );
   }
 
-  //! Reads band 1 of \a path as bytes, with its size and geotransform; false when it cannot be read.
+  //! Reads every band of \a path as bytes, band after band, with its size and geotransform; false when it cannot be read.
   bool readTile( const QString &path, std::vector<unsigned char> *values, int *width, int *height, double *geoTransform )
   {
     GDALDatasetUniquePtr ds( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
@@ -32,9 +34,10 @@ namespace
       return false;
     *width = ds->GetRasterXSize();
     *height = ds->GetRasterYSize();
-    values->resize( static_cast<size_t>( *width ) * static_cast<size_t>( *height ) );
+    const int bands = ds->GetRasterCount();
+    values->resize( static_cast<size_t>( *width ) * static_cast<size_t>( *height ) * static_cast<size_t>( bands ) );
     ds->GetGeoTransform( geoTransform );
-    return ds->GetRasterBand( 1 )->RasterIO( GF_Read, 0, 0, *width, *height, values->data(), *width, *height, GDT_Byte, 0, 0, nullptr ) == CE_None;
+    return ds->RasterIO( GF_Read, 0, 0, *width, *height, values->data(), *width, *height, GDT_Byte, bands, nullptr, 0, 0, 0, nullptr ) == CE_None;
   }
 } // namespace
 
@@ -52,17 +55,20 @@ class TestWindowRun : public QObject
     void windowOutsideRasterRefused_data();
     void windowOutsideRasterRefused();
     void severalRastersRefused();
+    void trainedOnceThenAppliedToTiles_data();
     void trainedOnceThenAppliedToTiles();
     void trainOnlyRefusals_data();
     void trainOnlyRefusals();
 
   private:
-    RunRequest request( const QString &output, int kernelSize, ClassifierAlgorithm algorithm ) const;
+    //! A request trained from the presence and absence layers, or with \a classes from the layer with a class field.
+    RunRequest request( const QString &output, int kernelSize, ClassifierAlgorithm algorithm, bool classes = false ) const;
 
     QTemporaryDir mDir;
     QString mScene;
     std::unique_ptr<QgsVectorLayer> mPresence;
     std::unique_ptr<QgsVectorLayer> mAbsence;
+    std::unique_ptr<QgsVectorLayer> mClasses;
 };
 
 void TestWindowRun::initTestCase()
@@ -74,17 +80,32 @@ void TestWindowRun::initTestCase()
                                       { QStringLiteral( "POLYGON((300300 4999970, 300600 4999970, 300600 4999700, 300300 4999700, 300300 4999970))" ) } );
   mAbsence = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "absence" ),
                                      { QStringLiteral( "POLYGON((301100 4999970, 301400 4999970, 301400 4999700, 301100 4999700, 301100 4999970))" ) } );
+  // Three classes: the high blob, the low one and the middle values between them (sin( col / 9 ) near 0).
+  mClasses = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633&field=cover:integer" ), QStringLiteral( "cover" ),
+                                     { QStringLiteral( "POLYGON((300300 4999970, 300600 4999970, 300600 4999700, 300300 4999700, 300300 4999970))" ),
+                                       QStringLiteral( "POLYGON((301100 4999970, 301400 4999970, 301400 4999700, 301100 4999700, 301100 4999970))" ),
+                                       QStringLiteral( "POLYGON((300780 4999400, 300900 4999400, 300900 4998800, 300780 4998800, 300780 4999400))" ) } );
+  QVERIFY( mClasses->dataProvider()->changeAttributeValues( { { 1, { { 0, 12 } } }, { 2, { { 0, 3 } } }, { 3, { { 0, 7 } } } } ) );
 }
 
-RunRequest TestWindowRun::request( const QString &output, int kernelSize, ClassifierAlgorithm algorithm ) const
+RunRequest TestWindowRun::request( const QString &output, int kernelSize, ClassifierAlgorithm algorithm, bool classes ) const
 {
   RunRequest r;
   r.rasters << RasterSource { QStringLiteral( "scene" ), mScene };
-  r.presenceLayers << VectorSource::fromLayer( mPresence.get() );
-  r.absenceLayers << VectorSource::fromLayer( mAbsence.get() );
+  if ( classes )
+  {
+    r.trainingLayers << VectorSource::fromLayer( mClasses.get() );
+    r.classField = QStringLiteral( "cover" );
+  }
+  else
+  {
+    r.presenceLayers << VectorSource::fromLayer( mPresence.get() );
+    r.absenceLayers << VectorSource::fromLayer( mAbsence.get() );
+  }
   r.outputPath = output;
   r.algorithm = algorithm;
-  r.discreteLabels = false;
+  // A class field trains classifiers.
+  r.discreteLabels = classes;
   r.smooth = kernelSize > 0;
   r.kernelSize = kernelSize > 0 ? kernelSize : 3;
   r.transformContext = QgsProject::instance()->transformContext();
@@ -97,14 +118,19 @@ void TestWindowRun::tilesEqualWholeRun_data()
   QTest::addColumn<int>( "tileCols" );
   QTest::addColumn<int>( "tileRows" );
   QTest::addColumn<ClassifierAlgorithm>( "algorithm" );
+  QTest::addColumn<bool>( "classes" );
 
   // Tile sizes that do not divide the raster; tiles thinner than the filter's reach.
-  QTest::newRow( "no smoothing" ) << 0 << 31 << 29 << ClassifierAlgorithm::DecisionTree;
-  QTest::newRow( "k3" ) << 3 << 31 << 29 << ClassifierAlgorithm::DecisionTree;
-  QTest::newRow( "k7" ) << 7 << 40 << 17 << ClassifierAlgorithm::DecisionTree;
-  QTest::newRow( "k11 thin tiles" ) << 11 << 97 << 4 << ClassifierAlgorithm::DecisionTree;
-  QTest::newRow( "k5 forest" ) << 5 << 50 << 50 << ClassifierAlgorithm::RandomForest;
-  QTest::newRow( "k1 one tile" ) << 1 << WIDTH << HEIGHT << ClassifierAlgorithm::DecisionTree;
+  QTest::newRow( "no smoothing" ) << 0 << 31 << 29 << ClassifierAlgorithm::DecisionTree << false;
+  QTest::newRow( "k3" ) << 3 << 31 << 29 << ClassifierAlgorithm::DecisionTree << false;
+  QTest::newRow( "k7" ) << 7 << 40 << 17 << ClassifierAlgorithm::DecisionTree << false;
+  QTest::newRow( "k11 thin tiles" ) << 11 << 97 << 4 << ClassifierAlgorithm::DecisionTree << false;
+  QTest::newRow( "k5 forest" ) << 5 << 50 << 50 << ClassifierAlgorithm::RandomForest << false;
+  QTest::newRow( "k1 one tile" ) << 1 << WIDTH << HEIGHT << ClassifierAlgorithm::DecisionTree << false;
+  // Maps of classes: the majority filter across the tiles' edges, the probability's bands too.
+  QTest::newRow( "classes, tree, k5" ) << 5 << 31 << 29 << ClassifierAlgorithm::DecisionTree << true;
+  QTest::newRow( "classes, forest, k7 thin tiles" ) << 7 << 97 << 5 << ClassifierAlgorithm::RandomForest << true;
+  QTest::newRow( "classes, forest, no smoothing" ) << 0 << 40 << 30 << ClassifierAlgorithm::RandomForest << true;
 }
 
 void TestWindowRun::tilesEqualWholeRun()
@@ -113,14 +139,17 @@ void TestWindowRun::tilesEqualWholeRun()
   QFETCH( int, tileCols );
   QFETCH( int, tileRows );
   QFETCH( ClassifierAlgorithm, algorithm );
+  QFETCH( bool, classes );
 
   static int run = 0;
   const QString folder = mDir.filePath( QStringLiteral( "run%1" ).arg( ++run ) );
   QVERIFY( QDir().mkpath( folder + QStringLiteral( "/tiles" ) ) );
   const QStringList dirsBefore = QDir( QDir::tempPath() ).entryList( QDir::Dirs | QDir::NoDotAndDotDot );
 
+  RunRequest wholeRequest = request( folder + QStringLiteral( "/whole.tif" ), kernelSize, algorithm, classes );
+  wholeRequest.probability = classes;
   RunFeedback wholeFeedback;
-  const RunOutcome whole = runClassification( request( folder + QStringLiteral( "/whole.tif" ), kernelSize, algorithm ), wholeFeedback );
+  const RunOutcome whole = runClassification( wholeRequest, wholeFeedback );
   QVERIFY2( whole.result.ok(), qPrintable( whole.result.message() ) );
 
   QStringList products = { QString() };
@@ -135,23 +164,30 @@ void TestWindowRun::tilesEqualWholeRun()
     QVERIFY( readTile( folder + QStringLiteral( "/whole%1.tif" ).arg( suffix ), &expected, &width, &height, gt ) );
     QCOMPARE( width, WIDTH );
     QCOMPARE( height, HEIGHT );
-    if ( suffix.isEmpty() )
+    if ( suffix.isEmpty() && !classes )
     {
       // The scene must give both classes, or the comparison would prove little.
       const long long ones = std::count( expected.begin(), expected.end(), 1 );
       QVERIFY( ones > 500 && ones < WIDTH * HEIGHT - 500 );
     }
+    for ( const int code : classes ? QList<int> { 3, 7, 12 } : QList<int>() )
+      QVERIFY( std::count( expected.begin(), expected.end(), code ) > 100 );
   }
+  // The probability of a map of classes has its bands, one per class, tile by tile too.
+  if ( classes )
+    products << QStringLiteral( "_probability" );
 
-  std::vector<unsigned char> put[2];
+  // Every band of each product, band after band: the probability of three classes has three.
+  std::vector<unsigned char> put[3];
   for ( std::vector<unsigned char> &values : put )
-    values.assign( static_cast<size_t>( WIDTH * HEIGHT ), 77 );
+    values.assign( static_cast<size_t>( WIDTH * HEIGHT * 3 ), 77 );
   for ( int y = 0; y < HEIGHT; y += tileRows )
   {
     for ( int x = 0; x < WIDTH; x += tileCols )
     {
-      RunRequest r = request( folder + QStringLiteral( "/tiles/x%1_y%2.tif" ).arg( x ).arg( y ), kernelSize, algorithm );
+      RunRequest r = request( folder + QStringLiteral( "/tiles/x%1_y%2.tif" ).arg( x ).arg( y ), kernelSize, algorithm, classes );
       r.window = { x, y, std::min( tileCols, WIDTH - x ), std::min( tileRows, HEIGHT - y ) };
+      r.probability = classes;
       RunFeedback feedback;
       const RunOutcome tile = runClassification( r, feedback );
       QVERIFY2( tile.result.ok(), qPrintable( tile.result.message() ) );
@@ -166,8 +202,8 @@ void TestWindowRun::tilesEqualWholeRun()
         QCOMPARE( height, r.window.height );
         QCOMPARE( gt[0], sGeoTransform[0] + x * sGeoTransform[1] );
         QCOMPARE( gt[3], sGeoTransform[3] + y * sGeoTransform[5] );
-        for ( int row = 0; row < height; ++row )
-          std::copy_n( values.begin() + row * width, width, put[p].begin() + ( y + row ) * WIDTH + x );
+        for ( int row = 0; row < height * static_cast<int>( values.size() / static_cast<size_t>( width * height ) ); ++row )
+          std::copy_n( values.begin() + row * width, width, put[p].begin() + ( row / height * HEIGHT + y + row % height ) * WIDTH + x );
       }
     }
   }
@@ -179,6 +215,8 @@ void TestWindowRun::tilesEqualWholeRun()
     int height = 0;
     double gt[6];
     QVERIFY( readTile( folder + QStringLiteral( "/whole%1.tif" ).arg( products[p] ), &expected, &width, &height, gt ) );
+    QCOMPARE( expected.size(), static_cast<size_t>( WIDTH * HEIGHT * ( products[p] == QLatin1String( "_probability" ) ? 3 : 1 ) ) );
+    put[p].resize( expected.size() );
     QVERIFY2( put[p] == expected, qPrintable( QStringLiteral( "tiles of whole%1.tif differ" ).arg( products[p] ) ) );
   }
   // Smoothing a window's context goes through the work folder, which goes with the run.
@@ -219,12 +257,20 @@ void TestWindowRun::severalRastersRefused()
   QVERIFY2( plan.check().message().contains( QStringLiteral( "gdalbuildvrt -separate" ) ), qPrintable( plan.check().message() ) );
 }
 
+void TestWindowRun::trainedOnceThenAppliedToTiles_data()
+{
+  QTest::addColumn<bool>( "classes" );
+  QTest::newRow( "presence and absence" ) << false;
+  QTest::newRow( "classes" ) << true;
+}
+
 void TestWindowRun::trainedOnceThenAppliedToTiles()
 {
+  QFETCH( bool, classes );
   // As the Dask driver works: the model trained once, without a map, then applied to every tile.
-  const QString folder = mDir.filePath( QStringLiteral( "once" ) );
+  const QString folder = mDir.filePath( classes ? QStringLiteral( "once-classes" ) : QStringLiteral( "once" ) );
   QVERIFY( QDir().mkpath( folder + QStringLiteral( "/tiles" ) ) );
-  RunRequest train = request( folder + QStringLiteral( "/mosaic.tif" ), 0, ClassifierAlgorithm::RandomForest );
+  RunRequest train = request( folder + QStringLiteral( "/mosaic.tif" ), 0, ClassifierAlgorithm::RandomForest, classes );
   train.trainOnly = true;
   testutils::RecordingFeedback trainFeedback;
   const RunOutcome trained = runClassification( train, trainFeedback );
@@ -237,7 +283,8 @@ void TestWindowRun::trainedOnceThenAppliedToTiles()
   QCOMPARE( QDir( folder ).entryList( QDir::Files ), ( QStringList { QStringLiteral( "mosaic_forest.yaml" ), QStringLiteral( "mosaic_report.json" ) } ) );
 
   RunFeedback wholeFeedback;
-  const RunOutcome whole = runClassification( request( folder + QStringLiteral( "/whole.tif" ), 3, ClassifierAlgorithm::RandomForest ), wholeFeedback );
+  const RunOutcome whole =
+    runClassification( request( folder + QStringLiteral( "/whole.tif" ), 3, ClassifierAlgorithm::RandomForest, classes ), wholeFeedback );
   QVERIFY2( whole.result.ok(), qPrintable( whole.result.message() ) );
   std::vector<unsigned char> expected[2];
   int width = 0;
@@ -262,17 +309,24 @@ void TestWindowRun::trainedOnceThenAppliedToTiles()
   const RasterWindow tiles[] = { { 0, 0, 60, 83 }, { 60, 0, 37, 40 }, { 60, 40, 37, 43 } };
   for ( const RasterWindow &window : tiles )
   {
-    RunRequest r = request( folder + QStringLiteral( "/tiles/x%1_y%2.tif" ).arg( window.xOffset ).arg( window.yOffset ), 3, ClassifierAlgorithm::RandomForest );
+    RunRequest r =
+      request( folder + QStringLiteral( "/tiles/x%1_y%2.tif" ).arg( window.xOffset ).arg( window.yOffset ), 3, ClassifierAlgorithm::RandomForest, classes );
     r.presenceLayers.clear();
     r.absenceLayers.clear();
+    r.trainingLayers.clear();
     r.modelPath = trained.forestPath;
     r.window = window;
     RunFeedback feedback;
     const RunOutcome tile = runClassification( r, feedback );
     QVERIFY2( tile.result.ok(), qPrintable( tile.result.message() ) );
+    QCOMPARE( tile.legend, whole.legend );
     const QString paths[2] = { tile.outputPath, tile.smoothedPath };
     for ( int p = 0; p < 2; ++p )
     {
+      // A tile of a map of classes shows them as the whole map does: colours, names and its style.
+      QCOMPARE( readMapClasses( paths[p] ), readMapClasses( p == 0 ? whole.outputPath : whole.smoothedPath ) );
+      QCOMPARE( readMapClasses( paths[p] ).size(), classes ? 3 : 0 );
+      QCOMPARE( QFileInfo::exists( mapStylePath( paths[p] ) ), classes );
       std::vector<unsigned char> values;
       QVERIFY( readTile( paths[p], &values, &width, &height, gt ) );
       for ( int row = 0; row < window.height; ++row )
