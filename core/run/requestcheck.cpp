@@ -97,8 +97,8 @@ StepResult checkRunInputFiles( const RunRequest &request )
   QList<QPair<QString, QString>> inputs; // what the message calls it, its path
   for ( const RasterSource &raster : request.rasters )
     inputs << qMakePair( EngineText::tr( "The raster" ), raster.path );
-  for ( const QList<VectorSource> *layers : { &request.presenceLayers, &request.absenceLayers, &request.validationPresenceLayers, &request.validationAbsenceLayers,
-                                              &request.trainingLayers, &request.validationLayers } )
+  for ( const QList<VectorSource> *layers : { &request.presenceLayers, &request.absenceLayers, &request.validationPresenceLayers,
+                                              &request.validationAbsenceLayers, &request.trainingLayers, &request.validationLayers } )
   {
     for ( const VectorSource &layer : *layers )
     {
@@ -111,17 +111,25 @@ StepResult checkRunInputFiles( const RunRequest &request )
 
   for ( const auto &[what, path] : std::as_const( inputs ) )
   {
-    if ( path.contains( QChar::ReplacementCharacter ) )
-      return StepResult::failure( EngineText::tr( "%1 %2 has a name that is not valid UTF-8 (U+FFFD stands for bytes that could not be decoded), so it "
-                                                  "cannot be opened by that name. Rename it with UTF-8 characters only." )
-                                    .arg( what, QDir::toNativeSeparators( path ) ) );
-    if ( path.startsWith( QLatin1String( "/vsi" ) ) )
-      continue;
-    const QString kind = specialFileKind( path );
-    if ( !kind.isEmpty() )
-      return StepResult::failure( EngineText::tr( "%1 %2 is %3, not a file, and a run reads only files: a pipe or a device would keep it waiting or reading "
-                                                  "for ever. Save what it gives into a file and give that file." )
-                                    .arg( what, QDir::toNativeSeparators( path ), kind ) );
+    const StepResult checked = checkInputFile( what, path );
+    if ( !checked.ok() )
+      return checked;
   }
+  return StepResult();
+}
+
+StepResult checkInputFile( const QString &what, const QString &path )
+{
+  if ( path.contains( QChar::ReplacementCharacter ) )
+    return StepResult::failure( EngineText::tr( "%1 %2 has a name that is not valid UTF-8 (U+FFFD stands for bytes that could not be decoded), so it "
+                                                "cannot be opened by that name. Rename it with UTF-8 characters only." )
+                                  .arg( what, QDir::toNativeSeparators( path ) ) );
+  if ( path.startsWith( QLatin1String( "/vsi" ) ) )
+    return StepResult();
+  const QString kind = specialFileKind( path );
+  if ( !kind.isEmpty() )
+    return StepResult::failure( EngineText::tr( "%1 %2 is %3, not a file, and a run reads only files: a pipe or a device would keep it waiting or reading "
+                                                "for ever. Save what it gives into a file and give that file." )
+                                  .arg( what, QDir::toNativeSeparators( path ), kind ) );
   return StepResult();
 }

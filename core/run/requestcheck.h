@@ -50,6 +50,13 @@ StepResult checkRunLayers( const RunRequest &request );
 StepResult checkRunInputFiles( const RunRequest &request );
 
 /**
+ * Checks one input file at \a path, called \a what in the message ("The raster"): refuses a name
+ * that holds U+FFFD and a named pipe, device or socket as checkRunInputFiles() does. Returns
+ * success otherwise, also for a missing file. Fronts call it before they open an input.
+ */
+StepResult checkInputFile( const QString &what, const QString &path );
+
+/**
  * Returns what kind of file \a path names when it exists and is neither a regular file nor a
  * folder ("a named pipe (FIFO)", "a character device", ...), links followed unless
  * \a ownEntry; an empty string otherwise.

@@ -166,8 +166,8 @@ namespace
     const QString cleaned = QFileInfo( outputPath ).absolutePath();
     struct stat reached;
     struct stat named;
-    if ( ::stat( QFile::encodeName( cleaned ).constData(), &named ) != 0 )
-      return StepResult(); // a missing folder, which the lock tells of
+    if ( ::stat( QFile::encodeName( cleaned ).constData(), &named ) != 0 || !S_ISDIR( named.st_mode ) )
+      return StepResult(); // no folder there, which the lock tells of
     const bool reaches = ::stat( QFile::encodeName( written ).constData(), &reached ) == 0 && S_ISDIR( reached.st_mode );
     if ( reaches && reached.st_dev == named.st_dev && reached.st_ino == named.st_ino )
       return StepResult();
@@ -199,20 +199,24 @@ namespace
     const QString kind = specialFileKind( file, true );
     if ( !kind.isEmpty() )
       return StepResult::failure(
-        ( removed ? EngineText::tr( "The run would remove %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file." )
-                  : EngineText::tr( "The run would replace %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file." ) )
+        ( removed
+            ? EngineText::tr( "The run would remove %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file." )
+            : EngineText::tr(
+                "The run would replace %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file." ) )
           .arg( path, kind ) );
     const QString folder = QFileInfo( file ).absolutePath();
     struct stat parent;
     const uid_t self = ::geteuid();
-    if ( self == 0 || status.st_uid == self || ::stat( QFile::encodeName( folder ).constData(), &parent ) != 0 || !( parent.st_mode & S_ISVTX ) || parent.st_uid == self )
+    if ( self == 0 || status.st_uid == self || ::stat( QFile::encodeName( folder ).constData(), &parent ) != 0 || !( parent.st_mode & S_ISVTX ) ||
+         parent.st_uid == self )
       return StepResult();
     const struct passwd *owner = ::getpwuid( status.st_uid );
     const QString user = owner ? QString::fromLocal8Bit( owner->pw_name ) : QString::number( status.st_uid );
-    return StepResult::failure( ( removed ? EngineText::tr( "The run would remove %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets "
-                                                            "only a file's owner replace or remove it. Choose another output file or folder." )
-                                          : EngineText::tr( "The run would replace %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets "
-                                                            "only a file's owner replace or remove it. Choose another output file or folder." ) )
+    return StepResult::failure( ( removed
+                                    ? EngineText::tr( "The run would remove %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets "
+                                                      "only a file's owner replace or remove it. Choose another output file or folder." )
+                                    : EngineText::tr( "The run would replace %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets "
+                                                      "only a file's owner replace or remove it. Choose another output file or folder." ) )
                                   .arg( path, user, QDir::toNativeSeparators( folder ) ) );
   }
 
@@ -254,13 +258,14 @@ namespace
       }
     }
     if ( nameExcess > 0 )
-      return StepResult::failure( EngineText::tr( "The output name %1 is too long: to write %2 the run gives a file a name of %3 bytes, and a name in %4 has %5 "
-                                                  "bytes at most. Shorten the output's name by %6 bytes or more." )
-                                    .arg( QFileInfo( outputPath ).fileName(), QDir::toNativeSeparators( longest ) )
-                                    .arg( longestBytes )
-                                    .arg( QDir::toNativeSeparators( QFileInfo( longest ).absolutePath() ) )
-                                    .arg( nameMax )
-                                    .arg( nameExcess ) );
+      return StepResult::failure(
+        EngineText::tr( "The output name %1 is too long: to write %2 the run gives a file a name of %3 bytes, and a name in %4 has %5 "
+                        "bytes at most. Shorten the output's name by %6 bytes or more." )
+          .arg( QFileInfo( outputPath ).fileName(), QDir::toNativeSeparators( longest ) )
+          .arg( longestBytes )
+          .arg( QDir::toNativeSeparators( QFileInfo( longest ).absolutePath() ) )
+          .arg( nameMax )
+          .arg( nameExcess ) );
     if ( pathExcess > 0 )
       return StepResult::failure( EngineText::tr( "The output path %1 is too long: to write %2 the run uses a path of %3 bytes, and a path has %4 bytes at "
                                                   "most. Choose a folder with a shorter path, or a shorter name." )
@@ -322,6 +327,11 @@ RunPlan::RunPlan( const RunRequest &request )
 {
   // Checking the request: its values alone, before any file is looked at.
   mCheck = checkRequest( request );
+  if ( !mCheck.ok() )
+    return;
+
+  // Before any input is opened (nameProducts() reads the applied model's classes).
+  mCheck = checkRunInputFiles( request );
   if ( !mCheck.ok() )
     return;
 
@@ -418,14 +428,11 @@ void RunPlan::nameModels( const RunRequest &request, const QString &model )
 
 StepResult RunPlan::checkFiles( const RunRequest &request )
 {
-  StepResult result = checkRunInputFiles( request );
-  if ( !result.ok() )
-    return result;
   if ( request.outputPath.contains( QChar::ReplacementCharacter ) )
     return StepResult::failure( EngineText::tr( "The output %1 has a name that is not valid UTF-8 (U+FFFD stands for bytes that could not be decoded), "
                                                 "so its files cannot be given their names. Choose a name of UTF-8 characters only." )
                                   .arg( QDir::toNativeSeparators( request.outputPath ) ) );
-  result = refuseFolderDetour( request.outputPath );
+  StepResult result = refuseFolderDetour( request.outputPath );
   const QList<QPair<const Product *, QString>> products { { &mOutput, EngineText::tr( "the output raster" ) },
                                                           { &mTree, EngineText::tr( "the tree" ) },
                                                           { &mForest, EngineText::tr( "the forest" ) },
@@ -450,9 +457,6 @@ StepResult RunPlan::checkFiles( const RunRequest &request )
   }
   if ( result.ok() )
     result = refuseLongNames( files() + mStale, request.outputPath );
-  const QString notice = result.ok() ? sharedBaseNameNotice( request.outputPath, files() + mStale ) : QString();
-  if ( !notice.isEmpty() )
-    mNotices << notice;
   return result;
 }
 

@@ -45,9 +45,10 @@ class RunPlan
      * its range (checkRunRequest(), before anything is read), no raster or no output chosen, a
      * window run of several rasters, training points asked of a run that applies a saved model,
      * layers that do not go together (checkRunLayers()),
-     * an output that is not a file on disk (a GDAL virtual path) or whose name has no base name, a
-     * file the run cannot read or replace whole (checkFiles()), a
-     * file the run would write or remove that is one of its inputs (a raster or any file GDAL reads
+     * an output that is not a file on disk (a GDAL virtual path) or whose name has no base name,
+     * an input that is a pipe or a device or whose name is not valid UTF-8 (checkRunInputFiles()),
+     * a file the run cannot replace whole or whose names are too long (checkFiles()), a file the
+     * run would write or remove that is one of its inputs (a raster or any file GDAL reads
      * for it, such as a VRT's sources; a file of a presence or absence layer; the applied model
      * file), an existing file the run would replace or remove that is read-only, or a class field
      * that cannot give the map's classes (ClassField, read last).
@@ -98,13 +99,6 @@ class RunPlan
     QStringList protectedFiles() const { return mProtected; }
 
     /**
-     * Returns the warnings of a plan that passed, for the front to show before the run: another
-     * map beside the output with the same base name, whose companions the run replaces
-     * (sharedBaseNameNotice()).
-     */
-    QStringList notices() const { return mNotices; }
-
-    /**
      * Returns the class field of the training layers as read: the map's classes and each
      * feature's code. Empty (no legend) for a presence and absence run, a run that applies a saved
      * model, and a plan refused before the field was read.
@@ -130,12 +124,11 @@ class RunPlan
     void nameModels( const RunRequest &request, const QString &model );
 
     /**
-     * Refuses what no run could write or read whole, before any file is opened: an input that is
-     * a pipe or a device (checkRunInputFiles()); an output whose path is not valid UTF-8 or reaches
-     * through ".." another folder than its companions; a product or stale file that exists and is
+     * Refuses what no run could write whole, before any file is written: an output whose path is
+     * not valid UTF-8 or reaches through ".." another folder than its companions; a product or stale file that exists and is
      * not a regular file or link (a folder, a pipe, a device), or that another user owns in a
      * folder with the sticky bit; a temporary or final name longer than its file system takes
-     * (NAME_MAX per name, PATH_MAX per path). Notes another map sharing the output's base name.
+     * (NAME_MAX per name, PATH_MAX per path).
      */
     StepResult checkFiles( const RunRequest &request );
 
@@ -170,7 +163,6 @@ class RunPlan
     Product mSmoothedStyle;
     QStringList mStale;
     QStringList mProtected;
-    QStringList mNotices;
     QString mLockPath;
     ClassField mTrainingClasses;
     ClassField mValidationClasses;

@@ -402,7 +402,7 @@ class TwoRunsAtOnce(unittest.TestCase):
                 self.assertTrue(wait_for(lambda: os.path.exists(lock)), "the first run took no lock")
                 # Another output name with the same base name: the same companion files.
                 second_args = ["--raster", scene(), "--presence", water(), "--absence", land(), "--output",
-                               os.path.join(box.out, "r.other.tif"), "--save-points"]
+                               os.path.join(box.out, "r.tiff"), "--save-points"]
                 second = box.run(second_args)
                 self.assertEqual(second.returncode, 1, second.stderr)
                 self.assertRegex(second.stderr, r"Another Arbolux run \(process %d, arbolux-classify\) is writing the files of this "
