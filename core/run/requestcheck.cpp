@@ -103,7 +103,7 @@ StepResult checkRunInputFiles( const RunRequest &request )
     for ( const VectorSource &layer : *layers )
     {
       for ( const QString &file : layer.files )
-        inputs << qMakePair( EngineText::tr( "The file %1 of the layer" ).arg( layer.name ), file );
+        inputs << qMakePair( EngineText::tr( "The layer %1's file" ).arg( layer.name ), file );
     }
   }
   if ( !request.modelPath.isEmpty() )
