@@ -22,6 +22,8 @@ namespace
   const QString SMOOTHED = QStringLiteral( "SMOOTHED" );
   const QString PROBABILITY = QStringLiteral( "PROBABILITY" );
   const QString PROBABILITY_MAP = QStringLiteral( "PROBABILITY_MAP" );
+  const QString STYLE = QStringLiteral( "STYLE" );
+  const QString CLASSES = QStringLiteral( "CLASSES" );
 
   QString tr( const char *text )
   {
@@ -49,7 +51,9 @@ QString ApplyModelAlgorithm::shortHelpString() const
   return tr( "Classifies rasters with a tree or forest file an earlier Arbolux run saved (NAME_tree.yaml or NAME_forest.yaml), without "
              "training, into a one-band 8-bit GeoTIFF with the input's grid. Several rasters are stacked band by band first; they must have "
              "the bands, in the same order, of the raster the model was trained on. The same model on the same raster gives, byte for "
-             "byte, the map of the run that trained it.\n\n"
+             "byte, the map of the run that trained it. A model trained from layers with a class field keeps its classes: the map "
+             "holds their codes with their colours and names, NAME.qml beside it gives QGIS the same look, the generalisation is a "
+             "majority filter and the probability has one band per class.\n\n"
              "No model file is written; the NAME_tree.yaml and NAME_forest.yaml an earlier run left beside the output are removed, but the "
              "model applied. A model file Arbolux did not write, one cut short or changed, or one of another band count is refused with "
              "the reason, and nothing is written." );
@@ -70,8 +74,9 @@ void ApplyModelAlgorithm::initAlgorithm( const QVariantMap & )
                                                       tr( "Arbolux models (*_tree.yaml *_forest.yaml);;YAML files (*.yaml *.yml)" ) ),
                       tr( "A NAME_tree.yaml or NAME_forest.yaml an earlier Arbolux run saved." ) );
   addHelpedParameter( new QgsProcessingParameterBoolean( GENERALIZE, tr( "Generalise the result" ), false ),
-                      tr( "Also writes NAME_smooth.tif, the result median-filtered with the kernel size below." ) );
-  addHelpedParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size" ) ), tr( "The width in pixels of the median filter of the generalisation." ) );
+                      tr( "Also writes NAME_smooth.tif, the result median-filtered (a map of classes: majority-filtered) with the kernel size below." ) );
+  addHelpedParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size" ) ),
+                      tr( "The width in pixels of the median (or majority) filter of the generalisation." ) );
   addHelpedParameter( new QgsProcessingParameterBoolean( PROBABILITY, tr( "Presence probability" ), false ),
                       tr( "Also writes NAME_probability.tif, the presence probability of a saved forest: per pixel the percentage of its trees "
                           "voting presence (0-100; 255 where the map has no value)." ) );
@@ -79,6 +84,8 @@ void ApplyModelAlgorithm::initAlgorithm( const QVariantMap & )
                       tr( "The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name." ) );
   addOutput( new QgsProcessingOutputRasterLayer( SMOOTHED, tr( "Generalised raster" ) ) );
   addOutput( new QgsProcessingOutputRasterLayer( PROBABILITY_MAP, tr( "Presence probability" ) ) );
+  addOutput( new QgsProcessingOutputFile( STYLE, tr( "Map style (NAME.qml)" ) ) );
+  addOutput( new QgsProcessingOutputNumber( CLASSES, tr( "Classes" ) ) );
 }
 
 void ApplyModelAlgorithm::readParameters( const QVariantMap &parameters, QgsProcessingContext &context )

@@ -11,6 +11,7 @@
 #include <qgsprocessingcontext.h>
 
 #include "arboluxversion.h"
+#include "mapstyle.h"
 #include "outputname.h"
 #include "processingrunfeedback.h"
 #include "resultstyleprocessor.h"
@@ -149,4 +150,14 @@ void ArboluxAlgorithm::showOutcome( QgsProcessingContext &context, const RunOutc
 QVariant ArboluxAlgorithm::fileOutput( const QString &path )
 {
   return path.isEmpty() ? QVariant() : QVariant( path );
+}
+
+QVariant ArboluxAlgorithm::styleOutput( const RunOutcome &outcome )
+{
+  if ( !outcome.plan.style().path.isEmpty() )
+    return outcome.plan.style().path;
+  // A saved model of classes applied: its map's style, where the run wrote one.
+  const QString style = mapStylePath( outcome.outputPath );
+  const bool classes = !outcome.legend.isEmpty() && !outcome.legend.isPresenceAbsence();
+  return classes && QFileInfo::exists( style ) ? QVariant( style ) : QVariant();
 }

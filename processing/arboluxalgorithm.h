@@ -94,6 +94,12 @@ class ArboluxAlgorithm : public QgsProcessingAlgorithm
     //! Returns \a path as an output value: null when empty (no such file was written).
     static QVariant fileOutput( const QString &path );
 
+    /**
+     * Returns the QGIS style written beside the map of classes of \a outcome (NAME.qml) as an
+     * output value; null for a presence and absence map, which has none.
+     */
+    static QVariant styleOutput( const RunOutcome &outcome );
+
   private:
     QString mInputError;
 };

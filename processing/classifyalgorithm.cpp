@@ -41,10 +41,35 @@ namespace
   const QString PROBABILITY_MAP = QStringLiteral( "PROBABILITY_MAP" );
   const QString PRESENCE_SAMPLES = QStringLiteral( "PRESENCE_SAMPLES" );
   const QString ABSENCE_SAMPLES = QStringLiteral( "ABSENCE_SAMPLES" );
+  const QString TRAINING = QStringLiteral( "TRAINING" );
+  const QString CLASS_FIELD = QStringLiteral( "CLASS_FIELD" );
+  const QString VALIDATION = QStringLiteral( "VALIDATION" );
+  const QString VALIDATION_CLASS_FIELD = QStringLiteral( "VALIDATION_CLASS_FIELD" );
+  const QString BALANCE = QStringLiteral( "BALANCE" );
+  const QString STYLE = QStringLiteral( "STYLE" );
+  const QString CLASSES = QStringLiteral( "CLASSES" );
 
   QString tr( const char *text )
   {
     return QCoreApplication::translate( "ClassifyAlgorithm", text );
+  }
+
+  template <typename Parameter> Parameter *advanced( Parameter *parameter )
+  {
+    parameter->setFlags( parameter->flags() | QgsProcessingParameterDefinition::FlagAdvanced );
+    return parameter;
+  }
+
+  //! The samples each class of a run from a class field was trained on: "forest (1): 120, sea (3): 3840".
+  QString classSamples( const RunOutcome &outcome )
+  {
+    QStringList parts;
+    for ( const ClassLegend::Entry &entry : outcome.legend.entries() )
+    {
+      const auto found = outcome.summary.classSamples.find( entry.code );
+      parts << QStringLiteral( "%1 (%2): %3" ).arg( entry.name ).arg( entry.code ).arg( found == outcome.summary.classSamples.end() ? 0 : found->second );
+    }
+    return parts.join( QStringLiteral( ", " ) );
   }
 
   //! The Processing parameter of a model parameter: its name, its label and its help.
@@ -100,18 +125,28 @@ QString ClassifyAlgorithm::displayName() const
 
 QStringList ClassifyAlgorithm::tags() const
 {
-  return tr( "classification,decision tree,random forest,presence,absence,train,supervised" ).split( ',' );
+  return tr( "classification,decision tree,random forest,presence,absence,train,supervised,land cover,class field,classes" ).split( ',' );
 }
 
 QString ClassifyAlgorithm::shortHelpString() const
 {
-  return tr( "Trains a decision tree or a random forest on the band values under the presence layers (class 1) and the absence layers (class 0), "
-             "and predicts every pixel into a one-band 8-bit GeoTIFF with the input's grid. Several rasters are stacked band by band first.\n\n"
+  return tr( "Trains a decision tree or a random forest on band values under vector layers and predicts every pixel into a one-band 8-bit "
+             "GeoTIFF with the input's grid. Several rasters are stacked band by band first.\n\n"
+             "Two kinds of run. From presence and absence layers: the band values under the presence layers are samples of class 1, those "
+             "under the absence layers of class 0, and the map answers that one question. From training layers with a class field "
+             "(\"Training layers (class field)\" and \"Class field\", with no presence or absence layer): each feature's class is its value "
+             "of the field, whole numbers 0 to 254 kept as the class codes or text names coded 1, 2, ... in sorted order; features without "
+             "a class are skipped and counted in the report. The map then holds the class codes (255 where there is no data) with a colour "
+             "table and the classes' names, and NAME.qml beside it gives QGIS the same look. Its validation layers take a class field too "
+             "(\"Validation class field\", else the training's), and \"Balance the classes\" trains on as many samples of each class.\n\n"
              "Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml "
              "(random forest runs), removing the other kind's model an earlier run left there; NAME_report.json, the accuracy report "
              "(cross-validation folds and validation layers); NAME_train_points.shp (\"Save the training points\"), NAME_smooth.tif "
-             "(\"Generalise the result\") and NAME_probability.tif (\"Presence probability\"). The files are put in place only when the "
-             "whole run succeeds; a failed or cancelled run leaves earlier files as they were.\n\n"
+             "(\"Generalise the result\": the median of a presence and absence map, the majority of a map of classes) and "
+             "NAME_probability.tif (\"Presence probability\": one band of presence, or one band per class). The files are put in place "
+             "only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.\n\n"
+             "A run is refused before any raster is read when a layer is given on both sides or twice, or as training and validation layer "
+             "with a class field; and before training when more than half of a class's samples lie on pixels sampled for another class.\n\n"
              "The model parameters are among the advanced parameters; each parameter's tooltip says what it does." );
 }
 
@@ -128,37 +163,54 @@ void ClassifyAlgorithm::initAlgorithm( const QVariantMap & )
   rasters->setMinimumNumberInputs( 1 );
   addHelpedParameter( rasters.release(),
                       tr( "The rasters to classify; several are stacked band by band, in the order given, into one raster of all their bands." ) );
-  for ( const auto &side : { qMakePair( PRESENCE, tr( "Presence layers (class 1)" ) ), qMakePair( ABSENCE, tr( "Absence layers (class 0)" ) ) } )
-  {
-    auto layers = std::make_unique<QgsProcessingParameterMultipleLayers>( side.first, side.second, QgsProcessing::TypeVectorAnyGeometry );
-    layers->setMinimumNumberInputs( 1 );
-    addHelpedParameter( layers.release(), side.first == PRESENCE
-                                            ? tr( "Vector layers marking where the class is present: every band value under their points, lines "
-                                                  "and polygons is a training sample of class 1." )
-                                            : tr( "Vector layers marking where the class is absent: every band value under their points, lines "
-                                                  "and polygons is a training sample of class 0." ) );
-  }
+  // Either kind of training layer is optional here; the run asks for one kind (see readParameters()).
+  addHelpedParameter(
+    new QgsProcessingParameterMultipleLayers( PRESENCE, tr( "Presence layers (class 1)" ), QgsProcessing::TypeVectorAnyGeometry, QVariant(), true ),
+    tr( "Vector layers marking where the class is present: every band value under their points, lines and polygons is a "
+        "training sample of class 1. Leave empty for a run from layers with a class field." ) );
+  addHelpedParameter(
+    new QgsProcessingParameterMultipleLayers( ABSENCE, tr( "Absence layers (class 0)" ), QgsProcessing::TypeVectorAnyGeometry, QVariant(), true ),
+    tr( "Vector layers marking where the class is absent: every band value under their points, lines and polygons is a "
+        "training sample of class 0. Leave empty for a run from layers with a class field." ) );
+  addHelpedParameter(
+    new QgsProcessingParameterMultipleLayers( TRAINING, tr( "Training layers (class field)" ), QgsProcessing::TypeVectorAnyGeometry, QVariant(), true ),
+    tr( "Instead of presence and absence layers: vector layers whose features each hold their class in the class field, for "
+        "a map of all their classes." ) );
+  // A field parameter may have a multiple-layer parent: the dialog offers the fields its layers share.
+  addHelpedParameter( new QgsProcessingParameterField( CLASS_FIELD, tr( "Class field" ), QVariant(), TRAINING, QgsProcessingParameterField::Any, false, true ),
+                      tr( "The field of the training layers holding each feature's class: whole numbers 0 to 254, kept as the class codes, or "
+                          "text names, coded 1, 2, ... in sorted order." ) );
   addHelpedParameter( new QgsProcessingParameterEnum( ALGORITHM, tr( "Algorithm" ), { tr( "Decision tree" ), tr( "Random forest" ) }, false, 0 ),
                       tr( "The model trained on the samples: one decision tree, or a random forest of trees each grown on its own draw of the samples." ) );
   addHelpedParameter( new QgsProcessingParameterBoolean( DISCRETE, tr( "Discrete class labels (tree)" ), true ),
-                      tr( "Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree)." ) );
+                      tr( "Decision tree: the leaves hold classes (checked) or the share of presence samples (a regression tree, for presence "
+                          "and absence runs only)." ) );
   addHelpedParameter( new QgsProcessingParameterBoolean( SAVE_POINTS, tr( "Save the training points" ), false ),
                       tr( "Writes the training samples with their band values and class beside the output as NAME_train_points.shp." ) );
   addHelpedParameter( new QgsProcessingParameterBoolean( GENERALIZE, tr( "Generalise the result" ), false ),
-                      tr( "Also writes NAME_smooth.tif, the result median-filtered with the kernel size below." ) );
-  addHelpedParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size" ) ), tr( "The width in pixels of the median filter of the generalisation." ) );
+                      tr( "Also writes NAME_smooth.tif, the result median-filtered (a map of classes: majority-filtered) with the kernel size below." ) );
+  addHelpedParameter( kernelSizeParameter( KERNEL_SIZE, tr( "Kernel size" ) ),
+                      tr( "The width in pixels of the median (or majority) filter of the generalisation." ) );
   // The accuracy report's options: validation layers and cross-validation folds.
   for ( const auto &side :
         { qMakePair( VALIDATION_PRESENCE, tr( "Validation presence layers" ) ), qMakePair( VALIDATION_ABSENCE, tr( "Validation absence layers" ) ) } )
     addHelpedParameter( new QgsProcessingParameterMultipleLayers( side.first, side.second, QgsProcessing::TypeVectorAnyGeometry, QVariant(), true ),
                         tr( "Layers the map is scored on in the accuracy report (NAME_report.json), never trained on." ) );
-  auto folds = std::make_unique<QgsProcessingParameterNumber>( FOLDS, tr( "Cross-validation folds" ), QgsProcessingParameterNumber::Integer,
-                                                               RunOptions::intDefault( RunOption::Folds ), false, 0, maxValidationFolds() );
-  folds->setFlags( folds->flags() | QgsProcessingParameterDefinition::FlagAdvanced );
-  addHelpedParameter( folds.release(), tr( "The folds of the cross-validation that estimates the accuracy, grouped by training feature; 0 for no estimate." ) );
+  addHelpedParameter(
+    new QgsProcessingParameterMultipleLayers( VALIDATION, tr( "Validation layers (class field)" ), QgsProcessing::TypeVectorAnyGeometry, QVariant(), true ),
+    tr( "Layers with a class field the map of a run from a class field is scored on in the accuracy report, never trained on." ) );
+  addHelpedParameter( new QgsProcessingParameterField( VALIDATION_CLASS_FIELD, tr( "Validation class field" ), QVariant(), VALIDATION,
+                                                       QgsProcessingParameterField::Any, false, true ),
+                      tr( "The field of the validation layers holding each feature's class; empty: the training layers' class field." ) );
+  addHelpedParameter( advanced( new QgsProcessingParameterNumber( FOLDS, tr( "Cross-validation folds" ), QgsProcessingParameterNumber::Integer,
+                                                                  RunOptions::intDefault( RunOption::Folds ), false, 0, maxValidationFolds() ) ),
+                      tr( "The folds of the cross-validation that estimates the accuracy, grouped by training feature; 0 for no estimate." ) );
+  addHelpedParameter( advanced( new QgsProcessingParameterBoolean( BALANCE, tr( "Balance the classes" ), false ) ),
+                      tr( "Trains on an equal number of samples of every class: an even random subset of the larger classes, drawn with the seed." ) );
   addHelpedParameter( new QgsProcessingParameterBoolean( PROBABILITY, tr( "Presence probability" ), false ),
                       tr( "Also writes NAME_probability.tif: per pixel the percentage of the forest's trees voting presence, or of presence among "
-                          "the training samples in the tree's leaf (0-100; 255 where the map has no value)." ) );
+                          "the training samples in the tree's leaf (0-100; 255 where the map has no value); for a map of classes one band per "
+                          "class, named after it." ) );
 
   // The model parameters, as in the dialog's collapsed "Model parameters" group: advanced here.
   const ModelParameters defaults;
@@ -166,10 +218,9 @@ void ClassifyAlgorithm::initAlgorithm( const QVariantMap & )
   {
     const ModelParameters::Range range = ModelParameters::range( parameter );
     const NamedParameter named = modelParameter( parameter );
-    auto number = std::make_unique<QgsProcessingParameterNumber>( named.name, named.label, QgsProcessingParameterNumber::Integer, defaults.value( parameter ),
-                                                                  false, range.minimum, range.maximum );
-    number->setFlags( number->flags() | QgsProcessingParameterDefinition::FlagAdvanced );
-    addHelpedParameter( number.release(), named.help );
+    addHelpedParameter( advanced( new QgsProcessingParameterNumber( named.name, named.label, QgsProcessingParameterNumber::Integer, defaults.value( parameter ),
+                                                                    false, range.minimum, range.maximum ) ),
+                        named.help );
   }
   addHelpedParameter( new QgsProcessingParameterRasterDestination( OUTPUT, tr( "Classified raster" ) ),
                       tr( "The one-band 8-bit GeoTIFF of the predictions; the other files go beside it under its base name." ) );
@@ -183,6 +234,8 @@ void ClassifyAlgorithm::initAlgorithm( const QVariantMap & )
   addOutput( new QgsProcessingOutputRasterLayer( PROBABILITY_MAP, tr( "Presence probability" ) ) );
   addOutput( new QgsProcessingOutputNumber( PRESENCE_SAMPLES, tr( "Presence samples" ) ) );
   addOutput( new QgsProcessingOutputNumber( ABSENCE_SAMPLES, tr( "Absence samples" ) ) );
+  addOutput( new QgsProcessingOutputFile( STYLE, tr( "Map style (NAME.qml)" ) ) );
+  addOutput( new QgsProcessingOutputNumber( CLASSES, tr( "Classes" ) ) );
 }
 
 int ClassifyAlgorithm::kernelSize( const QVariantMap &parameters, QgsProcessingContext &context ) const
@@ -194,8 +247,15 @@ void ClassifyAlgorithm::readParameters( const QVariantMap &parameters, QgsProces
 {
   mRequest = RunRequest();
   mRequest.rasters = rasterSources( parameterDefinition( RASTERS ), parameters, context );
-  mRequest.presenceLayers = vectorSources( parameterDefinition( PRESENCE ), parameters, context );
-  mRequest.absenceLayers = vectorSources( parameterDefinition( ABSENCE ), parameters, context );
+  mRequest.trainingLayers = vectorSources( parameterDefinition( TRAINING ), parameters, context, true, LayerUse::ClassField );
+  mRequest.classField = parameterAsFields( parameters, CLASS_FIELD, context ).value( 0 );
+  mRequest.validationLayers = vectorSources( parameterDefinition( VALIDATION ), parameters, context, true, LayerUse::ClassField );
+  mRequest.validationClassField = parameterAsFields( parameters, VALIDATION_CLASS_FIELD, context ).value( 0 );
+  mRequest.balance = parameterAsBool( parameters, BALANCE, context );
+  // A run from a class field takes no presence or absence layer: one given beside it is the run's to refuse, with its reason.
+  const bool classField = !mRequest.trainingLayers.isEmpty();
+  mRequest.presenceLayers = vectorSources( parameterDefinition( PRESENCE ), parameters, context, classField );
+  mRequest.absenceLayers = vectorSources( parameterDefinition( ABSENCE ), parameters, context, classField );
   mRequest.validationPresenceLayers = vectorSources( parameterDefinition( VALIDATION_PRESENCE ), parameters, context, true );
   mRequest.validationAbsenceLayers = vectorSources( parameterDefinition( VALIDATION_ABSENCE ), parameters, context, true );
   mRequest.folds = parameterAsInt( parameters, FOLDS, context );
@@ -222,6 +282,12 @@ QVariantMap ClassifyAlgorithm::run( const QVariantMap &parameters, QgsProcessing
   {
     feedback->pushInfo( tr( "Classified %1 with the model %2." ).arg( mOutcome.outputPath, mRequest.modelPath ) );
   }
+  else if ( feedback && !mRequest.trainingLayers.isEmpty() )
+  {
+    feedback->pushInfo(
+      tr( "Classified %1 into %2 classes from their samples: %3." ).arg( mOutcome.outputPath ).arg( mOutcome.legend.count() ).arg( classSamples( mOutcome ) ) );
+    feedback->pushInfo( mOutcome.report.summary() );
+  }
   else if ( feedback )
   {
     feedback->pushInfo( tr( "Classified %1 from %2 presence and %3 absence samples." )
@@ -241,6 +307,8 @@ QVariantMap ClassifyAlgorithm::run( const QVariantMap &parameters, QgsProcessing
   results.insert( PROBABILITY_MAP, fileOutput( mOutcome.probabilityPath ) );
   results.insert( PRESENCE_SAMPLES, mOutcome.summary.presenceSamples );
   results.insert( ABSENCE_SAMPLES, mOutcome.summary.absenceSamples );
+  results.insert( STYLE, styleOutput( mOutcome ) );
+  results.insert( CLASSES, mOutcome.legend.count() );
   return results;
 }
 

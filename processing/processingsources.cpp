@@ -43,21 +43,24 @@ QList<RasterSource> rasterSources( const QgsProcessingParameterDefinition *defin
 }
 
 QList<VectorSource> vectorSources( const QgsProcessingParameterDefinition *definition, const QVariantMap &parameters, QgsProcessingContext &context,
-                                   bool optional )
+                                   bool optional, LayerUse use )
 {
   QList<VectorSource> sources;
   const QList<QgsMapLayer *> layers = QgsProcessingParameters::parameterAsLayerList( definition, parameters.value( definition->name() ), context );
   for ( QgsMapLayer *layer : layers )
   {
     auto *vector = qobject_cast<QgsVectorLayer *>( layer );
+    const QString name = layer ? layer->name() : QString();
     if ( !vector || !vector->isValid() || !vector->isSpatial() )
-      throw QgsProcessingException(
-        tr( "The layer %1 is not a vector layer with geometry, so it cannot mark presence or absence." ).arg( layer ? layer->name() : QString() ) );
+      throw QgsProcessingException( use == LayerUse::ClassField
+                                      ? tr( "The layer %1 is not a vector layer with geometry, so it cannot mark where its classes are." ).arg( name )
+                                      : tr( "The layer %1 is not a vector layer with geometry, so it cannot mark presence or absence." ).arg( name ) );
     sources << VectorSource::fromLayer( vector );
   }
   if ( sources.isEmpty() && !optional )
-    throw QgsProcessingException(
-      tr( "Presense or absence layer(s) are not specified: choose at least one layer for \"%1\"." ).arg( definition->description() ) );
+    throw QgsProcessingException( tr( "Presense or absence layer(s) are not specified: choose at least one layer for \"%1\", or train from layers with a "
+                                      "class field instead." )
+                                    .arg( definition->description() ) );
   return sources;
 }
 

@@ -20,13 +20,20 @@ class QgsProcessingParameterDefinition;
  */
 QList<RasterSource> rasterSources( const QgsProcessingParameterDefinition *definition, const QVariantMap &parameters, QgsProcessingContext &context );
 
+//! What a vector layer of a run marks: presence or absence, or classes in a field.
+enum class LayerUse
+{
+  PresenceAbsence,
+  ClassField,
+};
+
 /**
- * Returns snapshots of the vector layers of the multiple-layer parameter \a definition. Raises a
- * QgsProcessingException for a layer that is not a vector layer with geometry, or for none at all
- * unless the parameter is \a optional.
+ * Returns snapshots of the vector layers of the multiple-layer parameter \a definition, layers
+ * of \a use. Raises a QgsProcessingException for a layer that is not a vector layer with
+ * geometry, or for none at all unless the parameter is \a optional.
  */
 QList<VectorSource> vectorSources( const QgsProcessingParameterDefinition *definition, const QVariantMap &parameters, QgsProcessingContext &context,
-                                   bool optional = false );
+                                   bool optional = false, LayerUse use = LayerUse::PresenceAbsence );
 
 /**
  * Returns the GDAL file behind the raster layer parameter \a definition; raises a

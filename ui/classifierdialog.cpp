@@ -401,6 +401,7 @@ void ClassifierDialog::doClassification()
   mRunUsesSavedModel = savedModel;
   mRunModelFile = leModelFile->text().trimmed();
   mRunning = true;
+  mCancelling = false;
   mCloseAfterRun = false;
   enableOkButton();
   setInputsEnabled( false );
@@ -430,8 +431,11 @@ void ClassifierDialog::cancelRun()
   if ( !mRunning || !mRun )
     return;
   mRun->cancel();
-  // The run stops at its next check and rolls back; finishRun() follows.
+  // The run stops at its next check and rolls back; finishRun() follows. The bars say so at
+  // once, whatever step the run is in.
   mCancelButton->setEnabled( false );
+  mCancelling = true;
+  showEndOnBars( tr( "Cancelling…" ) );
 }
 
 void ClassifierDialog::updateInputRasters()
@@ -504,6 +508,8 @@ void ClassifierDialog::on_buttonBox_rejected()
 
 void ClassifierDialog::showProgress( const RunProgress &progress )
 {
+  if ( mCancelling )
+    return;
   const QString stepLabel = progress.stepLabel;
   stepProgress->setFormat( stepLabel.isEmpty() ? QStringLiteral( "%p%" ) : stepLabel + QStringLiteral( ": %p%" ) );
   stepProgress->setRange( 0, 100 );

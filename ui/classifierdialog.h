@@ -266,6 +266,7 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     WarningHandler mWarningHandler;
     QuestionHandler mQuestionHandler;
     bool mRunning = false;
+    bool mCancelling = false;        //!< Cancel was pressed: the bars say so until the run ends
     bool mCloseAfterRun = false;     //!< the user chose to cancel and close: close once the run ends
     bool mRunAddsToCanvas = false;   //!< "Add result to map canvas" as it was when the run started
     bool mRunUsesSavedModel = false; //!< "Use saved model" as it was when the run started

@@ -18,6 +18,8 @@
 
 #include "backgroundrun.h"
 #include "classifierdialog.h"
+
+#include <utility>
 #include "layerlookup.h"
 #include "nodatavalues.h"
 #include "rasterstyle.h"
@@ -141,6 +143,12 @@ void ClassifierDialog::finishRun()
 {
   const RunOutcome &outcome = mRun->outcome();
   mCancelButton->hide();
+  // A cancel that came after the run's last check leaves a finished run: its bars show the end.
+  if ( std::exchange( mCancelling, false ) && outcome.result.ok() )
+  {
+    stepProgress->setFormat( QStringLiteral( "%p%" ) );
+    totalProgress->setFormat( tr( "Done: %p%" ) );
+  }
   if ( outcome.rasterInfo.isValid() )
     mRasterInfo = outcome.rasterInfo;
 

@@ -1,6 +1,9 @@
 #include "accuracyassessment.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 
 #include <QObject>
 
@@ -47,6 +50,138 @@ namespace
       ++counts[samples.classValue( i )];
     return counts;
   }
+
+  std::uint64_t pixelKey( const TrainingSamples &samples, long long i )
+  {
+    return ( static_cast<std::uint64_t>( static_cast<std::uint32_t>( samples.row( i ) ) ) << 32 ) | static_cast<std::uint32_t>( samples.column( i ) );
+  }
+
+  //! Marks each sample of \a samples that lies on a pixel holding samples of two classes or more.
+  std::vector<bool> onMixedPixels( const TrainingSamples &samples )
+  {
+    std::vector<long long> order( static_cast<size_t>( samples.count() ) );
+    std::iota( order.begin(), order.end(), 0LL );
+    std::sort( order.begin(), order.end(), [&samples]( long long a, long long b ) { return pixelKey( samples, a ) < pixelKey( samples, b ); } );
+    std::vector<bool> mixed( order.size(), false );
+    for ( size_t first = 0; first < order.size(); )
+    {
+      const std::uint64_t pixel = pixelKey( samples, order[first] );
+      const int classValue = samples.classValue( order[first] );
+      size_t end = first + 1;
+      bool differs = false;
+      for ( ; end < order.size() && pixelKey( samples, order[end] ) == pixel; ++end )
+        differs = differs || samples.classValue( order[end] ) != classValue;
+      for ( size_t k = first; differs && k < end; ++k )
+        mixed[static_cast<size_t>( order[k] )] = true;
+      first = end;
+    }
+    return mixed;
+  }
+
+  //! One pair of classes and layers whose samples share pixels, told as the report tells it.
+  struct PairText
+  {
+      int classValue = 0;
+      int otherClass = 0;
+      QString text;
+  };
+
+  //! The pixels shared by presence and absence samples, per pair of layers ("presence A and absence B: N"); recorded in \a recorded when given.
+  QList<PairText> presenceAbsencePairs( const SampleCensus::Conflicts &conflicts, const QList<VectorSource> &presence, const QList<VectorSource> &absence,
+                                        QList<AccuracyReport::Conflict> *recorded )
+  {
+    QList<PairText> pairs;
+    for ( const SampleCensus::LayerConflict &pair : conflicts.pairs )
+    {
+      const AccuracyReport::Conflict conflict { layerName( presence, absence, pair.presenceLayer ), layerName( presence, absence, pair.absenceLayer ),
+                                                pair.pixels };
+      if ( recorded )
+        *recorded << conflict;
+      pairs << PairText { 1, 0,
+                          EngineText::tr( "presence %1 and absence %2: %3" ).arg( conflict.presenceLayer, conflict.absenceLayer ).arg( conflict.pixels ) };
+    }
+    return pairs;
+  }
+
+  //! The pixels shared by samples of two classes, per pair of classes and layers ("A in L and B in M: N"); recorded in \a recorded when given.
+  QList<PairText> classPairs( const AccuracyReport &report, const ClassConflicts &conflicts, const QList<VectorSource> &layers,
+                              QList<AccuracyReport::ClassConflict> *recorded )
+  {
+    QList<PairText> pairs;
+    for ( const ClassConflicts::Pair &pair : conflicts.pairs )
+    {
+      const AccuracyReport::ClassConflict conflict { pair.classValue, layerName( layers, {}, pair.layer ), pair.otherClass,
+                                                     layerName( layers, {}, pair.otherLayer ), pair.pixels };
+      if ( recorded )
+        *recorded << conflict;
+      pairs << PairText { conflict.classValue, conflict.otherClass,
+                          EngineText::tr( "%1 in %2 and %3 in %4: %5" )
+                            .arg( report.classLabel( conflict.classValue ), conflict.layer, report.classLabel( conflict.otherClass ), conflict.otherLayer )
+                            .arg( conflict.pixels ) };
+    }
+    return pairs;
+  }
+
+  QString joined( const QList<PairText> &pairs, int classValue = -1 )
+  {
+    QStringList texts;
+    for ( const PairText &pair : pairs )
+    {
+      if ( classValue < 0 || pair.classValue == classValue || pair.otherClass == classValue )
+        texts << pair.text;
+    }
+    return texts.join( QStringLiteral( "; " ) );
+  }
+
+  //! The class codes of \a report's legend in the order its messages take them: presence before absence.
+  QList<int> reportedCodes( const AccuracyReport &report )
+  {
+    if ( report.legend.isPresenceAbsence() )
+      return { 1, 0 };
+    QList<int> codes;
+    for ( const ClassLegend::Entry &entry : report.legend.entries() )
+      codes << entry.code;
+    return codes;
+  }
+
+  /**
+   * Refuses a run whose training layers contradict each other: more than half of a class's
+   * samples lie on pixels sampled for another class too, so a model could not learn that class.
+   * Training on them would give a map that looks made and means nothing.
+   */
+  StepResult refuseContradictedClass( const AccuracyReport &report, const TrainingSamples &training, const QList<PairText> &pairs )
+  {
+    const std::vector<bool> mixed = onMixedPixels( training );
+    QMap<int, long long> contradicted;
+    for ( long long i = 0; i < training.count(); ++i )
+    {
+      if ( mixed[static_cast<size_t>( i )] )
+        ++contradicted[training.classValue( i )];
+    }
+    for ( const int code : reportedCodes( report ) )
+    {
+      const long long samples = report.trainingClassSamples.value( code );
+      const long long onOthers = contradicted.value( code );
+      if ( onOthers * 2 <= samples )
+        continue;
+      if ( report.legend.isPresenceAbsence() )
+      {
+        return StepResult::failure( EngineText::tr( "%1 of the %2 %3 samples lie on pixels that are %4 samples too (%5): the layers contradict each other "
+                                                    "there, so no model can learn %3 from them. Check that the presence and absence layers mark "
+                                                    "different places." )
+                                      .arg( onOthers )
+                                      .arg( samples )
+                                      .arg( report.classLabel( code ), report.classLabel( 1 - code ), joined( pairs ) ) );
+      }
+      return StepResult::failure( EngineText::tr( "%1 of the %2 samples of class %3 lie on pixels that are samples of another class too (%4): the layers "
+                                                  "contradict each other there, so no model can learn that class from them. Check where these "
+                                                  "features overlap." )
+                                    .arg( onOthers )
+                                    .arg( samples )
+                                    .arg( report.classLabel( code ), joined( pairs, code ) ) );
+    }
+    return StepResult();
+  }
 } // namespace
 
 AccuracyAssessment::AccuracyAssessment( const RunRequest &request, AccuracyReport &report )
@@ -59,10 +194,9 @@ AccuracyAssessment::AccuracyAssessment( const RunRequest &request, AccuracyRepor
 StepResult AccuracyAssessment::describeTraining( const TrainingSamples &training )
 {
   mReport.trainingClassSamples = classCounts( training );
-  if ( mReport.legend.isPresenceAbsence() )
-    describePresenceAbsence( training );
-  else
-    describeClasses( training );
+  const StepResult described = mReport.legend.isPresenceAbsence() ? describePresenceAbsence( training ) : describeClasses( training );
+  if ( !described.ok() )
+    return described;
 
   if ( mRequest.folds > training.count() )
   {
@@ -74,7 +208,7 @@ StepResult AccuracyAssessment::describeTraining( const TrainingSamples &training
   return StepResult();
 }
 
-void AccuracyAssessment::describePresenceAbsence( const TrainingSamples &training )
+StepResult AccuracyAssessment::describePresenceAbsence( const TrainingSamples &training )
 {
   mReport.trainingPresence = training.countOf( 1 );
   mReport.trainingAbsence = training.count() - mReport.trainingPresence;
@@ -84,18 +218,14 @@ void AccuracyAssessment::describePresenceAbsence( const TrainingSamples &trainin
   mReport.conflictPixels = conflicts.pixels;
   if ( conflicts.pixels > 0 )
   {
-    QStringList pairs;
-    for ( const SampleCensus::LayerConflict &pair : conflicts.pairs )
-    {
-      const AccuracyReport::Conflict conflict { layerName( mRequest.presenceLayers, mRequest.absenceLayers, pair.presenceLayer ),
-                                                layerName( mRequest.presenceLayers, mRequest.absenceLayers, pair.absenceLayer ), pair.pixels };
-      mReport.conflicts << conflict;
-      pairs << EngineText::tr( "presence %1 and absence %2: %3" ).arg( conflict.presenceLayer, conflict.absenceLayer ).arg( conflict.pixels );
-    }
+    const QList<PairText> pairs = presenceAbsencePairs( conflicts, mRequest.presenceLayers, mRequest.absenceLayers, &mReport.conflicts );
+    const StepResult refused = refuseContradictedClass( mReport, training, pairs );
+    if ( !refused.ok() )
+      return refused;
     mReport.warnings << EngineText::tr( "%1 pixels hold both presence and absence samples (%2), so the model is trained on contradicting labels there. "
                                         "Check where these layers overlap." )
                           .arg( conflicts.pixels )
-                          .arg( pairs.join( QStringLiteral( "; " ) ) );
+                          .arg( joined( pairs ) );
   }
   for ( const int c : { 1, 0 } )
   {
@@ -110,9 +240,10 @@ void AccuracyAssessment::describePresenceAbsence( const TrainingSamples &trainin
                             .arg( FEW_SAMPLES );
     }
   }
+  return StepResult();
 }
 
-void AccuracyAssessment::describeClasses( const TrainingSamples &training )
+StepResult AccuracyAssessment::describeClasses( const TrainingSamples &training )
 {
   const QList<VectorSource> &layers = mRequest.trainingLayers;
   mReport.trainingSources = sourcesOf( training, layers, {} );
@@ -121,20 +252,14 @@ void AccuracyAssessment::describeClasses( const TrainingSamples &training )
   mReport.conflictPixels = conflicts.pixels;
   if ( conflicts.pixels > 0 )
   {
-    QStringList pairs;
-    for ( const ClassConflicts::Pair &pair : conflicts.pairs )
-    {
-      const AccuracyReport::ClassConflict conflict { pair.classValue, layerName( layers, {}, pair.layer ), pair.otherClass,
-                                                     layerName( layers, {}, pair.otherLayer ), pair.pixels };
-      mReport.classConflicts << conflict;
-      pairs << EngineText::tr( "%1 in %2 and %3 in %4: %5" )
-                 .arg( mReport.classLabel( conflict.classValue ), conflict.layer, mReport.classLabel( conflict.otherClass ), conflict.otherLayer )
-                 .arg( conflict.pixels );
-    }
+    const QList<PairText> pairs = classPairs( mReport, conflicts, layers, &mReport.classConflicts );
+    const StepResult refused = refuseContradictedClass( mReport, training, pairs );
+    if ( !refused.ok() )
+      return refused;
     mReport.warnings << EngineText::tr( "%1 pixels hold samples of more than one class (%2), so the model is trained on contradicting labels there. "
                                         "Check where these features overlap." )
                           .arg( conflicts.pixels )
-                          .arg( pairs.join( QStringLiteral( "; " ) ) );
+                          .arg( joined( pairs ) );
   }
   for ( const ClassLegend::Entry &entry : mReport.legend.entries() )
   {
@@ -148,6 +273,7 @@ void AccuracyAssessment::describeClasses( const TrainingSamples &training )
                             .arg( FEW_SAMPLES );
     }
   }
+  return StepResult();
 }
 
 bool AccuracyAssessment::describeValidation( const TrainingSamples &validation, const TrainingSamples &training )
@@ -175,8 +301,19 @@ bool AccuracyAssessment::describeValidation( const TrainingSamples &validation, 
     mUrgent << mReport.notices.last();
     return false;
   }
-  if ( !( presenceAbsence ? checkPresenceAbsenceValidation( validation ) : checkClassValidation() ) )
+  const QMap<int, long long> scored = leaveOutContradictions( validation );
+  if ( mLeavesOut && mScoredValidation.empty() )
+  {
+    mReport.notices << EngineText::tr( "Each of the %1 validation samples lies on a pixel that the validation layers give two classes, so the map cannot "
+                                       "be scored on them and the report has no validation part. Give validation layers that mark each class in "
+                                       "places of its own." )
+                         .arg( validation.count() );
+    mUrgent << mReport.notices.last();
     return false;
+  }
+  if ( !( presenceAbsence ? checkPresenceAbsenceValidation( scored ) : checkClassValidation( scored ) ) )
+    return false;
+  warnOfFewValidationSamples( scored );
   if ( mReport.validationOnTraining > 0 )
   {
     mReport.warnings << EngineText::tr( "%1 of the %2 validation samples lie on pixels that are also training samples, which flatters the validation scores. "
@@ -187,26 +324,69 @@ bool AccuracyAssessment::describeValidation( const TrainingSamples &validation, 
   return true;
 }
 
-bool AccuracyAssessment::checkPresenceAbsenceValidation( const TrainingSamples &validation )
+QMap<int, long long> AccuracyAssessment::leaveOutContradictions( const TrainingSamples &validation )
 {
-  if ( mReport.validationPresence > 0 && mReport.validationAbsence > 0 )
+  mLeavesOut = false;
+  mScoredValidation.clear();
+  QList<PairText> pairs;
+  long long pixels = 0;
+  if ( mReport.legend.isPresenceAbsence() )
+  {
+    const SampleCensus::Conflicts conflicts = SampleCensus::conflicts( validation );
+    pixels = conflicts.pixels;
+    pairs = presenceAbsencePairs( conflicts, mRequest.validationPresenceLayers, mRequest.validationAbsenceLayers, nullptr );
+  }
+  else
+  {
+    const ClassConflicts conflicts = ClassConflicts::of( validation );
+    pixels = conflicts.pixels;
+    pairs = classPairs( mReport, conflicts, mRequest.validationLayers, nullptr );
+  }
+  if ( pixels == 0 )
+    return mReport.validationClassSamples;
+
+  // A pixel the validation layers give two classes is scored wrong whatever the map holds there.
+  const std::vector<bool> mixed = onMixedPixels( validation );
+  QMap<int, long long> scored;
+  for ( long long i = 0; i < validation.count(); ++i )
+  {
+    if ( mixed[static_cast<size_t>( i )] )
+      continue;
+    mScoredValidation.push_back( i );
+    ++scored[validation.classValue( i )];
+  }
+  mLeavesOut = true;
+  mReport.warnings << EngineText::tr( "%1 of the %2 validation samples lie on %3 pixels that the validation layers give two classes (%4): they are left "
+                                      "out of the validation scores. Check where these layers overlap." )
+                        .arg( validation.count() - static_cast<long long>( mScoredValidation.size() ) )
+                        .arg( validation.count() )
+                        .arg( pixels )
+                        .arg( joined( pairs ) );
+  return scored;
+}
+
+bool AccuracyAssessment::checkPresenceAbsenceValidation( const QMap<int, long long> &scored )
+{
+  const long long presenceSamples = scored.value( 1 );
+  const long long absenceSamples = scored.value( 0 );
+  if ( presenceSamples > 0 && absenceSamples > 0 )
     return true;
-  const bool presence = mReport.validationPresence > 0;
+  const bool presence = presenceSamples > 0;
   mReport.notices << EngineText::tr( "The validation layers gave only %1 samples (%2) and no %3 sample inside the raster, so the map cannot be scored on them "
                                      "and the report has no validation part. Give presence and absence validation layers that overlap the raster." )
                        .arg( presence ? EngineText::tr( "presence" ) : EngineText::tr( "absence" ) )
-                       .arg( validation.count() )
+                       .arg( presenceSamples + absenceSamples )
                        .arg( presence ? EngineText::tr( "absence" ) : EngineText::tr( "presence" ) );
   mUrgent << mReport.notices.last();
   return false;
 }
 
-bool AccuracyAssessment::checkClassValidation()
+bool AccuracyAssessment::checkClassValidation( const QMap<int, long long> &counts )
 {
   QList<int> scored;
   QStringList outside;
   long long outsideSamples = 0;
-  for ( auto it = mReport.validationClassSamples.constBegin(); it != mReport.validationClassSamples.constEnd(); ++it )
+  for ( auto it = counts.constBegin(); it != counts.constEnd(); ++it )
   {
     if ( mReport.legend.indexOf( it.key() ) >= 0 )
     {
@@ -222,7 +402,7 @@ bool AccuracyAssessment::checkClassValidation()
                          "The validation layers gave samples of one class only (%1: %2 samples) inside the raster, so the map cannot be scored "
                          "on them and the report has no validation part. Give validation features of two classes or more that overlap the raster." )
                          .arg( mReport.classLabel( scored.first() ) )
-                         .arg( mReport.validationClassSamples.value( scored.first() ) );
+                         .arg( counts.value( scored.first() ) );
   }
   else if ( scored.isEmpty() )
   {
@@ -243,6 +423,23 @@ bool AccuracyAssessment::checkClassValidation()
                           .arg( outside.join( QStringLiteral( ", " ) ) );
   }
   return true;
+}
+
+void AccuracyAssessment::warnOfFewValidationSamples( const QMap<int, long long> &scored )
+{
+  QStringList few;
+  for ( const int code : reportedCodes( mReport ) )
+  {
+    if ( scored.value( code ) < FEW_SAMPLES )
+      few << QStringLiteral( "%1: %2" ).arg( mReport.classLabel( code ) ).arg( scored.value( code ) );
+  }
+  if ( few.isEmpty() )
+    return;
+  // Told at once, beside the scores it qualifies; the report keeps the counts it rests on.
+  mUrgent << EngineText::tr( "The validation scores rest on few samples (%1; fewer than %2 of a class), so they say little about how accurate the map "
+                             "is, however high they are. Add validation features of these classes." )
+               .arg( few.join( QStringLiteral( ", " ) ) )
+               .arg( FEW_SAMPLES );
 }
 
 void AccuracyAssessment::describeModel( const cv::ml::DTrees &model )
@@ -320,7 +517,7 @@ bool AccuracyAssessment::score( const FlatTreeModel &model, const TrainingSample
   if ( validation )
   {
     mReport.validation = ConfusionMatrix( mReport.legend );
-    if ( !scoreSamples( model, *validation, nullptr, mReport.validation ) )
+    if ( !scoreSamples( model, *validation, mLeavesOut ? &mScoredValidation : nullptr, mReport.validation ) )
     {
       mReport.notices << EngineText::tr( "The validation samples hold band values that are not whole numbers, which the model cannot classify "
                                          "with discrete class labels; the report has no validation part." );

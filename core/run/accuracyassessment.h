@@ -1,6 +1,9 @@
 #ifndef ACCURACYASSESSMENT_H
 #define ACCURACYASSESSMENT_H
 
+#include <vector>
+
+#include <QMap>
 #include <QStringList>
 
 #include <opencv2/ml.hpp>
@@ -31,16 +34,21 @@ class AccuracyAssessment
 
     /**
      * Records what \a training holds, per layer and per class, and warns of a class with fewer
-     * than 10 samples and of pixels sampled for two classes. Returns a failure when the run asks
-     * for more validation folds than there are samples.
+     * than 10 samples and of pixels sampled for two classes. Returns a failure, naming the layers,
+     * when more than half of a class's samples lie on pixels sampled for another class too (the
+     * layers contradict each other there: the model could not learn that class), or when the run
+     * asks for more validation folds than there are samples.
      */
     StepResult describeTraining( const TrainingSamples &training );
 
     /**
      * Records what \a validation holds and how many of its samples lie on training pixels of
-     * \a training, and warns of samples of classes the legend lacks (left out of the scores).
-     * Returns false, with a notice in the report, when validation layers were given but gave no
-     * sample inside the raster or samples of one class only: the map is not scored on them then.
+     * \a training. Warns, naming the layers, of validation samples on pixels the validation
+     * layers give two classes, and of samples of classes the legend lacks: both are left out of
+     * the scores. Tells the user at once (urgentNotices()) of a class with fewer than 10 scored
+     * validation samples, whose scores say little. Returns false, with a notice in the report,
+     * when validation layers were given but gave no sample inside the raster, or samples of one
+     * class only once those left out are set apart: the map is not scored on them then.
      */
     bool describeValidation( const TrainingSamples &validation, const TrainingSamples &training );
 
@@ -54,28 +62,36 @@ class AccuracyAssessment
     void skipCrossValidation( const FoldAssignment &assignment );
 
     /**
-     * Returns the report's notices that the user must be told of at once (validation layers that
-     * could not be used); the others are read in the report.
+     * Returns what the user must be told of at once beyond the report's warnings: the notices of
+     * validation layers that could not be used, and the warning of validation scores resting on
+     * few samples of a class (the report holds the counts, not this warning); the other notices
+     * are read in the report.
      */
     QStringList urgentNotices() const { return mUrgent; }
 
     /**
      * Scores the run's \a model on its \a training samples and, when \a validation is not null, on
-     * the validation samples, then warns when a validation score is much below the training score.
+     * the validation samples (but those describeValidation() left out), then warns when a
+     * validation score is much below the training score.
      * Returns false when the model cannot classify a sample (the report keeps what it has).
      */
     bool score( const FlatTreeModel &model, const TrainingSamples &training, const TrainingSamples *validation );
 
   private:
-    void describePresenceAbsence( const TrainingSamples &training );
-    void describeClasses( const TrainingSamples &training );
-    bool checkPresenceAbsenceValidation( const TrainingSamples &validation );
-    bool checkClassValidation();
+    StepResult describePresenceAbsence( const TrainingSamples &training );
+    StepResult describeClasses( const TrainingSamples &training );
+    QMap<int, long long> leaveOutContradictions( const TrainingSamples &validation );
+    bool checkPresenceAbsenceValidation( const QMap<int, long long> &scored );
+    bool checkClassValidation( const QMap<int, long long> &scored );
+    void warnOfFewValidationSamples( const QMap<int, long long> &scored );
     void warnOfOverfitting();
 
     const RunRequest &mRequest;
     AccuracyReport &mReport;
     QStringList mUrgent;
+    //! The validation samples scored when some are left out (mLeavesOut); all of them otherwise.
+    std::vector<long long> mScoredValidation;
+    bool mLeavesOut = false;
 };
 
 #endif // ACCURACYASSESSMENT_H

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "enginetext.h"
+#include "repeatedlayers.h"
 #include "runrequest.h"
 
 std::optional<long long> requestValue( const RunRequest &request, RunOption option )
@@ -72,7 +73,7 @@ StepResult checkRunLayers( const RunRequest &request )
   if ( classField && ( !request.validationPresenceLayers.isEmpty() || !request.validationAbsenceLayers.isEmpty() ) )
     return StepResult::failure( EngineText::tr( "Presence and absence validation layers score a presence and absence run. Score a run from layers with "
                                                 "a class field on validation layers with a class field." ) );
-  return StepResult();
+  return checkRepeatedLayers( request );
 }
 
 QString specialFileKind( const QString &path, bool ownEntry )

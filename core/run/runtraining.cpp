@@ -130,8 +130,8 @@ StepResult trainRunModel( RunContext &run, const TrainingSamples &samples, Accur
   // band values train, fractions included.
   // A cancel ends the training within a node of the tree under way (OpenCV's own training, for
   // what the faster one does not do, only at its end).
-  const cv::Ptr<cv::ml::DTrees> model = trainModel( samples, {}, run.request.algorithm, run.request.discreteLabels, run.request.parameters,
-                                                    [&run] { return run.feedback.isCancelled(); } );
+  const cv::Ptr<cv::ml::DTrees> model =
+    trainModel( samples, {}, run.request.algorithm, run.request.discreteLabels, run.request.parameters, [&run] { return run.feedback.isCancelled(); } );
   if ( !model )
     return StepResult::cancelled();
   if ( crossValidation )

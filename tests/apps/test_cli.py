@@ -494,6 +494,19 @@ class Failures(unittest.TestCase):
             ("more variables per split than bands", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
                                                      "--output", "{dir}/out/r.tif", "--algorithm", "rtrees", "--split-vars", "7"], 1,
              r"variables per split \(7\) exceed the raster's 6 bands"),
+            # Layers that contradict each other: one file on both sides, before the raster is read...
+            ("one layer as presence and absence", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", sample("./water.shp"),
+                                                   "--output", "{dir}/out/r.tif"], 1,
+             r"The layer water is given both as a presence and as an absence layer, so each of its samples would be trained as both classes"),
+            ("one layer as validation presence and absence", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
+                                                              "--validate-presence", land(), "--validate-absence", land(),
+                                                              "--output", "{dir}/out/r.tif"], 1,
+             r"The layer land is given both as a presence and as an absence validation layer"),
+            # ... and a copy of the presence polygons as absence, before training.
+            ("the presence polygons again as absence", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", "{dir}/r_train_points.shp",
+                                                        "--output", "{dir}/out/r.tif", "--save-points"], 1,
+             r"3840 of the 3840 presence samples lie on pixels that are absence samples too \(presence water and absence r_train_points: 3840\): "
+             r"the layers contradict each other there"),
         ]
         for name, arguments, code, pattern in cases:
             with self.subTest(name):
@@ -772,7 +785,8 @@ class Report(RasterChecks, unittest.TestCase):
                     options = []
                     for value in extra:
                         if value == far:
-                            value = self.write_geometries(box, "far", [far])
+                            # A layer of its own for each side: one layer on both sides is refused.
+                            value = self.write_geometries(box, "far%d" % len(options), [far])
                         elif value == "WATER":
                             value = water()
                         options.append(value)
@@ -797,7 +811,8 @@ class Report(RasterChecks, unittest.TestCase):
         box = Sandbox()
         try:
             points = self.write_geometries(box, "few", ["POINT (288790 9120740)", "POINT (289800 9119600)"])
-            proc = box.run(["--raster", scene(), "--presence", points, "--absence", points, "--output",
+            others = self.write_geometries(box, "others", ["POINT (290790 9118740)", "POINT (291800 9117600)"])
+            proc = box.run(["--raster", scene(), "--presence", points, "--absence", others, "--output",
                             os.path.join(box.out, "f.tif"), "--folds", "5"])
             self.assertEqual(proc.returncode, 1, proc.stderr)
             self.assertIn("The accuracy estimate asks for 5 validation folds, but only 4 training samples were collected", proc.stderr)
@@ -901,6 +916,13 @@ class MultiClass(RasterChecks, unittest.TestCase):
             ("training with presence", self.training() + ["--presence", water()], 2,
              "--training takes layers with a class field and --presence presence or absence layers"),
             ("training without its field", ["--training", water()], 2, "--training needs --class-field NAME"),
+            ("a training layer twice", self.training() + ["--training", water()], 1,
+             "The layer water is given twice as a training layer, so each of its samples would count twice. Give it once."),
+            ("a training layer as validation", self.training() + ["--validate", land()], 1,
+             "The layer land is given both as a training and as a validation layer"),
+            ("a class on another's pixels", ["--training", water(), "--training", "{dir}/lakes.gpkg", "--class-field", "cover"], 1,
+             "3840 of the 3840 samples of class lake (1) lie on pixels that are samples of another class too (lake (1) in lakes and sea (2) in "
+             "water: 3840): the layers contradict each other there"),
         ]
         for name, arguments, code, message in cases:
             with self.subTest(name):

@@ -13,6 +13,8 @@ failed case.
 - Cancel mid-prediction with the "Cancel" button (on a ×16 cubic VRT of the scene, whose prediction
   lasts seconds): nothing written, an earlier result untouched, no layer added, the bars say
   "Cancelled", the log names the prediction.
+- Cancel while a forest of the most trees trains on the ×8 scene: the bars say "Cancelling…" at
+  once, the run ends within 2 s (the latency is printed), nothing written, nothing added.
 - Close during a run asks whether to cancel: "No" lets the run finish; "Yes" by the Close button,
   by Escape and by the window's close button cancels, rolls back, adds nothing and closes. These
   use a merge utility (the "gdalMergeUtility" setting) that takes a minute, so that the run is
@@ -42,7 +44,7 @@ from qgis.PyQt.QtCore import QObject, QSettings, Qt, QTimer, QUrl, pyqtSlot  # n
 from qgis.PyQt.QtGui import QDesktopServices  # noqa: E402
 from qgis.PyQt.QtTest import QTest  # noqa: E402
 from qgis.PyQt.QtWidgets import (QApplication, QCheckBox, QComboBox, QDialogButtonBox, QLineEdit,  # noqa: E402
-                                 QListWidget, QMessageBox, QProgressBar, QPushButton, QRadioButton)
+                                 QListWidget, QMessageBox, QProgressBar, QPushButton, QRadioButton, QSpinBox)
 from qgis.utils import iface  # noqa: E402
 
 ROOT = tempfile.mkdtemp(prefix="e2e-dialog-run-")
@@ -348,6 +350,57 @@ def case_cancel_mid_prediction():
     e2e.check(expected in messages, "the log says where it was cancelled (%s)" % messages)
 
 
+def case_cancel_mid_training():
+    """Cancel while a large forest trains: the run ends within 2 s and the bars say so at once."""
+    output = os.path.join(OUT, "cancelled_training.tif")
+    before = files_in(OUT)
+    set_up([BIG], output, canvas=True)
+    child(QRadioButton, "rbRandomTrees").setChecked(True)
+    trees = child(QSpinBox, "spnForestTrees")
+    trees_before = trees.value()
+    trees.setValue(trees.maximum())
+    log_before = len(state["log"])
+    step = child(QProgressBar, "stepProgress")
+    cancel = child(QPushButton, "btnCancelRun")
+    seen = {}
+
+    def watch():
+        # Sampling has its own step label; the training that follows has none.
+        if step.format().startswith("Collect train data"):
+            seen["sampling"] = True
+        elif seen.get("sampling") and "at" not in seen and running():
+            seen["training_from"] = seen.get("training_from", time.perf_counter())
+            # Well inside the training: the forest of the most trees takes far longer than this.
+            if time.perf_counter() - seen["training_from"] > 0.5:
+                seen["at"] = time.perf_counter()
+                cancel.click()
+                seen["bars"] = bars()
+
+    poll = e2e.keep(QTimer())
+    poll.timeout.connect(watch)
+    poll.start(5)
+    try:
+        ok_button().click()
+        e2e.check(e2e.wait_until(lambda: not running(), 300000, poll_ms=1), "the run ended")
+    finally:
+        poll.stop()
+        trees.setValue(trees_before)
+        child(QRadioButton, "rbDecisionTree").setChecked(True)
+    ended = time.perf_counter()
+    e2e.check("at" in seen, "Cancel was pressed during the training (%s)" % (bars(),))
+    latency = (ended - seen["at"]) * 1000.0
+    state["figures"]["cancel_training_ms"] = latency
+    e2e.note("figure: the run ended %.0f ms after Cancel was pressed during the training" % latency)
+    e2e.check(latency < 2000, "the training stopped within 2 s of Cancel (%.0f ms)" % latency)
+    e2e.check(seen["bars"] == ("Cancelling…", "Cancelling…"), "both bars said Cancelling… at once (%s)" % (seen["bars"],))
+    e2e.check(bars() == ("Cancelled", "Cancelled"), "both bars read Cancelled (%s)" % (bars(),))
+    e2e.check(files_in(OUT) == before, "nothing new in the output folder (%s)" % sorted(set(files_in(OUT)) - set(before)))
+    e2e.check(not state["added"], "no layer is added (%s)" % state["added"])
+    messages = [m for m, _level in state["log"][log_before:]]
+    expected = "The classification was cancelled while training the model. No file was written."
+    e2e.check(expected in messages, "the log says it was cancelled in the training (%s)" % messages)
+
+
 def case_close_no():
     """Close during a run, answered "No": the run goes on to its end and its layer is added."""
     output = os.path.join(OUT, "kept.tif")
@@ -475,6 +528,7 @@ def main():
     first = [("dialog run against the command line, main-thread gaps", case_timing),
              ("message bar and log panel after a run", case_notice),
              ("Cancel mid-prediction", case_cancel_mid_prediction),
+             ("Cancel mid-training of a large forest", case_cancel_mid_training),
              ('Close during a run, "No"', case_close_no),
              ('Close button during a run, "Yes"', close_yes("button"))]
     then_escape = [('Escape during a run, "Yes"', close_yes("escape"))]

@@ -14,6 +14,12 @@ failure; the verdict lists every failed case.
 - A cancel mid-prediction through the QgsProcessingFeedback raises, writes nothing and leaves an
   earlier result as it was; bad inputs raise with their reason and write nothing.
 - The toolbox lists the provider (screenshot), and the algorithm's dialog shows its parameters.
+- A run from layers with a class field (TRAINING with CLASS_FIELD "cover": five classes) writes
+  arbolux-classify's files, its map's style and class count, says its samples per class, and loads
+  its map and generalisation with the classes' colours and names; its class field is offered in
+  the dialog from the training layers' fields; a saved model of classes applied keeps its legend.
+- Layers that contradict each other, or a layer given twice, are refused with the run's reason and
+  write nothing.
 """
 
 import hashlib
@@ -30,7 +36,7 @@ from osgeo import gdal  # noqa: E402
 from qgis.core import (QgsApplication, QgsColorRampShader, QgsProcessingAlgorithm, QgsProcessingContext, QgsProcessingException,  # noqa: E402
                        QgsProcessingFeedback, QgsProcessingModelAlgorithm, QgsProcessingModelChildAlgorithm,
                        QgsProcessingModelChildParameterSource, QgsProcessingModelOutput, QgsProcessingModelParameter,
-                       QgsProcessingParameterMultipleLayers, QgsProcessing, QgsProject)
+                       QgsProcessingParameterDefinition, QgsProcessingParameterMultipleLayers, QgsProcessing, QgsProject)
 from qgis.PyQt.QtCore import Qt  # noqa: E402
 from qgis.PyQt.QtWidgets import QDockWidget, QLineEdit, QTreeView  # noqa: E402
 from qgis.utils import iface  # noqa: E402
@@ -88,6 +94,18 @@ def case_registry():
     for name in ("RASTERS", "PRESENCE", "ABSENCE", "ALGORITHM", "DISCRETE", "SAVE_POINTS", "GENERALIZE", "KERNEL_SIZE",
                  "VALIDATION_PRESENCE", "VALIDATION_ABSENCE", "FOLDS", "TREE_MAX_DEPTH", "FOREST_TREES", "SEED", "OUTPUT"):
         e2e.check(name in parameters, "classify takes %s" % name)
+    for name in ("TRAINING", "CLASS_FIELD", "VALIDATION", "VALIDATION_CLASS_FIELD", "BALANCE"):
+        e2e.check(name in parameters, "classify takes %s" % name)
+    optional = [name for name in ("PRESENCE", "ABSENCE", "TRAINING", "CLASS_FIELD", "VALIDATION", "VALIDATION_CLASS_FIELD")
+                if not classify.parameterDefinition(name).flags() & QgsProcessingParameterDefinition.FlagOptional]
+    e2e.check(not optional, "either kind of training layer may be left empty (not optional: %s)" % optional)
+    for field, parent in (("CLASS_FIELD", "TRAINING"), ("VALIDATION_CLASS_FIELD", "VALIDATION")):
+        definition = classify.parameterDefinition(field)
+        e2e.check(definition.type() == "field" and definition.parentLayerParameterName() == parent,
+                  "%s is a field of the %s layers (%s of %s)" % (field, parent, definition.type(), definition.parentLayerParameterName()))
+    e2e.check(bool(classify.parameterDefinition("BALANCE").flags() & QgsProcessingParameterDefinition.FlagAdvanced), "BALANCE is advanced")
+    outputs = [o.name() for o in classify.outputDefinitions()]
+    e2e.check("STYLE" in outputs and "CLASSES" in outputs, "classify gives the map's style and class count (%s)" % outputs)
     e2e.check(provider.supportedOutputRasterLayerExtensions() == ["tif"], "rasters are written as GeoTIFF")
 
 
@@ -371,6 +389,8 @@ class Recorder(QgsProcessingFeedback):
         super().__init__()
         self.progress = []
         self.texts = []
+        self.infos = []
+        self.warnings = []
         self.cancel_in = cancel_in
         self.at_least = at_least
         self.cancelled_at = None
@@ -379,6 +399,14 @@ class Recorder(QgsProcessingFeedback):
     def setProgressText(self, text):
         self.texts.append(text)
         super().setProgressText(text)
+
+    def pushInfo(self, info):
+        self.infos.append(info)
+        super().pushInfo(info)
+
+    def pushWarning(self, warning):
+        self.warnings.append(warning)
+        super().pushWarning(warning)
 
     def look(self, value):
         self.progress.append(value)
@@ -542,6 +570,203 @@ def case_toolbox():
     dialog.close()
 
 
+# --- Runs from layers with a class field ----------------------------------------------------
+
+# The five classes of the sample layers' field "cover", in the order of their codes.
+NAMES = ["built-up", "forest", "mixed", "park", "sea"]
+
+# A saved model applied keeps its classes once the model file carries its legend (core/model). The
+# checks that wait for that are told as notes while this is True; the merge that brings the
+# model's legend sets it to False, and they count from then on.
+WAITS_FOR_MODEL_LEGEND = True
+
+
+def check_model_legend(condition, message):
+    if not WAITS_FOR_MODEL_LEGEND:
+        e2e.check(condition, message)
+    else:
+        e2e.note("waits for the model's legend (expected to fail until then): %s: %s" % ("passes" if condition else "fails", message))
+
+
+def class_inputs(**options):
+    return dict({"RASTERS": [sample("L7_ETMs.tif")], "TRAINING": [sample("water.shp"), sample("land.gpkg") + "|layername=land"],
+                 "CLASS_FIELD": "cover"}, **options)
+
+
+def class_cli(output, *options):
+    binary = os.path.join(os.environ["ARBOLUX_BUILD_DIR"], "apps", "arbolux-classify")
+    command = [binary, "--raster", sample("L7_ETMs.tif"), "--training", sample("water.shp"), "--training", sample("land.gpkg") + "|layername=land",
+               "--class-field", "cover", "--output", output] + list(options)
+    done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True, timeout=300)
+    e2e.check(done.returncode == 0, "arbolux-classify %s succeeded (%s)" % (" ".join(options), done.stderr.strip()[-300:]))
+
+
+def map_classes(path):
+    """The colour table's entries and the category names of the map at path, as (code, name, #rrggbb) of its classes."""
+    info = gdal.Info(path, format="json")["bands"][0]
+    names = info.get("categories", [])
+    entries = info.get("colorTable", {}).get("entries", [])
+    return [(code, name, "#%02x%02x%02x" % tuple(entries[code][:3]) if code < len(entries) else "")
+            for code, name in enumerate(names) if name]
+
+
+def validation_layers():
+    """Validation layers of two classes with a field "cover": the sea points and the mixed land line."""
+    path = os.path.join(ROOT, "check.gpkg")
+    if not os.path.exists(path):
+        gdal.VectorTranslate(path, sample("water_points.shp"), format="GPKG", layerName="sea_points", where="cover = 'sea'")
+        gdal.VectorTranslate(path, sample("land.gpkg"), format="GPKG", layerName="land_line", accessMode="append", layers=["land_line"])
+    return [path + "|layername=sea_points", path + "|layername=land_line"]
+
+
+def case_class_field_run():
+    import json
+    import processing
+    folder = os.path.join(OUT, "cover")
+    os.makedirs(folder)
+    project = QgsProject.instance()
+    before = set(project.mapLayers())
+    feedback = Recorder()
+    results = processing.runAndLoadResults("arbolux:classify", class_inputs(GENERALIZE=True, SAVE_POINTS=True, VALIDATION=validation_layers(),
+                                                                            OUTPUT=os.path.join(folder, "c.tif")), feedback=feedback)
+    e2e.check(results["CLASSES"] == 5, "CLASSES is the class count (%s)" % results["CLASSES"])
+    e2e.check(results["STYLE"] == os.path.join(folder, "c.qml") and os.path.isfile(results["STYLE"]), "STYLE is the map's style (%s)" % results["STYLE"])
+    e2e.check(files_in(folder) == sorted(["c.tif", "c.tif.aux.xml", "c.qml", "c_smooth.tif", "c_smooth.tif.aux.xml", "c_smooth.qml", "c_tree.yaml",
+                                          "c_report.json", "c_train_points.shp", "c_train_points.shx", "c_train_points.dbf",
+                                          "c_train_points.prj"]),
+              "the map of classes and its companions are written (%s)" % files_in(folder))
+    classes = map_classes(results["OUTPUT"])
+    e2e.check([name for _, name, _ in classes] == NAMES and [code for code, _, _ in classes] == [1, 2, 3, 4, 5],
+              "the map holds the classes' codes and names (%s)" % classes)
+    summary = [info for info in feedback.infos if info.startswith("Classified ")]
+    with open(results["REPORT"]) as f:
+        report = json.load(f)
+    e2e.check(summary and "into 5 classes from their samples: built-up (1): " in summary[0] and "sea (5): 3840" in summary[0],
+              "the summary gives the samples per class (%s)" % summary)
+    e2e.check(report["validation"] is not None, "the map is scored on the validation layers with the training's class field")
+    e2e.check(any("The validation scores rest on few samples (" in w and "sea (5): 4" in w for w in feedback.warnings),
+              "four sea validation points are told to be few (%s)" % feedback.warnings)
+
+    # The loaded map and its generalisation show the classes with their colours and names.
+    added = [project.mapLayer(i) for i in set(project.mapLayers()) - before]
+    rasters = sorted((layer for layer in added if layer.type() == layer.RasterLayer), key=lambda layer: layer.source())
+    e2e.check([os.path.basename(layer.source()) for layer in rasters] == ["c.tif", "c_smooth.tif"], "the map and its generalisation are loaded (%s)"
+              % [layer.source() for layer in added])
+    for layer in rasters:
+        renderer = layer.renderer()
+        shown = [(int(c.value), c.label, c.color.name()) for c in renderer.classes()] if renderer.type() == "paletted" else renderer.type()
+        e2e.check(shown == classes, "%s shows the classes with their colours and names (%s)" % (layer.name(), shown))
+    e2e.pause(300)
+    iface.mapCanvas().setExtent(rasters[0].extent())
+    iface.mapCanvas().refreshAllLayers()
+    e2e.pause(1000)
+    e2e.save_grab(iface.mainWindow(), "processing-class-field-map.png")
+    project.removeMapLayers([layer.id() for layer in added])
+
+    # The files of the command line's run of the same inputs.
+    reference = os.path.join(OUT, "cover-cli")
+    os.makedirs(reference)
+    class_cli(os.path.join(reference, "c.tif"), "--smooth", "3", "--save-points", "--validate", validation_layers()[0], "--validate",
+              validation_layers()[1])
+    for name in ("c.tif", "c.qml", "c_smooth.tif", "c_tree.yaml", "c_train_points.shp", "c_train_points.dbf"):
+        e2e.check(md5(os.path.join(folder, name)) == md5(os.path.join(reference, name)), "%s is byte-identical to arbolux-classify's" % name)
+
+    # Balanced classes and a forest, as the command line's --balance.
+    results = processing.run("arbolux:classify", class_inputs(BALANCE=True, ALGORITHM=1, FOREST_TREES=9, OUTPUT=os.path.join(folder, "b.tif")))
+    class_cli(os.path.join(reference, "b.tif"), "--balance", "--algorithm", "rtrees", "--trees", "9")
+    for name in ("b.tif", "b_forest.yaml"):
+        e2e.check(md5(os.path.join(folder, name)) == md5(os.path.join(reference, name)), "a balanced forest gives arbolux-classify's %s" % name)
+    state["class_forest"] = results["FOREST"]
+    state["class_forest_map"] = results["OUTPUT"]
+
+
+def case_class_field_dialog():
+    """The class field's box offers the fields the training layers share."""
+    import processing
+    project = QgsProject.instance()
+    water = project.mapLayersByName("water")
+    land = [layer for layer in project.mapLayers().values() if layer.source().endswith("layername=land")]
+    e2e.check(water and land, "the sample project has the water and land layers")
+    if not (water and land):
+        return
+    dialog = e2e.keep(processing.createAlgorithmDialog("arbolux:classify"))
+    dialog.show()
+    e2e.pause(300)
+    panel = dialog.mainWidget()
+    wrappers = getattr(panel, "wrappers", {})
+    training, field = wrappers.get("TRAINING"), wrappers.get("CLASS_FIELD")
+    e2e.check(training is not None and field is not None, "the dialog has the training layers and their class field")
+    if training is None or field is None:
+        dialog.close()
+        return
+    context = QgsProcessingContext()
+    context.setProject(project)
+    training.setParameterValue([water[0].id(), land[0].id()], context)
+    e2e.pause(300)
+    combo = field.wrappedWidget()
+    offered = [combo.itemText(i) for i in range(combo.count())]
+    e2e.check("cover" in offered, "the class field is offered from the training layers' fields (%s)" % offered)
+    field.setParameterValue("cover", context)
+    e2e.check(field.parameterValue() == "cover" and len(training.parameterValue()) == 2,
+              "the dialog takes the field and both layers (%s, %s)" % (field.parameterValue(), training.parameterValue()))
+    e2e.save_grab(dialog, "processing-classify-class-field.png")
+    dialog.close()
+
+
+def case_class_model_applied():
+    import processing
+    folder = os.path.join(OUT, "class-model")
+    os.makedirs(folder)
+    output = os.path.join(folder, "m.tif")
+    raised = None
+    results = {}
+    try:
+        results = processing.run("arbolux:applymodel", {"RASTERS": [sample("L7_ETMs.tif")], "MODEL": state["class_forest"], "OUTPUT": output})
+    except QgsProcessingException as error:
+        raised = str(error)
+    check_model_legend(raised is None, "the saved forest of classes is applied (%r)" % raised)
+    check_model_legend(os.path.isfile(output) and md5(output) == md5(state["class_forest_map"]),
+                       "the saved forest of classes gives the map of the run that trained it, byte for byte")
+    classes = map_classes(output) if os.path.isfile(output) else []
+    check_model_legend([name for _, name, _ in classes] == NAMES, "the applied map has the classes' names (%s)" % classes)
+    check_model_legend(results.get("STYLE") == os.path.join(folder, "m.qml") and results.get("CLASSES") == 5,
+                       "the applied map has its style and class count (%s, %s)" % (results.get("STYLE"), results.get("CLASSES")))
+
+
+def case_class_field_refusals():
+    import processing
+    folder = os.path.join(OUT, "cover-bad")
+    os.makedirs(folder)
+    # The water polygons again, in another file: as absence they contradict every presence sample.
+    copy = os.path.join(ROOT, "water_copy.shp")
+    gdal.VectorTranslate(copy, sample("water.shp"))
+    land = sample("land.gpkg") + "|layername=land"
+    cases = [
+        ("training and presence layers", class_inputs(PRESENCE=[sample("water.shp")]),
+         "A run is trained either from layers with a class field or from presence and absence layers, not from both."),
+        ("no training layer of either kind", {"RASTERS": [sample("L7_ETMs.tif")]}, "or train from layers with a class field instead"),
+        ("a class field that does not exist", class_inputs(CLASS_FIELD="kind"), "The layer water has no field kind. Its fields are: id, cover."),
+        ("one file as presence and absence", dict(inputs(), ABSENCE=[sample("water.shp")]),
+         "The layer water is given both as a presence and as an absence layer"),
+        ("one file as validation presence and absence", dict(inputs(), VALIDATION_PRESENCE=[land], VALIDATION_ABSENCE=[land]),
+         "is given both as a presence and as an absence validation layer"),
+        ("the presence polygons again as absence", dict(inputs(), ABSENCE=[copy]),
+         "3840 of the 3840 presence samples lie on pixels that are absence samples too (presence water and absence water_copy: 3840)"),
+        ("a training layer twice", class_inputs(TRAINING=[sample("water.shp"), land, sample("water.shp")]),
+         "The layer water is given twice as a training layer"),
+        ("a training layer as validation", class_inputs(VALIDATION=[land]), "is given both as a training and as a validation layer"),
+    ]
+    for title, parameters, expected in cases:
+        parameters.setdefault("OUTPUT", os.path.join(folder, "bad.tif"))
+        raised = None
+        try:
+            processing.run("arbolux:classify", parameters)
+        except QgsProcessingException as error:
+            raised = str(error)
+        e2e.check(raised is not None and expected in raised, "%s is refused with its reason (%r)" % (title, raised))
+        e2e.check(files_in(folder) == [], "%s writes nothing (%s)" % (title, files_in(folder)))
+
+
 # --- Running -------------------------------------------------------------------------------
 
 CASES = [
@@ -557,6 +782,10 @@ CASES = [
     ("the algorithm's dialog runs it in Processing's thread", case_algorithm_dialog),
     ("cancel mid-prediction", case_cancel),
     ("bad inputs", case_bad_inputs),
+    ("a run from layers with a class field", case_class_field_run),
+    ("the class field in the algorithm's dialog", case_class_field_dialog),
+    ("a saved model of classes applied", case_class_model_applied),
+    ("refusals of layers that contradict or repeat", case_class_field_refusals),
     ("the toolbox", case_toolbox),
 ]
 

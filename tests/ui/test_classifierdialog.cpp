@@ -1803,6 +1803,9 @@ void TestClassifierDialog::cancelButtonDuringRun()
   QTRY_COMPARE_WITH_TIMEOUT( dialog->stepProgress->format(), QStringLiteral( "Merge bands: %p%" ), 30000 );
   QVERIFY( finished.isEmpty() );
   cancel->click();
+  // Both bars say so at once, before the run has reached its next check.
+  QCOMPARE( dialog->stepProgress->text(), QStringLiteral( "Cancelling…" ) );
+  QCOMPARE( dialog->totalProgress->text(), QStringLiteral( "Cancelling…" ) );
   QVERIFY( finished.wait( 20000 ) );
 
   QVERIFY( dialog->isVisible() );

@@ -98,7 +98,8 @@ namespace
     {
       const int k = rng.uniform( 0, classes );
       for ( int b = 0; b < vars; ++b )
-        samples.at<float>( i, b ) = static_cast<float>( cvRound( std::min( 255.0, std::max( 0.0, 20 + 25.0 * ( ( k + b ) % classes ) + rng.gaussian( 18 ) ) ) ) );
+        samples.at<float>( i, b ) =
+          static_cast<float>( cvRound( std::min( 255.0, std::max( 0.0, 20 + 25.0 * ( ( k + b ) % classes ) + rng.gaussian( 18 ) ) ) ) );
       responses.at<float>( i ) = static_cast<float>( 3 * k + 1 );
     }
   }
@@ -246,8 +247,8 @@ void TestClassVotes::roundedShares_data()
   QTest::newRow( "thirds, to the map's class" ) << QList<long long> { 1, 1, 1 } << 3LL << 2 << QList<int> { 33, 33, 34 };
   QTest::newRow( "thirds, no class favoured: the lowest" ) << QList<long long> { 1, 1, 1 } << 3LL << -1 << QList<int> { 34, 33, 33 };
   QTest::newRow( "largest remainder first" ) << QList<long long> { 1, 2 } << 3LL << 1 << QList<int> { 33, 67 };
-  QTest::newRow( "sevenths: the map's class, then the lowest" ) << QList<long long> { 1, 1, 1, 1, 1, 1, 1 } << 7LL << 3
-                                                                 << QList<int> { 15, 14, 14, 15, 14, 14, 14 };
+  QTest::newRow( "sevenths: the map's class, then the lowest" )
+    << QList<long long> { 1, 1, 1, 1, 1, 1, 1 } << 7LL << 3 << QList<int> { 15, 14, 14, 15, 14, 14, 14 };
   QTest::newRow( "one class" ) << QList<long long> { 0, 50, 0 } << 50LL << 1 << QList<int> { 0, 100, 0 };
   QTest::newRow( "nothing counted" ) << QList<long long> { 0, 0, 0 } << 0LL << 1 << QList<int> { 0, 100, 0 };
   QTest::newRow( "a class not counted in the total" ) << QList<long long> { 1, 1 } << 4LL << 0 << QList<int> { 25, 25 };

@@ -269,9 +269,8 @@ void TestModelFile::classesTravelWithTheModel()
   ModelParameters parameters;
   parameters.forestTrees = 7;
   const cv::Ptr<cv::ml::DTrees> model = trainModel( samples, responses, algorithm, true, parameters );
-  const ClassLegend legend = ClassLegend::ofClasses( { { 3, QStringLiteral( "[Wälder] \"dense\": 1" ) },
-                                                       { 17, QStringLiteral( "123" ) },
-                                                       { 200, QStringLiteral( "{urban}\nand roads" ) } } );
+  const ClassLegend legend = ClassLegend::ofClasses(
+    { { 3, QStringLiteral( "[Wälder] \"dense\": 1" ) }, { 17, QStringLiteral( "123" ) }, { 200, QStringLiteral( "{urban}\nand roads" ) } } );
   const QString path = mDir.filePath( QStringLiteral( "classes" ) + ModelFile::suffix( algorithm ) );
   QString error;
   QVERIFY2( ModelFile::save( *model, algorithm, path, &error, legend ), qPrintable( error ) );
@@ -345,8 +344,8 @@ void TestModelFile::classesThatDoNotFitRefused()
   QVERIFY( !ModelFile::load( path, nullptr, &error, &legend ) );
   QVERIFY2( error.contains( QStringLiteral( "its classes (the node \"arbolux_classes\") do not go with its model." ) ), qPrintable( error ) );
   // A class of the model for every code, and a name for each: the same node fits.
-  QVERIFY( writeFile( path, withCheckLine( withoutCheckLine( readFile( good ) ) +
-                                           "arbolux_classes:\n   codes: [ 0, 1 ]\n   names:\n      - a\n      - b\n" ) ) );
+  QVERIFY(
+    writeFile( path, withCheckLine( withoutCheckLine( readFile( good ) ) + "arbolux_classes:\n   codes: [ 0, 1 ]\n   names:\n      - a\n      - b\n" ) ) );
   QVERIFY2( ModelFile::load( path, nullptr, &error, &legend ), qPrintable( error ) );
   QCOMPARE( legend.count(), 2 );
   QVERIFY( !legend.isPresenceAbsence() );

@@ -93,8 +93,8 @@ void TestClassPrediction::classMapAndProbability()
   FlatTreeModel model;
   model.setExactMean( true );
   QVERIFY( model.build( *trained ) );
-  const ClassLegend legend = ClassLegend::ofClasses(
-    { { 4, QStringLiteral( "a" ) }, { 11, QStringLiteral( "b" ) }, { 12, QStringLiteral( "c" ) }, { 30, QStringLiteral( "d" ) } } );
+  const ClassLegend legend =
+    ClassLegend::ofClasses( { { 4, QStringLiteral( "a" ) }, { 11, QStringLiteral( "b" ) }, { 12, QStringLiteral( "c" ) }, { 30, QStringLiteral( "d" ) } } );
   ProbabilityModel probability;
   QString error;
   QVERIFY2( probability.build( *trained, model, samples, legend, &error ), qPrintable( error ) );

@@ -87,6 +87,35 @@ namespace
     return r;
   }
 
+  /**
+   * Samples of blocks of pixels, one feature each, from \a spec: "layer class col row w h" per
+   * feature, features separated by ";"; the band value is the class code.
+   */
+  TrainingSamples samplesOf( const QString &spec )
+  {
+    TrainingSamples samples( 1 );
+    int fid = 0;
+    for ( const QString &feature : spec.split( QLatin1Char( ';' ) ) )
+    {
+      const QStringList f = feature.simplified().split( QLatin1Char( ' ' ) );
+      addFeature( samples, f[0].toInt(), ++fid, f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt(), f[1].toFloat() );
+    }
+    return samples;
+  }
+
+  //! A presence and absence request of layers named only: presence "water", absence "land" and "shore".
+  RunRequest presenceAbsenceRequest()
+  {
+    RunRequest r;
+    for ( const char *name : { "water", "land", "shore" } )
+    {
+      VectorSource source;
+      source.name = QString::fromLatin1( name );
+      ( r.presenceLayers.isEmpty() ? r.presenceLayers : r.absenceLayers ) << source;
+    }
+    return r;
+  }
+
   //! Kappa of a two-class matrix by its definition.
   double kappaOf( double aa, double ap, double pa, double pp )
   {
@@ -116,6 +145,11 @@ class TestAccuracyRun : public QObject
     void classFieldAssessment();
     void classFieldValidation_data();
     void classFieldValidation();
+    void contradictingTrainingRefused_data();
+    void contradictingTrainingRefused();
+    void contradictingLayersStopTheRun();
+    void contradictingValidationLeftOut();
+    void fewValidationSamplesTold();
 
   private:
     RunRequest request( const QString &raster, const QString &output ) const;
@@ -529,6 +563,14 @@ void TestAccuracyRun::classFieldValidation()
   QCOMPARE( report.warnings.size(), warnings + ( message.isEmpty() ? 0 : 1 ) );
   if ( !message.isEmpty() )
     QVERIFY2( report.warnings.last().startsWith( message ), qPrintable( report.warnings.last() ) );
+  // Nine samples of a class, or none, are too few to trust its scores: told at once, not in the report.
+  QCOMPARE( assessment.urgentNotices().size(), 1 );
+  QVERIFY2(
+    assessment.urgentNotices()[0].startsWith( QStringLiteral( "The validation scores rest on few samples (water (2): 9, forest (5): %1, meadow (9): %2; "
+                                                              "fewer than 10 of a class)" )
+                                                .arg( 9 * codes.count( 5 ) )
+                                                .arg( 9 * codes.count( 9 ) ) ),
+    qPrintable( assessment.urgentNotices()[0] ) );
 
   // Scored by the legend: samples of a class the map lacks are counted apart.
   FlatTreeModel model;
@@ -538,6 +580,174 @@ void TestAccuracyRun::classFieldValidation()
   QCOMPARE( report.validation.outsideLegend(), 9LL * codes.count( 7 ) );
   QCOMPARE( report.validation.total(), validation.count() - report.validation.outsideLegend() );
   QCOMPARE( report.validation.count( 2, 2 ), 9LL * codes.count( 2 ) );
+}
+
+void TestAccuracyRun::contradictingTrainingRefused_data()
+{
+  QTest::addColumn<bool>( "classField" );
+  QTest::addColumn<QString>( "features" ); // "layer class col row w h; ..."
+  QTest::addColumn<QString>( "refusal" );  // empty: taken
+  QTest::addColumn<QString>( "warning" );  // the conflict warning of a run taken, or what the refusal must not name
+
+  // Presence and absence: layer 0 is the presence layer "water", 1 and 2 the absence layers "land" and "shore".
+  QTest::newRow( "the same polygons on both sides" )
+    << false << "0 1 0 0 4 4; 1 0 20 0 5 5; 2 0 0 0 4 4"
+    << "16 of the 16 presence samples lie on pixels that are absence samples too (presence water and absence shore: 16): the layers contradict "
+       "each other there, so no model can learn presence from them. Check that the presence and absence layers mark different places."
+    << "";
+  QTest::newRow( "absence mostly on presence" )
+    << false << "0 1 0 0 10 10; 1 0 7 0 4 4"
+    << "12 of the 16 absence samples lie on pixels that are presence samples too (presence water and absence land: 12)"
+    << "";
+  QTest::newRow( "half of a class is not most" ) << false << "0 1 0 0 4 4; 1 0 2 0 4 4"
+                                                 << ""
+                                                 << "8 pixels hold both presence and absence samples (presence water and absence land: 8)";
+  // Classes: layer 0 "cover", 1 "extra"; water 2, forest 5, meadow 9.
+  QTest::newRow( "a class inside another" ) << true << "0 2 0 0 4 4; 0 5 0 0 2 2; 1 9 10 0 4 4; 0 2 10 0 2 1"
+                                            << "4 of the 4 samples of class forest (5) lie on pixels that are samples of another class too (water (2) in "
+                                               "cover and forest (5) in cover: 4): the layers contradict each other there, so no model can learn that "
+                                               "class from them. Check where these features overlap."
+                                            << "meadow";
+  QTest::newRow( "a class mostly on two others" ) << true << "0 2 0 0 2 2; 1 9 0 0 2 1; 0 5 0 1 2 1; 0 5 20 0 2 2; 1 9 20 20 3 3"
+                                                  << "4 of the 4 samples of class water (2) lie on pixels that are samples of another class too (water (2) "
+                                                     "in cover and forest (5) in cover: 2; water (2) in cover and meadow (9) in extra: 2)"
+                                                  << "";
+  QTest::newRow( "few pixels of a class" ) << true << "0 2 0 0 4 4; 0 5 3 0 4 4; 1 9 20 0 4 4"
+                                           << ""
+                                           << "4 pixels hold samples of more than one class (water (2) in cover and forest (5) in cover: 4)";
+}
+
+void TestAccuracyRun::contradictingTrainingRefused()
+{
+  QFETCH( bool, classField );
+  QFETCH( QString, features );
+  QFETCH( QString, refusal );
+  QFETCH( QString, warning );
+  const TrainingSamples training = samplesOf( features );
+  const RunRequest request = classField ? classFieldRequest() : presenceAbsenceRequest();
+  AccuracyReport report;
+  report.legend = classField ? landCover() : ClassLegend::presenceAbsence();
+  AccuracyAssessment assessment( request, report );
+  const StepResult described = assessment.describeTraining( training );
+  if ( refusal.isEmpty() )
+  {
+    QVERIFY2( described.ok(), qPrintable( described.message() ) );
+    QVERIFY( !report.warnings.isEmpty() );
+    QVERIFY2( report.warnings[0].startsWith( warning ), qPrintable( report.warnings[0] ) );
+    return;
+  }
+  QVERIFY( !described.ok() );
+  QVERIFY2( described.message().startsWith( refusal ), qPrintable( described.message() ) );
+  // Only the pairs of the refused class are named.
+  if ( !warning.isEmpty() )
+    QVERIFY2( !described.message().contains( warning ), qPrintable( described.message() ) );
+}
+
+void TestAccuracyRun::contradictingLayersStopTheRun()
+{
+  // The water polygons drawn again as absence: every sample of both classes is contradicted.
+  auto copy = polygons( QStringLiteral( "water copy" ),
+                        { box( 2, 2, 4, 4 ), box( 12, 2, 4, 4 ), box( 22, 2, 4, 4 ), box( 2, 20, 4, 4 ), box( 22, 30, 4, 4 ), box( 60, 30, 3, 3 ) } );
+  RunRequest r = request( mScene, mDir->filePath( QStringLiteral( "twice.tif" ) ) );
+  r.absenceLayers << VectorSource::fromLayer( copy.get() );
+  r.savePoints = true;
+  testutils::RecordingFeedback feedback;
+  const RunOutcome outcome = runClassification( r, feedback );
+  QVERIFY( !outcome.result.ok() );
+  QCOMPARE( outcome.result.message(),
+            QStringLiteral( "89 of the 89 presence samples lie on pixels that are absence samples too (presence water and absence water copy: 89): the layers "
+                            "contradict each other there, so no model can learn presence from them. Check that "
+                            "the presence and absence layers mark different places." ) );
+  // Refused before training: no model, no map, no points, nothing else.
+  QVERIFY( !feedback.stages.contains( RunStage::Training ) );
+  QCOMPARE( QDir( mDir->path() ).entryList( QDir::Files ), QStringList { QStringLiteral( "scene.tif" ) } );
+}
+
+void TestAccuracyRun::contradictingValidationLeftOut()
+{
+  // Validation: water 9 + 4 pixels, land 16 and 3 pixels on the 9 water ones.
+  auto checkWater = polygons( QStringLiteral( "check water" ), { box( 30, 10, 3, 3 ), box( 3, 3, 2, 2 ) } );
+  auto checkLand = polygons( QStringLiteral( "check land" ), { box( 50, 30, 4, 4 ), box( 30, 10, 3, 1 ) } );
+  RunRequest r = request( mScene, mDir->filePath( QStringLiteral( "vc.tif" ) ) );
+  r.validationPresenceLayers << VectorSource::fromLayer( checkWater.get() );
+  r.validationAbsenceLayers << VectorSource::fromLayer( checkLand.get() );
+  testutils::RecordingFeedback feedback;
+  const RunOutcome outcome = runClassification( r, feedback );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  const AccuracyReport &report = outcome.report;
+  QCOMPARE( report.validationPresence, 13LL );
+  QCOMPARE( report.validationAbsence, 19LL );
+  // The 3 + 3 samples of the shared pixels are left out: the rest are all right.
+  QVERIFY( report.validated );
+  QCOMPARE( counts( report.validation ), ( QList<long long> { 16, 0, 0, 10 } ) );
+  QCOMPARE( report.warnings.size(), 2 );
+  QCOMPARE( report.warnings[0], QStringLiteral( "6 of the 32 validation samples lie on 3 pixels that the validation layers give two classes (presence check "
+                                                "water and absence check land: 3): they are left out of the validation scores. Check where these layers "
+                                                "overlap." ) );
+  QVERIFY2( report.warnings[1].startsWith( QStringLiteral( "4 of the 32 validation samples lie on pixels that are also training samples" ) ),
+            qPrintable( report.warnings[1] ) );
+  QCOMPARE( feedback.notices.size(), 2 );
+
+  // Validation layers that mark the same places as both classes leave nothing to score.
+  auto sameAsWater = polygons( QStringLiteral( "same as water" ), { box( 30, 10, 3, 3 ), box( 3, 3, 2, 2 ) } );
+  RunRequest same = request( mScene, mDir->filePath( QStringLiteral( "vs.tif" ) ) );
+  same.validationPresenceLayers << VectorSource::fromLayer( checkWater.get() );
+  same.validationAbsenceLayers << VectorSource::fromLayer( sameAsWater.get() );
+  testutils::RecordingFeedback told;
+  const RunOutcome unscored = runClassification( same, told );
+  QVERIFY2( unscored.result.ok(), qPrintable( unscored.result.message() ) );
+  QVERIFY( !unscored.report.validated );
+  QVERIFY( readJson( unscored.reportPath ).value( QStringLiteral( "validation" ) ).isNull() );
+  QCOMPARE( unscored.report.notices,
+            QStringList { QStringLiteral( "Each of the 26 validation samples lies on a pixel that the validation layers give two classes, so the map cannot be "
+                                          "scored on them and the report has no validation part. Give validation layers that mark each class in places of "
+                                          "its own." ) } );
+  QCOMPARE( told.notices.size(), 2 );
+  QCOMPARE( told.notices[1].second, unscored.report.notices[0] );
+
+  // Classes: water and forest validation features sharing 6 pixels; 3 + 3 samples are scored.
+  const TrainingSamples training = samplesOf( QStringLiteral( "0 2 0 0 4 4; 0 5 10 0 4 4; 1 9 20 0 4 4" ) );
+  const TrainingSamples validation = samplesOf( QStringLiteral( "0 2 50 50 3 3; 0 5 51 50 3 3" ) );
+  const RunRequest classRequest = classFieldRequest();
+  AccuracyReport classReport;
+  classReport.legend = landCover();
+  AccuracyAssessment assessment( classRequest, classReport );
+  QVERIFY( assessment.describeTraining( training ).ok() );
+  QVERIFY( assessment.describeValidation( validation, training ) );
+  QCOMPARE( classReport.validationClassSamples, ( QMap<int, long long> { { 2, 9 }, { 5, 9 } } ) );
+  QCOMPARE( classReport.warnings.last(),
+            QStringLiteral( "12 of the 18 validation samples lie on 6 pixels that the validation layers give two classes (water (2) "
+                            "in check and forest (5) in check: 6): they are left out of the validation scores. Check where these "
+                            "layers overlap." ) );
+  FlatTreeModel model;
+  QVERIFY( model.build( *trainModel( training, {}, ClassifierAlgorithm::DecisionTree, true ) ) );
+  QVERIFY( assessment.score( model, training, &validation ) );
+  QCOMPARE( classReport.validation.total(), 6LL );
+  QCOMPARE( classReport.validation.count( 2, 2 ) + classReport.validation.count( 5, 5 ), 6LL );
+}
+
+void TestAccuracyRun::fewValidationSamplesTold()
+{
+  // Six presence validation samples and sixteen absence ones: a perfect score from too few.
+  auto checkWater = polygons( QStringLiteral( "check water" ), { box( 30, 10, 3, 2 ) } );
+  auto checkLand = polygons( QStringLiteral( "check land" ), { box( 50, 30, 4, 4 ) } );
+  RunRequest r = request( mScene, mDir->filePath( QStringLiteral( "few.tif" ) ) );
+  r.validationPresenceLayers << VectorSource::fromLayer( checkWater.get() );
+  r.validationAbsenceLayers << VectorSource::fromLayer( checkLand.get() );
+  testutils::RecordingFeedback feedback;
+  const RunOutcome outcome = runClassification( r, feedback );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  QVERIFY( outcome.report.validated );
+  QCOMPARE( outcome.report.validation.overallAccuracy(), 1.0 );
+  const QString told =
+    QStringLiteral( "The validation scores rest on few samples (presence: 6; fewer than 10 of a class), so they say little about how accurate "
+                    "the map is, however high they are. Add validation features of these classes." );
+  QCOMPARE( feedback.notices.size(), 1 );
+  QCOMPARE( feedback.notices[0].second, told );
+  // The report gives the counts it rests on; the warning is the user's, not the report's.
+  QVERIFY( outcome.report.warnings.isEmpty() && outcome.report.notices.isEmpty() );
+  QCOMPARE( outcome.report.validationPresence, 6LL );
+  QVERIFY( outcome.report.text().contains( QStringLiteral( "Validation layers, 6 presence and 16 absence samples" ) ) );
 }
 
 ARBOLUX_TEST_MAIN( TestAccuracyRun )

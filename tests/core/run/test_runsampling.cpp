@@ -12,10 +12,11 @@ namespace
 {
   const double sGeoTransform[6] = { 0, 1, 0, 20, 0, -1 };
 
-  // Inside a 20 x 20 raster: the left part (144 pixels), the right part (144) and a corner of it (4); far away.
+  // Inside a 20 x 20 raster: the left part (144 pixels), the right part (144) and a corner half on it
+  // (4: a class of samples mostly on another's pixels is refused); far away.
   const char *LEFT = "POLYGON((1 1, 9 1, 9 19, 1 19, 1 1))";
   const char *RIGHT = "POLYGON((11 1, 19 1, 19 19, 11 19, 11 1))";
-  const char *CORNER = "POLYGON((11 17, 13 17, 13 19, 11 19, 11 17))";
+  const char *CORNER = "POLYGON((10 17, 12 17, 12 19, 10 19, 10 17))";
   const char *FAR = "POLYGON((100 100, 110 100, 110 110, 100 110, 100 100))";
 
   //! Different band values left and right of column 10.
@@ -148,7 +149,7 @@ void TestRunSampling::classesFromAField()
   // The NULL corner and the blank far feature of the training, the empty one of the validation.
   QCOMPARE( outcome.report.emptyClassFeatures, 2LL );
   QCOMPARE( outcome.report.emptyValidationClassFeatures, 1LL );
-  // The park's corner lies inside the forest: its pixels are sampled for both.
+  // Half the park's corner lies inside the forest: those pixels are sampled for both.
   const std::map<int, long long> perClass { { 1, 144 }, { 2, 4 }, { 3, 144 } };
   QCOMPARE( outcome.summary.classSamples, perClass );
   QCOMPARE( outcome.summary.classCollected, perClass );

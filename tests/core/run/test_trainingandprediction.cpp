@@ -529,7 +529,12 @@ void TestTrainingAndPrediction::failures()
   else if ( kind == QLatin1String( "under file" ) )
     o.outputPath = mDir->filePath( QStringLiteral( "other.tif/fout.tif" ) );
   else if ( kind == QLatin1String( "no samples" ) )
-    o.presenceLayers = o.absenceLayers = { VectorSource::fromLayer( mOutside.get() ) };
+  {
+    // Two layers (one layer on both sides is refused before any raster is read); a snapshot outlives its layer.
+    const std::unique_ptr<QgsVectorLayer> farAway = polygonLayer( QStringLiteral( "far away" ), QStringLiteral( "POLYGON((0 0, 90 0, 90 90, 0 90, 0 0))" ) );
+    o.presenceLayers = { VectorSource::fromLayer( mOutside.get() ) };
+    o.absenceLayers = { VectorSource::fromLayer( farAway.get() ) };
+  }
   else if ( kind == QLatin1String( "no presence" ) )
     o.presenceLayers = { VectorSource::fromLayer( mOutside.get() ) };
   else if ( kind == QLatin1String( "no absence" ) )
