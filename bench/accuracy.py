@@ -137,6 +137,10 @@ class Cli:
         return subprocess.run([self.exe] + args, env=self.env, stdout=subprocess.PIPE,
                               stderr=subprocess.PIPE, text=True)
 
+    def run(self, args):
+        """Runs arbolux-classify with ARGS as they are; returns the completed process."""
+        return self._run(args)
+
     def has(self, option):
         return option in self.options
 
@@ -836,6 +840,22 @@ def report(cli, models_sk, sample, synth, big, square):
                                                  forest_gap, "met" if forest_gap >= -0.01 else "**missed**"))
 
 
+def work_folder(keep, prefix):
+    """The benchmark's work folder: KEEP (made when missing), or a new temporary one named PREFIX...
+    It also becomes the temporary folder of this process and what it starts, and SIGTERM ends the
+    process through its clean-up."""
+    if keep:
+        folder = os.path.abspath(keep)
+        os.makedirs(folder, exist_ok=True)
+    else:
+        folder = tempfile.mkdtemp(prefix=prefix)
+    # Whatever this process or a library it loads puts in a temporary folder goes into the work folder.
+    os.makedirs(os.path.join(folder, "tmp"), exist_ok=True)
+    os.environ["TMPDIR"] = tempfile.tempdir = os.path.join(folder, "tmp")
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    return folder
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"), help="configured build folder (default ./build)")
@@ -855,15 +875,7 @@ def main():
     gdal.UseExceptions()
     ogr.UseExceptions()
 
-    if args.keep:
-        folder = os.path.abspath(args.keep)
-        os.makedirs(folder, exist_ok=True)
-    else:
-        folder = tempfile.mkdtemp(prefix="arbolux-accuracy.")
-    # Whatever this process or a library it loads puts in a temporary folder goes into the work folder.
-    os.makedirs(os.path.join(folder, "tmp"), exist_ok=True)
-    os.environ["TMPDIR"] = tempfile.tempdir = os.path.join(folder, "tmp")
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    folder = work_folder(args.keep, "arbolux-accuracy.")
     try:
         cli = Cli(os.path.join(build, "apps", "arbolux-classify"), folder)
         models_sk = sklearn_models()

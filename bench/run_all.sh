@@ -1,12 +1,14 @@
 #!/bin/sh
 # Runs every benchmark: the speed table of bench/speed.py (the I/O floors, the tree and the forest
 # through arbolux-classify on all cores and on two, start-up, sampling, training, peak memory by
-# raster height, and with --dialog the dialog run in QGIS), the smoothing table of bench/smooth.sh,
+# raster height, and with --dialog the dialog run in QGIS), the 8-class forest of
+# bench/classes_speed.py, the smoothing table of bench/smooth.sh,
 # and the accuracy tables of bench/accuracy.py (which installs scikit-learn through
-# scripts/setup.sh --bench), with a forest run timed on the same generated raster. Generated data
-# lives in a temporary folder removed at the end.
+# scripts/setup.sh --bench), with a forest run timed on the same generated raster, and the land-cover
+# table of bench/landcover.py (with --satellite DIR, r-cran-satellite's Landsat 8 scene as well).
+# Generated data lives in a temporary folder removed at the end.
 #
-#   bench/run_all.sh [--dialog] [--no-accuracy] [build dir, default ./build] [side in pixels, default 8000] [runs, default 3]
+#   bench/run_all.sh [--dialog] [--no-accuracy] [--satellite DIR] [build dir, default ./build] [side in pixels, default 8000] [runs, default 3]
 #
 # Every figure is a median of the runs; see bench/speed.py for how each is taken. The machine is
 # often shared: the table prints the load average before and after, and a quiet machine gives
@@ -16,10 +18,12 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 dialog=""
 accuracy=1
+satellite=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --dialog) dialog="--dialog"; shift ;;
     --no-accuracy) accuracy=0; shift ;;
+    --satellite) satellite="$2"; shift 2 ;;
     -*) echo "run_all.sh: unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
@@ -55,6 +59,10 @@ echo "generated in $(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.
 
 /usr/bin/python3 "$here/speed.py" --build "$build" --scene "$folder" --runs "$runs" $dialog
 
+# A map of 8 classes: the 100-tree forest's whole run against the parallel floor, and where its time goes.
+echo
+/usr/bin/python3 "$here/classes_speed.py" --build "$build" --scene "$folder" --runs "$runs"
+
 # Smoothing of a classified raster: strips (as the run smooths) against one whole-image median, and
 # the majority filter of class maps.
 echo
@@ -72,12 +80,15 @@ if [ "$accuracy" -eq 1 ]; then
   # The accuracy table (bench/accuracy.py), with the forest timed on the scene generated above.
   echo
   /usr/bin/python3 "$here/accuracy.py" --build "$build" --big-scene "$folder" --runs "$runs" --keep "$folder/accuracy" || accuracy_rc=$?
+  # The land-cover table: four classes on the sample scene, and on Landsat 8 when given.
+  echo
+  /usr/bin/python3 "$here/landcover.py" --build "$build" --no-setup --keep "$folder/landcover" ${satellite:+--satellite "$satellite"} || accuracy_rc=$?
 fi
 if [ "$smooth_rc" -ne 0 ]; then
   echo "run_all.sh: bench/smooth.sh reports a missed target (exit $smooth_rc)" >&2
   exit "$smooth_rc"
 fi
 if [ "$accuracy_rc" -ne 0 ]; then
-  echo "run_all.sh: bench/accuracy.py failed (exit $accuracy_rc)" >&2
+  echo "run_all.sh: bench/accuracy.py or bench/landcover.py failed (exit $accuracy_rc)" >&2
   exit "$accuracy_rc"
 fi

@@ -17,20 +17,56 @@ namespace
   //! Out-of-bag samples per task when they are spread over the cores.
   constexpr int OOB_CHUNK = 4096;
 
-  //! The leaf's class index for sample \a values (OpenCV's predictTrees on one tree, raw output).
-  inline int classOf( const GrownTree &tree, const float *values, const RankedSamples &samples )
+  //! How many samples ahead the permuted samples' rows are fetched: they lie anywhere in memory.
+  constexpr int PERMUTED_AHEAD = 16;
+
+  //! The value node tests of \a values (OpenCV's substitute for a missing one) is \a value.
+  inline float testedValue( float value, int var, const RankedSamples &samples )
+  {
+    return value == MISSING ? samples.missingSubstitute( var ) : value;
+  }
+
+  /**
+   * The leaf's class index for sample \a values (OpenCV's predictTrees on one tree, raw output),
+   * walking down from node \a start with the value of variable \a swapped (-1: none) taken as
+   * \a swappedValue; when given, \a path gets the nodes walked, the leaf last.
+   */
+  inline int classOf( const GrownTree &tree, const float *values, const RankedSamples &samples, int start = 0, int swapped = -1, float swappedValue = 0,
+                      std::vector<int> *path = nullptr )
   {
     const GrownNode *nodes = tree.data();
-    int n = 0;
+    int n = start;
     while ( nodes[n].var >= 0 )
     {
       const GrownNode &node = nodes[n];
-      float value = values[node.var];
-      if ( value == MISSING )
-        value = samples.missingSubstitute( node.var );
+      if ( path )
+        path->push_back( n );
+      const float value = testedValue( node.var == swapped ? swappedValue : values[node.var], node.var, samples );
       n = value <= node.threshold ? node.left : node.right;
     }
+    if ( path )
+      path->push_back( n );
     return nodes[n].classIdx;
+  }
+
+  /**
+   * The class \a tree gives the sample \a values of class \a own along \a path when variable \a var
+   * takes \a swappedValue: the same nodes as far as the first that sends the swapped value the
+   * other way, then a walk down from there; \a own when there is no such node.
+   */
+  inline int classWithSwapped( const GrownTree &tree, const float *values, const RankedSamples &samples, const std::vector<int> &path, int own, int var,
+                               float swappedValue )
+  {
+    const float value = testedValue( values[var], var, samples );
+    const float swapped = testedValue( swappedValue, var, samples );
+    for ( size_t p = 0; p + 1 < path.size(); ++p )
+    {
+      const GrownNode &node = tree[static_cast<size_t>( path[p] )];
+      if ( node.var != var || ( value <= node.threshold ) == ( swapped <= node.threshold ) )
+        continue;
+      return classOf( tree, values, samples, swapped <= node.threshold ? node.left : node.right, var, swappedValue );
+    }
+    return own;
   }
 
   //! The variables each node of \a forest tries, of \a vars, as OpenCV's RTrees counts them.
@@ -64,6 +100,8 @@ ForestTrainer::Result ForestTrainer::train()
   std::vector<int> sidx( static_cast<size_t>( n ) );
   std::vector<unsigned char> oobMask( static_cast<size_t>( n ) );
   std::vector<int> oobIdx;
+  std::vector<int> oobPerm;
+  std::vector<int64_t> permutedRight;
   std::vector<int> oobVotes( static_cast<size_t>( n ) * static_cast<size_t>( mSamples.classCount() ), 0 );
   if ( mVarImportance )
     result.importance.assign( static_cast<size_t>( mSamples.varCount() ), 0.f );
@@ -95,11 +133,15 @@ ForestTrainer::Result ForestTrainer::train()
     const int nOob = static_cast<int>( oobIdx.size() );
     if ( nOob == 0 )
       continue;
-    const int64_t errors = countOobErrors( tree, oobIdx, oobVotes );
+    // The permutation's draws come after the tree's, as OpenCV draws them; scoring draws nothing.
+    const bool importance = mVarImportance && nOob > 1;
+    if ( importance )
+      drawPermutation( oobIdx, oobPerm );
+    const int64_t errors = scoreOutOfBag( tree, oobIdx, importance ? &oobPerm : nullptr, oobVotes, permutedRight );
     const double correct = static_cast<double>( nOob - errors );
     result.oobError = static_cast<double>( errors ) / nOob;
-    if ( mVarImportance && nOob > 1 )
-      addImportance( tree, oobIdx, correct, result.importance );
+    for ( size_t vi = 0; importance && vi < permutedRight.size(); ++vi )
+      result.importance[vi] += static_cast<float>( correct - static_cast<double>( permutedRight[vi] ) );
     if ( result.oobError < mEpsilon )
       break;
   }
@@ -127,86 +169,84 @@ void ForestTrainer::drawBootstrap( std::vector<int> &sidx, std::vector<unsigned 
   }
 }
 
+//! Draws OpenCV's permutation of the out-of-bag samples \a oobIdx lists into \a oobPerm.
+void ForestTrainer::drawPermutation( const std::vector<int> &oobIdx, std::vector<int> &oobPerm ) const
+{
+  cv::RNG &rng = cv::theRNG();
+  const int nOob = static_cast<int>( oobIdx.size() );
+  oobPerm.assign( oobIdx.begin(), oobIdx.end() );
+  for ( int i = nOob - 1; i > 0; --i )
+  {
+    const int r = rng.uniform( 0, nOob );
+    std::swap( oobPerm[static_cast<size_t>( i )], oobPerm[static_cast<size_t>( r )] );
+  }
+}
+
 /**
  * Adds \a tree's vote for each out-of-bag sample \a oobIdx lists to its votes in \a oobVotes and
- * returns the number of them whose majority (the first class with the most votes) is wrong.
- * Spread over the cores: each sample's votes are its own, and the counts summed are whole
+ * returns the number of them whose majority (the first class with the most votes) is wrong. With
+ * \a oobPerm (the samples permuted), also counts into \a permutedRight, per variable, how many of
+ * them \a tree classifies right when that variable's value is taken from the permuted sample: the
+ * walk with that value follows the sample's own path as far as the first node that sends it the
+ * other way, so only the rest is walked again. Spread over the cores: each sample's votes are its own, and the counts summed are whole
  * numbers, so the order of the sums does not matter.
  */
-int64_t ForestTrainer::countOobErrors( const GrownTree &tree, const std::vector<int> &oobIdx, std::vector<int> &oobVotes ) const
+int64_t ForestTrainer::scoreOutOfBag( const GrownTree &tree, const std::vector<int> &oobIdx, const std::vector<int> *oobPerm, std::vector<int> &oobVotes,
+                                      std::vector<int64_t> &permutedRight ) const
 {
   const int nOob = static_cast<int>( oobIdx.size() );
   const int classes = mSamples.classCount();
+  const int vars = oobPerm ? mSamples.varCount() : 0;
   const int chunks = ( nOob + OOB_CHUNK - 1 ) / OOB_CHUNK;
-  std::vector<int64_t> wrong( static_cast<size_t>( chunks ), 0 );
+  // Per chunk: its errors, then its count per variable.
+  std::vector<int64_t> counts( static_cast<size_t>( chunks ) * static_cast<size_t>( vars + 1 ), 0 );
   cv::parallel_for_( cv::Range( 0, chunks ), [&]( const cv::Range &range ) {
+    std::vector<int> path;
     for ( int c = range.start; c < range.end; ++c )
     {
-      int64_t errors = 0;
-      for ( int i = c * OOB_CHUNK; i < std::min( nOob, ( c + 1 ) * OOB_CHUNK ); ++i )
+      int64_t *count = counts.data() + static_cast<size_t>( c ) * static_cast<size_t>( vars + 1 );
+      const int end = std::min( nOob, ( c + 1 ) * OOB_CHUNK );
+      for ( int i = c * OOB_CHUNK; i < end; ++i )
       {
+        // Reading a permuted row is a cache miss that would stall the walk: it is asked for early.
+        if ( oobPerm && i + PERMUTED_AHEAD < end )
+        {
+          const float *ahead = mSamples.row( ( *oobPerm )[static_cast<size_t>( i + PERMUTED_AHEAD )] );
+          __builtin_prefetch( ahead );
+          __builtin_prefetch( ahead + mSamples.varCount() - 1 );
+        }
         const int j = oobIdx[static_cast<size_t>( i )];
+        const float *row = mSamples.row( j );
+        const int label = mSamples.label( j );
+        path.clear();
+        const int own = classOf( tree, row, mSamples, 0, -1, 0.f, &path );
         int *votes = &oobVotes[static_cast<size_t>( j ) * static_cast<size_t>( classes )];
-        votes[classOf( tree, mSamples.row( j ), mSamples )]++;
+        votes[own]++;
         int bestClass = 0;
         for ( int k = 1; k < classes; ++k )
         {
           if ( votes[bestClass] < votes[k] )
             bestClass = k;
         }
-        errors += bestClass != mSamples.label( j ) ? 1 : 0;
+        count[0] += bestClass != label ? 1 : 0;
+        if ( !oobPerm )
+          continue;
+        const float *permuted = mSamples.row( ( *oobPerm )[static_cast<size_t>( i )] );
+        for ( int vi = 0; vi < vars; ++vi )
+        {
+          count[1 + vi] += classWithSwapped( tree, row, mSamples, path, own, vi, permuted[vi] ) == label ? 1 : 0;
+        }
       }
-      wrong[static_cast<size_t>( c )] = errors;
     }
   } );
   int64_t errors = 0;
-  for ( int64_t e : wrong )
-    errors += e;
+  permutedRight.assign( static_cast<size_t>( vars ), 0 );
+  for ( int c = 0; c < chunks; ++c )
+  {
+    const int64_t *count = counts.data() + static_cast<size_t>( c ) * static_cast<size_t>( vars + 1 );
+    errors += count[0];
+    for ( int vi = 0; vi < vars; ++vi )
+      permutedRight[static_cast<size_t>( vi )] += count[1 + vi];
+  }
   return errors;
-}
-
-/**
- * Permutes the out-of-bag samples \a oobIdx lists (OpenCV's draws) and adds to each variable's
- * \a importance how many fewer of them \a tree classifies right, of \a correct, when that
- * variable's values are taken from the permuted samples. Each variable's permuted predictions
- * are counted per chunk of samples, on any core.
- */
-void ForestTrainer::addImportance( const GrownTree &tree, const std::vector<int> &oobIdx, double correct, std::vector<float> &importance ) const
-{
-  cv::RNG &rng = cv::theRNG();
-  const int nOob = static_cast<int>( oobIdx.size() );
-  const int vars = mSamples.varCount();
-  std::vector<int> oobPerm( oobIdx.begin(), oobIdx.end() );
-  for ( int i = nOob - 1; i > 0; --i )
-  {
-    const int r = rng.uniform( 0, nOob );
-    std::swap( oobPerm[static_cast<size_t>( i )], oobPerm[static_cast<size_t>( r )] );
-  }
-  const int chunks = ( nOob + OOB_CHUNK - 1 ) / OOB_CHUNK;
-  std::vector<int64_t> right( static_cast<size_t>( chunks ) * static_cast<size_t>( vars ), 0 );
-  cv::parallel_for_( cv::Range( 0, chunks * vars ), [&]( const cv::Range &range ) {
-    std::vector<float> sample( static_cast<size_t>( vars ) );
-    for ( int task = range.start; task < range.end; ++task )
-    {
-      const int vi = task / chunks;
-      const int c = task % chunks;
-      int64_t count = 0;
-      for ( int i = c * OOB_CHUNK; i < std::min( nOob, ( c + 1 ) * OOB_CHUNK ); ++i )
-      {
-        const int j = oobIdx[static_cast<size_t>( i )];
-        const float *row = mSamples.row( j );
-        std::copy( row, row + vars, sample.begin() );
-        sample[static_cast<size_t>( vi )] = mSamples.row( oobPerm[static_cast<size_t>( i )] )[vi];
-        count += classOf( tree, sample.data(), mSamples ) == mSamples.label( j ) ? 1 : 0;
-      }
-      right[static_cast<size_t>( task )] = count;
-    }
-  } );
-  for ( int vi = 0; vi < vars; ++vi )
-  {
-    int64_t count = 0;
-    for ( int c = 0; c < chunks; ++c )
-      count += right[static_cast<size_t>( vi ) * static_cast<size_t>( chunks ) + static_cast<size_t>( c )];
-    importance[static_cast<size_t>( vi )] += static_cast<float>( correct - static_cast<double>( count ) );
-  }
 }

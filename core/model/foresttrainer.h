@@ -47,8 +47,9 @@ class ForestTrainer
 
   private:
     void drawBootstrap( std::vector<int> &sidx, std::vector<unsigned char> &oobMask ) const;
-    int64_t countOobErrors( const GrownTree &tree, const std::vector<int> &oobIdx, std::vector<int> &oobVotes ) const;
-    void addImportance( const GrownTree &tree, const std::vector<int> &oobIdx, double correct, std::vector<float> &importance ) const;
+    void drawPermutation( const std::vector<int> &oobIdx, std::vector<int> &oobPerm ) const;
+    int64_t scoreOutOfBag( const GrownTree &tree, const std::vector<int> &oobIdx, const std::vector<int> *oobPerm, std::vector<int> &oobVotes,
+                           std::vector<int64_t> &permutedRight ) const;
 
     const RankedSamples &mSamples;
     int mTrees = 0;

@@ -42,8 +42,11 @@ namespace
     }
     GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GTiff" );
     CPLErrorReset();
+    // Grey bands: GTiff's default for 3 or 4 Byte bands is RGB(A), which would show the classes'
+    // shares as colours and take the fourth class for transparency.
+    const char *const options[] = { "PHOTOMETRIC=MINISBLACK", nullptr };
     GDALDatasetUniquePtr probability( driver ? driver->Create( path.toUtf8().constData(), static_cast<int>( grid.width() ), static_cast<int>( grid.height() ),
-                                                               legend.count(), GDT_Byte, nullptr )
+                                                               legend.count(), GDT_Byte, const_cast<char **>( options ) )
                                              : nullptr );
     if ( !probability )
     {

@@ -244,6 +244,12 @@ void TestModelReuse::classModelSameMap()
     for ( int b = 1; b <= 3; ++b )
       QCOMPARE( QString::fromUtf8( probability->GetRasterBand( b )->GetDescription() ), trained.legend.name( b - 1 ) );
     QCOMPARE( probability->GetRasterBand( 3 )->GetNoDataValue(), 255.0 );
+    // Shares, not colours: no band is read as red, green, blue or transparency.
+    for ( int b = 1; b <= 3; ++b )
+    {
+      const GDALColorInterp interpretation = probability->GetRasterBand( b )->GetColorInterpretation();
+      QVERIFY2( interpretation == GCI_GrayIndex || interpretation == GCI_Undefined, GDALGetColorInterpretationName( interpretation ) );
+    }
     // No side file: the bands' names are in the GeoTIFF.
     QVERIFY( !QFileInfo::exists( applied.probabilityPath + QStringLiteral( ".aux.xml" ) ) );
   }
