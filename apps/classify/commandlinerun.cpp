@@ -1,6 +1,8 @@
 #include "commandlinerun.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@
 
 #include "classificationrun.h"
 #include "commandline.h"
+#include "requestcheck.h"
 #include "ogrfeaturesource.h"
 #include "runerror.h"
 #include "runfeedback.h"
@@ -60,6 +63,13 @@ namespace
   {
     const QVariantMap parts = QgsProviderRegistry::instance()->decodeUri( QStringLiteral( "ogr" ), uri );
     const QString path = parts.value( QStringLiteral( "path" ) ).toString();
+    // Before OGR opens it: a named pipe would keep the open waiting for a writer.
+    const StepResult kind = checkInputFile( QObject::tr( "The layer file" ), path );
+    if ( !kind.ok() )
+    {
+      *error = kind.message();
+      return false;
+    }
     if ( !gdalPathExists( path ) )
     {
       *error = QObject::tr( "Vector layer %1 does not exist." ).arg( path );
@@ -154,7 +164,10 @@ namespace
     if ( !outcome.reportPath.isEmpty() )
     {
       printLine( stdout, outcome.report.text() );
-      std::fflush( stdout );
+      // A reader that went away ("| head -1") is told of, as any other failed write; the files are in place.
+      if ( std::fflush( stdout ) != 0 || std::ferror( stdout ) )
+        printLine( stderr, QObject::tr( "arbolux-classify: The report could not be written to standard output: %1. It is in %2." )
+                             .arg( QString::fromLocal8Bit( std::strerror( errno ) ), outcome.reportPath ) );
     }
   }
 } // namespace
@@ -163,6 +176,9 @@ StepResult openInputs( CommandLine &command, std::vector<std::unique_ptr<QgsVect
 {
   for ( const RasterSource &raster : std::as_const( command.request.rasters ) )
   {
+    const StepResult kind = checkInputFile( QObject::tr( "The raster" ), raster.path );
+    if ( !kind.ok() )
+      return kind;
     if ( !gdalPathExists( raster.path ) )
       return StepResult::failure( QObject::tr( "Raster %1 does not exist." ).arg( raster.path ) );
   }

@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QObject>
 
+#include <cpl_error.h>
+
 #include <qgscoordinatereferencesystem.h>
 
 #include "classificationrun.h"
@@ -278,6 +280,31 @@ namespace
     }
   }
 
+  /**
+   * Keeps the first failure GDAL reports on this thread while it lives: the shapefile writer goes
+   * on past failed writes (a full disk, a file size limit) and reports success.
+   */
+  class FirstGdalFailure
+  {
+    public:
+      FirstGdalFailure() { CPLPushErrorHandlerEx( record, this ); }
+      ~FirstGdalFailure() { CPLPopErrorHandler(); }
+      FirstGdalFailure( const FirstGdalFailure & ) = delete;
+      FirstGdalFailure &operator=( const FirstGdalFailure & ) = delete;
+
+      QString message() const { return mMessage; }
+
+    private:
+      static void CPL_STDCALL record( CPLErr type, CPLErrorNum, const char *text )
+      {
+        auto *self = static_cast<FirstGdalFailure *>( CPLGetErrorHandlerUserData() );
+        if ( type >= CE_Failure && self->mMessage.isEmpty() )
+          self->mMessage = QString::fromUtf8( text ).trimmed();
+      }
+
+      QString mMessage;
+  };
+
   //! Writes the training points; a failure is a notice and the run goes on without them.
   void savePoints( RunContext &run, const TrainingSamples &samples )
   {
@@ -292,10 +319,18 @@ namespace
       if ( tempShp.isEmpty() )
         tempShp = temp;
     }
-    if ( error.isEmpty() && writeTrainingPoints( samples, run.outcome.rasterInfo, tempShp, run.request.transformContext, &error ) )
+    if ( error.isEmpty() )
     {
-      run.outcome.pointsPath = points.path;
-      return;
+      const FirstGdalFailure failure;
+      if ( writeTrainingPoints( samples, run.outcome.rasterInfo, tempShp, run.request.transformContext, &error ) )
+      {
+        if ( failure.message().isEmpty() )
+        {
+          run.outcome.pointsPath = points.path;
+          return;
+        }
+        error = EngineText::tr( "%1 Check the free space of its folder." ).arg( failure.message() );
+      }
     }
     for ( const QString &part : points.files )
       run.transaction.discard( part );

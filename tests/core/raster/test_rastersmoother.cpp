@@ -177,8 +177,10 @@ void TestRasterSmoother::smoothedPathOf_data()
   QTest::addColumn<QString>( "classified" );
   QTest::addColumn<QString>( "smoothed" );
 
-  QTest::newRow( "base name stops at first dot" ) << "/data/out/area.final.tif"
-                                                  << "/data/out/area_smooth.tif";
+  QTest::newRow( "base name stops at the last dot" ) << "/data/out/area.final.tif"
+                                                     << "/data/out/area.final_smooth.tif";
+  QTest::newRow( "one dot" ) << "/data/out/area.tif"
+                             << "/data/out/area_smooth.tif";
   QTest::newRow( "relative" ) << "result.tif" << QDir::currentPath() + "/result_smooth.tif";
   QTest::newRow( "relative in sub-folder" ) << "out/result.tif" << QDir::currentPath() + "/out/result_smooth.tif";
   QTest::newRow( "no suffix" ) << "/data/out/area"

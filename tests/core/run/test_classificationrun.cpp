@@ -187,10 +187,11 @@ void TestClassificationRun::oneRaster()
   QCOMPARE( feedback.runFraction(), 1.0 );
   QCOMPARE( feedback.stages, ( QList<RunStage> { RunStage::Sampling, RunStage::Training, RunStage::Prediction, RunStage::Smoothing, RunStage::Saving } ) );
   QCOMPARE( workDirs(), dirsBefore );
-  QCOMPARE( outcome.smoothedPath, mOut + QStringLiteral( "/area_smooth.tif" ) );
-  QVERIFY( QFileInfo::exists( mOut + QStringLiteral( "/area_tree.yaml" ) ) );
+  QCOMPARE( outcome.smoothedPath, mOut + QStringLiteral( "/area.final_smooth.tif" ) );
+  QVERIFY( QFileInfo::exists( mOut + QStringLiteral( "/area.final_tree.yaml" ) ) );
   QCOMPARE( outcome.rasterInfo.bandCount(), 3 );
-  QCOMPARE( QDir( mOut ).entryList( QDir::Files ), QStringList( { "area.final.tif", "area_report.json", "area_smooth.tif", "area_tree.yaml" } ) );
+  QCOMPARE( QDir( mOut ).entryList( QDir::Files ),
+            QStringList( { "area.final.tif", "area.final_report.json", "area.final_smooth.tif", "area.final_tree.yaml" } ) );
 
   for ( const QString &path : { outcome.outputPath, outcome.smoothedPath } )
   {
@@ -249,9 +250,10 @@ void TestClassificationRun::plan_data()
                                                     << "r.tif" << true << false << false << QStringList { "r.tif", "r_forest.yaml", "r_report.json" } << "";
   QTest::newRow( "earlier model is a link to the raster" ) << "forest links to raster"
                                                            << "r.tif" << false << false << false << QStringList() << "The run would remove ";
-  QTest::newRow( "base name up to the first dot" ) << ""
-                                                   << "my.result.tif" << false << false << true
-                                                   << QStringList { "my.result.tif", "my_tree.yaml", "my_smooth.tif", "my_report.json" } << "";
+  QTest::newRow( "base name up to the last dot" ) << ""
+                                                  << "my.result.tif" << false << false << true
+                                                  << QStringList { "my.result.tif", "my.result_tree.yaml", "my.result_smooth.tif", "my.result_report.json" }
+                                                  << "";
   QTest::newRow( "output is a link to the raster" ) << "output links to raster"
                                                     << "r.tif" << false << false << false << QStringList() << "one of the input rasters";
   QTest::newRow( "output is a link elsewhere" ) << "output links elsewhere"
@@ -326,7 +328,7 @@ void TestClassificationRun::plan()
   QStringList planned;
   for ( const QString &file : plan.files() )
     planned << QFileInfo( file ).fileName();
-  const QString base = mOut + QStringLiteral( "/" ) + QFileInfo( output ).fileName().section( '.', 0, 0 );
+  const QString base = mOut + QStringLiteral( "/" ) + QFileInfo( output ).completeBaseName();
   QCOMPARE( plan.staleFiles(), QStringList { base + ( forest ? QStringLiteral( "_tree.yaml" ) : QStringLiteral( "_forest.yaml" ) ) } );
   const QMap<QString, QByteArray> before = folderState( mOut );
 
@@ -373,7 +375,9 @@ void TestClassificationRun::refusesToWriteOverAnInput_data()
   QTest::newRow( "output is the second of two rasters" ) << "scene.tif"
                                                          << "second.tif" << true << false;
   QTest::newRow( "smoothed companion is the raster" ) << "scene_smooth.tif"
-                                                      << "scene.v2.tif" << false << true;
+                                                      << "scene.tif" << false << true;
+  QTest::newRow( "smoothed companion of a two-dot name is the raster" ) << "scene.v2_smooth.tif"
+                                                                        << "scene.v2.tif" << false << true;
 }
 
 void TestClassificationRun::refusesToWriteOverAnInput()
