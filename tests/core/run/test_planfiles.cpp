@@ -13,6 +13,7 @@
 #include <QFile>
 
 #include "classificationrun.h"
+#include "outputtransaction.h"
 #include "runplan.h"
 #include "testutils.h"
 
@@ -153,8 +154,11 @@ void TestPlanFiles::refusedBeforeWork_data()
   // The map's temporary name fits a name of 255 bytes, the report's and the points' do not.
   QTest::newRow( "base name of 215 bytes" ) << "" << QString( 215, 'n' ) + ".tif"
                                             << "is too long: to write %1/" + QString( 215, 'n' );
-  QTest::newRow( "points' side file name too long" ) << "" << QString( 200, 'p' ) + ".tif"
-                                                     << "is too long: to write %1/" + QString( 200, 'p' ) + "_train_points.shp.xml";
+  // One byte too many for the points' longest side file (its temporary name holds this process's
+  // id, whose digits vary from run to run), while the map's own names fit.
+  const int points = 256 - OutputTransaction::longestWorkingName( QStringLiteral( "_train_points.shp.xml" ) );
+  QTest::newRow( "points' side file name too long" ) << "" << QString( points, 'p' ) + ".tif"
+                                                     << "is too long: to write %1/" + QString( points, 'p' ) + "_train_points.shp.xml";
   QTest::newRow( "path through a missing folder and .." ) << ""
                                                           << "none/../new.tif"
                                                           << "cannot be reached: a folder on it before \"..\" does not exist";
