@@ -13,9 +13,10 @@
  *
  * - the next block in row order is written as soon as all its parts are predicted, by one
  *   thread at a time (a written block frees its buffer);
- * - otherwise the next part of the oldest block read is predicted;
- * - otherwise the next block is read, when a buffer and a reading handle are free; blocks are
- *   read in order, several at once on as many handles.
+ * - otherwise, for a thread that may read, the next block is read when a buffer and a reading
+ *   handle are free: blocks are read in order, several at once on as many handles, and reading
+ *   first keeps the blocks coming while the other threads predict;
+ * - otherwise the next part of the oldest block read is predicted.
  *
  * abort() ends the pass for every thread at once: next() returns a Stop task from then on.
  */
@@ -74,6 +75,8 @@ class BlockQueue
           mWriting = true;
           return make( Task::Write, mWritten );
         }
+        if ( mayRead && canRead() )
+          return read();
         if ( mPredictBlock < mNextRead && mState[bufferOf( mPredictBlock )] == Read )
         {
           task = make( Task::Predict, mPredictBlock );
@@ -83,14 +86,6 @@ class BlockQueue
             ++mPredictBlock;
             mPredictPart = 0;
           }
-          return task;
-        }
-        if ( mayRead && mNextRead < mBlocks && mNextRead < mWritten + buffers() && !mFreeHandles.empty() )
-        {
-          task = make( Task::Read, mNextRead++ );
-          task.handle = mFreeHandles.back();
-          mFreeHandles.pop_back();
-          mState[static_cast<size_t>( task.buffer )] = Reading;
           return task;
         }
         mChanged.wait( lock );
@@ -152,6 +147,19 @@ class BlockQueue
       Read,
       Predicted,
     };
+
+    //! True when the next block may be read: a buffer and a handle are free.
+    bool canRead() const { return mNextRead < mBlocks && mNextRead < mWritten + buffers() && !mFreeHandles.empty(); }
+
+    //! Hands out the reading of the next block.
+    Task read()
+    {
+      Task task = make( Task::Read, mNextRead++ );
+      task.handle = mFreeHandles.back();
+      mFreeHandles.pop_back();
+      mState[static_cast<size_t>( task.buffer )] = Reading;
+      return task;
+    }
 
     size_t bufferOf( int block ) const { return static_cast<size_t>( block ) % mState.size(); }
 
