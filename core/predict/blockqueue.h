@@ -11,11 +11,11 @@
  * thread may take any task, so that a few threads (one per core) keep reading, predicting and
  * writing at once and no block waits for the slowest thread of the one before it:
  *
- * - the next block in row order is written as soon as all its parts are predicted, by one
- *   thread at a time (a written block frees its buffer);
- * - otherwise, for a thread that may read, the next block is read when a buffer and a reading
- *   handle are free: blocks are read in order, several at once on as many handles, and reading
- *   first keeps the blocks coming while the other threads predict;
+ * - the next block in row order is written as soon as all its parts are predicted, by a
+ *   thread that may write, one at a time (a written block frees its buffer);
+ * - otherwise, for a thread that may read (one with a reading handle of its own), the next
+ *   block is read when a buffer is free: blocks are read in order, several at once by as many
+ *   threads, and reading first keeps the blocks coming while the other threads predict;
  * - otherwise the next part of the oldest block read is predicted.
  *
  * abort() ends the pass for every thread at once: next() returns a Stop task from then on.
@@ -29,7 +29,7 @@ class BlockQueue
         enum Kind
         {
           Stop,    //!< the pass is over (done or aborted): the thread leaves
-          Read,    //!< reads block \a block into buffer \a buffer through handle \a handle
+          Read,    //!< reads block \a block into buffer \a buffer
           Predict, //!< predicts part \a part of block \a block in buffer \a buffer
           Write,   //!< writes block \a block from buffer \a buffer
         };
@@ -37,32 +37,29 @@ class BlockQueue
         int block = 0;
         int buffer = 0;
         int part = 0;
-        int handle = 0;
     };
 
     /**
      * Makes the pass over \a blocks blocks in \a buffers buffers, each block of \a parts parts
-     * but the last of \a lastParts, read through \a handles handles.
+     * but the last of \a lastParts.
      */
-    BlockQueue( int blocks, int buffers, int parts, int lastParts, int handles )
+    BlockQueue( int blocks, int buffers, int parts, int lastParts )
       : mBlocks( blocks )
       , mParts( parts )
       , mLastParts( lastParts )
       , mState( static_cast<size_t>( buffers ), Free )
       , mPartsDone( static_cast<size_t>( buffers ), 0 )
-    {
-      for ( int h = handles - 1; h >= 0; --h )
-        mFreeHandles.push_back( h );
-    }
+    {}
 
     //! Returns the number of buffers.
     int buffers() const { return static_cast<int>( mState.size() ); }
 
     /**
-     * Waits for a task and returns it, a Read task only when \a mayRead; a Stop task once every
-     * block is written or the pass is aborted.
+     * Waits for a task and returns it; a Read task only when \a mayRead, a Write task only when
+     * \a mayWrite (reads and writes stay on a few threads, whose memory pools GDAL's buffers go
+     * to); a Stop task once every block is written or the pass is aborted.
      */
-    Task next( bool mayRead )
+    Task next( bool mayRead, bool mayWrite )
     {
       std::unique_lock<std::mutex> lock( mMutex );
       for ( ;; )
@@ -70,7 +67,7 @@ class BlockQueue
         if ( mAborted || mWritten == mBlocks )
           return Task();
         Task task;
-        if ( !mWriting && mState[bufferOf( mWritten )] == Predicted )
+        if ( mayWrite && !mWriting && mState[bufferOf( mWritten )] == Predicted )
         {
           mWriting = true;
           return make( Task::Write, mWritten );
@@ -103,7 +100,6 @@ class BlockQueue
         {
           case Task::Read:
             mState[buffer] = Read;
-            mFreeHandles.push_back( task.handle );
             break;
           case Task::Predict:
             // Only the last part of a block makes new work: its write.
@@ -148,15 +144,13 @@ class BlockQueue
       Predicted,
     };
 
-    //! True when the next block may be read: a buffer and a handle are free.
-    bool canRead() const { return mNextRead < mBlocks && mNextRead < mWritten + buffers() && !mFreeHandles.empty(); }
+    //! True when the next block may be read: its buffer is free.
+    bool canRead() const { return mNextRead < mBlocks && mNextRead < mWritten + buffers(); }
 
     //! Hands out the reading of the next block.
     Task read()
     {
-      Task task = make( Task::Read, mNextRead++ );
-      task.handle = mFreeHandles.back();
-      mFreeHandles.pop_back();
+      const Task task = make( Task::Read, mNextRead++ );
       mState[static_cast<size_t>( task.buffer )] = Reading;
       return task;
     }
@@ -179,7 +173,6 @@ class BlockQueue
     const int mLastParts;
     std::vector<State> mState;   //!< per buffer
     std::vector<int> mPartsDone; //!< per buffer: the parts of its block predicted so far
-    std::vector<int> mFreeHandles;
     int mNextRead = 0;
     int mPredictBlock = 0;
     int mPredictPart = 0;

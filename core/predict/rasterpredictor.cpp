@@ -126,7 +126,7 @@ namespace
           mBlocks.push_back( std::move( block ) );
         }
         const int lastRows = mHeight - ( mBlockCount - 1 ) * mBlockRows;
-        mQueue = std::make_unique<BlockQueue>( mBlockCount, ringSize(), partsOf( mBlockRows ), partsOf( lastRows ), static_cast<int>( mReaders.size() ) );
+        mQueue = std::make_unique<BlockQueue>( mBlockCount, ringSize(), partsOf( mBlockRows ), partsOf( lastRows ) );
 
         ThreadGroup threads;
         // However run() is left, the queue wakes every thread first, so that the group can join them.
@@ -141,9 +141,16 @@ namespace
         const long long parts = static_cast<long long>( mBlockCount - 1 ) * partsOf( mBlockRows ) + partsOf( lastRows );
         const int workers =
           static_cast<int>( std::max<long long>( 1, std::min<long long>( std::min( usableCores(), std::max( 1, cv::getNumThreads() ) ), parts ) ) );
+        // With threads to spare, the calling thread writes and the next ones read, so that a
+        // write never waits for a read of the same thread.
+        const int firstReader = workers > 1 ? 1 : 0;
+        const int readers = std::min( static_cast<int>( mReaders.size() ), workers - firstReader );
         for ( int w = 1; w < workers; ++w )
-          threads.start( [this, w] { work( w ); }, [this] { mQueue->abort(); } );
-        work( 0 );
+        {
+          GDALDataset *reader = w >= firstReader && w < firstReader + readers ? mReaders[static_cast<size_t>( w - firstReader )] : nullptr;
+          threads.start( [this, w, reader] { work( w, reader ); }, [this] { mQueue->abort(); } );
+        }
+        work( 0, firstReader == 0 ? mReaders.front() : nullptr );
         threads.join();
         reportRows();
 
@@ -200,28 +207,30 @@ namespace
 
       /**
        * Takes tasks from the queue until the pass is over, as thread \a worker (0: the calling
-       * thread, which also reports the progress, as the feedback wants it on that thread). Only
-       * as many threads as there are handles read: GDAL's reads leave buffers in the memory pool
-       * of the thread that made them, which would otherwise grow on every core.
+       * thread, the one that writes and reports the progress, as the feedback wants it on that
+       * thread), reading through \a reader, a handle of its own, unless that is null. Reads and
+       * writes stay on these few threads: GDAL's buffers go to the memory pool of the thread
+       * that made them, which would otherwise grow on every core.
        */
-      void work( int worker )
+      void work( int worker, GDALDataset *reader )
       {
         const bool caller = worker == 0;
-        const bool mayRead = worker < static_cast<int>( mReaders.size() );
-        auto scratch = std::make_unique<Scratch>();
+        const bool mayRead = reader != nullptr;
+        // On the stack: a thread that only predicts allocates nothing (no memory pool of its own).
+        Scratch scratch;
         const MapRule rule( mLegend, mModel.treeCount() );
-        scratch->classVotes.resize( CHUNK * ( mProbability && !mProbability->legend().isPresenceAbsence() ? static_cast<size_t>( mModel.classCount() ) : 0 ) );
-        rule.ask( scratch->outputs, scratch->results, scratch->votes );
+        scratch.classVotes.resize( CHUNK * ( mProbability && !mProbability->legend().isPresenceAbsence() ? static_cast<size_t>( mModel.classCount() ) : 0 ) );
+        rule.ask( scratch.outputs, scratch.results, scratch.votes );
         if ( mProbability )
         {
-          scratch->outputs.values = scratch->results;
-          mProbability->ask( scratch->outputs, scratch->votes, scratch->classVotes.data() );
+          scratch.outputs.values = scratch.results;
+          mProbability->ask( scratch.outputs, scratch.votes, scratch.classVotes.data() );
         }
         GDALRasterBand *band = mOutput->GetRasterBand( 1 );
         int reported = -1;
         for ( ;; )
         {
-          const BlockQueue::Task task = mQueue->next( mayRead );
+          const BlockQueue::Task task = mQueue->next( mayRead, caller );
           if ( task.kind == BlockQueue::Task::Stop )
             break;
           // Blocks read or predicted ahead are not written once the run is cancelled.
@@ -234,9 +243,9 @@ namespace
           RowBlock &block = *mBlocks[static_cast<size_t>( task.buffer )];
           bool done = true;
           if ( task.kind == BlockQueue::Task::Read )
-            done = readBlock( task, block );
+            done = readBlock( task.block, reader, block );
           else if ( task.kind == BlockQueue::Task::Predict )
-            done = predictPart( block, task.part, rule, *scratch );
+            done = predictPart( block, task.part, rule, scratch );
           else
             done = writeBlocks( band, block );
           if ( !done )
@@ -250,13 +259,12 @@ namespace
         }
       }
 
-      //! Reads \a task's block into \a block through its handle; false when that fails.
-      bool readBlock( const BlockQueue::Task &task, RowBlock &block )
+      //! Reads block \a index into \a block through \a dataset; false when that fails.
+      bool readBlock( int index, GDALDataset *dataset, RowBlock &block )
       {
-        GDALDataset *dataset = mReaders[static_cast<size_t>( task.handle )];
         const int valueSize = mByteInput ? 1 : static_cast<int>( sizeof( float ) );
         const int pixelSpace = mBands * valueSize;
-        const int row = task.block * mBlockRows;
+        const int row = index * mBlockRows;
         block.firstRow = row;
         block.rows = std::min( mBlockRows, mHeight - row );
         CPLErrorReset();

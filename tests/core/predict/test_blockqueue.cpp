@@ -1,8 +1,8 @@
 // Tests of the queue that hands out the reading, predicting and writing of blocks to whichever
 // thread asks: with several threads at once every block is read, each of its parts predicted and
-// the block written exactly once, in that order, writes in row order, a buffer used again only
-// once its block is written, reads only by the threads that may read and never more at once than
-// there are handles; abort() ends the pass for every thread.
+// the block written exactly once, in that order, writes in row order and one at a time, a buffer
+// used again only once its block is written, reads only by the threads that may read and writes
+// only by those that may write; abort() ends the pass for every thread.
 
 #include <atomic>
 #include <mutex>
@@ -20,19 +20,17 @@ namespace
   class PassLog
   {
     public:
-      PassLog( int blocks, int buffers, int parts, int lastParts, int handles )
+      PassLog( int blocks, int buffers, int parts, int lastParts )
         : mBuffers( buffers )
         , mParts( parts )
         , mLastParts( lastParts )
-        , mHandles( handles )
         , mRead( static_cast<size_t>( blocks ), 0 )
         , mPredicted( static_cast<size_t>( blocks ), 0 )
         , mHolder( static_cast<size_t>( buffers ), -1 )
-        , mHandleBusy( static_cast<size_t>( handles ), false )
       {}
 
       //! Records the start of \a task; returns what is wrong with it, empty when nothing.
-      QString start( const Task &task, bool mayRead )
+      QString start( const Task &task, bool mayRead, bool mayWrite )
       {
         const std::lock_guard<std::mutex> lock( mMutex );
         const size_t block = static_cast<size_t>( task.block );
@@ -46,9 +44,6 @@ namespace
               return QStringLiteral( "a read by a thread that may not read" );
             if ( mRead[block] != 0 || mHolder[buffer] != -1 )
               return QStringLiteral( "block %1 read twice or into a buffer in use" ).arg( task.block );
-            if ( task.handle < 0 || task.handle >= mHandles || mHandleBusy[static_cast<size_t>( task.handle )] )
-              return QStringLiteral( "handle %1 given twice at once" ).arg( task.handle );
-            mHandleBusy[static_cast<size_t>( task.handle )] = true;
             mHolder[buffer] = task.block;
             break;
           case Task::Predict:
@@ -58,6 +53,8 @@ namespace
               return QStringLiteral( "part %1 of block %2" ).arg( task.part ).arg( task.block );
             break;
           case Task::Write:
+            if ( !mayWrite )
+              return QStringLiteral( "a write by a thread that may not write" );
             if ( mWriting )
               return QStringLiteral( "two writes at once" );
             if ( task.block != mWritten || mPredicted[block] != partsOf( task.block ) )
@@ -76,10 +73,7 @@ namespace
         const std::lock_guard<std::mutex> lock( mMutex );
         const size_t block = static_cast<size_t>( task.block );
         if ( task.kind == Task::Read )
-        {
           mRead[block] = 1;
-          mHandleBusy[static_cast<size_t>( task.handle )] = false;
-        }
         else if ( task.kind == Task::Predict )
           ++mPredicted[block];
         else if ( task.kind == Task::Write )
@@ -107,11 +101,9 @@ namespace
       int mBuffers;
       int mParts;
       int mLastParts;
-      int mHandles;
       std::vector<int> mRead;
       std::vector<int> mPredicted;
       std::vector<int> mHolder; //!< per buffer: the block in it, -1 when free
-      std::vector<bool> mHandleBusy;
       int mWritten = 0;
       bool mWriting = false;
   };
@@ -133,15 +125,16 @@ void TestBlockQueue::everyTaskOnceInItsOrder_data()
   QTest::addColumn<int>( "buffers" );
   QTest::addColumn<int>( "parts" );
   QTest::addColumn<int>( "lastParts" );
-  QTest::addColumn<int>( "handles" );
   QTest::addColumn<int>( "threads" );
   QTest::addColumn<int>( "readers" );
+  QTest::addColumn<int>( "writers" );
   QTest::newRow( "one thread does everything" ) << 40 << 4 << 3 << 1 << 1 << 1 << 1;
-  QTest::newRow( "two threads, two handles" ) << 200 << 5 << 8 << 3 << 2 << 2 << 2;
-  QTest::newRow( "many threads, four of them read" ) << 300 << 7 << 32 << 5 << 4 << 12 << 4;
-  QTest::newRow( "fewer blocks than buffers" ) << 2 << 7 << 4 << 4 << 4 << 6 << 4;
-  QTest::newRow( "one block of one part" ) << 1 << 4 << 1 << 1 << 3 << 8 << 3;
-  QTest::newRow( "one buffer" ) << 50 << 1 << 2 << 2 << 1 << 3 << 1;
+  QTest::newRow( "two threads, both read, one writes" ) << 200 << 5 << 8 << 3 << 2 << 2 << 1;
+  QTest::newRow( "many threads, four of them read, one writes" ) << 300 << 7 << 32 << 5 << 12 << 4 << 1;
+  QTest::newRow( "many threads, every one writes" ) << 300 << 7 << 32 << 5 << 12 << 4 << 12;
+  QTest::newRow( "fewer blocks than buffers" ) << 2 << 7 << 4 << 4 << 6 << 4 << 1;
+  QTest::newRow( "one block of one part" ) << 1 << 4 << 1 << 1 << 8 << 3 << 1;
+  QTest::newRow( "one buffer" ) << 50 << 1 << 2 << 2 << 3 << 1 << 1;
 }
 
 void TestBlockQueue::everyTaskOnceInItsOrder()
@@ -150,12 +143,12 @@ void TestBlockQueue::everyTaskOnceInItsOrder()
   QFETCH( int, buffers );
   QFETCH( int, parts );
   QFETCH( int, lastParts );
-  QFETCH( int, handles );
   QFETCH( int, threads );
   QFETCH( int, readers );
-  BlockQueue queue( blocks, buffers, parts, lastParts, handles );
+  QFETCH( int, writers );
+  BlockQueue queue( blocks, buffers, parts, lastParts );
   QCOMPARE( queue.buffers(), buffers );
-  PassLog log( blocks, buffers, parts, lastParts, handles );
+  PassLog log( blocks, buffers, parts, lastParts );
   std::mutex errorMutex;
   QString error;
   std::vector<std::thread> pool;
@@ -163,12 +156,13 @@ void TestBlockQueue::everyTaskOnceInItsOrder()
   {
     pool.emplace_back( [&, t] {
       const bool mayRead = t < readers;
+      const bool mayWrite = t < writers;
       for ( ;; )
       {
-        const Task task = queue.next( mayRead );
+        const Task task = queue.next( mayRead, mayWrite );
         if ( task.kind == Task::Stop )
           return;
-        const QString wrong = log.start( task, mayRead );
+        const QString wrong = log.start( task, mayRead, mayWrite );
         if ( !wrong.isEmpty() )
         {
           const std::lock_guard<std::mutex> lock( errorMutex );
@@ -191,15 +185,15 @@ void TestBlockQueue::everyTaskOnceInItsOrder()
   QCOMPARE( log.written(), blocks );
   QCOMPARE( log.partsPredicted(), ( blocks - 1 ) * parts + lastParts );
   // Once the pass is over, every call says so.
-  QCOMPARE( queue.next( true ).kind, Task::Stop );
+  QCOMPARE( queue.next( true, true ).kind, Task::Stop );
 }
 
 void TestBlockQueue::abortEndsEveryThread()
 {
   // Three threads wait for a block that is never read (the one that may read stops early); an
   // abort wakes them all.
-  BlockQueue queue( 10, 3, 2, 2, 1 );
-  const Task first = queue.next( true );
+  BlockQueue queue( 10, 3, 2, 2 );
+  const Task first = queue.next( true, true );
   QCOMPARE( first.kind, Task::Read );
   QCOMPARE( first.block, 0 );
   std::atomic<int> stopped { 0 };
@@ -207,7 +201,7 @@ void TestBlockQueue::abortEndsEveryThread()
   for ( int t = 0; t < 3; ++t )
   {
     pool.emplace_back( [&] {
-      if ( queue.next( false ).kind == Task::Stop )
+      if ( queue.next( false, true ).kind == Task::Stop )
         ++stopped;
     } );
   }
@@ -217,7 +211,7 @@ void TestBlockQueue::abortEndsEveryThread()
   QCOMPARE( stopped.load(), 3 );
   // A task finished after the abort changes nothing: the pass stays over.
   queue.finish( first );
-  QCOMPARE( queue.next( true ).kind, Task::Stop );
+  QCOMPARE( queue.next( true, true ).kind, Task::Stop );
 }
 
 ARBOLUX_TEST_MAIN( TestBlockQueue )
