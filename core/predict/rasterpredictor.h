@@ -14,10 +14,10 @@ class RunFeedback;
 
 /**
  * Predicts every pixel of a raster into a one-band 8-bit raster, block by block: one thread per
- * core (the calling thread among them) takes whatever comes next of reading a block of rows
- * ahead (through one of a few handles of its own on the input's file, uncompressed GeoTIFFs past
- * GDAL's block cache), predicting a part of a block read, or writing the next block predicted,
- * in row order (see BlockQueue). Reading, predicting and writing overlap on any number of cores,
+ * core (the calling thread among them) takes whatever comes next of writing the next block
+ * predicted, in row order (the calling thread), reading a block of rows ahead (a few threads,
+ * each through a handle of its own on the input's file, uncompressed GeoTIFFs past GDAL's block
+ * cache) or predicting a part of a block read (every thread; see BlockQueue). Reading, predicting and writing overlap on any number of cores,
  * and no block waits for the slowest thread of the one before it; the few blocks in flight bound
  * the memory, whatever the raster's height. Each output byte is the map value of its pixel (MapRule,
  * see predictionbyte.h): for presence and absence, of a forest 1 where at least half of its trees
@@ -69,7 +69,8 @@ class RasterPredictor
     long long noDataPixels() const { return mNoDataPixels; }
 
     /**
-     * Reads through \a readers handles of their own on the input's file, as many blocks at once;
+     * Reads through \a readers handles of their own on the input's file, each used by one thread,
+     * as many blocks at once (fewer when there are fewer threads besides the one that writes);
      * by default (0) one per core, at most 4. An input that cannot be opened again (in memory, or
      * open for update) is read through itself, one block at a time.
      */
