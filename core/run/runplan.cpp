@@ -242,10 +242,18 @@ void RunPlan::nameProducts( const RunRequest &request, const QString &model )
   const QString report = companionPath( request.outputPath, QStringLiteral( "_report.json" ) );
   // The report tells how the model beside the map trained: a run that applies a saved model
   // trains nothing, and the report an earlier run left there does not tell of the new map.
+  const QString confusion = companionPath( request.outputPath, QStringLiteral( "_confusion.csv" ) );
+  const QString accuracy = companionPath( request.outputPath, QStringLiteral( "_accuracy.csv" ) );
   if ( !model.isEmpty() )
-    mStale << report;
+  {
+    mStale << report << confusion << accuracy;
+  }
   else
+  {
     mReport = { report, { report } };
+    mConfusionTable = { confusion, { confusion } };
+    mAccuracyTable = { accuracy, { accuracy } };
+  }
   if ( request.probability )
   {
     const QString probability = companionPath( request.outputPath, QStringLiteral( "_probability.tif" ) );
@@ -365,7 +373,8 @@ void RunPlan::planStages( const RunRequest &request )
 QStringList RunPlan::files() const
 {
   QStringList all;
-  for ( const Product *product : { &mOutput, &mTree, &mForest, &mPoints, &mSmoothed, &mReport, &mProbability, &mStyle, &mSmoothedStyle } )
+  for ( const Product *product :
+        { &mOutput, &mTree, &mForest, &mPoints, &mSmoothed, &mReport, &mConfusionTable, &mAccuracyTable, &mProbability, &mStyle, &mSmoothedStyle } )
     all << product->files;
   return all;
 }

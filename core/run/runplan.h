@@ -71,6 +71,12 @@ class RunPlan
     //! Returns the accuracy report "_report.json", which every run writes.
     Product report() const { return mReport; }
 
+    //! Returns the confusion matrix table "_confusion.csv", written with the report; an empty path when the run writes no report.
+    Product confusionTable() const { return mConfusionTable; }
+
+    //! Returns the per-class accuracy table "_accuracy.csv", written with the report; an empty path when the run writes no report.
+    Product accuracyTable() const { return mAccuracyTable; }
+
     //! Returns the presence probability "_probability.tif"; an empty path when it is not asked for.
     Product probability() const { return mProbability; }
 
@@ -150,6 +156,8 @@ class RunPlan
     Product mProbability;
     Product mStyle;
     Product mSmoothedStyle;
+    Product mConfusionTable;
+    Product mAccuracyTable;
     QStringList mStale;
     QStringList mProtected;
     QString mLockPath;

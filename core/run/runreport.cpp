@@ -7,6 +7,7 @@
 #include <gdal_priv.h>
 
 #include "accuracyassessment.h"
+#include "accuracycsv.h"
 #include "classificationrun.h"
 #include "enginetext.h"
 #include "outputtransaction.h"
@@ -69,6 +70,18 @@ namespace
     }
     return names;
   }
+
+  //! Stages the table \a lines at \a path; a table that cannot be written is a warning and the run goes on.
+  void writeReportTable( RunContext &run, const QString &path, const QStringList &lines )
+  {
+    QString error;
+    const QString temp = run.transaction.stage( path, &error );
+    if ( !temp.isEmpty() && AccuracyCsv::write( temp, lines, &error ) )
+      return;
+    run.transaction.discard( path );
+    run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
+                              EngineText::tr( "The accuracy table could not be saved to %1; the classification goes on.\nError: %2" ).arg( path, error ) );
+  }
 } // namespace
 
 void startRunReport( RunContext &run, const QString &inputPath )
@@ -104,9 +117,14 @@ void writeRunReport( RunContext &run )
   if ( !temp.isEmpty() && run.outcome.report.writeJson( temp, &error ) )
   {
     run.outcome.reportPath = path;
-    return;
   }
-  run.transaction.discard( path );
-  run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
-                            EngineText::tr( "The accuracy report could not be saved to %1; the classification goes on.\nError: %2" ).arg( path, error ) );
+  else
+  {
+    run.transaction.discard( path );
+    run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
+                              EngineText::tr( "The accuracy report could not be saved to %1; the classification goes on.\nError: %2" ).arg( path, error ) );
+  }
+  const AccuracyReport &report = run.outcome.report;
+  writeReportTable( run, run.plan.confusionTable().path, AccuracyCsv::confusionLines( report ) );
+  writeReportTable( run, run.plan.accuracyTable().path, AccuracyCsv::accuracyLines( report ) );
 }
