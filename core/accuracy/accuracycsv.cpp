@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "accuracyreport.h"
+#include "areaadjustedaccuracy.h"
 #include "enginetext.h"
 
 namespace
@@ -20,11 +21,16 @@ namespace
     return QLatin1Char( '"' ) + quoted + QLatin1Char( '"' );
   }
 
-  QString row( const QStringList &fields )
+  //! The accuracy table's columns; a shorter row is padded with empty fields.
+  constexpr int ACCURACY_COLUMNS = 17;
+
+  QString row( const QStringList &fields, int columns = 0 )
   {
     QStringList quoted;
     for ( const QString &f : fields )
       quoted << field( f );
+    while ( quoted.size() < columns )
+      quoted << QString();
     return quoted.join( QLatin1Char( ',' ) );
   }
 
@@ -53,6 +59,28 @@ namespace
     if ( report.hasTrainingFit )
       made << Assessment { QStringLiteral( "training_fit" ), EngineText::tr( "the model on its own training samples" ), &report.trainingFit };
     return made;
+  }
+
+  //! The rows of the validation's area-adjusted estimate, "validation_area_adjusted"; none when not made.
+  QStringList areaAdjustedLines( const AccuracyReport &report )
+  {
+    const AreaAdjustedAccuracy a = report.areaAdjusted();
+    if ( !a.valid )
+      return {};
+    const QString key = QStringLiteral( "validation_area_adjusted" );
+    QStringList lines;
+    for ( const AreaAdjustedAccuracy::ClassEstimate &c : a.classes )
+    {
+      lines << row( { key, report.classLabel( c.code ), QString::number( c.code ), QString::number( report.validation.referenceCount( c.code ) ),
+                      figure( c.producersAccuracy ), figure( c.usersAccuracy ), QString(), QString(), QString(), figure( c.producersAccuracyCi ),
+                      figure( c.usersAccuracyCi ), QString(), QString::number( c.mapPixels ), figure( c.areaHectares ), figure( c.areaHectaresCi ),
+                      figure( 100 * c.areaProportion ), figure( 100 * c.areaProportionCi ) } );
+    }
+    const double hectares = static_cast<double>( a.mapPixels ) * a.pixelHectares;
+    lines << row( { key, QStringLiteral( "all" ), QString(), QString::number( report.validation.total() ), QString(), QString(), QString(),
+                    figure( a.overallAccuracy ), QString(), QString(), QString(), figure( a.overallAccuracyCi ), QString::number( a.mapPixels ),
+                    figure( hectares ), QString(), QStringLiteral( "100" ), QString() } );
+    return lines;
   }
 } // namespace
 
@@ -86,7 +114,9 @@ QStringList AccuracyCsv::accuracyLines( const AccuracyReport &report )
   QStringList lines;
   lines << row( { QStringLiteral( "estimate" ), QStringLiteral( "class" ), QStringLiteral( "code" ), QStringLiteral( "samples" ),
                   QStringLiteral( "producers_accuracy" ), QStringLiteral( "users_accuracy" ), QStringLiteral( "f1" ), QStringLiteral( "overall_accuracy" ),
-                  QStringLiteral( "kappa" ) } );
+                  QStringLiteral( "kappa" ), QStringLiteral( "producers_accuracy_ci95" ), QStringLiteral( "users_accuracy_ci95" ),
+                  QStringLiteral( "overall_accuracy_ci95" ), QStringLiteral( "map_pixels" ), QStringLiteral( "area_ha" ), QStringLiteral( "area_ha_ci95" ),
+                  QStringLiteral( "area_percent" ), QStringLiteral( "area_percent_ci95" ) } );
   for ( const Assessment &a : assessments( report ) )
   {
     const ConfusionMatrix &m = *a.matrix;
@@ -94,12 +124,15 @@ QStringList AccuracyCsv::accuracyLines( const AccuracyReport &report )
     {
       const int code = entry.code;
       lines << row( { a.key, report.classLabel( code ), QString::number( code ), QString::number( m.referenceCount( code ) ), figure( m.recall( code ) ),
-                      figure( m.precision( code ) ), figure( m.f1( code ) ), QString(), QString() } );
+                      figure( m.precision( code ) ), figure( m.f1( code ) ), QString(), QString() },
+                    ACCURACY_COLUMNS );
     }
     // The row of all classes: its F1 is the macro-F1.
     lines << row( { a.key, QStringLiteral( "all" ), QString(), QString::number( m.total() ), QString(), QString(), figure( m.macroF1() ),
-                    figure( m.overallAccuracy() ), figure( m.kappa() ) } );
+                    figure( m.overallAccuracy() ), figure( m.kappa() ) },
+                  ACCURACY_COLUMNS );
   }
+  lines << areaAdjustedLines( report );
   return lines;
 }
 

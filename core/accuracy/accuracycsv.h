@@ -15,7 +15,9 @@ struct AccuracyReport;
  *   first row and first column. The matrix is the one to publish: the validation layers', else
  *   the cross-validation's, else the training fit's.
  * - "_accuracy.csv": one row per assessment and class (and one for all classes), with the
- *   samples, producer's and user's accuracy, F1, overall accuracy and kappa.
+ *   samples, producer's and user's accuracy, F1, overall accuracy and kappa; the validation's
+ *   area-adjusted estimate ("validation_area_adjusted") adds the 95 % intervals, the map's
+ *   pixels and each class's area in hectares and percent.
  *
  * An undefined figure is an empty field.
  */

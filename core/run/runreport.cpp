@@ -5,6 +5,7 @@
 #include <QVariantMap>
 
 #include <gdal_priv.h>
+#include <ogr_spatialref.h>
 
 #include "accuracyassessment.h"
 #include "accuracycsv.h"
@@ -71,6 +72,17 @@ namespace
     return names;
   }
 
+  //! A pixel's area in hectares on the grid of \a ds; NaN when its coordinates are not in a linear unit.
+  double pixelHectares( GDALDataset &ds )
+  {
+    double gt[6];
+    const OGRSpatialReference *srs = ds.GetSpatialRef();
+    if ( ds.GetGeoTransform( gt ) != CE_None || !srs || !srs->IsProjected() )
+      return std::numeric_limits<double>::quiet_NaN();
+    const double metres = srs->GetLinearUnits();
+    return std::abs( gt[1] * gt[5] - gt[2] * gt[4] ) * metres * metres / 10000.0;
+  }
+
   //! Stages the table \a lines at \a path; a table that cannot be written is a warning and the run goes on.
   void writeReportTable( RunContext &run, const QString &path, const QStringList &lines )
   {
@@ -107,6 +119,43 @@ void pushReportWarnings( RunContext &run, const AccuracyAssessment &assessment )
   const QStringList urgent = assessment.urgentNotices();
   for ( ; run.noticesShown < urgent.size(); ++run.noticesShown )
     run.feedback.pushWarning( QStringLiteral( "Arbolux" ), urgent.at( run.noticesShown ) );
+}
+
+void countRunMap( RunContext &run )
+{
+  AccuracyReport &report = run.outcome.report;
+  if ( !report.validated || run.outputTemp.isEmpty() )
+    return;
+  // Read row by row rather than through GDAL's histogram, which would leave a side file beside the map.
+  const GDALDatasetUniquePtr ds( GDALDataset::Open( run.outputTemp.toUtf8().constData(), GDAL_OF_RASTER | GDAL_OF_READONLY ) );
+  std::vector<long long> counts( 256, 0 );
+  bool read = ds && ds->GetRasterCount() >= 1;
+  if ( read )
+  {
+    GDALRasterBand *band = ds->GetRasterBand( 1 );
+    const int width = band->GetXSize();
+    std::vector<GByte> line( static_cast<size_t>( width ) );
+    for ( int y = 0; read && y < band->GetYSize(); ++y )
+    {
+      read = band->RasterIO( GF_Read, 0, y, width, 1, line.data(), width, 1, GDT_Byte, 0, 0 ) == CE_None;
+      for ( const GByte value : line )
+        ++counts[value];
+    }
+  }
+  if ( !read )
+  {
+    report.notices << EngineText::tr( "The area-adjusted accuracy was not estimated: the map could not be read back." );
+    return;
+  }
+  for ( int code = 0; code < 256; ++code )
+  {
+    if ( counts[static_cast<size_t>( code )] > 0 && report.legend.indexOf( code ) >= 0 )
+      report.mapPixels[code] = counts[static_cast<size_t>( code )];
+  }
+  report.pixelHectares = pixelHectares( *ds );
+  const AreaAdjustedAccuracy adjusted = report.areaAdjusted();
+  if ( !adjusted.valid )
+    report.notices << EngineText::tr( "The area-adjusted accuracy was not estimated: %1." ).arg( adjusted.reason );
 }
 
 void writeRunReport( RunContext &run )

@@ -818,7 +818,25 @@ class Report(RasterChecks, unittest.TestCase):
             self.assertEqual(report["cross_validation"]["grouping"]["absence"]["by"], "features")
             # The tables hold the validation matrix, the one to publish, and every estimate's figures.
             accuracy = check_tables(self, os.path.join(box.out, "v"), report, "validation", ["absence", "presence"])
-            self.assertEqual(sorted({r["estimate"] for r in accuracy}), ["cross_validation", "training_fit", "validation"])
+            self.assertEqual(sorted({r["estimate"] for r in accuracy}), ["cross_validation", "training_fit", "validation", "validation_area_adjusted"])
+            # The area-adjusted estimate is stratified by the map's own pixel counts per class.
+            adjusted = scores["area_adjusted"]
+            codes, counts = np.unique(values, return_counts=True)
+            mapped = dict(zip(codes.tolist(), counts.tolist()))
+            self.assertEqual([c["map_pixels"] for c in adjusted["per_class"]], [mapped.get(0, 0), mapped.get(1, 0)])
+            self.assertEqual(adjusted["map_pixels"], mapped.get(0, 0) + mapped.get(1, 0))
+            gt = gdal.Open(output).GetGeoTransform()
+            self.assertAlmostEqual(adjusted["pixel_area_ha"], abs(gt[1] * gt[5]) / 10000, places=9)
+            self.assertAlmostEqual(sum(map(sum, adjusted["error_matrix_area_proportions"])), 1, places=12)
+            self.assertAlmostEqual(sum(c["area_percent"] for c in adjusted["per_class"]), 100, places=9)
+            area_rows = {r["class"]: r for r in accuracy if r["estimate"] == "validation_area_adjusted"}
+            self.assertAlmostEqual(float(area_rows["all"]["overall_accuracy"]), adjusted["overall_accuracy"], places=8)
+            for c in adjusted["per_class"]:
+                row = area_rows["presence" if c["code"] == 1 else "absence"]
+                self.assertEqual(int(row["map_pixels"]), c["map_pixels"])
+                for key in ("area_ha", "area_ha_ci95", "area_percent", "users_accuracy", "producers_accuracy_ci95"):
+                    self.assertAlmostEqual(float(row[key]), c[key], delta=1e-6 * max(1, abs(c[key])))
+                self.assertAlmostEqual(c["area_ha"], c["area_percent"] / 100 * adjusted["map_pixels"] * adjusted["pixel_area_ha"], places=6)
             shared = validation["also_in_training"]
             self.assertIn("Validation layers, 106 presence and 150 absence samples (%d of them also training pixels):" % shared, proc.stdout)
             self.assertIn("Arbolux: %d of the 256 validation samples lie on pixels that are also training samples" % shared, proc.stderr)
