@@ -196,7 +196,8 @@ namespace testutils
    */
   inline QStringList reportFiles( const QString &base )
   {
-    return { base + QStringLiteral( "_report.json" ), base + QStringLiteral( "_confusion.csv" ), base + QStringLiteral( "_accuracy.csv" ) };
+    return { base + QStringLiteral( "_report.json" ), base + QStringLiteral( "_confusion.csv" ), base + QStringLiteral( "_accuracy.csv" ),
+             base + QStringLiteral( "_report.html" ) };
   }
 
   //! Returns reportFiles() added to \a names, sorted as a folder's listing is.

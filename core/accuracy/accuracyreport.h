@@ -31,6 +31,9 @@
  */
 struct AccuracyReport
 {
+    //! An estimate's overall accuracy this far below the training fit is warned about as over-fitting.
+    static constexpr double OVERFIT_GAP = 0.1;
+
     //! The samples one layer gave.
     struct Source
     {

@@ -244,15 +244,17 @@ void RunPlan::nameProducts( const RunRequest &request, const QString &model )
   // trains nothing, and the report an earlier run left there does not tell of the new map.
   const QString confusion = companionPath( request.outputPath, QStringLiteral( "_confusion.csv" ) );
   const QString accuracy = companionPath( request.outputPath, QStringLiteral( "_accuracy.csv" ) );
+  const QString page = companionPath( request.outputPath, QStringLiteral( "_report.html" ) );
   if ( !model.isEmpty() )
   {
-    mStale << report << confusion << accuracy;
+    mStale << report << confusion << accuracy << page;
   }
   else
   {
     mReport = { report, { report } };
     mConfusionTable = { confusion, { confusion } };
     mAccuracyTable = { accuracy, { accuracy } };
+    mReportPage = { page, { page } };
   }
   if ( request.probability )
   {
@@ -373,8 +375,8 @@ void RunPlan::planStages( const RunRequest &request )
 QStringList RunPlan::files() const
 {
   QStringList all;
-  for ( const Product *product :
-        { &mOutput, &mTree, &mForest, &mPoints, &mSmoothed, &mReport, &mConfusionTable, &mAccuracyTable, &mProbability, &mStyle, &mSmoothedStyle } )
+  for ( const Product *product : { &mOutput, &mTree, &mForest, &mPoints, &mSmoothed, &mReport, &mConfusionTable, &mAccuracyTable, &mReportPage, &mProbability,
+                                   &mStyle, &mSmoothedStyle } )
     all << product->files;
   return all;
 }

@@ -77,6 +77,9 @@ class RunPlan
     //! Returns the per-class accuracy table "_accuracy.csv", written with the report; an empty path when the run writes no report.
     Product accuracyTable() const { return mAccuracyTable; }
 
+    //! Returns the accuracy report as a page to look at and print, "_report.html", written with the report; an empty path when the run writes no report.
+    Product reportPage() const { return mReportPage; }
+
     //! Returns the presence probability "_probability.tif"; an empty path when it is not asked for.
     Product probability() const { return mProbability; }
 
@@ -158,6 +161,7 @@ class RunPlan
     Product mSmoothedStyle;
     Product mConfusionTable;
     Product mAccuracyTable;
+    Product mReportPage;
     QStringList mStale;
     QStringList mProtected;
     QString mLockPath;

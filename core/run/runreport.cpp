@@ -1,5 +1,7 @@
 #include "runreport.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -9,6 +11,8 @@
 
 #include "accuracyassessment.h"
 #include "accuracycsv.h"
+#include "mapthumbnail.h"
+#include "reportpage.h"
 #include "classificationrun.h"
 #include "enginetext.h"
 #include "outputtransaction.h"
@@ -94,6 +98,38 @@ namespace
     run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
                               EngineText::tr( "The accuracy table could not be saved to %1; the classification goes on.\nError: %2" ).arg( path, error ) );
   }
+
+  //! The map's classes with the colours its layer shows: a presence and absence map's are white and red.
+  QList<MapClass> pageClasses( const ClassLegend &legend )
+  {
+    if ( !legend.isPresenceAbsence() )
+      return mapClasses( legend );
+    return { MapClass { 0, QStringLiteral( "absence" ), 0xffffff }, MapClass { 1, QStringLiteral( "presence" ), 0xff0000 } };
+  }
+
+  //! Stages "_report.html"; a page that cannot be written is a warning and the run goes on.
+  void writeReportPage( RunContext &run )
+  {
+    ReportPage page;
+    for ( const RasterSource &raster : run.request.rasters )
+      page.rasters << raster.path;
+    page.written = QDateTime::currentDateTimeUtc().toString( QStringLiteral( "yyyy-MM-dd HH:mm 'UTC'" ) );
+    page.classes = pageClasses( run.outcome.report.legend );
+    QString error;
+    if ( !run.outputTemp.isEmpty() )
+      page.mapPng = MapThumbnail::png( run.outputTemp, page.classes, 480, &error );
+    const QString path = run.plan.reportPage().path;
+    const QString temp = run.transaction.stage( path, &error );
+    QFile file( temp );
+    const QByteArray bytes = page.html( run.outcome.report ).toUtf8();
+    if ( !temp.isEmpty() && file.open( QIODevice::WriteOnly | QIODevice::Truncate ) && file.write( bytes ) == bytes.size() && file.flush() )
+      return;
+    if ( error.isEmpty() )
+      error = file.errorString();
+    run.transaction.discard( path );
+    run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
+                              EngineText::tr( "The report page could not be saved to %1; the classification goes on.\nError: %2" ).arg( path, error ) );
+  }
 } // namespace
 
 void startRunReport( RunContext &run, const QString &inputPath )
@@ -176,4 +212,5 @@ void writeRunReport( RunContext &run )
   const AccuracyReport &report = run.outcome.report;
   writeReportTable( run, run.plan.confusionTable().path, AccuracyCsv::confusionLines( report ) );
   writeReportTable( run, run.plan.accuracyTable().path, AccuracyCsv::accuracyLines( report ) );
+  writeReportPage( run );
 }

@@ -63,7 +63,7 @@ def md5(path):
 
 
 # What a run that trains writes beside its report, NAME_report.json.
-REPORT_COMPANIONS = ["_confusion.csv", "_accuracy.csv"]
+REPORT_COMPANIONS = ["_confusion.csv", "_accuracy.csv", "_report.html"]
 
 
 def with_report(names):

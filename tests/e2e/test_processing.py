@@ -632,7 +632,7 @@ def case_class_field_run():
     e2e.check(results["CLASSES"] == 5, "CLASSES is the class count (%s)" % results["CLASSES"])
     e2e.check(results["STYLE"] == os.path.join(folder, "c.qml") and os.path.isfile(results["STYLE"]), "STYLE is the map's style (%s)" % results["STYLE"])
     e2e.check(files_in(folder) == sorted(["c.tif", "c.tif.aux.xml", "c.qml", "c_smooth.tif", "c_smooth.tif.aux.xml", "c_smooth.qml", "c_tree.yaml",
-                                          "c_report.json", "c_confusion.csv", "c_accuracy.csv", "c_train_points.shp", "c_train_points.shx", "c_train_points.dbf",
+                                          "c_report.json", "c_confusion.csv", "c_accuracy.csv", "c_report.html", "c_train_points.shp", "c_train_points.shx", "c_train_points.dbf",
                                           "c_train_points.prj"]),
               "the map of classes and its companions are written (%s)" % files_in(folder))
     classes = map_classes(results["OUTPUT"])
