@@ -123,7 +123,10 @@ namespace
     QFile file( temp );
     const QByteArray bytes = page.html( run.outcome.report ).toUtf8();
     if ( !temp.isEmpty() && file.open( QIODevice::WriteOnly | QIODevice::Truncate ) && file.write( bytes ) == bytes.size() && file.flush() )
+    {
+      run.outcome.reportPagePath = path;
       return;
+    }
     if ( error.isEmpty() )
       error = file.errorString();
     run.transaction.discard( path );

@@ -54,6 +54,7 @@ void saveRun( const RunRequest &request, OutputTransaction &transaction, RunFeed
     outcome.forestPath.clear();
     outcome.pointsPath.clear();
     outcome.reportPath.clear();
+    outcome.reportPagePath.clear();
     outcome.probabilityPath.clear();
     return;
   }

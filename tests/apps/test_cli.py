@@ -286,7 +286,7 @@ class SampleRun(RasterChecks, unittest.TestCase):
     def test_prints_the_stages_and_the_files(self):
         for stage in ("Collect train data", "Classification", "Done: 100%"):
             self.assertIn(stage, self.proc.stderr)
-        for suffix in (".tif", "_tree.yaml", "_train_points.shp", "_smooth.tif", "_report.json"):
+        for suffix in (".tif", "_tree.yaml", "_train_points.shp", "_smooth.tif", "_report.json", "_report.html"):
             self.assertIn(self.companion(suffix), self.proc.stderr)
         # The accuracy report is the run's result: on standard output, apart from the progress.
         self.assertRegex(self.proc.stdout, r"(?m)^Cross-validation, 5 folds grouped by training feature")

@@ -154,6 +154,8 @@ def case_report_options():
     validation = {"VALIDATION_PRESENCE": [sample("water_points.shp")], "VALIDATION_ABSENCE": [sample("land.gpkg") + "|layername=land_line"]}
     results = processing.run("arbolux:classify", dict(inputs(), FOLDS=3, OUTPUT=os.path.join(folder, "r.tif"), **validation))
     e2e.check(results["REPORT"] == os.path.join(folder, "r_report.json"), "the report is an output (%s)" % results["REPORT"])
+    e2e.check(results["REPORT_PAGE"] == os.path.join(folder, "r_report.html") and os.path.isfile(results["REPORT_PAGE"]),
+              "the report's page is an HTML output (%s)" % results["REPORT_PAGE"])
     e2e.check(isinstance(results["ACCURACY"], str) and results["ACCURACY"], "the accuracy summary is an output (%r)" % results["ACCURACY"])
     with open(results["REPORT"]) as f:
         report = json.load(f)
