@@ -88,6 +88,8 @@ namespace
     if ( run.request.modelPath.isEmpty() )
       countRunMap( run );
     result = describeRunMap( run, run.outputTemp, run.plan.output().path, run.plan.style().path );
+    if ( result.ok() )
+      result = describeRunProbability( run );
     if ( !result.ok() )
       return result;
 

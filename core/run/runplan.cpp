@@ -260,6 +260,7 @@ void RunPlan::nameProducts( const RunRequest &request, const QString &model )
   {
     const QString probability = companionPath( request.outputPath, QStringLiteral( "_probability.tif" ) );
     mProbability = { probability, { probability } };
+    mProbabilityStyle = { mapStylePath( probability ), { mapStylePath( probability ) } };
   }
   // A map of classes keeps its classes' names in GDAL's side file, and its look in a QGIS style;
   // a saved model's classes are read from its file.
@@ -376,7 +377,7 @@ QStringList RunPlan::files() const
 {
   QStringList all;
   for ( const Product *product : { &mOutput, &mTree, &mForest, &mPoints, &mSmoothed, &mReport, &mConfusionTable, &mAccuracyTable, &mReportPage, &mProbability,
-                                   &mStyle, &mSmoothedStyle } )
+                                   &mProbabilityStyle, &mStyle, &mSmoothedStyle } )
     all << product->files;
   return all;
 }

@@ -83,6 +83,9 @@ class RunPlan
     //! Returns the presence probability "_probability.tif"; an empty path when it is not asked for.
     Product probability() const { return mProbability; }
 
+    //! Returns the probability's QGIS style "NAME_probability.qml"; an empty path when the probability is not asked for.
+    Product probabilityStyle() const { return mProbabilityStyle; }
+
     //! Returns the map's QGIS style "NAME.qml" (mapStylePath()); an empty path but for the map of a run with a class field, or of a saved model of one.
     Product style() const { return mStyle; }
 
@@ -162,6 +165,7 @@ class RunPlan
     Product mConfusionTable;
     Product mAccuracyTable;
     Product mReportPage;
+    Product mProbabilityStyle;
     QStringList mStale;
     QStringList mProtected;
     QString mLockPath;

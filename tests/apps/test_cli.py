@@ -359,8 +359,8 @@ class Variants(RasterChecks, unittest.TestCase):
         ("continuous tree", ["--no-discrete"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], False),
         ("no accuracy estimate", ["--folds", "0"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], True),
         ("forest probability", ["--algorithm", "rtrees", "--probability"], "l7.tif",
-         ["l7.tif", "l7_forest.yaml", "l7_probability.tif", "l7_report.json"], True),
-        ("tree probability", ["--probability"], "l7.tif", ["l7.tif", "l7_probability.tif", "l7_report.json", "l7_tree.yaml"], True),
+         ["l7.tif", "l7_forest.yaml", "l7_probability.qml", "l7_probability.tif", "l7_report.json"], True),
+        ("tree probability", ["--probability"], "l7.tif", ["l7.tif", "l7_probability.qml", "l7_probability.tif", "l7_report.json", "l7_tree.yaml"], True),
     ]
 
     def test_probability_leaves_the_map_unchanged(self):

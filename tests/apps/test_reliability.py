@@ -296,7 +296,7 @@ class Cases(unittest.TestCase):
             if code == 0:
                 self.assertTrue(added, "a successful run wrote nothing")
                 for entry in added:
-                    self.assertRegex(entry, r"^out/new(\.tif|_tree\.yaml|_forest\.yaml|_smooth\.tif|_probability\.tif|_report\.json|_confusion\.csv|_accuracy\.csv|_report\.html|"
+                    self.assertRegex(entry, r"^out/new(\.tif|_tree\.yaml|_forest\.yaml|_smooth\.tif|_probability\.tif|_probability\.qml|_report\.json|_confusion\.csv|_accuracy\.csv|_report\.html|"
                                             r"_train_points\.\w+)$|^out/new\.v2\.tif$")
             else:
                 self.assertEqual(added, [], "a failed run left files")
