@@ -147,7 +147,7 @@ pre { font-size: 8pt; background: #f6f6f6; padding: 2mm; white-space: pre-wrap; 
       s += QStringLiteral( "<text x=\"%1\" y=\"%2\" text-anchor=\"middle\">%3</text>" )
              .arg( label + p * size + size / 2 )
              .arg( label / 2 - 4 )
-             .arg( esc( report.classLabel( m.legend().code( p ) ).left( 10 ) ) );
+             .arg( esc( m.legend().name( p ).left( 10 ) ) );
     for ( int r = 0; r < k; ++r )
     {
       long long rowTotal = 0;
