@@ -153,8 +153,8 @@ namespace
       printLine( stderr, QObject::tr( "%1 samples on pixels without data were left out." ).arg( outcome.summary.noDataSamples ) );
     if ( outcome.summary.noDataPixels > 0 )
       printLine( stderr, QObject::tr( "%1 pixels have no data: 255 in the map, its no-data value." ).arg( outcome.summary.noDataPixels ) );
-    for ( const QString &file :
-          { outcome.treePath, outcome.forestPath, outcome.pointsPath, outcome.smoothedPath, outcome.probabilityPath, outcome.reportPath } )
+    for ( const QString &file : { outcome.treePath, outcome.forestPath, outcome.pointsPath, outcome.smoothedPath, outcome.probabilityPath, outcome.reportPath,
+                                  outcome.reportPagePath } )
     {
       if ( !file.isEmpty() && !( request.trainOnly && file == model ) )
         printLine( stderr, QStringLiteral( "  " ) + file );

@@ -375,14 +375,25 @@ void RunPlan::nameProducts( const RunRequest &request, const QString &model )
   const QString report = companionPath( request.outputPath, QStringLiteral( "_report.json" ) );
   // The report tells how the model beside the map trained: a run that applies a saved model
   // trains nothing, and the report an earlier run left there does not tell of the new map.
+  const QString confusion = companionPath( request.outputPath, QStringLiteral( "_confusion.csv" ) );
+  const QString accuracy = companionPath( request.outputPath, QStringLiteral( "_accuracy.csv" ) );
+  const QString page = companionPath( request.outputPath, QStringLiteral( "_report.html" ) );
   if ( !model.isEmpty() )
-    mStale << report;
+  {
+    mStale << report << confusion << accuracy << page;
+  }
   else
+  {
     mReport = { report, { report } };
+    mConfusionTable = { confusion, { confusion } };
+    mAccuracyTable = { accuracy, { accuracy } };
+    mReportPage = { page, { page } };
+  }
   if ( request.probability )
   {
     const QString probability = companionPath( request.outputPath, QStringLiteral( "_probability.tif" ) );
     mProbability = { probability, { probability } };
+    mProbabilityStyle = { mapStylePath( probability ), { mapStylePath( probability ) } };
   }
   // A map of classes keeps its classes' names in GDAL's side file, and its look in a QGIS style;
   // a saved model's classes are read from its file.
@@ -532,7 +543,8 @@ void RunPlan::planStages( const RunRequest &request )
 QStringList RunPlan::files() const
 {
   QStringList all;
-  for ( const Product *product : { &mOutput, &mTree, &mForest, &mPoints, &mSmoothed, &mReport, &mProbability, &mStyle, &mSmoothedStyle } )
+  for ( const Product *product : { &mOutput, &mTree, &mForest, &mPoints, &mSmoothed, &mReport, &mConfusionTable, &mAccuracyTable, &mReportPage, &mProbability,
+                                   &mProbabilityStyle, &mStyle, &mSmoothedStyle } )
     all << product->files;
   return all;
 }

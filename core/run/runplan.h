@@ -73,8 +73,20 @@ class RunPlan
     //! Returns the accuracy report "_report.json", which every run writes.
     Product report() const { return mReport; }
 
+    //! Returns the confusion matrix table "_confusion.csv", written with the report; an empty path when the run writes no report.
+    Product confusionTable() const { return mConfusionTable; }
+
+    //! Returns the per-class accuracy table "_accuracy.csv", written with the report; an empty path when the run writes no report.
+    Product accuracyTable() const { return mAccuracyTable; }
+
+    //! Returns the accuracy report as a page to look at and print, "_report.html", written with the report; an empty path when the run writes no report.
+    Product reportPage() const { return mReportPage; }
+
     //! Returns the presence probability "_probability.tif"; an empty path when it is not asked for.
     Product probability() const { return mProbability; }
+
+    //! Returns the probability's QGIS style "NAME_probability.qml"; an empty path when the probability is not asked for.
+    Product probabilityStyle() const { return mProbabilityStyle; }
 
     //! Returns the map's QGIS style "NAME.qml" (mapStylePath()); an empty path but for the map of a run with a class field, or of a saved model of one.
     Product style() const { return mStyle; }
@@ -161,6 +173,10 @@ class RunPlan
     Product mProbability;
     Product mStyle;
     Product mSmoothedStyle;
+    Product mConfusionTable;
+    Product mAccuracyTable;
+    Product mReportPage;
+    Product mProbabilityStyle;
     QStringList mStale;
     QStringList mProtected;
     QString mLockPath;

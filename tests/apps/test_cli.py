@@ -9,6 +9,7 @@ Runs have no display, as on a server: DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFO
 """
 
 import argparse
+import csv
 import hashlib
 import json
 import os
@@ -59,6 +60,61 @@ def land():
 def md5(path):
     with open(path, "rb") as f:
         return hashlib.md5(f.read()).hexdigest()
+
+
+# What a run that trains writes beside its report, NAME_report.json.
+REPORT_COMPANIONS = ["_confusion.csv", "_accuracy.csv", "_report.html"]
+
+
+def with_report(names):
+    """The file names \a names with the companions of each NAME_report.json among them, sorted."""
+    names = list(names)
+    for name in list(names):
+        if name.endswith("_report.json"):
+            names += [name[:-len("_report.json")] + suffix for suffix in REPORT_COMPANIONS]
+    return sorted(names)
+
+
+def read_tables(base):
+    """NAME_confusion.csv and NAME_accuracy.csv of the output base as Python's csv module reads
+    them: (the header line, the column labels, {row label: counts}) and the accuracy rows."""
+    with open(base + "_confusion.csv", newline="", encoding="utf-8") as f:
+        rows = list(csv.reader(f))
+    matrix = {row[0]: [int(v) for v in row[1:]] for row in rows[2:]}
+    with open(base + "_accuracy.csv", newline="", encoding="utf-8") as f:
+        accuracy = list(csv.DictReader(f))
+    return (rows[0], rows[1], matrix), accuracy
+
+
+def check_tables(test, base, report, estimate, labels):
+    """Checks that the tables beside base hold the report's matrix of estimate, labelled with
+    labels in the matrix's order, and its figures per class."""
+    (title, head, matrix), accuracy = read_tables(base)
+    scores = report[estimate]
+    test.assertEqual(len(title), 1)
+    test.assertIn("rows are the reference class, columns the predicted class", title[0])
+    test.assertEqual(head, ["reference \\ predicted"] + labels)
+    test.assertEqual(list(matrix), labels)
+    test.assertEqual([matrix[label] for label in labels], scores["confusion_matrix"])
+    rows = [r for r in accuracy if r["estimate"] == estimate]
+    test.assertEqual([r["class"] for r in rows], labels + ["all"])
+    everything = rows[-1]
+    test.assertEqual(int(everything["samples"]), scores["samples"])
+    test.assertAlmostEqual(float(everything["overall_accuracy"]), scores["overall_accuracy"], places=8)
+    test.assertAlmostEqual(float(everything["kappa"]), scores["kappa"], places=8)
+    for row in rows[:-1]:
+        if "per_class" in scores:
+            figures = next(c for c in scores["per_class"] if c["code"] == int(row["code"]))
+            recall, precision = figures["producers_accuracy"], figures["users_accuracy"]
+        else:
+            figures = scores[row["class"]]
+            recall, precision = figures["recall"], figures["precision"]
+        for field, value in (("producers_accuracy", recall), ("users_accuracy", precision), ("f1", figures["f1"])):
+            test.assertEqual(row[field] == "", value is None, field)
+            if value is not None:
+                test.assertAlmostEqual(float(row[field]), value, places=8)
+        test.assertEqual(int(row["samples"]), figures["samples"])
+    return accuracy
 
 
 def listing(folder):
@@ -178,7 +234,7 @@ class SampleRun(RasterChecks, unittest.TestCase):
         self.assertEqual(self.proc.returncode, 0, self.proc.stderr)
 
     def test_writes_exactly_the_expected_files(self):
-        expected = sorted(["l7_water.tif", "l7_water_report.json", "l7_water_smooth.tif", "l7_water_tree.yaml"]
+        expected = with_report(["l7_water.tif", "l7_water_report.json", "l7_water_smooth.tif", "l7_water_tree.yaml"]
                           + ["l7_water" + suffix for suffix in POINT_FILES])
         self.assertEqual(listing(self.box.out), expected)
         self.assertEqual(listing(self.box.tmp), [], "the run's temporary files are left behind")
@@ -230,7 +286,7 @@ class SampleRun(RasterChecks, unittest.TestCase):
     def test_prints_the_stages_and_the_files(self):
         for stage in ("Collect train data", "Classification", "Done: 100%"):
             self.assertIn(stage, self.proc.stderr)
-        for suffix in (".tif", "_tree.yaml", "_train_points.shp", "_smooth.tif", "_report.json"):
+        for suffix in (".tif", "_tree.yaml", "_train_points.shp", "_smooth.tif", "_report.json", "_report.html"):
             self.assertIn(self.companion(suffix), self.proc.stderr)
         # The accuracy report is the run's result: on standard output, apart from the progress.
         self.assertRegex(self.proc.stdout, r"(?m)^Cross-validation, 5 folds grouped by training feature")
@@ -303,8 +359,8 @@ class Variants(RasterChecks, unittest.TestCase):
         ("continuous tree", ["--no-discrete"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], False),
         ("no accuracy estimate", ["--folds", "0"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], True),
         ("forest probability", ["--algorithm", "rtrees", "--probability"], "l7.tif",
-         ["l7.tif", "l7_forest.yaml", "l7_probability.tif", "l7_report.json"], True),
-        ("tree probability", ["--probability"], "l7.tif", ["l7.tif", "l7_probability.tif", "l7_report.json", "l7_tree.yaml"], True),
+         ["l7.tif", "l7_forest.yaml", "l7_probability.qml", "l7_probability.tif", "l7_report.json"], True),
+        ("tree probability", ["--probability"], "l7.tif", ["l7.tif", "l7_probability.qml", "l7_probability.tif", "l7_report.json", "l7_tree.yaml"], True),
     ]
 
     def test_probability_leaves_the_map_unchanged(self):
@@ -333,7 +389,7 @@ class Variants(RasterChecks, unittest.TestCase):
                                     "--output", os.path.join(box.out, output), "--quiet"] + options)
                     self.assertEqual(proc.returncode, 0, proc.stderr)
                     self.assertEqual(proc.stderr, "", "--quiet printed something")
-                    self.assertEqual(listing(box.out), sorted(files))
+                    self.assertEqual(listing(box.out), with_report(files))
                     self.assertEqual(listing(box.tmp), [])
                     result = os.path.join(box.out, "l7.tif")
                     if "l7_probability.tif" in files:
@@ -378,7 +434,7 @@ class Stacking(RasterChecks, unittest.TestCase):
                     proc = box.run(["--raster", scene(), "--raster", second, "--presence", water(),
                                     "--absence", land(), "--output", output, "--save-points", "--smooth", "3"])
                     self.assertEqual(proc.returncode, 0, proc.stderr)
-                    self.assertEqual(listing(box.out), sorted(["stacked.tif", "stacked_report.json", "stacked_smooth.tif", "stacked_tree.yaml"]
+                    self.assertEqual(listing(box.out), with_report(["stacked.tif", "stacked_report.json", "stacked_smooth.tif", "stacked_tree.yaml"]
                                                               + ["stacked" + s for s in POINT_FILES]))
                     self.assertEqual(listing(box.tmp), [], "the stacked raster is left behind")
                     self.assertEqual(md5(second), before)
@@ -946,6 +1002,27 @@ class Report(RasterChecks, unittest.TestCase):
                              report["cross_validation"]["samples"])
             self.assertEqual(report["cross_validation"]["grouping"]["presence"]["by"], "blocks")
             self.assertEqual(report["cross_validation"]["grouping"]["absence"]["by"], "features")
+            # The tables hold the validation matrix, the one to publish, and every estimate's figures.
+            accuracy = check_tables(self, os.path.join(box.out, "v"), report, "validation", ["absence", "presence"])
+            self.assertEqual(sorted({r["estimate"] for r in accuracy}), ["cross_validation", "training_fit", "validation", "validation_area_adjusted"])
+            # The area-adjusted estimate is stratified by the map's own pixel counts per class.
+            adjusted = scores["area_adjusted"]
+            codes, counts = np.unique(values, return_counts=True)
+            mapped = dict(zip(codes.tolist(), counts.tolist()))
+            self.assertEqual([c["map_pixels"] for c in adjusted["per_class"]], [mapped.get(0, 0), mapped.get(1, 0)])
+            self.assertEqual(adjusted["map_pixels"], mapped.get(0, 0) + mapped.get(1, 0))
+            gt = gdal.Open(output).GetGeoTransform()
+            self.assertAlmostEqual(adjusted["pixel_area_ha"], abs(gt[1] * gt[5]) / 10000, places=9)
+            self.assertAlmostEqual(sum(map(sum, adjusted["error_matrix_area_proportions"])), 1, places=12)
+            self.assertAlmostEqual(sum(c["area_percent"] for c in adjusted["per_class"]), 100, places=9)
+            area_rows = {r["class"]: r for r in accuracy if r["estimate"] == "validation_area_adjusted"}
+            self.assertAlmostEqual(float(area_rows["all"]["overall_accuracy"]), adjusted["overall_accuracy"], places=8)
+            for c in adjusted["per_class"]:
+                row = area_rows["presence" if c["code"] == 1 else "absence"]
+                self.assertEqual(int(row["map_pixels"]), c["map_pixels"])
+                for key in ("area_ha", "area_ha_ci95", "area_percent", "users_accuracy", "producers_accuracy_ci95"):
+                    self.assertAlmostEqual(float(row[key]), c[key], delta=1e-6 * max(1, abs(c[key])))
+                self.assertAlmostEqual(c["area_ha"], c["area_percent"] / 100 * adjusted["map_pixels"] * adjusted["pixel_area_ha"], places=6)
             shared = validation["also_in_training"]
             self.assertIn("Validation layers, 106 presence and 150 absence samples (%d of them also training pixels):" % shared, proc.stdout)
             self.assertIn("Arbolux: %d of the 256 validation samples lie on pixels that are also training samples" % shared, proc.stderr)
@@ -1047,7 +1124,7 @@ class MultiClass(RasterChecks, unittest.TestCase):
             output = os.path.join(box.out, "cover.tif")
             proc = box.run(["--raster", scene(), "--output", output, "--save-points"] + self.training())
             self.assertEqual(proc.returncode, 0, proc.stderr)
-            self.assertEqual(listing(box.out), sorted(["cover.tif", "cover.tif.aux.xml", "cover.qml", "cover_report.json",
+            self.assertEqual(listing(box.out), with_report(["cover.tif", "cover.tif.aux.xml", "cover.qml", "cover_report.json",
                                                        "cover_tree.yaml"] + ["cover" + suffix for suffix in POINT_FILES]))
             self.assertEqual(listing(box.tmp), [])
             counts = class_counts(os.path.join(box.out, "cover_train_points.shp"))
@@ -1057,6 +1134,11 @@ class MultiClass(RasterChecks, unittest.TestCase):
                 self.assertLessEqual(abs(counts[code] - int(self.class_mask(name).sum())), 10, name)
             self.assertIn("from %d samples of 5 classes." % sum(counts.values()), proc.stderr)
             self.assertSceneGrid(output)
+            # Without validation layers the cross-validation's matrix is the one the table gives.
+            with open(os.path.join(box.out, "cover_report.json")) as f:
+                report = json.load(f)
+            labels = ["%s (%d)" % (name, code) for code, name in enumerate(self.NAMES, start=1)]
+            check_tables(self, os.path.join(box.out, "cover"), report, "cross_validation", labels)
         finally:
             box.remove()
 
@@ -1149,7 +1231,7 @@ class Headless(unittest.TestCase):
             proc = box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output", output,
                             "--algorithm", "rtrees", "--quiet"])
             self.assertEqual(proc.returncode, 0, proc.stderr)
-            self.assertEqual(listing(box.out), ["headless.tif", "headless_forest.yaml", "headless_report.json"])
+            self.assertEqual(listing(box.out), with_report(["headless.tif", "headless_forest.yaml", "headless_report.json"]))
         finally:
             box.remove()
 

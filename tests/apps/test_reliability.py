@@ -25,7 +25,7 @@ from osgeo import gdal, ogr, osr
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_cli  # noqa: E402
-from test_cli import Sandbox, listing, md5  # noqa: E402
+from test_cli import Sandbox, listing, md5, with_report  # noqa: E402
 
 gdal.UseExceptions()
 ogr.UseExceptions()
@@ -308,7 +308,7 @@ class Cases(unittest.TestCase):
         proc = cls.template.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output",
                                  os.path.join(cls.template.out, "r.tif"), "--smooth", "3", "--save-points", "--quiet"])
         assert proc.returncode == 0, proc.stderr
-        assert listing(cls.template.out) == sorted(PREVIOUS), listing(cls.template.out)
+        assert listing(cls.template.out) == with_report(PREVIOUS), listing(cls.template.out)
 
     @classmethod
     def tearDownClass(cls):
@@ -351,8 +351,8 @@ class Cases(unittest.TestCase):
             if code == 0:
                 self.assertTrue(added, "a successful run wrote nothing")
                 for entry in added:
-                    self.assertRegex(entry, r"^out/(new|new\.v2|r\.v2)(\.tif|_tree\.yaml|_forest\.yaml|_smooth\.tif|_probability\.tif|"
-                                            r"_report\.json|_train_points\.\w+)$")
+                    self.assertRegex(entry, r"^out/(new|new\.v2|r\.v2)(\.tif|_tree\.yaml|_forest\.yaml|_smooth\.tif|_probability\.tif|_probability\.qml|"
+                                            r"_report\.json|_confusion\.csv|_accuracy\.csv|_report\.html|_train_points\.\w+)$")
             else:
                 self.assertEqual(added, [], "a failed run left files")
             self.assertEqual(listing(box.tmp), [], "the run left files in TMPDIR")
@@ -478,7 +478,7 @@ class TwoRunsAtOnce(unittest.TestCase):
                     pass
                 out, err = first.communicate(timeout=240)
             self.assertEqual(first.returncode, 0, err)
-            self.assertEqual(listing(box.out), ["r.tif", "r_report.json", "r_tree.yaml"])
+            self.assertEqual(listing(box.out), with_report(["r.tif", "r_report.json", "r_tree.yaml"]))
             self.assertEqual(gdal.Open(os.path.join(box.out, "r.tif")).RasterCount, 1)
             again = box.run(second_args + ["--quiet"])
             self.assertEqual(again.returncode, 0, again.stderr)
@@ -558,9 +558,9 @@ class Signals(unittest.TestCase):
         # The next run on that output cleans up after the killed one and runs.
         proc = self.box.run(self.arguments + ["--quiet"])
         self.assertEqual(proc.returncode, 0, proc.stderr)
-        results = {"out/r.tif", "out/r_report.json", "out/r_tree.yaml"}
+        results = {"out/" + name for name in with_report(["r.tif", "r_report.json", "r_tree.yaml"])}
         self.assertEqual(sorted(set(snapshot(self.box.root)) - results), sorted(set(before) - results))
-        self.assertEqual(listing(self.box.out), ["r.tif", "r_report.json", "r_tree.yaml"])
+        self.assertEqual(listing(self.box.out), with_report(["r.tif", "r_report.json", "r_tree.yaml"]))
         self.assertEqual(listing(self.box.tmp), [])
         result = gdal.Open(os.path.join(self.box.out, "r.tif"))
         self.assertEqual(result.RasterCount, 1)
@@ -699,7 +699,7 @@ class Headless(unittest.TestCase):
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True, timeout=240)
             self.assertEqual(proc.returncode, 0, proc.stderr)
             self.assertEqual(proc.stderr, "")
-            self.assertEqual(listing(box.out), ["headless.tif", "headless_report.json", "headless_tree.yaml"])
+            self.assertEqual(listing(box.out), with_report(["headless.tif", "headless_report.json", "headless_tree.yaml"]))
             # Not even the runtime folder Qt makes in TMPDIR when XDG_RUNTIME_DIR is not set stays.
             self.assertEqual(listing(box.tmp), [])
         finally:

@@ -321,7 +321,8 @@ class Driver(Case):
         model = os.path.join(self.dir, "model.tif")
         done = self.classify(*FIXTURE.training(), "--raster", FIXTURE.scene, "--output", model, "--train-only", "--quiet")
         self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertEqual(sorted(os.listdir(self.dir)), ["model_report.json", "model_tree.yaml"])
+        self.assertEqual(sorted(os.listdir(self.dir)), ["model_accuracy.csv", "model_confusion.csv", "model_report.html", "model_report.json",
+                                                           "model_tree.yaml"])
         mosaic = os.path.join(self.dir, "mosaic.vrt")
         done = self.driver("--output", mosaic, "--model", os.path.join(self.dir, "model_tree.yaml"), "--smooth", str(KERNEL),
                            "--tile-size", "100x64", "--workers", "2", train=False)

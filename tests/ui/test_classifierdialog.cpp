@@ -2039,6 +2039,12 @@ void TestClassifierDialog::messageBarAndLog()
   QVERIFY( open );
   open->click();
   QCOMPARE( urls.urls, QList<QUrl>( { QUrl::fromLocalFile( folder ) } ) );
+  // "Open report" opens the run's page in the browser.
+  auto *openReport = items[0]->findChild<QPushButton *>( QStringLiteral( "btnOpenReport" ) );
+  QVERIFY( openReport );
+  openReport->click();
+  QCOMPARE( urls.urls.last(), QUrl::fromLocalFile( folder + QStringLiteral( "/notice_report.html" ) ) );
+  QVERIFY( QFileInfo( urls.urls.last().toLocalFile() ).isFile() );
   // The log keeps the entry and the whole report.
   QCOMPARE( log.messages.size(), 1 );
   QCOMPARE( log.messages[0].first, items[0]->text() + QStringLiteral( "\n" ) + reportText );

@@ -191,7 +191,7 @@ void TestClassificationRun::oneRaster()
   QVERIFY( QFileInfo::exists( mOut + QStringLiteral( "/area.final_tree.yaml" ) ) );
   QCOMPARE( outcome.rasterInfo.bandCount(), 3 );
   QCOMPARE( QDir( mOut ).entryList( QDir::Files ),
-            QStringList( { "area.final.tif", "area.final_report.json", "area.final_smooth.tif", "area.final_tree.yaml" } ) );
+            testutils::withReportFiles( { "area.final.tif", "area.final_smooth.tif", "area.final_tree.yaml" }, "area.final" ) );
 
   for ( const QString &path : { outcome.outputPath, outcome.smoothedPath } )
   {
@@ -240,24 +240,30 @@ void TestClassificationRun::plan_data()
   const QStringList shapefile { "r_train_points.shp", "r_train_points.shx", "r_train_points.dbf", "r_train_points.prj", "r_train_points.cpg",
                                 "r_train_points.qix", "r_train_points.sbn", "r_train_points.sbx", "r_train_points.qpj", "r_train_points.shp.xml" };
   QTest::newRow( "tree" ) << ""
-                          << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml", "r_report.json" } << "";
+                          << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml" } + testutils::reportFiles( "r" ) << "";
   QTest::newRow( "forest, points, smoothing" ) << ""
                                                << "r.tif" << true << true << true
-                                               << QStringList { "r.tif", "r_forest.yaml" } + shapefile + QStringList { "r_smooth.tif", "r_report.json" } << "";
+                                               << QStringList { "r.tif", "r_forest.yaml" } + shapefile + QStringList { "r_smooth.tif" } +
+                                                    testutils::reportFiles( "r" )
+                                               << "";
   QTest::newRow( "tree removes an earlier forest" ) << "old models"
-                                                    << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml", "r_report.json" } << "";
+                                                    << "r.tif" << false << false << false
+                                                    << QStringList { "r.tif", "r_tree.yaml" } + testutils::reportFiles( "r" ) << "";
   QTest::newRow( "forest removes an earlier tree" ) << "old models"
-                                                    << "r.tif" << true << false << false << QStringList { "r.tif", "r_forest.yaml", "r_report.json" } << "";
+                                                    << "r.tif" << true << false << false
+                                                    << QStringList { "r.tif", "r_forest.yaml" } + testutils::reportFiles( "r" ) << "";
   QTest::newRow( "earlier model is a link to the raster" ) << "forest links to raster"
                                                            << "r.tif" << false << false << false << QStringList() << "The run would remove ";
   QTest::newRow( "base name up to the last dot" ) << ""
                                                   << "my.result.tif" << false << false << true
-                                                  << QStringList { "my.result.tif", "my.result_tree.yaml", "my.result_smooth.tif", "my.result_report.json" }
+                                                  << QStringList { "my.result.tif", "my.result_tree.yaml", "my.result_smooth.tif" } +
+                                                       testutils::reportFiles( "my.result" )
                                                   << "";
   QTest::newRow( "output is a link to the raster" ) << "output links to raster"
                                                     << "r.tif" << false << false << false << QStringList() << "one of the input rasters";
   QTest::newRow( "output is a link elsewhere" ) << "output links elsewhere"
-                                                << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml", "r_report.json" } << "";
+                                                << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml" } + testutils::reportFiles( "r" )
+                                                << "";
   QTest::newRow( "tree is a link to the raster" ) << "tree links to raster"
                                                   << "r.tif" << false << false << false << QStringList() << "one of the input rasters";
   QTest::newRow( "output is a vector input's file" ) << "presence gpkg"
@@ -588,7 +594,7 @@ void TestClassificationRun::modelNotSavedLeavesNoStaleModel()
                                                           .arg( mOut + QStringLiteral( "/r_forest.yaml" ) ) ),
             qPrintable( feedback.notices.at( 0 ).second ) );
   QVERIFY( outcome.forestPath.isEmpty() );
-  QCOMPARE( QDir( mOut ).entryList( QDir::Files ), QStringList( { "r.tif", "r_report.json" } ) );
+  QCOMPARE( QDir( mOut ).entryList( QDir::Files ), testutils::withReportFiles( { "r.tif" }, "r" ) );
 }
 
 void TestClassificationRun::linkedCompanionReplacedAsLink()
