@@ -49,11 +49,12 @@ run model --raster "$data/L7_ETMs.tif" --model "$out/train-only/map_forest.yaml"
 run nodata "${train[@]}" --nodata 0 --max-samples 500
 
 # Reports and printed texts hold the output's path: it is replaced by OUT, so that any two
-# folders compare.
+# folders compare; the report page also says when it was written, replaced by TIME.
 cd "$out"
 find . -type f ! -name stderr.txt | sort | while read -r f; do
   case "$f" in
-    *.json | *.txt) sum=$(sed "s#$out#OUT#g" "$f" | sha256sum) ;;
+    *.json | *.txt | *.csv) sum=$(sed "s#$out#OUT#g" "$f" | sha256sum) ;;
+    *.html) sum=$(sed -e "s#$out#OUT#g" -e 's#Written [0-9-]* [0-9:]* UTC#Written TIME#g' "$f" | sha256sum) ;;
     *) sum=$(sha256sum <"$f") ;;
   esac
   echo "${sum%% *}  $f"

@@ -16,6 +16,12 @@ Rows:
 - the tree and the 50-tree forest through arbolux-classify on all cores and under
   taskset -c 0,1 (against the floors measured under the same taskset), with --folds 0 when the
   command line has an accuracy estimate, and the default run beside;
+- the floors and the tree again with another process loading every core (CPU_HOGS: one
+  spinning child per usable core, started by the benchmark for those runs only and ended after
+  them), against the floors measured under the same load;
+- a tile: a window of TILE x TILE pixels classified with a saved model (--model), against the
+  whole raster classified with the same model; its cost beyond its pixels is its wall time over
+  its pixels' share of the whole run's, less one;
 - the same runs inside one process (bench_classify tree|forest), which leaves out start-up;
 - start-up: from the start of arbolux-classify to its diagnostic line "input raster opened",
   after which the sampler reads the raster;
@@ -47,6 +53,33 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 
 TWO_CORES = ["taskset", "-c", "0,1"]
+
+# The tile of the tile row, as the Dask driver's big tiles.
+TILE = 4096
+
+# One process per core that spins until it is ended: the load of the load row.
+SPIN = "while True:\n    pass\n"
+
+
+class CpuHogs:
+    """Keeps every usable core busy with a spinning child process of its own while it is entered."""
+
+    def __init__(self, count):
+        self.count = count
+        self.children = []
+
+    def __enter__(self):
+        self.children = [subprocess.Popen([sys.executable, "-c", SPIN], stdin=subprocess.DEVNULL) for _ in range(self.count)]
+        time.sleep(0.5)
+        return self
+
+    def __exit__(self, *exc):
+        for child in self.children:
+            child.kill()
+        for child in self.children:
+            child.wait()
+        self.children = []
+        return False
 
 
 def log(message):
@@ -126,6 +159,9 @@ class Bench:
         args = [self.cli, "--raster", raster or os.path.join(self.scene, "input.tif"),
                 "--presence", os.path.join(self.scene, "presence.gpkg"), "--absence", os.path.join(self.scene, "absence.gpkg"),
                 "--output", os.path.join(self.work, "out.tif"), "--algorithm", algorithm]
+        if algorithm == "model":
+            return [self.cli, "--raster", raster or os.path.join(self.scene, "input.tif"), "--model", self.model_file(),
+                    "--output", os.path.join(self.work, "out.tif")]
         if algorithm == "rtrees" and self.has_trees:
             args += ["--trees", "50"]
         if self.has_folds and folds_off:
@@ -149,6 +185,34 @@ class Bench:
             if name.startswith("out"):
                 os.remove(os.path.join(self.work, name))
         return wall, peak, marker_at, own
+
+    def model_file(self):
+        """The tree a whole run saves, kept once for the runs that apply it."""
+        path = os.path.join(self.work, "model_tree.yaml")
+        if not os.path.exists(path):
+            command = self.cli_args("dtree") + ["--quiet"]
+            wall, peak, _, out, err, rc = run_child(command, self.env)
+            saved = os.path.join(self.work, "out_tree.yaml")
+            if rc != 0 or not os.path.exists(saved):
+                raise RuntimeError("%s saved no model (%d):\n%s" % (" ".join(command), rc, err[-2000:]))
+            shutil.copy(saved, path)
+            for name in os.listdir(self.work):
+                if name.startswith("out"):
+                    os.remove(os.path.join(self.work, name))
+        return path
+
+    def model_run(self, window=None):
+        """Classifies the scene, or \a window of it (x, y, width, height), with the saved tree: wall seconds."""
+        command = self.cli_args("model") + ["--quiet"]
+        if window:
+            command += ["--window"] + [str(v) for v in window]
+        wall, _, _, out, err, rc = run_child(command, self.env)
+        if rc != 0:
+            raise RuntimeError("%s failed (%d):\n%s" % (" ".join(command), rc, err[-2000:]))
+        for name in os.listdir(self.work):
+            if name.startswith("out"):
+                os.remove(os.path.join(self.work, name))
+        return wall
 
     def in_process(self, mode):
         wall, peak, _, out, err, rc = run_child([self.classify, mode, self.scene, "0", str(self.width)], self.env)
@@ -251,6 +315,14 @@ def report(bench, args, runs):
                 if bench.has_folds:
                     wall, peak, _, _ = bench.whole_run(algorithm, prefix, folds_off=False)
                     add((algorithm + "-default", cores_key), (wall, peak))
+        with CpuHogs(cores):
+            for mode in ("floor", "floor-parallel"):
+                add((mode, "load"), bench.floor(mode))
+            wall, peak, _, _ = bench.whole_run("dtree")
+            add(("dtree", "load"), (wall, peak))
+        tile = min(TILE, bench.width, bench.height)
+        add(("model", "all"), bench.model_run())
+        add(("tile", "all"), bench.model_run((0, 0, tile, tile)))
 
     log("start-up, in-process runs, sampling, training")
     startup = []
@@ -299,7 +371,7 @@ def report(bench, args, runs):
     def peak_of(key):
         return median([p for _, p in series[key]]) / 1024
 
-    floors = {c: (wall_of(("floor", c)), wall_of(("floor-parallel", c))) for c in ("all", "two")}
+    floors = {c: (wall_of(("floor", c)), wall_of(("floor-parallel", c))) for c in ("all", "two", "load")}
     # The forest the run trains, as bench_training trains it with the run's own parameters.
     forest_trees = training[0]["forest"][3] if "forest" in training[0] else 0
 
@@ -317,8 +389,10 @@ def report(bench, args, runs):
             ("forest (%d trees, depth 5), arbolux-classify" % forest_trees + (" --folds 0" if bench.has_folds else ""), "rtrees")]
     if bench.has_folds:
         rows += [("tree, arbolux-classify, default run", "dtree-default"), ("forest, arbolux-classify, default run", "rtrees-default")]
-    for cores_key, label in (("all", str(cores)), ("two", "2 (taskset -c 0,1)")):
-        for name, key in rows:
+    load_rows = rows[:3]
+    for cores_key, label, names in (("all", str(cores), rows), ("two", "2 (taskset -c 0,1)", rows),
+                                    ("load", "%d, beside %d spinning processes" % (cores, cores), load_rows)):
+        for name, key in names:
             values = [w for w, _ in series[(key, cores_key)]]
             wall = median(values)
             print("| %s | %s | %.3f | %s | %.0f | %.2f | %.2f | %.0f |" %
@@ -336,6 +410,14 @@ def report(bench, args, runs):
     print("| other stage | figure |")
     print("|---|---|")
     print("| start-up of arbolux-classify to \"input raster opened\" | %.3f s (%s) |" % (median(startup), spread(startup)))
+    tile = min(TILE, bench.width, bench.height)
+    tile_share = tile * tile / float(bench.width * bench.height)
+    model_walls = [w for w in series[("model", "all")]]
+    tile_walls = [w for w in series[("tile", "all")]]
+    tile_extra = median(tile_walls) / (median(model_walls) * tile_share) - 1
+    print("| a %d x %d tile with a saved tree (--model --window), all cores | %.3f s (%s); the whole raster with it %.3f s (%s): "
+          "%+.0f %% beyond its pixels' share |" % (tile, tile, median(tile_walls), spread(tile_walls), median(model_walls),
+                                                   spread(model_walls), 100 * tile_extra))
     samples, seconds, beyond = zip(*sampling)
     print("| sampling %d polygon pixel centres, one core | %.3f s (%s), %.0f M samples/s, %.1f MiB beyond the samples |" %
           (samples[0], median(seconds), spread(seconds), samples[0] / median(seconds) / 1e6, median(beyond)))
@@ -364,9 +446,11 @@ def report(bench, args, runs):
         return "met" if ok else "NOT met"
 
     targets = []
-    for key, label, limit, cores_key in (("dtree", "tree, whole run, %d cores" % cores, 1.2, "all"),
-                                         ("rtrees", "50-tree forest (depth 5), whole run, %d cores" % cores, 2.0, "all"),
-                                         ("dtree", "tree, 2 cores, against the 2-core floor", 1.5, "two")):
+    for key, label, limit, cores_key in (("dtree", "tree, whole run, %d cores" % cores, 1.0, "all"),
+                                         ("rtrees", "50-tree forest (depth 5), whole run, %d cores" % cores, 1.2, "all"),
+                                         ("dtree", "tree, 2 cores, against the 2-core floor", 1.3, "two"),
+                                         ("dtree", "tree, whole run, beside a process loading every core, against the floor under the "
+                                          "same load", 1.5, "load")):
         ratio = wall_of((key, cores_key)) / floors[cores_key][0]
         ratio_parallel = wall_of((key, cores_key)) / floors[cores_key][1]
         targets.append((label, "<= %.1f x floor" % limit, "%.2f x floor (%.2f x the parallel floor)" % (ratio, ratio_parallel),
@@ -383,11 +467,13 @@ def report(bench, args, runs):
     train_s = median([t["tree"][0] for t in training])
     targets.append(("training a tree on 100,000 samples x 6 bands", "< 0.1 s", "%.3f s" % train_s, verdict(train_s < 0.1)))
     start_s = median(startup)
-    targets.append(("command-line start-up to first read", "< 0.15 s", "%.3f s" % start_s, verdict(start_s < 0.15)))
+    targets.append(("command-line start-up to first read", "<= 0.05 s", "%.3f s" % start_s, verdict(start_s <= 0.05)))
+    targets.append(("a %d x %d tile's cost beyond its pixels" % (tile, tile), "<= 5 %", "%+.0f %%" % (100 * tile_extra),
+                    verdict(tile_extra <= 0.05)))
     if heights:
         worst = max(max(p for _, p in tall[h]) for h in heights) / 1024
-        targets.append(("peak memory of a whole run, heights %s" % ", ".join(str(h) for h in heights), "<= 150 MiB at GDAL_CACHEMAX=64",
-                        "%.0f MiB at most" % worst, verdict(worst <= 150)))
+        targets.append(("peak memory of a whole run, heights %s" % ", ".join(str(h) for h in heights), "<= 128 MiB at GDAL_CACHEMAX=64",
+                        "%.0f MiB at most" % worst, verdict(worst <= 128)))
     if dialog:
         # The same work on both sides: the dialog from the press of OK to the end of the run, the
         # command line from its plan to the end of its run (the time it prints), both without

@@ -133,7 +133,7 @@ RunOutcome ArboluxAlgorithm::runRequest( const RunRequest &request, QgsProcessin
 void ArboluxAlgorithm::loadCompanion( QgsProcessingContext &context, const QString &path, const QString &output, ResultStyle style ) const
 {
   const QgsProcessingOutputDefinition *definition = outputDefinition( output );
-  QgsProcessingContext::LayerDetails details( definition ? definition->description() : QFileInfo( path ).baseName(), context.project(), output,
+  QgsProcessingContext::LayerDetails details( definition ? definition->description() : QFileInfo( path ).completeBaseName(), context.project(), output,
                                               QgsProcessingUtils::LayerHint::Raster );
   details.setPostProcessor( new ResultStyleProcessor( style ) );
   context.addLayerToLoadOnCompletion( path, details );

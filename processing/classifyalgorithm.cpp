@@ -36,6 +36,7 @@ namespace
   const QString VALIDATION_ABSENCE = QStringLiteral( "VALIDATION_ABSENCE" );
   const QString FOLDS = QStringLiteral( "FOLDS" );
   const QString REPORT = QStringLiteral( "REPORT" );
+  const QString REPORT_PAGE = QStringLiteral( "REPORT_PAGE" );
   const QString ACCURACY = QStringLiteral( "ACCURACY" );
   const QString PROBABILITY = QStringLiteral( "PROBABILITY" );
   const QString PROBABILITY_MAP = QStringLiteral( "PROBABILITY_MAP" );
@@ -141,7 +142,8 @@ QString ClassifyAlgorithm::shortHelpString() const
              "(\"Validation class field\", else the training's), and \"Balance the classes\" trains on as many samples of each class.\n\n"
              "Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml "
              "(random forest runs), removing the other kind's model an earlier run left there; NAME_report.json, the accuracy report "
-             "(cross-validation folds and validation layers); NAME_train_points.shp (\"Save the training points\"), NAME_smooth.tif "
+             "(cross-validation folds and validation layers), with its tables NAME_confusion.csv and NAME_accuracy.csv and its page "
+             "NAME_report.html (the Results Viewer opens it); NAME_train_points.shp (\"Save the training points\"), NAME_smooth.tif "
              "(\"Generalise the result\": the median of a presence and absence map, the majority of a map of classes) and "
              "NAME_probability.tif (\"Presence probability\": one band of presence, or one band per class). The files are put in place "
              "only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.\n\n"
@@ -230,6 +232,8 @@ void ClassifyAlgorithm::initAlgorithm( const QVariantMap & )
   addOutput( new QgsProcessingOutputFile( FOREST, tr( "Random forest file" ) ) );
   addOutput( new QgsProcessingOutputVectorLayer( POINTS, tr( "Training points" ), QgsProcessing::TypeVectorPoint ) );
   addOutput( new QgsProcessingOutputFile( REPORT, tr( "Accuracy report (NAME_report.json)" ) ) );
+  // An HTML output: the Results Viewer lists it and opens the page.
+  addOutput( new QgsProcessingOutputHtml( REPORT_PAGE, tr( "Accuracy report page (NAME_report.html)" ) ) );
   addOutput( new QgsProcessingOutputString( ACCURACY, tr( "Accuracy summary" ) ) );
   addOutput( new QgsProcessingOutputRasterLayer( PROBABILITY_MAP, tr( "Presence probability" ) ) );
   addOutput( new QgsProcessingOutputNumber( PRESENCE_SAMPLES, tr( "Presence samples" ) ) );
@@ -303,6 +307,7 @@ QVariantMap ClassifyAlgorithm::run( const QVariantMap &parameters, QgsProcessing
   results.insert( FOREST, fileOutput( mOutcome.forestPath ) );
   results.insert( POINTS, fileOutput( mOutcome.pointsPath ) );
   results.insert( REPORT, fileOutput( mOutcome.reportPath ) );
+  results.insert( REPORT_PAGE, fileOutput( mOutcome.reportPagePath ) );
   results.insert( ACCURACY, mOutcome.report.summary() );
   results.insert( PROBABILITY_MAP, fileOutput( mOutcome.probabilityPath ) );
   results.insert( PRESENCE_SAMPLES, mOutcome.summary.presenceSamples );

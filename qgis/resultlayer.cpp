@@ -87,7 +87,7 @@ ResultLayerAction showResultLayer( QgsProject *project, const QString &path, boo
   if ( !addIfMissing )
     return ResultLayerAction::NotAdded;
 
-  auto layer = std::make_unique<QgsRasterLayer>( path, QFileInfo( path ).baseName(), QStringLiteral( "gdal" ) );
+  auto layer = std::make_unique<QgsRasterLayer>( path, QFileInfo( path ).completeBaseName(), QStringLiteral( "gdal" ) );
   if ( !layer->isValid() )
     return ResultLayerAction::Failed;
   if ( style == ResultStyle::Probability )

@@ -26,9 +26,9 @@ enum class ResultStyle
  * desktop's is QgsProject::instance()). Every "gdal" raster layer of the project already on that
  * file is reloaded in place: it keeps its id, its name, its style and its place in the layer tree,
  * and the statistics QGIS cached beside the file for its former content are dropped. When no
- * layer reads the file and \a addIfMissing is true, a new layer named after the file's base name
- * is styled after \a style and added to the project. Returns Failed when the file cannot be
- * opened as a raster layer (no layer is added then).
+ * layer reads the file and \a addIfMissing is true, a new layer named after the file's name up to
+ * its last dot is styled after \a style and added to the project. Returns Failed when the file
+ * cannot be opened as a raster layer (no layer is added then).
  */
 ResultLayerAction showResultLayer( QgsProject *project, const QString &path, bool addIfMissing, ResultStyle style = ResultStyle::Classes );
 

@@ -28,7 +28,7 @@ namespace
 
 ResultLayerPlacement::ResultLayerPlacement( QgsProject *project, const QString &outputPath, const QStringList &rasterLayerIds, const QStringList &hiddenPaths )
   : mProject( project )
-  , mGroupName( QFileInfo( outputPath ).baseName() )
+  , mGroupName( QFileInfo( outputPath ).completeBaseName() )
   , mRasterLayerIds( rasterLayerIds )
   , mHiddenPaths( hiddenPaths )
   , mPrevious( placements().value( project ) )

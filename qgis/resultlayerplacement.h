@@ -38,7 +38,7 @@ class ResultLayerPlacement
     ResultLayerPlacement( const ResultLayerPlacement & ) = delete;
     ResultLayerPlacement &operator=( const ResultLayerPlacement & ) = delete;
 
-    //! Returns the name of the group: the output's base name.
+    //! Returns the name of the group: the output's name up to its last dot.
     QString groupName() const { return mGroupName; }
 
     //! Returns the group the layers went into; null until a layer was placed or once it is deleted.

@@ -19,6 +19,8 @@ PACKAGES=(
   qgis python3-qgis gdal-bin xvfb xauth
   # apps/dask/arbolux-dask: tiles of large mosaics on a Dask cluster (and its tests)
   python3-distributed
+  # the report page's test renders NAME_report.html in a headless browser
+  chromium
   # benchmarks (peak memory of whole commands)
   time
 )

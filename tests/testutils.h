@@ -190,6 +190,25 @@ namespace testutils
     r.transformContext = QgsProject::instance()->transformContext();
     return r;
   }
+  /**
+   * Returns the file names written with the report of a run whose output's base name is \a base:
+   * "_report.json" and its companions, in the plan's order.
+   */
+  inline QStringList reportFiles( const QString &base )
+  {
+    return { base + QStringLiteral( "_report.json" ), base + QStringLiteral( "_confusion.csv" ), base + QStringLiteral( "_accuracy.csv" ),
+             base + QStringLiteral( "_report.html" ) };
+  }
+
+  //! Returns reportFiles() added to \a names, sorted as a folder's listing is.
+  inline QStringList withReportFiles( QStringList names, const QString &base )
+  {
+    names.removeAll( base + QStringLiteral( "_report.json" ) );
+    names << reportFiles( base );
+    names.sort();
+    return names;
+  }
+
 } // namespace testutils
 
 #endif // ARBOLUX_TESTUTILS_H

@@ -29,6 +29,7 @@
 #include "runprogress.h"
 #include "runoptions.h"
 #include "runrequest.h"
+#include "trainingsamples.h"
 
 namespace
 {
@@ -107,6 +108,12 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
   connect( leOutputRaster, &QLineEdit::textChanged, this, &ClassifierDialog::updateOutputFileName );
   connect( leOutputRaster, &QLineEdit::editingFinished, this, &ClassifierDialog::showOutputFileName );
   connect( buttonBox, &QDialogButtonBox::accepted, this, &ClassifierDialog::doClassification );
+  connect( rbClassFieldLayers, &QRadioButton::toggled, this, &ClassifierDialog::updateTrainingMode );
+  connect( lstTrainingLayers, &QListWidget::itemChanged, this, &ClassifierDialog::updateClassFields );
+  connect( lstValidationLayers, &QListWidget::itemChanged, this, &ClassifierDialog::updateValidationClassFields );
+  connect( cmbClassField, &QgsFieldComboBox::fieldChanged, this, &ClassifierDialog::followClassField );
+  connect( qobject_cast<QgsCollapsibleGroupBox *>( grpValidation ), &QgsCollapsibleGroupBox::collapsedStateChanged, this,
+           &ClassifierDialog::showValidationModeWidgets );
 
   buttonBox->button( QDialogButtonBox::Ok )
     ->setToolTip( tr( "<p>Run the classification and write the output GeoTIFF and its companion files. The dialog stays open for further "
@@ -124,8 +131,9 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
   connect( mCancelButton, &QPushButton::clicked, this, &ClassifierDialog::cancelRun );
 
   // After the connections, so that what comes back reaches the members the run reads.
+  updateTrainingMode();
   restoreInputs();
-  updateRasterListHeight();
+  updateListHeights();
   updateFormWidth();
 }
 
@@ -185,6 +193,7 @@ void ClassifierDialog::populateDialog()
     discreteLabelsCheckBox->setEnabled( false );
   }
   discreteLabelsCheckBox->setChecked( settings.value( QStringLiteral( "discreteClasses" ), true ).toBool() );
+  chkBalanceClasses->setChecked( settings.value( QLatin1String( BALANCE_CLASSES_KEY ), false ).toBool() );
 
   // A value stored out of range, by hand or by another version, is clamped by its spin box.
   const ModelParameters defaults;
@@ -214,6 +223,7 @@ void ClassifierDialog::populateDialog()
       cmbAbsenceLayer->insertItem( 0, layer->name(), layer->id() );
       cmbValidationPresenceLayer->insertItem( 1, layer->name(), layer->id() );
       cmbValidationAbsenceLayer->insertItem( 1, layer->name(), layer->id() );
+      addClassFieldLayer( layer );
     }
     else if ( layer->type() == QgsMapLayerType::RasterLayer )
     {
@@ -343,13 +353,20 @@ void ClassifierDialog::doClassification()
   if ( mRunning )
     return;
 
-  // A saved model classifies without training: no presence or absence layer is needed.
+  // A saved model classifies without training: no training layer is needed.
   const bool savedModel = rbSavedModel->isChecked();
+  const bool classFieldMode = isClassFieldMode();
   const bool presence = !mPresenceLayers.isEmpty() || cmbPresenceLayer->currentIndex() != -1;
   const bool absence = !mAbsenceLayers.isEmpty() || cmbAbsenceLayer->currentIndex() != -1;
-  if ( !savedModel && ( !presence || !absence ) )
+  if ( !savedModel && !classFieldMode && ( !presence || !absence ) )
   {
     showWarning( tr( "Arbolux" ), tr( "Presense or absence layer(s) are not specified.\nPlease check them and try again." ) );
+    return;
+  }
+  const QString classFieldMissing = savedModel || !classFieldMode ? QString() : classFieldInputsMissing();
+  if ( !classFieldMissing.isEmpty() )
+  {
+    showWarning( tr( "Arbolux" ), classFieldMissing );
     return;
   }
 
@@ -369,7 +386,7 @@ void ClassifierDialog::doClassification()
 
   // One layer scored as both classes would only measure itself against itself.
   const QString validationId = validationPresenceLayerId();
-  if ( !savedModel && !validationId.isEmpty() && validationId == validationAbsenceLayerId() )
+  if ( !savedModel && !classFieldMode && !validationId.isEmpty() && validationId == validationAbsenceLayerId() )
   {
     showWarning( tr( "Arbolux" ), tr( "The layer %1 is chosen as both the presence and the absence validation layer, so the map would be scored on the same "
                                       "samples as both classes. Choose two different validation layers, or leave one of them empty." )
@@ -394,6 +411,7 @@ void ClassifierDialog::doClassification()
     for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
       settings.setValue( settingsKey( parameter ), parameters.value( parameter ) );
     settings.setValue( settingsKey( RunOption::Folds ), spnValidationFolds->value() );
+    settings.setValue( QLatin1String( BALANCE_CLASSES_KEY ), chkBalanceClasses->isChecked() );
   }
 
   showOutputFileName();
@@ -458,7 +476,7 @@ void ClassifierDialog::updateStepProgress()
 
 void ClassifierDialog::toggleDiscreteLabelsCheckBoxState( bool checked )
 {
-  discreteLabelsCheckBox->setEnabled( checked );
+  discreteLabelsCheckBox->setEnabled( checked && !isClassFieldMode() );
 }
 
 void ClassifierDialog::toggleKernelSizeSpinState( int state )
@@ -601,7 +619,9 @@ void ClassifierDialog::updateModelChoice()
   leModelFile->setEnabled( savedModel );
   btnModelFile->setEnabled( savedModel );
   // The accuracy report scores what a run trains; a saved model applied has none.
-  for ( QWidget *w : std::initializer_list<QWidget *> { spnValidationFolds, cmbValidationPresenceLayer, cmbValidationAbsenceLayer } )
+  for ( QWidget *w : std::initializer_list<QWidget *> { spnValidationFolds, cmbValidationPresenceLayer, cmbValidationAbsenceLayer, lstValidationLayers,
+                                                        cmbValidationClassField, chkBalanceClasses, rbPresenceAbsenceLayers, rbClassFieldLayers,
+                                                        lstTrainingLayers, cmbClassField } )
     w->setEnabled( !savedModel );
   btnMultiPresence->setEnabled( !savedModel );
   btnMultiAbsence->setEnabled( !savedModel );

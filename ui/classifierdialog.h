@@ -20,10 +20,12 @@
 class BackgroundRun;
 class QgisInterface;
 class QgsMessageBar;
+class QgsMapLayer;
 class QgsMessageBarItem;
 class QgsRasterLayer;
 class QPushButton;
 struct RememberedInputs;
+struct RunRequest;
 struct RunNotice;
 struct RunProgress;
 
@@ -34,7 +36,9 @@ struct RunProgress;
  * (organisation "Ostrevia", application "Arbolux"), lists the project's vector layers in the
  * presence and absence combo boxes and its GDAL raster layers in the raster list, and connects
  * its controls; the inputs of its last run or closing in the same project come back, and a raster
- * the user works on (the active layer, or the project's only raster) is preselected. The form
+ * the user works on (the active layer, or the project's only raster) is preselected. A choice at
+ * the top trains from presence and absence layers or, instead, from layers with a class field:
+ * checked in a list, with a field box of the whole-number and text fields they all have. The form
  * scrolls, with the bars and the buttons below it, and the dialog opens within the screen. The
  * algorithm group chooses a decision tree, a random forest, or a saved model that
  * classifies without training; the collapsed "Model parameters" group below it holds the
@@ -120,6 +124,21 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     //! Returns the layer ids behind absenceLayers(), in the same order.
     QStringList absenceLayerIds() const { return mAbsenceLayerIds; }
 
+    //! Returns true when the run trains from layers with a class field instead of presence and absence layers.
+    bool isClassFieldMode() const;
+
+    //! Returns the ids of the training layers checked in the class-field mode's list, in the list's order.
+    QStringList trainingLayerIds() const;
+
+    //! Returns the class field the field box shows; empty when the checked layers share none.
+    QString classField() const;
+
+    //! Returns the ids of the validation layers with a class field checked, in the list's order.
+    QStringList validationLayerIds() const;
+
+    //! Returns the validation layers' class field the field box shows; empty when they share none.
+    QString validationClassField() const;
+
     //! Returns the names of the selected raster layers, in the list's selection order.
     QStringList inputRasters() const { return mInputRasters; }
 
@@ -191,6 +210,10 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     void finishRun();
     void selectModelFile();
     void updateModelChoice();
+    void updateTrainingMode();
+    void updateClassFields();
+    void updateValidationClassFields();
+    void followClassField( const QString &field );
 
   protected:
     //! On the first show, gives the dialog a size that fits the screen it opens on.
@@ -214,7 +237,7 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     // The form in its scroll area, the raster list a few rows high (classifierdialoglayout.cpp).
     void setUpScrollingForm();
     void updateFormWidth();
-    void updateRasterListHeight();
+    void updateListHeights();
     void fitToScreen();
 
     // The inputs kept for the project between openings (classifierdialoginputs.cpp).
@@ -222,6 +245,16 @@ class ClassifierDialog : public QDialog, public Ui::ClassifierDialogBase
     void restoreInputs();
     void restoreSide( bool presence, bool multiple, const QStringList &layerIds );
     void preselectRaster();
+
+    // The class-field mode (classifierdialogclassfield.cpp): its layer lists, the fields the
+    // checked layers share, its checks and its part of the request.
+    void addClassFieldLayer( const QgsMapLayer *layer );
+    void showModeWidgets();
+    void showValidationModeWidgets();
+    QString classFieldInputsMissing() const;
+    bool fillClassFieldRequest( RunRequest &request );
+    void rememberClassFieldInputs( RememberedInputs &inputs ) const;
+    void restoreClassFieldInputs( const RememberedInputs &inputs );
 
     // The inputs cannot change while a run reads them.
     void setInputsEnabled( bool enabled );

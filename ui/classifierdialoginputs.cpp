@@ -29,6 +29,7 @@ RememberedInputs ClassifierDialog::currentInputs() const
   inputs.absenceLayerIds = inputs.multiAbsence ? mAbsenceLayerIds : shownLayer( cmbAbsenceLayer );
   inputs.rasterLayerIds = mInputRasterIds;
   inputs.output = mOutputFileName;
+  rememberClassFieldInputs( inputs );
   return inputs;
 }
 
@@ -43,6 +44,7 @@ void ClassifierDialog::restoreInputs()
   const RememberedInputs inputs = RememberedInputs::of( QgsProject::instance() );
   restoreSide( true, inputs.multiPresence, inputs.presenceLayerIds );
   restoreSide( false, inputs.multiAbsence, inputs.absenceLayerIds );
+  restoreClassFieldInputs( inputs );
 
   // Selected one by one in the remembered order, which is the order the bands are stacked in.
   for ( const QString &id : inputs.rasterLayerIds )

@@ -15,9 +15,9 @@
 
 namespace
 {
-  //! Rows of the raster list: a few, more for a project with more rasters, and it scrolls past that.
-  constexpr int MIN_RASTER_ROWS = 3;
-  constexpr int MAX_RASTER_ROWS = 6;
+  //! Rows of the raster and layer lists: a few, more for a project with more layers, and they scroll past that.
+  constexpr int MIN_LIST_ROWS = 3;
+  constexpr int MAX_LIST_ROWS = 6;
 
   /**
    * The window manager's frame is not known before the first show; Qt's own placement of a dialog
@@ -30,7 +30,8 @@ namespace
 void ClassifierDialog::setUpScrollingForm()
 {
   scrollAreaWidgetContents->installEventFilter( this );
-  rastersList->setSizePolicy( rastersList->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed );
+  for ( QListWidget *list : { rastersList, lstTrainingLayers, lstValidationLayers } )
+    list->setSizePolicy( list->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed );
 }
 
 bool ClassifierDialog::eventFilter( QObject *watched, QEvent *event )
@@ -52,11 +53,14 @@ void ClassifierDialog::updateFormWidth()
     scrollArea->setMinimumWidth( width );
 }
 
-void ClassifierDialog::updateRasterListHeight()
+void ClassifierDialog::updateListHeights()
 {
-  const int rows = std::clamp( rastersList->count(), MIN_RASTER_ROWS, MAX_RASTER_ROWS );
-  const int rowHeight = rastersList->count() > 0 ? rastersList->sizeHintForRow( 0 ) : rastersList->fontMetrics().height() + 4;
-  rastersList->setFixedHeight( rows * rowHeight + 2 * rastersList->frameWidth() );
+  for ( QListWidget *list : { rastersList, lstTrainingLayers, lstValidationLayers } )
+  {
+    const int rows = std::clamp( list->count(), MIN_LIST_ROWS, MAX_LIST_ROWS );
+    const int rowHeight = list->count() > 0 ? list->sizeHintForRow( 0 ) : list->fontMetrics().height() + 4;
+    list->setFixedHeight( rows * rowHeight + 2 * list->frameWidth() );
+  }
 }
 
 void ClassifierDialog::fitToScreen()
@@ -84,7 +88,7 @@ void ClassifierDialog::showEvent( QShowEvent *event )
   if ( !mFitted && !event->spontaneous() )
   {
     mFitted = true;
-    updateRasterListHeight();
+    updateListHeights();
     fitToScreen();
   }
   QDialog::showEvent( event );

@@ -75,18 +75,23 @@ bool ClassifierDialog::runClassification()
   const QStringList absenceIds = multiAbsence ? mAbsenceLayerIds : QStringList { cmbAbsenceLayer->currentData().toString() };
   const QStringList absenceNames = multiAbsence ? mAbsenceLayers : QStringList { cmbAbsenceLayer->currentText() };
   const bool savedModel = rbSavedModel->isChecked();
+  const bool classFieldMode = !savedModel && isClassFieldMode();
   QString missing;
-  if ( !savedModel && ( !resolveVectorLayers( presenceIds, presenceNames, &request.presenceLayers, &missing ) ||
-                        !resolveVectorLayers( absenceIds, absenceNames, &request.absenceLayers, &missing ) ) )
+  if ( classFieldMode && !fillClassFieldRequest( request ) )
+    return false;
+  if ( !savedModel && !classFieldMode &&
+       ( !resolveVectorLayers( presenceIds, presenceNames, &request.presenceLayers, &missing ) ||
+         !resolveVectorLayers( absenceIds, absenceNames, &request.absenceLayers, &missing ) ) )
   {
     showWarning( title, tr( "The vector layer %1 is no longer in the project. Please choose the presence and absence layers again." ).arg( missing ) );
     return false;
   }
 
   if ( !savedModel )
-  {
-    // The accuracy report's options; a saved model applied trains nothing to score.
     request.folds = spnValidationFolds->value();
+  if ( !savedModel && !classFieldMode )
+  {
+    // The presence and absence validation layers; a saved model applied trains nothing to score.
     const auto picked = []( const QString &id ) { return id.isEmpty() ? QStringList() : QStringList { id }; };
     if ( !resolveVectorLayers( picked( validationPresenceLayerId() ), { cmbValidationPresenceLayer->currentText() }, &request.validationPresenceLayers,
                                &missing ) ||
@@ -100,7 +105,9 @@ bool ClassifierDialog::runClassification()
 
   request.outputPath = mOutputFileName;
   request.algorithm = rbDecisionTree->isChecked() ? ClassifierAlgorithm::DecisionTree : ClassifierAlgorithm::RandomForest;
-  request.discreteLabels = discreteLabelsCheckBox->isChecked();
+  // A run from a class field trains a classifier of its classes.
+  request.discreteLabels = classFieldMode || discreteLabelsCheckBox->isChecked();
+  request.balance = !savedModel && chkBalanceClasses->isChecked();
   request.parameters = modelParameters();
   if ( savedModel )
     request.modelPath = QDir::fromNativeSeparators( leModelFile->text().trimmed() );

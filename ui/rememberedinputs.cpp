@@ -30,7 +30,8 @@ namespace
 
 bool RememberedInputs::isEmpty() const
 {
-  return presenceLayerIds.isEmpty() && absenceLayerIds.isEmpty() && rasterLayerIds.isEmpty() && output.isEmpty();
+  return !classFieldMode && presenceLayerIds.isEmpty() && absenceLayerIds.isEmpty() && rasterLayerIds.isEmpty() && output.isEmpty() &&
+         trainingLayerIds.isEmpty() && classField.isEmpty() && validationLayerIds.isEmpty() && validationClassField.isEmpty();
 }
 
 RememberedInputs RememberedInputs::of( QgsProject *project )

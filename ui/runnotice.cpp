@@ -13,6 +13,8 @@
 #include <qgsmessagebaritem.h>
 #include <qgsmessagelog.h>
 
+#include "companionpath.h"
+
 namespace
 {
   const QString TAG = QStringLiteral( "Arbolux" );
@@ -30,6 +32,10 @@ RunNotice RunNotice::forSuccess( const QString &outputPath, double seconds )
   const QFileInfo file( outputPath );
   notice.text = tr( "classified %1 in %2 s" ).arg( file.fileName(), QString::number( seconds, 'f', 1 ) );
   notice.folder = file.absolutePath();
+  // A run that applies a saved model writes no report, and removes the page an earlier run left.
+  const QString page = companionPath( outputPath, QStringLiteral( "_report.html" ) );
+  if ( QFileInfo( page ).isFile() )
+    notice.reportPage = page;
   return notice;
 }
 
@@ -61,7 +67,7 @@ QgsMessageBarItem *RunNotice::publish( QgsMessageBar *bar ) const
     return nullptr;
 
   QgsMessageBarItem *item = nullptr;
-  if ( folder.isEmpty() && report.isEmpty() )
+  if ( folder.isEmpty() && report.isEmpty() && reportPage.isEmpty() )
   {
     item = new QgsMessageBarItem( TAG, fullText(), level, 0 );
   }
@@ -84,6 +90,15 @@ QgsMessageBarItem *RunNotice::publish( QgsMessageBar *bar ) const
         box->show();
       } );
       layout->addWidget( detailsButton );
+    }
+    if ( !reportPage.isEmpty() )
+    {
+      auto *pageButton = new QPushButton( tr( "Open report" ), buttons );
+      pageButton->setObjectName( QStringLiteral( "btnOpenReport" ) );
+      pageButton->setToolTip( QDir::toNativeSeparators( reportPage ) );
+      const QUrl page = QUrl::fromLocalFile( reportPage );
+      QObject::connect( pageButton, &QPushButton::clicked, pageButton, [page] { QDesktopServices::openUrl( page ); } );
+      layout->addWidget( pageButton );
     }
     if ( !folder.isEmpty() )
     {

@@ -14,7 +14,8 @@ class QgsMessageBarItem;
  * followed by the text) and in the log panel under "Arbolux". A successful run's entry names the
  * file and the time and carries a button that opens the output's folder; further lines (the
  * accuracy summary of a report, then the run's advice) follow the text, and a "Details" button
- * shows the whole report. A run that worked but has advice is told at the warning level.
+ * shows the whole report; "Open report" opens the run's "_report.html" in the browser. A run that
+ * worked but has advice is told at the warning level.
  */
 struct RunNotice
 {
@@ -24,7 +25,9 @@ struct RunNotice
     QString folder;      //!< the folder the entry's button opens; empty for no button
     QString report;      //!< the run's accuracy report; when not empty, the entry's "Details" button shows it and the log keeps it
 
-    //! Returns the notice of a run that wrote \a outputPath in \a seconds.
+    QString reportPage; //!< the run's "_report.html"; when not empty, the entry's "Open report" button opens it
+
+    //! Returns the notice of a run that wrote \a outputPath in \a seconds, with its report page when the run wrote one beside it.
     static RunNotice forSuccess( const QString &outputPath, double seconds );
 
     //! Returns the notice of a run that ended with \a message, cancelled or failed.

@@ -35,9 +35,13 @@ namespace
   RunFeedback *sFeedback = nullptr;
   volatile std::sig_atomic_t sSignal = 0;
 
+  //! The signals that cancel a run: Ctrl+C, a termination request, the terminal or SSH session closed.
+  constexpr int CANCELLING_SIGNALS[] = { SIGINT, SIGTERM, SIGHUP };
+
   /**
-   * Ctrl+C or a termination request cancels the run, which then removes what it wrote. A second
-   * one ends the process at once (what it leaves under temporary names, the next run removes).
+   * Ctrl+C, a termination request or a closed terminal cancels the run, which then removes what
+   * it wrote. A second one ends the process at once (what it leaves under temporary names, the
+   * next run removes).
    */
   extern "C" void cancelOnSignal( int signal )
   {
@@ -59,8 +63,13 @@ namespace
 int main( int argc, char *argv[] )
 {
   qInstallMessageHandler( messageHandler );
-  // Runs on servers and in batch jobs: without a display the application would abort.
-  chooseHeadlessPlatform();
+  // A reader that went away ("| head -1") or a file size limit ("ulimit -f") makes the write
+  // fail, which the run reports and rolls back, instead of killing the process before it can.
+  std::signal( SIGPIPE, SIG_IGN );
+  std::signal( SIGXFSZ, SIG_IGN );
+  // Runs on servers and in batch jobs and shows no window: without a display, or with one that
+  // cannot be reached, any other platform would abort the application.
+  useOffscreenPlatform();
   // What this process keeps in the temporary folder (the stacked rasters, QGIS's and Qt's own
   // folders) goes into a folder of its own, removed at exit; after a kill, the next run removes it.
   WorkDirectory::removeLeftovers();
@@ -95,11 +104,12 @@ int main( int argc, char *argv[] )
   }
   sVerbose = parsed.command.verbose;
 
-  // From here on Ctrl+C or a termination request cancels the run (also one not started yet).
+  // From here on Ctrl+C, a termination request or a closed terminal cancels the run (also one not
+  // started yet).
   RunFeedback feedback;
   sFeedback = &feedback;
-  std::signal( SIGINT, cancelOnSignal );
-  std::signal( SIGTERM, cancelOnSignal );
+  for ( const int number : CANCELLING_SIGNALS )
+    std::signal( number, cancelOnSignal );
 
   // Only what a run needs of QGIS: the provider registry with its built-in providers (OGR for the
   // layers QGIS opens, memory for the training points). initQgis() would also load every provider
@@ -119,8 +129,8 @@ int main( int argc, char *argv[] )
     rc = result.isCancelled() && sSignal ? 128 + sSignal : EXIT_RUN_FAILED;
   }
 
-  std::signal( SIGINT, SIG_DFL );
-  std::signal( SIGTERM, SIG_DFL );
+  for ( const int number : CANCELLING_SIGNALS )
+    std::signal( number, SIG_DFL );
   sFeedback = nullptr;
   QgsApplication::exitQgis();
   return rc;

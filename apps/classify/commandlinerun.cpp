@@ -1,6 +1,8 @@
 #include "commandlinerun.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include <QElapsedTimer>
@@ -18,6 +20,7 @@
 
 #include "classificationrun.h"
 #include "commandline.h"
+#include "requestcheck.h"
 #include "ogrfeaturesource.h"
 #include "runerror.h"
 #include "runfeedback.h"
@@ -60,6 +63,13 @@ namespace
   {
     const QVariantMap parts = QgsProviderRegistry::instance()->decodeUri( QStringLiteral( "ogr" ), uri );
     const QString path = parts.value( QStringLiteral( "path" ) ).toString();
+    // Before OGR opens it: a named pipe would keep the open waiting for a writer.
+    const StepResult kind = checkInputFile( QObject::tr( "The layer file" ), path );
+    if ( !kind.ok() )
+    {
+      *error = kind.message();
+      return false;
+    }
     if ( !gdalPathExists( path ) )
     {
       *error = QObject::tr( "Vector layer %1 does not exist." ).arg( path );
@@ -87,7 +97,8 @@ namespace
     auto layer = std::make_unique<QgsVectorLayer>( uri, name, QStringLiteral( "ogr" ) );
     if ( !layer->isValid() )
     {
-      *error = QObject::tr( "Cannot open %1 as a vector layer." ).arg( uri );
+      const QString missing = OgrFeatureSource::missingCompanion( path );
+      *error = missing.isEmpty() ? QObject::tr( "Cannot open %1 as a vector layer." ).arg( uri ) : missing;
       return false;
     }
     // A layer of geometry collections (or of any geometry) has no single geometry type, but geometries.
@@ -142,8 +153,8 @@ namespace
       printLine( stderr, QObject::tr( "%1 samples on pixels without data were left out." ).arg( outcome.summary.noDataSamples ) );
     if ( outcome.summary.noDataPixels > 0 )
       printLine( stderr, QObject::tr( "%1 pixels have no data: 255 in the map, its no-data value." ).arg( outcome.summary.noDataPixels ) );
-    for ( const QString &file :
-          { outcome.treePath, outcome.forestPath, outcome.pointsPath, outcome.smoothedPath, outcome.probabilityPath, outcome.reportPath } )
+    for ( const QString &file : { outcome.treePath, outcome.forestPath, outcome.pointsPath, outcome.smoothedPath, outcome.probabilityPath, outcome.reportPath,
+                                  outcome.reportPagePath } )
     {
       if ( !file.isEmpty() && !( request.trainOnly && file == model ) )
         printLine( stderr, QStringLiteral( "  " ) + file );
@@ -153,7 +164,10 @@ namespace
     if ( !outcome.reportPath.isEmpty() )
     {
       printLine( stdout, outcome.report.text() );
-      std::fflush( stdout );
+      // A reader that went away ("| head -1") is told of, as any other failed write; the files are in place.
+      if ( std::fflush( stdout ) != 0 || std::ferror( stdout ) )
+        printLine( stderr, QObject::tr( "arbolux-classify: The report could not be written to standard output: %1. It is in %2." )
+                             .arg( QString::fromLocal8Bit( std::strerror( errno ) ), outcome.reportPath ) );
     }
   }
 } // namespace
@@ -162,6 +176,9 @@ StepResult openInputs( CommandLine &command, std::vector<std::unique_ptr<QgsVect
 {
   for ( const RasterSource &raster : std::as_const( command.request.rasters ) )
   {
+    const StepResult kind = checkInputFile( QObject::tr( "The raster" ), raster.path );
+    if ( !kind.ok() )
+      return kind;
     if ( !gdalPathExists( raster.path ) )
       return StepResult::failure( QObject::tr( "Raster %1 does not exist." ).arg( raster.path ) );
   }

@@ -433,11 +433,31 @@ QJsonObject AccuracyReport::toJson() const
     root[QStringLiteral( "classes" )] = classList( *this );
   root[QStringLiteral( "samples" )] = presenceAbsence ? presenceAbsenceSamples( *this ) : classSamples( *this );
   root[QStringLiteral( "cross_validation" )] = crossValidationJson( *this );
-  root[QStringLiteral( "validation" )] = scores( validated, validation );
+  QJsonValue validationScores = scores( validated, validation );
+  if ( validated )
+  {
+    // Stratified by the map's classes; null for a run without a map.
+    const AreaAdjustedAccuracy adjusted = areaAdjusted();
+    QJsonObject v = validationScores.toObject();
+    v[QStringLiteral( "area_adjusted" )] = adjusted.valid ? QJsonValue( adjusted.toJson() ) : QJsonValue( QJsonValue::Null );
+    validationScores = v;
+  }
+  root[QStringLiteral( "validation" )] = validationScores;
   root[QStringLiteral( "training_fit" )] = scores( hasTrainingFit, trainingFit );
   root[QStringLiteral( "warnings" )] = QJsonArray::fromStringList( warnings );
   root[QStringLiteral( "notices" )] = QJsonArray::fromStringList( notices );
   return root;
+}
+
+AreaAdjustedAccuracy AccuracyReport::areaAdjusted() const
+{
+  if ( !validated || mapPixels.isEmpty() )
+  {
+    AreaAdjustedAccuracy none;
+    none.reason = EngineText::tr( "the map was not validated" );
+    return none;
+  }
+  return AreaAdjustedAccuracy::estimate( validation, mapPixels, pixelHectares );
 }
 
 QString AccuracyReport::text() const

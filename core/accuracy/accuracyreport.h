@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "areaadjustedaccuracy.h"
 #include "classlegend.h"
 #include "confusionmatrix.h"
 #include "foldassignment.h"
@@ -30,6 +31,9 @@
  */
 struct AccuracyReport
 {
+    //! An estimate's overall accuracy this far below the training fit is warned about as over-fitting.
+    static constexpr double OVERFIT_GAP = 0.1;
+
     //! The samples one layer gave.
     struct Source
     {
@@ -99,6 +103,8 @@ struct AccuracyReport
     long long validationOnTraining = 0;          //!< validation samples on pixels that training also sampled
     bool validated = false;                      //!< the map was scored on validation layers
     ConfusionMatrix validation;
+    QMap<int, long long> mapPixels;                                  //!< the map's pixels per class code; empty when not counted (no map, no validation)
+    double pixelHectares = std::numeric_limits<double>::quiet_NaN(); //!< a map pixel's area; NaN when the map's coordinates are not in a linear unit
 
     QStringList warnings; //!< problems with the inputs or the figures a user must see
     QStringList notices;  //!< parts of the report left out, and why
@@ -109,6 +115,12 @@ struct AccuracyReport
      * is the code.
      */
     QString classLabel( int code ) const;
+
+    /**
+     * Returns the area-adjusted accuracy of the validation samples, stratified by the map's
+     * classes (mapPixels); invalid, with the reason, when the map was not validated or counted.
+     */
+    AreaAdjustedAccuracy areaAdjusted() const;
 
     //! Returns the report as JSON; undefined figures (NaN) are null.
     QJsonObject toJson() const;

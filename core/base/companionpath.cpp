@@ -6,7 +6,7 @@
 QString companionPath( const QString &outputPath, const QString &suffix )
 {
   const QFileInfo info( outputPath );
-  return info.absoluteDir().absolutePath() + QStringLiteral( "/" ) + info.baseName() + suffix;
+  return info.absoluteDir().absolutePath() + QStringLiteral( "/" ) + info.completeBaseName() + suffix;
 }
 
 QStringList shapefileParts( const QString &shpPath )

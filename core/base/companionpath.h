@@ -6,9 +6,10 @@
 
 /**
  * Returns the path of a file that belongs to \a outputPath: the absolute path of its directory,
- * "/", its base name (the file name up to, not including, the first ".") and \a suffix.
+ * "/", its base name (the file name up to, not including, the last ".") and \a suffix. Up to the
+ * last dot, so that "a.b.tif" and "a.tif" in one folder keep their files apart.
  *
- * companionPath( "/data/out/my.result.tif", "_tree.yaml" ) gives "/data/out/my_tree.yaml".
+ * companionPath( "/data/out/my.result.tif", "_tree.yaml" ) gives "/data/out/my.result_tree.yaml".
  */
 QString companionPath( const QString &outputPath, const QString &suffix );
 

@@ -9,4 +9,11 @@
  */
 void chooseHeadlessPlatform();
 
+/**
+ * Chooses Qt's "offscreen" platform whatever the environment says, for a program that never shows
+ * a window: a DISPLAY that is set but cannot be reached (a closed SSH session's forwarding) would
+ * abort the process while the application is built. Call it before the application is built.
+ */
+void useOffscreenPlatform();
+
 #endif // HEADLESSPLATFORM_H

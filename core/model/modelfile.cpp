@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QObject>
 
+#include "modelfilecheck.h"
+
 namespace
 {
   // The last line of every model file: a YAML comment, so OpenCV and other readers skip it, that
@@ -192,14 +194,19 @@ cv::Ptr<cv::ml::DTrees> ModelFile::load( const QString &path, ClassifierAlgorith
     }
     if ( node.empty() )
       return fail( notArbolux );
+    // OpenCV's reader trusts the node list and the tables it reads: they are checked first.
+    const QString problem = ModelFileCheck::check( node, kind == ClassifierAlgorithm::RandomForest );
+    if ( !problem.isEmpty() )
+      return fail(
+        QObject::tr( "it does not hold a model as Arbolux writes it (%1): it was changed after Arbolux wrote it. Train the model again." ).arg( problem ) );
+    const cv::FileNode classesNode = fs[classesNodeName().toStdString()];
+    if ( !classesNode.empty() && !readClasses( classesNode, &classes ) )
+      return fail( badClasses );
     if ( kind == ClassifierAlgorithm::RandomForest )
       model = cv::ml::RTrees::create();
     else
       model = cv::ml::DTrees::create();
     model->read( node );
-    const cv::FileNode classesNode = fs[classesNodeName().toStdString()];
-    if ( !classesNode.empty() && !readClasses( classesNode, &classes ) )
-      return fail( badClasses );
   }
   // OpenCV's readers check what they read with assertions; some throw the standard library's
   // errors on nonsense.

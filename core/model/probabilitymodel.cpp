@@ -15,6 +15,18 @@ namespace
   {
     return whole > 0 ? static_cast<unsigned char>( std::lround( 100.0 * static_cast<double>( part ) / static_cast<double>( whole ) ) ) : 0;
   }
+
+  /**
+   * The percentage of presence \a part of \a whole on a pixel the map shows as presence when
+   * \a presence is true: the nearest whole percent, but 50 or more exactly where the map says
+   * presence. A share from 49.5 % up to just under half (99 of 200 votes) would round to 50 on
+   * a pixel of absence; it reads 49. No count of trees under 101 has a share there.
+   */
+  unsigned char presencePercent( long long part, long long whole, bool presence )
+  {
+    const unsigned char percent = percentOf( part, whole );
+    return presence ? std::max<unsigned char>( percent, 50 ) : std::min<unsigned char>( percent, 49 );
+  }
 } // namespace
 
 bool ProbabilityModel::build( const cv::ml::DTrees &model, const FlatTreeModel &flat, const TrainingSamples &training, QString *error )
@@ -52,6 +64,7 @@ bool ProbabilityModel::build( const cv::ml::DTrees &model, const FlatTreeModel &
     *this = ProbabilityModel();
     return false;
   }
+  mClassifier = flat.isClassifier();
   countLeaves( training );
   return true;
 }
@@ -82,6 +95,7 @@ bool ProbabilityModel::copyTree( const cv::ml::DTrees &model, const FlatTreeMode
   {
     const cv::ml::DTrees::Node &node = nodes[static_cast<size_t>( order[k] )];
     mNodes[k].classIdx = node.classIdx;
+    mNodes[k].presence = node.value == 1;
     if ( node.split < 0 )
       continue;
     const cv::ml::DTrees::Split &split = splits[static_cast<size_t>( node.split )];
@@ -137,7 +151,9 @@ void ProbabilityModel::countLeaves( const TrainingSamples &training )
       continue;
     if ( mPresenceAbsence )
     {
-      mNodes[n].percent = percentOf( counts[n], total[n] );
+      // A classifier's leaf shows its class on the map; a regression leaf's map value is the
+      // whole part of its mean, presence only where every sample is, so its share stays as it is.
+      mNodes[n].percent = mClassifier ? presencePercent( counts[n], total[n], mNodes[n].presence ) : percentOf( counts[n], total[n] );
       continue;
     }
     // The leaf's class, the tree's prediction there, is the map's.
@@ -226,7 +242,9 @@ void ProbabilityModel::fill( const Value *samples, std::size_t count, std::size_
       if ( !std::isfinite( outputs.values[i] ) )
         percent[i] = NO_VALUE;
       else
-        percent[i] = mForest ? percentOf( outputs.votes[i], mTrees ) : mNodes[static_cast<size_t>( leafOf( samples + i * stride ) )].percent;
+        // The map shows presence where at least half of the trees vote for it.
+        percent[i] = mForest ? presencePercent( outputs.votes[i], mTrees, 2LL * outputs.votes[i] >= mTrees )
+                             : mNodes[static_cast<size_t>( leafOf( samples + i * stride ) )].percent;
     }
     return;
   }

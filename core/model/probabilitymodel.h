@@ -20,7 +20,11 @@ class TrainingSamples;
  *
  * For presence and absence one band, presence: for a forest, the share of its trees that vote
  * presence; for a single tree, the presence share of the training samples in the leaf a pixel
- * reaches; 255 where the prediction is not finite.
+ * reaches; 255 where the prediction is not finite. The share is rounded to the nearest percent
+ * so that it is 50 or more exactly where the map shows presence (a forest's pixel where at least
+ * half of its trees vote presence, a classification tree's leaf of presence): 99 votes of 200
+ * read 49, not 50. A regression tree's map is the whole part of its leaf's mean: its share is
+ * rounded alone.
  *
  * For the classes of a class field one band per class of the legend, in code order: for a forest,
  * the share of its trees that vote for the class; for a single tree, the class's share of the
@@ -113,6 +117,7 @@ class ProbabilityModel
         int missing = -1;          //!< next node for a missing value (FLT_MAX)
         unsigned char percent = 0; //!< leaf: the presence share of its training samples
         int classIdx = -1;         //!< leaf: the model's class index of its prediction
+        bool presence = false;     //!< leaf: its prediction is presence (1)
     };
 
     bool copyTree( const cv::ml::DTrees &model, const FlatTreeModel &flat, QString *error );
@@ -128,6 +133,7 @@ class ProbabilityModel
     int mBands = 1;
     int mClasses = 0; //!< the model's class count, for classes
     bool mPresenceAbsence = true;
+    bool mClassifier = false; //!< a single tree: a classification tree, whose leaves give the map their class
     ClassLegend mLegend = ClassLegend::presenceAbsence();
     std::vector<int> mBandOfClass;            //!< per class index of the model: its band, -1 for none
     std::vector<Node> mNodes;                 //!< a single tree, root first

@@ -15,7 +15,7 @@
 
 #include <opencv2/core.hpp>
 
-#include "blockring.h"
+#include "blockqueue.h"
 #include "directreader.h"
 #include "enginetext.h"
 #include "flattreemodel.h"
@@ -33,6 +33,9 @@ namespace
 
   //! Blocks under way besides those being read: one being predicted, one waiting, one being written.
   constexpr int BLOCKS_BESIDE_READS = 3;
+
+  //! Pixels evaluated at once, on the stack of the thread that predicts them.
+  constexpr int CHUNK = 2048;
 
   //! What the blocks under way may hold in all; smaller blocks for many bands or float values.
   constexpr size_t BLOCK_MEMORY = size_t( 32 ) << 20;
@@ -110,7 +113,6 @@ namespace
       StepResult run()
       {
         const size_t pixels = static_cast<size_t>( mBlockRows ) * static_cast<size_t>( mWidth );
-        std::vector<RowBlock *> buffers;
         for ( int i = 0; i < ringSize(); ++i )
         {
           auto block = std::make_unique<RowBlock>();
@@ -121,44 +123,34 @@ namespace
           block->bytes.resize( pixels );
           if ( mProbability )
             block->percent.resize( pixels * percentBands() );
-          buffers.push_back( block.get() );
           mBlocks.push_back( std::move( block ) );
         }
-        mRing = std::make_unique<BlockRing<RowBlock>>( buffers, Stages );
+        const int lastRows = mHeight - ( mBlockCount - 1 ) * mBlockRows;
+        mQueue = std::make_unique<BlockQueue>( mBlockCount, ringSize(), partsOf( mBlockRows ), partsOf( lastRows ) );
 
         ThreadGroup threads;
-        // However run() is left, the ring wakes every thread first, so that the group can join them.
+        // However run() is left, the queue wakes every thread first, so that the group can join them.
         struct AbortOnExit
         {
             PredictionRun &run;
-            ~AbortOnExit() { run.mRing->abort(); }
+            ~AbortOnExit() { run.mQueue->abort(); }
         } abortOnExit { *this };
 
-        const auto onException = [this] { mRing->abort(); };
-        for ( size_t r = 0; r < mReaders.size(); ++r )
-          threads.start( [this, r] { readBlocks( static_cast<int>( r ) ); }, onException );
-        threads.start( [this] { writeBlocks(); }, onException );
-
-        for ( int index = 0; index < mBlockCount; ++index )
+        // One thread per core, this one included, each taking whatever task comes next; never
+        // more threads than there are parts of blocks to predict.
+        const long long parts = static_cast<long long>( mBlockCount - 1 ) * partsOf( mBlockRows ) + partsOf( lastRows );
+        const int workers =
+          static_cast<int>( std::max<long long>( 1, std::min<long long>( std::min( usableCores(), std::max( 1, cv::getNumThreads() ) ), parts ) ) );
+        // With threads to spare, the calling thread writes and the next ones read, so that a
+        // write never waits for a read of the same thread.
+        const int firstReader = workers > 1 ? 1 : 0;
+        const int readers = std::min( static_cast<int>( mReaders.size() ), workers - firstReader );
+        for ( int w = 1; w < workers; ++w )
         {
-          RowBlock *block = mRing->enter( index, Predict );
-          if ( !block )
-            break;
-          if ( isCancelled() )
-          {
-            mCancelled = true;
-            mRing->abort();
-            break;
-          }
-          if ( !predictBlock( *block ) )
-          {
-            fail( EngineText::tr( "The raster holds band values that are not whole numbers, which cannot be used as discrete class labels. "
-                                  "Uncheck \"Output values are discrete class labels\" and run again." ) );
-            break;
-          }
-          mRing->leave( index );
-          reportRows();
+          GDALDataset *reader = w >= firstReader && w < firstReader + readers ? mReaders[static_cast<size_t>( w - firstReader )] : nullptr;
+          threads.start( [this, w, reader] { work( w, reader ); }, [this] { mQueue->abort(); } );
         }
+        work( 0, firstReader == 0 ? mReaders.front() : nullptr );
         threads.join();
         reportRows();
 
@@ -171,16 +163,32 @@ namespace
       }
 
     private:
+      //! Pixels of a part of a block: what a thread predicts at once.
+      static constexpr int PART = 4 * CHUNK;
+
+      //! One thread's evaluation buffers for a chunk of pixels.
+      struct Scratch
+      {
+          float results[CHUNK];
+          int votes[CHUNK];
+          bool noData[CHUNK];
+          std::vector<int> classVotes;
+          FlatTreeModel::Outputs outputs;
+      };
+
       bool isCancelled() const { return mFeedback && mFeedback->isCancelled(); }
 
       int ringSize() const { return static_cast<int>( mReaders.size() ) + BLOCKS_BESIDE_READS; }
+
+      //! Returns the parts of a block of \a rows rows.
+      int partsOf( int rows ) const { return std::max( 1, static_cast<int>( ( static_cast<long long>( rows ) * mWidth + PART - 1 ) / PART ) ); }
 
       //! The probability's percentages per pixel; 0 without it.
       size_t percentBands() const { return mProbability ? static_cast<size_t>( mProbability->bandCount() ) : 0; }
 
       /**
-       * Reading threads, each with a handle of its own on the input's file (read past the block
-       * cache where GDAL can); the input itself, read by one thread, when it cannot be opened again.
+       * Reading handles on the input's file, each its own (read past the block cache where GDAL
+       * can); the input itself, the one handle, when it cannot be opened again.
        */
       void openReaders( int readers )
       {
@@ -197,69 +205,96 @@ namespace
           mReaders.push_back( mInput );
       }
 
-      //! Reads every block whose number is \a reader modulo the number of readers.
-      void readBlocks( int reader )
+      /**
+       * Takes tasks from the queue until the pass is over, as thread \a worker (0: the calling
+       * thread, the one that writes and reports the progress, as the feedback wants it on that
+       * thread), reading through \a reader, a handle of its own, unless that is null. Reads and
+       * writes stay on these few threads: GDAL's buffers go to the memory pool of the thread
+       * that made them, which would otherwise grow on every core.
+       */
+      void work( int worker, GDALDataset *reader )
       {
-        GDALDataset *dataset = mReaders[static_cast<size_t>( reader )];
-        const int step = static_cast<int>( mReaders.size() );
-        const int valueSize = mByteInput ? 1 : static_cast<int>( sizeof( float ) );
-        const int pixelSpace = mBands * valueSize;
-        for ( int index = reader; index < mBlockCount; index += step )
+        const bool caller = worker == 0;
+        const bool mayRead = reader != nullptr;
+        // On the stack: a thread that only predicts allocates nothing (no memory pool of its own).
+        Scratch scratch;
+        const MapRule rule( mLegend, mModel.treeCount() );
+        scratch.classVotes.resize( CHUNK * ( mProbability && !mProbability->legend().isPresenceAbsence() ? static_cast<size_t>( mModel.classCount() ) : 0 ) );
+        rule.ask( scratch.outputs, scratch.results, scratch.votes );
+        if ( mProbability )
         {
-          RowBlock *block = mRing->enter( index, Read );
-          if ( !block )
+          scratch.outputs.values = scratch.results;
+          mProbability->ask( scratch.outputs, scratch.votes, scratch.classVotes.data() );
+        }
+        GDALRasterBand *band = mOutput->GetRasterBand( 1 );
+        int reported = -1;
+        for ( ;; )
+        {
+          const BlockQueue::Task task = mQueue->next( mayRead, caller );
+          if ( task.kind == BlockQueue::Task::Stop )
             break;
+          // Blocks read or predicted ahead are not written once the run is cancelled.
           if ( isCancelled() )
           {
             mCancelled = true;
-            mRing->abort();
+            mQueue->abort();
             break;
           }
-          const int row = index * mBlockRows;
-          block->firstRow = row;
-          block->rows = std::min( mBlockRows, mHeight - row );
-          CPLErrorReset();
-          void *buffer = mByteInput ? static_cast<void *>( block->raw.data() ) : static_cast<void *>( block->values.data() );
-          const CPLErr err =
-            dataset->RasterIO( GF_Read, mXOffset, mYOffset + row, mWidth, block->rows, buffer, mWidth, block->rows, mByteInput ? GDT_Byte : GDT_Float32, mBands,
-                               nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * mWidth, valueSize, nullptr );
-          if ( err != CE_None )
+          RowBlock &block = *mBlocks[static_cast<size_t>( task.buffer )];
+          bool done = true;
+          if ( task.kind == BlockQueue::Task::Read )
+            done = readBlock( task.block, reader, block );
+          else if ( task.kind == BlockQueue::Task::Predict )
+            done = predictPart( block, task.part, rule, scratch );
+          else
+            done = writeBlocks( band, block );
+          if ( !done )
+            break;
+          mQueue->finish( task );
+          if ( caller && reported != mRowsWritten.load() )
           {
-            fail( EngineText::tr( "Reading rows %1 to %2 of the input raster failed. Check that the file is complete and readable.\nError: %3" )
-                    .arg( mYOffset + row )
-                    .arg( mYOffset + row + block->rows - 1 )
-                    .arg( lastGdalError() ) );
-            break;
+            reported = mRowsWritten.load();
+            reportRows();
           }
-          mRing->leave( index );
         }
       }
 
-      void writeBlocks()
+      //! Reads block \a index into \a block through \a dataset; false when that fails.
+      bool readBlock( int index, GDALDataset *dataset, RowBlock &block )
       {
-        GDALRasterBand *band = mOutput->GetRasterBand( 1 );
-        for ( int index = 0; index < mBlockCount; ++index )
+        const int valueSize = mByteInput ? 1 : static_cast<int>( sizeof( float ) );
+        const int pixelSpace = mBands * valueSize;
+        const int row = index * mBlockRows;
+        block.firstRow = row;
+        block.rows = std::min( mBlockRows, mHeight - row );
+        CPLErrorReset();
+        void *buffer = mByteInput ? static_cast<void *>( block.raw.data() ) : static_cast<void *>( block.values.data() );
+        const CPLErr err =
+          dataset->RasterIO( GF_Read, mXOffset, mYOffset + row, mWidth, block.rows, buffer, mWidth, block.rows, mByteInput ? GDT_Byte : GDT_Float32, mBands,
+                             nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * mWidth, valueSize, nullptr );
+        if ( err != CE_None )
         {
-          RowBlock *block = mRing->enter( index, Write );
-          if ( !block )
-            break;
-          // Blocks predicted ahead are not written once the run is cancelled.
-          if ( isCancelled() )
-          {
-            mCancelled = true;
-            mRing->abort();
-            break;
-          }
-          if ( !writeBlock( band, *block, block->bytes ) || ( mProbability && !writeProbability( *block ) ) )
-          {
-            fail( EngineText::tr( "Writing the output raster failed at row %1. Check the free space of its folder.\nError: %2" )
-                    .arg( block->firstRow )
-                    .arg( lastGdalError() ) );
-            break;
-          }
-          mRowsWritten += block->rows;
-          mRing->leave( index );
+          fail( EngineText::tr( "Reading rows %1 to %2 of the input raster failed. Check that the file is complete and readable.\nError: %3" )
+                  .arg( mYOffset + row )
+                  .arg( mYOffset + row + block.rows - 1 )
+                  .arg( lastGdalError() ) );
+          return false;
         }
+        return true;
+      }
+
+      //! Writes \a block's map (and probability) to the outputs; false, the run failed, when that fails.
+      bool writeBlocks( GDALRasterBand *band, RowBlock &block )
+      {
+        if ( !writeBlock( band, block, block.bytes ) || ( mProbability && !writeProbability( block ) ) )
+        {
+          fail( EngineText::tr( "Writing the output raster failed at row %1. Check the free space of its folder.\nError: %2" )
+                  .arg( block.firstRow )
+                  .arg( lastGdalError() ) );
+          return false;
+        }
+        mRowsWritten += block.rows;
+        return true;
       }
 
       //! Writes \a bytes, the rows of \a block, to \a band; false when that fails.
@@ -297,67 +332,53 @@ namespace
       }
 
       /**
-       * Predicts \a block's pixels, spread over all cores in chunks: one evaluation gives each
-       * chunk's map values (MapRule) and, when asked, their probability, which takes the map's
+       * Predicts part \a part of \a block's pixels, a chunk at a time: one evaluation gives each
+       * chunk's map values (\a rule) and, when asked, their probability, which takes the map's
        * values. Pixels without data are predicted as zeros and then get the no-data values.
+       * Returns false, the run failed, when a categorical split meets a value that is not a
+       * whole number.
        */
-      bool predictBlock( RowBlock &block )
+      bool predictPart( RowBlock &block, int part, const MapRule &rule, Scratch &scratch )
       {
         const int pixels = block.rows * mWidth;
-        constexpr int CHUNK = 2048;
-        const int chunks = ( pixels + CHUNK - 1 ) / CHUNK;
-        std::atomic<bool> ok { true };
+        const int end = std::min( pixels, ( part + 1 ) * PART );
         const size_t bands = static_cast<size_t>( mBands );
-        const MapRule rule( mLegend, mModel.treeCount() );
-        const size_t percentBands = mProbability ? static_cast<size_t>( mProbability->bandCount() ) : 0;
-        const size_t classVoteCount = mProbability && !mProbability->legend().isPresenceAbsence() ? static_cast<size_t>( mModel.classCount() ) : 0;
-        cv::parallel_for_( cv::Range( 0, chunks ), [&]( const cv::Range &range ) {
-          float results[CHUNK];
-          int votes[CHUNK];
-          bool noData[CHUNK];
-          std::vector<int> classVotes( CHUNK * classVoteCount );
-          FlatTreeModel::Outputs outputs;
-          rule.ask( outputs, results, votes );
-          if ( mProbability )
+        const size_t percentBands = this->percentBands();
+        const FlatTreeModel::Outputs &outputs = scratch.outputs;
+        for ( int first = part * PART; first < end; first += CHUNK )
+        {
+          const int count = std::min( CHUNK, end - first );
+          const size_t offset = static_cast<size_t>( first ) * bands;
+          // Pixels without data get the map's no-data value; their values must not reach the
+          // model (NaN is no whole number for a categorical split), so they are predicted as zeros.
+          const int noDataHere = mUseNoData ? markNoData( block, first, count, scratch.noData ) : 0;
+          if ( mByteInput )
+            mModel.predictBytes( block.raw.data() + offset, static_cast<size_t>( count ), bands, outputs );
+          else if ( !mModel.predict( block.values.data() + offset, static_cast<size_t>( count ), bands, outputs ) )
           {
-            outputs.values = results;
-            mProbability->ask( outputs, votes, classVotes.data() );
+            fail( EngineText::tr( "The raster holds band values that are not whole numbers, which cannot be used as discrete class labels. "
+                                  "Uncheck \"Output values are discrete class labels\" and run again." ) );
+            return false;
           }
-          for ( int c = range.start; c < range.end && ok; ++c )
+          unsigned char *bytes = block.bytes.data() + first;
+          for ( int i = 0; i < count; ++i )
+            bytes[i] = rule.value( outputs, static_cast<size_t>( i ) );
+          unsigned char *percent = mProbability ? block.percent.data() + static_cast<size_t>( first ) * percentBands : nullptr;
+          if ( percent && mByteInput )
+            mProbability->percentages( block.raw.data() + offset, static_cast<size_t>( count ), bands, outputs, bytes, percent );
+          else if ( percent )
+            mProbability->percentages( block.values.data() + offset, static_cast<size_t>( count ), bands, outputs, bytes, percent );
+          // The map and its probability have no value where the input has no data.
+          for ( int i = 0; i < count && noDataHere > 0; ++i )
           {
-            const int first = c * CHUNK;
-            const int count = std::min( CHUNK, pixels - first );
-            const size_t offset = static_cast<size_t>( first ) * bands;
-            // Pixels without data get the map's no-data value; their values must not reach the
-            // model (NaN is no whole number for a categorical split), so they are predicted as zeros.
-            const int noDataHere = mUseNoData ? markNoData( block, first, count, noData ) : 0;
-            if ( mByteInput )
-              mModel.predictBytes( block.raw.data() + offset, static_cast<size_t>( count ), bands, outputs );
-            else if ( !mModel.predict( block.values.data() + offset, static_cast<size_t>( count ), bands, outputs ) )
-            {
-              ok = false;
-              return;
-            }
-            unsigned char *bytes = block.bytes.data() + first;
-            for ( int i = 0; i < count; ++i )
-              bytes[i] = rule.value( outputs, static_cast<size_t>( i ) );
-            unsigned char *percent = mProbability ? block.percent.data() + static_cast<size_t>( first ) * percentBands : nullptr;
-            if ( percent && mByteInput )
-              mProbability->percentages( block.raw.data() + offset, static_cast<size_t>( count ), bands, outputs, bytes, percent );
-            else if ( percent )
-              mProbability->percentages( block.values.data() + offset, static_cast<size_t>( count ), bands, outputs, bytes, percent );
-            // The map and its probability have no value where the input has no data.
-            for ( int i = 0; i < count && noDataHere > 0; ++i )
-            {
-              if ( !noData[i] )
-                continue;
-              bytes[i] = NoDataValues::mapValue();
-              if ( percent )
-                std::fill_n( percent + static_cast<size_t>( i ) * percentBands, percentBands, ProbabilityModel::NO_VALUE );
-            }
+            if ( !scratch.noData[i] )
+              continue;
+            bytes[i] = NoDataValues::mapValue();
+            if ( percent )
+              std::fill_n( percent + static_cast<size_t>( i ) * percentBands, percentBands, ProbabilityModel::NO_VALUE );
           }
-        } );
-        return ok;
+        }
+        return true;
       }
 
       //! Marks in \a noData the pixels of \a block from \a first on without data, zeroing their float values; returns how many.
@@ -393,7 +414,7 @@ namespace
           if ( mError.isEmpty() )
             mError = message;
         }
-        mRing->abort();
+        mQueue->abort();
       }
 
       GDALDataset *mInput;
@@ -417,7 +438,7 @@ namespace
       std::vector<GDALDataset *> mReaders;
       std::vector<GDALDatasetUniquePtr> mOwnedReaders;
       std::vector<std::unique_ptr<RowBlock>> mBlocks;
-      std::unique_ptr<BlockRing<RowBlock>> mRing;
+      std::unique_ptr<BlockQueue> mQueue;
       std::atomic<int> mRowsWritten { 0 };
       std::atomic<bool> mCancelled { false };
       std::atomic<long long> mNoDataCount { 0 };

@@ -13,12 +13,13 @@ class ProbabilityModel;
 class RunFeedback;
 
 /**
- * Predicts every pixel of a raster into a one-band 8-bit raster, block by block: a few threads,
- * each with a handle of its own on the input's file, read blocks of rows ahead in parallel
- * (uncompressed GeoTIFFs past GDAL's block cache), the calling thread spreads each block over
- * all cores, another thread writes finished blocks behind, in row order. Reading, predicting and
- * writing overlap, so the slowest of the three sets the pace; the few blocks in flight bound the
- * memory, whatever the raster's height. Each output byte is the map value of its pixel (MapRule,
+ * Predicts every pixel of a raster into a one-band 8-bit raster, block by block: one thread per
+ * core (the calling thread among them) takes whatever comes next of writing the next block
+ * predicted, in row order (the calling thread), reading a block of rows ahead (a few threads,
+ * each through a handle of its own on the input's file, uncompressed GeoTIFFs past GDAL's block
+ * cache) or predicting a part of a block read (every thread; see BlockQueue). Reading, predicting and writing overlap on any number of cores,
+ * and no block waits for the slowest thread of the one before it; the few blocks in flight bound
+ * the memory, whatever the raster's height. Each output byte is the map value of its pixel (MapRule,
  * see predictionbyte.h): for presence and absence, of a forest 1 where at least half of its trees
  * vote for presence, of a single tree its value truncated toward zero, its low eight bits (0 for
  * a value that is not finite); for the classes of a class field (setLegend()), the code of the
@@ -68,9 +69,10 @@ class RasterPredictor
     long long noDataPixels() const { return mNoDataPixels; }
 
     /**
-     * Reads with \a readers threads, each with a handle of its own on the input's file; by
-     * default (0) one per core, at most 4. An input that cannot be opened again (in memory, or
-     * open for update) is read through itself by one thread.
+     * Reads through \a readers handles of their own on the input's file, each used by one thread,
+     * as many blocks at once (fewer when there are fewer threads besides the one that writes);
+     * by default (0) one per core, at most 4. An input that cannot be opened again (in memory, or
+     * open for update) is read through itself, one block at a time.
      */
     void setReaders( int readers ) { mReaders = readers; }
 
@@ -78,7 +80,7 @@ class RasterPredictor
      * Predicts the whole raster. Returns a failure naming the rows when a block cannot be read or
      * written, or when a categorical split meets a value that is not a whole number; returns a
      * cancelled result within a block of the cancel. Throws, once every thread has ended, what
-     * a reading or writing thread threw.
+     * reading or writing threw on any thread.
      */
     StepResult run();
 

@@ -55,7 +55,8 @@ void RasterFileInfo::describe( GDALDataset &dataset )
   mHeight = dataset.GetRasterYSize();
   mBandCount = dataset.GetRasterCount();
   // A file without a geotransform gets GDAL's default (0, 1, 0, 0, 0, 1).
-  dataset.GetGeoTransform( mGeoTransform );
+  mHasGeoTransform = dataset.GetGeoTransform( mGeoTransform ) == CE_None;
+  mGcpCount = dataset.GetGCPCount();
   mProjection = QString::fromUtf8( dataset.GetProjectionRef() );
   mPixelSize = mGeoTransform[1];
 

@@ -85,6 +85,12 @@ class RasterFileInfo
     //! Returns the projection as WKT; empty when the file has none.
     QString projection() const { return mProjection; }
 
+    //! Returns true when the file gives a geotransform; without one the grid is GDAL's default, columns and rows as coordinates.
+    bool hasGeoTransform() const { return mHasGeoTransform; }
+
+    //! Returns the number of ground control points the file holds (which place a raster that has no geotransform of its own).
+    int gcpCount() const { return mGcpCount; }
+
   private:
     void describe( GDALDataset &dataset );
     void computeInvGeoTransform();
@@ -96,6 +102,8 @@ class RasterFileInfo
     double mPixelSize = 0;
     int mBandCount = 0;
     QString mProjection;
+    bool mHasGeoTransform = false;
+    int mGcpCount = 0;
     bool mValid = false;
     QString mLastError;
 };

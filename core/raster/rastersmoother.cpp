@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <cerrno>
 #include <system_error>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "bytegeotiff.h"
 #include "enginetext.h"
 #include "companionpath.h"
+#include "diskfull.h"
 #include "gdalerror.h"
 #include "majorityfilter.h"
 #include "runfeedback.h"
@@ -256,8 +258,16 @@ namespace
     workers.join();
   }
 
-  //! Writes the window's part of the first \a used strips; returns the failure's message, empty on success.
-  QString writeBatch( GDALRasterBand *outBand, const StripLayout &layout, std::vector<Strip> &strips, int used, const QString &name, const QString &outName )
+  //! Why the smoothed raster \a outName (written at \a outPath) could not be written: a full disk when \a error (errno) or the disk says so, else GDAL's reason.
+  QString writeFailure( const QString &outName, const QString &outPath, int error )
+  {
+    const QString full = diskFullReason( outPath, error );
+    return EngineText::tr( "Cannot write the smoothed raster %1: %2" ).arg( outName, full.isEmpty() ? lastGdalError() : full + QLatin1Char( '.' ) );
+  }
+
+  //! Writes the window's part of the first \a used strips into \a outPath; returns the failure's message, empty on success.
+  QString writeBatch( GDALRasterBand *outBand, const StripLayout &layout, std::vector<Strip> &strips, int used, const QString &name, const QString &outName,
+                      const QString &outPath )
   {
     const RasterWindow &window = layout.window;
     for ( int i = 0; i < used; ++i )
@@ -266,10 +276,11 @@ namespace
       const uchar *first = s.result.ptr( window.yOffset + s.first - s.contextFirst ) + ( window.xOffset - layout.columns.xOffset );
       if ( !s.error.isEmpty() )
         return EngineText::tr( "Cannot smooth the classified raster %1: %2" ).arg( name, s.error );
+      errno = 0;
       if ( outBand->RasterIO( GF_Write, 0, s.first, window.width, s.count, const_cast<uchar *>( first ), window.width, s.count, GDT_Byte, 1,
                               static_cast<GSpacing>( s.result.step ), nullptr ) != CE_None ||
            outBand->FlushCache() != CE_None )
-        return EngineText::tr( "Cannot write the smoothed raster %1: %2" ).arg( outName, lastGdalError() );
+        return writeFailure( outName, outPath, errno );
     }
     return QString();
   }
@@ -323,7 +334,7 @@ namespace
         if ( !failure.isEmpty() )
           break;
         filterBatch( strips, used, k, noData, method );
-        failure = writeBatch( outBand, layout, strips, used, classifiedPath, outPath );
+        failure = writeBatch( outBand, layout, strips, used, classifiedPath, outPath, files.output );
         if ( feedback )
         {
           feedback->setStepProgress( static_cast<double>( std::min( window.height, batchFirst + layout.rows * inFlight ) ) / window.height );
@@ -346,9 +357,11 @@ namespace
     }
 
     CPLErrorReset();
+    errno = 0;
     output.reset();
+    const int closeError = errno;
     if ( failure.isEmpty() && CPLGetLastErrorType() >= CE_Failure )
-      failure = EngineText::tr( "Cannot write the smoothed raster %1: %2" ).arg( outPath, lastGdalError() );
+      failure = writeFailure( outPath, files.output, closeError );
     if ( !failure.isEmpty() )
       return StepResult::failure( failure );
     return StepResult();

@@ -21,8 +21,7 @@ namespace
   //! Fewer samples of a class than this and a model of it cannot be trusted.
   constexpr long long FEW_SAMPLES = 10;
 
-  //! A validation overall accuracy this far below the training fit means over-fitting.
-  constexpr double OVERFIT_GAP = 0.1;
+  constexpr double OVERFIT_GAP = AccuracyReport::OVERFIT_GAP;
 
   QString layerName( const QList<VectorSource> &first, const QList<VectorSource> &second, int index )
   {

@@ -85,7 +85,11 @@ namespace
       return result;
     input.reset();
     run.outcome.report.probability = run.outcome.probabilityPath;
+    if ( run.request.modelPath.isEmpty() )
+      countRunMap( run );
     result = describeRunMap( run, run.outputTemp, run.plan.output().path, run.plan.style().path );
+    if ( result.ok() )
+      result = describeRunProbability( run );
     if ( !result.ok() )
       return result;
 

@@ -44,6 +44,7 @@ struct RunOutcome
     QString forestPath;        //!< "_forest.yaml" written, empty when none
     QString pointsPath;        //!< "_train_points.shp" written, empty when none
     QString reportPath;        //!< "_report.json" written, empty when it could not be written
+    QString reportPagePath;    //!< "_report.html" written, empty when it could not be written
     QString probabilityPath;   //!< "_probability.tif" written, empty when not asked for
     RasterFileInfo rasterInfo; //!< grid of the raster that was classified
     RunSummary summary;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "outputtransactionjournal.h"
 #include "stepresult.h"
 
 /**
@@ -14,8 +15,15 @@
  * back) leaves every previous file as it was and nothing under a final name. A final name that
  * is a symbolic link is replaced as a link, never written through.
  *
- * Temporary names start with prefix() followed by the process id, a random part and the final
- * file name; removeLeftovers() removes those a killed run left behind.
+ * The commit is all or nothing even when it is cut short: it moves the earlier files aside,
+ * renames the new ones in and then decides, in one rename of its journal (see
+ * OutputTransactionJournal); a rename that fails puts the earlier files back. A run killed in the
+ * middle leaves the journal, and removeLeftovers(), which the next run on those files calls,
+ * finishes or undoes that commit before anything else, so the files are always one run's set.
+ *
+ * Temporary names start with prefix() followed by the process id, a random part of 8 hex digits
+ * and "-" and the final file name; a file moved aside has ".old-" instead of that "-", and the
+ * journal is named prefix(), process id, random part and ".journal" (".committed" once decided).
  */
 class OutputTransaction
 {
@@ -55,8 +63,11 @@ class OutputTransaction
     bool isStaged( const QString &finalPath ) const;
 
     /**
-     * Puts every staged file in place, in the order staged. Returns a failure naming the file when
-     * a rename fails; the files renamed before it stay in place.
+     * Puts every staged file in place at once, with the side files a writer made beside its
+     * temporary (GDAL's ".aux.xml"); an earlier ".aux.xml" beside a replaced or removed file goes
+     * with it. Returns a failure naming the file and the reason when a final name is a folder or
+     * not a regular file, or a rename fails: every final file is then as it was before (when one
+     * cannot even be put back, the message says where it is kept and the next run restores it).
      */
     StepResult commit();
 
@@ -67,13 +78,28 @@ class OutputTransaction
     QStringList committed() const { return mCommitted; }
 
     /**
-     * Removes the temporary files that runs which were killed before they could roll back left
-     * beside \a finalPaths. Temporaries of processes still running are left alone.
+     * Cleans up after runs that were killed on \a finalPaths: first finishes or undoes a commit
+     * that one cut short (its journal beside them names one of \a finalPaths), so that the files
+     * are one run's set again, then removes the temporary files such runs left. The files of
+     * processes still running are left alone. Call it while holding the files' lock.
      */
     static void removeLeftovers( const QStringList &finalPaths );
 
+    /**
+     * Returns the length in bytes of the longest name the transaction gives a file while it
+     * writes and commits the final file named \a fileName (the name the earlier file is moved
+     * aside to), so that a plan can refuse a name the file system cannot hold.
+     */
+    static int longestWorkingName( const QString &fileName );
+
   private:
     void removeTemporaries();
+
+    //! Returns the files the commit moves: every entry and the side files beside it; a failure when a final name cannot take a file.
+    StepResult planMoves( QList<OutputTransactionJournal::Move> *moves ) const;
+
+    //! Renames the moves aside and in, then decides the commit in \a journal; undoes them all on a failure.
+    StepResult renameAll( const QList<OutputTransactionJournal::Move> &moves, OutputTransactionJournal &journal );
 
     struct Entry
     {
@@ -81,7 +107,8 @@ class OutputTransaction
         QString tempPath;
     };
 
-    QString mTag; //!< prefix(), process id and random part, ending in "-"
+    QString mStem; //!< prefix(), process id and random part
+    QString mTag;  //!< mStem and "-", the start of every temporary name
     QList<Entry> mEntries;
     QStringList mCommitted;
     bool mDone = false;

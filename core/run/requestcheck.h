@@ -37,4 +37,30 @@ StepResult checkRunRequest( const RunRequest &request, RunOption *refused = null
  */
 StepResult checkRunLayers( const RunRequest &request );
 
+/**
+ * Checks the kind of every input file of \a request, reading nothing but their types: a raster, a
+ * file of a layer or the applied model file that exists and is a named pipe (FIFO), a device or a
+ * socket is refused (opening a pipe waits for a writer for ever), and so is a path that holds
+ * bytes which could not be decoded (shown as U+FFFD: the name is not valid UTF-8). Missing files,
+ * folders (some raster formats are folders) and paths of GDAL's virtual file systems pass: their
+ * readers tell what is wrong with them. Returns success, or the failure naming the first such input.
+ *
+ * A run calls it in its plan before any input is opened.
+ */
+StepResult checkRunInputFiles( const RunRequest &request );
+
+/**
+ * Checks one input file at \a path, called \a what in the message ("The raster"): refuses a name
+ * that holds U+FFFD and a named pipe, device or socket as checkRunInputFiles() does. Returns
+ * success otherwise, also for a missing file. Fronts call it before they open an input.
+ */
+StepResult checkInputFile( const QString &what, const QString &path );
+
+/**
+ * Returns what kind of file \a path names when it exists and is neither a regular file nor a
+ * folder ("a named pipe (FIFO)", "a character device", ...), links followed unless
+ * \a ownEntry; an empty string otherwise.
+ */
+QString specialFileKind( const QString &path, bool ownEntry = false );
+
 #endif // REQUESTCHECK_H

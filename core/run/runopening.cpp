@@ -13,6 +13,7 @@
 #include "runcontext.h"
 #include "runfeedback.h"
 #include "trainingsamples.h"
+#include "vrtcycle.h"
 
 namespace
 {
@@ -103,6 +104,12 @@ StepResult openRunRaster( RunContext &run, const QString &inputPath, GDALDataset
   qDebug() << "Band count" << info.bandCount();
   if ( info.bandCount() < 1 )
     return StepResult::failure( EngineText::tr( "The input raster %1 has no band. Select a raster with bands and run again." ).arg( inputPath ) );
+  // GDAL opens a VRT that is its own source, and fails at the first read with advice about its pool of datasets.
+  const QString cycle = findVrtCycle( inputPath );
+  if ( !cycle.isEmpty() )
+    return StepResult::failure( EngineText::tr( "The raster %1 is a VRT that refers to itself through its sources (%2), so none of its pixels can be "
+                                                "read. Make its sources the files that hold the pixels." )
+                                  .arg( QDir::toNativeSeparators( inputPath ), cycle ) );
   const RunRequest &request = run.request;
   if ( request.modelPath.isEmpty() && request.algorithm == ClassifierAlgorithm::RandomForest && request.parameters.forestSplitVars > info.bandCount() )
     return StepResult::failure(

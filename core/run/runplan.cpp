@@ -1,6 +1,13 @@
 #include "runplan.h"
 
+#include <climits>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QObject>
@@ -13,6 +20,7 @@
 #include "mapstyle.h"
 #include "modelfile.h"
 #include "outputlock.h"
+#include "outputtransaction.h"
 #include "requestcheck.h"
 #include "runrequest.h"
 
@@ -150,6 +158,123 @@ namespace
     return StepResult();
   }
 
+  //! Refuses an output whose folder, as the system reaches it through "..", is not the folder its companions go to.
+  StepResult refuseFolderDetour( const QString &outputPath )
+  {
+    const int slash = outputPath.lastIndexOf( QLatin1Char( '/' ) );
+    const QString written = slash < 0 ? QStringLiteral( "." ) : slash == 0 ? QStringLiteral( "/" ) : outputPath.left( slash );
+    const QString cleaned = QFileInfo( outputPath ).absolutePath();
+    struct stat reached;
+    struct stat named;
+    if ( ::stat( QFile::encodeName( cleaned ).constData(), &named ) != 0 || !S_ISDIR( named.st_mode ) )
+      return StepResult(); // no folder there, which the lock tells of
+    const bool reaches = ::stat( QFile::encodeName( written ).constData(), &reached ) == 0 && S_ISDIR( reached.st_mode );
+    if ( reaches && reached.st_dev == named.st_dev && reached.st_ino == named.st_ino )
+      return StepResult();
+    const QString plain = QDir::toNativeSeparators( QFileInfo( outputPath ).absoluteFilePath() );
+    if ( !reaches )
+      return StepResult::failure( EngineText::tr( "The output path %1 cannot be reached: a folder on it before \"..\" does not exist, and the system follows "
+                                                  "the path folder by folder. Give the output's path without \"..\", such as %2." )
+                                    .arg( QDir::toNativeSeparators( outputPath ), plain ) );
+    return StepResult::failure( EngineText::tr( "The output path %1 reaches the folder %2 through a link before \"..\", not %3, where the files beside the "
+                                                "map go. Give the output's path without \"..\", such as %4." )
+                                  .arg( QDir::toNativeSeparators( outputPath ), QDir::toNativeSeparators( QFileInfo( written ).canonicalFilePath() ),
+                                        QDir::toNativeSeparators( cleaned ), plain ) );
+  }
+
+  /**
+   * Refuses \a file, which the run writes (known as \a noun) or, when \a removed, removes, when
+   * it exists and a rename cannot replace it as a file: a folder, a pipe or a device, or another
+   * user's file in a folder with the sticky bit.
+   */
+  StepResult refuseUnreplaceable( const QString &file, bool removed, const QString &noun )
+  {
+    struct stat status;
+    if ( ::lstat( QFile::encodeName( file ).constData(), &status ) != 0 )
+      return StepResult();
+    const QString path = QDir::toNativeSeparators( file );
+    if ( S_ISDIR( status.st_mode ) )
+      // A folder is never removed as a stale file; it is only in the way of a new one.
+      return removed ? StepResult() : StepResult::failure( EngineText::tr( "Cannot create %1 %2: it is a folder." ).arg( noun, path ) );
+    const QString kind = specialFileKind( file, true );
+    if ( !kind.isEmpty() )
+      return StepResult::failure(
+        ( removed
+            ? EngineText::tr( "The run would remove %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file." )
+            : EngineText::tr(
+                "The run would replace %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file." ) )
+          .arg( path, kind ) );
+    const QString folder = QFileInfo( file ).absolutePath();
+    struct stat parent;
+    const uid_t self = ::geteuid();
+    if ( self == 0 || status.st_uid == self || ::stat( QFile::encodeName( folder ).constData(), &parent ) != 0 || !( parent.st_mode & S_ISVTX ) ||
+         parent.st_uid == self )
+      return StepResult();
+    const struct passwd *owner = ::getpwuid( status.st_uid );
+    const QString user = owner ? QString::fromLocal8Bit( owner->pw_name ) : QString::number( status.st_uid );
+    return StepResult::failure( ( removed
+                                    ? EngineText::tr( "The run would remove %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets "
+                                                      "only a file's owner replace or remove it. Choose another output file or folder." )
+                                    : EngineText::tr( "The run would replace %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets "
+                                                      "only a file's owner replace or remove it. Choose another output file or folder." ) )
+                                  .arg( path, user, QDir::toNativeSeparators( folder ) ) );
+  }
+
+  /**
+   * Refuses names that the file systems cannot hold: of every file in \a files, the longest name
+   * the transaction gives it (with GDAL's ".aux.xml" beside a GeoTIFF) against its folder's
+   * NAME_MAX, and its path against PATH_MAX; the message names the longest.
+   */
+  StepResult refuseLongNames( const QStringList &files, const QString &outputPath )
+  {
+    int nameExcess = 0;
+    int pathExcess = 0;
+    QString longest;
+    QString longestPath;
+    int longestBytes = 0;
+    int longestPathBytes = 0;
+    long nameMax = NAME_MAX;
+    for ( const QString &file : files )
+    {
+      const QFileInfo info( file );
+      const QString lower = info.fileName().toLower();
+      const bool raster = lower.endsWith( QLatin1String( ".tif" ) ) || lower.endsWith( QLatin1String( ".tiff" ) );
+      const int bytes = OutputTransaction::longestWorkingName( info.fileName() + ( raster ? QStringLiteral( ".aux.xml" ) : QString() ) );
+      const long limit = ::pathconf( QFile::encodeName( info.absolutePath() ).constData(), _PC_NAME_MAX );
+      const long folderMax = limit > 0 ? limit : NAME_MAX;
+      if ( bytes - folderMax > nameExcess )
+      {
+        nameExcess = static_cast<int>( bytes - folderMax );
+        longest = file;
+        longestBytes = bytes;
+        nameMax = folderMax;
+      }
+      const int pathBytes = QFile::encodeName( info.absolutePath() ).size() + 1 + bytes;
+      if ( pathBytes - ( PATH_MAX - 1 ) > pathExcess )
+      {
+        pathExcess = pathBytes - ( PATH_MAX - 1 );
+        longestPath = file;
+        longestPathBytes = pathBytes;
+      }
+    }
+    if ( nameExcess > 0 )
+      return StepResult::failure(
+        EngineText::tr( "The output name %1 is too long: to write %2 the run gives a file a name of %3 bytes, and a name in %4 has %5 "
+                        "bytes at most. Shorten the output's name by %6 bytes or more." )
+          .arg( QFileInfo( outputPath ).fileName(), QDir::toNativeSeparators( longest ) )
+          .arg( longestBytes )
+          .arg( QDir::toNativeSeparators( QFileInfo( longest ).absolutePath() ) )
+          .arg( nameMax )
+          .arg( nameExcess ) );
+    if ( pathExcess > 0 )
+      return StepResult::failure( EngineText::tr( "The output path %1 is too long: to write %2 the run uses a path of %3 bytes, and a path has %4 bytes at "
+                                                  "most. Choose a folder with a shorter path, or a shorter name." )
+                                    .arg( QDir::toNativeSeparators( outputPath ), QDir::toNativeSeparators( longestPath ) )
+                                    .arg( longestPathBytes )
+                                    .arg( PATH_MAX - 1 ) );
+    return StepResult();
+  }
+
   //! Refuses a request whose values alone say that it cannot run, in the order the user is told.
   StepResult checkRequest( const RunRequest &request )
   {
@@ -205,9 +330,17 @@ RunPlan::RunPlan( const RunRequest &request )
   if ( !mCheck.ok() )
     return;
 
+  // Before any input is opened (nameProducts() reads the applied model's classes).
+  mCheck = checkRunInputFiles( request );
+  if ( !mCheck.ok() )
+    return;
+
   // The model file a run applies, by the canonical path it is protected by.
   const QString model = request.modelPath.isEmpty() ? QString() : canonicalPath( request.modelPath );
   nameProducts( request, model );
+  mCheck = checkFiles( request );
+  if ( !mCheck.ok() )
+    return;
   mCheck = protectInputs( request, model );
   if ( !mCheck.ok() )
     return;
@@ -242,14 +375,25 @@ void RunPlan::nameProducts( const RunRequest &request, const QString &model )
   const QString report = companionPath( request.outputPath, QStringLiteral( "_report.json" ) );
   // The report tells how the model beside the map trained: a run that applies a saved model
   // trains nothing, and the report an earlier run left there does not tell of the new map.
+  const QString confusion = companionPath( request.outputPath, QStringLiteral( "_confusion.csv" ) );
+  const QString accuracy = companionPath( request.outputPath, QStringLiteral( "_accuracy.csv" ) );
+  const QString page = companionPath( request.outputPath, QStringLiteral( "_report.html" ) );
   if ( !model.isEmpty() )
-    mStale << report;
+  {
+    mStale << report << confusion << accuracy << page;
+  }
   else
+  {
     mReport = { report, { report } };
+    mConfusionTable = { confusion, { confusion } };
+    mAccuracyTable = { accuracy, { accuracy } };
+    mReportPage = { page, { page } };
+  }
   if ( request.probability )
   {
     const QString probability = companionPath( request.outputPath, QStringLiteral( "_probability.tif" ) );
     mProbability = { probability, { probability } };
+    mProbabilityStyle = { mapStylePath( probability ), { mapStylePath( probability ) } };
   }
   // A map of classes keeps its classes' names in GDAL's side file, and its look in a QGIS style;
   // a saved model's classes are read from its file.
@@ -291,6 +435,40 @@ void RunPlan::nameModels( const RunRequest &request, const QString &model )
     mForest = { forest, { forest } };
     mStale << tree;
   }
+}
+
+StepResult RunPlan::checkFiles( const RunRequest &request )
+{
+  if ( request.outputPath.contains( QChar::ReplacementCharacter ) )
+    return StepResult::failure( EngineText::tr( "The output %1 has a name that is not valid UTF-8 (U+FFFD stands for bytes that could not be decoded), "
+                                                "so its files cannot be given their names. Choose a name of UTF-8 characters only." )
+                                  .arg( QDir::toNativeSeparators( request.outputPath ) ) );
+  StepResult result = refuseFolderDetour( request.outputPath );
+  const QList<QPair<const Product *, QString>> products { { &mOutput, EngineText::tr( "the output raster" ) },
+                                                          { &mTree, EngineText::tr( "the tree" ) },
+                                                          { &mForest, EngineText::tr( "the forest" ) },
+                                                          { &mPoints, EngineText::tr( "the training points" ) },
+                                                          { &mSmoothed, EngineText::tr( "the smoothed raster" ) },
+                                                          { &mReport, EngineText::tr( "the accuracy report" ) },
+                                                          { &mProbability, EngineText::tr( "the probability raster" ) },
+                                                          { &mStyle, EngineText::tr( "the style" ) },
+                                                          { &mSmoothedStyle, EngineText::tr( "the style" ) } };
+  for ( const auto &[product, noun] : products )
+  {
+    for ( const QString &file : product->files )
+    {
+      if ( result.ok() )
+        result = refuseUnreplaceable( file, false, noun );
+    }
+  }
+  for ( const QString &file : std::as_const( mStale ) )
+  {
+    if ( result.ok() )
+      result = refuseUnreplaceable( file, true, QString() );
+  }
+  if ( result.ok() )
+    result = refuseLongNames( files() + mStale, request.outputPath );
+  return result;
 }
 
 StepResult RunPlan::protectInputs( const RunRequest &request, const QString &model )
@@ -365,7 +543,8 @@ void RunPlan::planStages( const RunRequest &request )
 QStringList RunPlan::files() const
 {
   QStringList all;
-  for ( const Product *product : { &mOutput, &mTree, &mForest, &mPoints, &mSmoothed, &mReport, &mProbability, &mStyle, &mSmoothedStyle } )
+  for ( const Product *product : { &mOutput, &mTree, &mForest, &mPoints, &mSmoothed, &mReport, &mConfusionTable, &mAccuracyTable, &mReportPage, &mProbability,
+                                   &mProbabilityStyle, &mStyle, &mSmoothedStyle } )
     all << product->files;
   return all;
 }

@@ -45,8 +45,10 @@ class RunPlan
      * its range (checkRunRequest(), before anything is read), no raster or no output chosen, a
      * window run of several rasters, training points asked of a run that applies a saved model,
      * layers that do not go together (checkRunLayers()),
-     * an output that is not a file on disk (a GDAL virtual path) or whose name has no base name, a
-     * file the run would write or remove that is one of its inputs (a raster or any file GDAL reads
+     * an output that is not a file on disk (a GDAL virtual path) or whose name has no base name,
+     * an input that is a pipe or a device or whose name is not valid UTF-8 (checkRunInputFiles()),
+     * a file the run cannot replace whole or whose names are too long (checkFiles()), a file the
+     * run would write or remove that is one of its inputs (a raster or any file GDAL reads
      * for it, such as a VRT's sources; a file of a presence or absence layer; the applied model
      * file), an existing file the run would replace or remove that is read-only, or a class field
      * that cannot give the map's classes (ClassField, read last).
@@ -71,8 +73,20 @@ class RunPlan
     //! Returns the accuracy report "_report.json", which every run writes.
     Product report() const { return mReport; }
 
+    //! Returns the confusion matrix table "_confusion.csv", written with the report; an empty path when the run writes no report.
+    Product confusionTable() const { return mConfusionTable; }
+
+    //! Returns the per-class accuracy table "_accuracy.csv", written with the report; an empty path when the run writes no report.
+    Product accuracyTable() const { return mAccuracyTable; }
+
+    //! Returns the accuracy report as a page to look at and print, "_report.html", written with the report; an empty path when the run writes no report.
+    Product reportPage() const { return mReportPage; }
+
     //! Returns the presence probability "_probability.tif"; an empty path when it is not asked for.
     Product probability() const { return mProbability; }
+
+    //! Returns the probability's QGIS style "NAME_probability.qml"; an empty path when the probability is not asked for.
+    Product probabilityStyle() const { return mProbabilityStyle; }
 
     //! Returns the map's QGIS style "NAME.qml" (mapStylePath()); an empty path but for the map of a run with a class field, or of a saved model of one.
     Product style() const { return mStyle; }
@@ -121,6 +135,15 @@ class RunPlan
     //! Names the model saved beside the output, and the models left there that go.
     void nameModels( const RunRequest &request, const QString &model );
 
+    /**
+     * Refuses what no run could write whole, before any file is written: an output whose path is
+     * not valid UTF-8 or reaches through ".." another folder than its companions; a product or stale file that exists and is
+     * not a regular file or link (a folder, a pipe, a device), or that another user owns in a
+     * folder with the sticky bit; a temporary or final name longer than its file system takes
+     * (NAME_MAX per name, PATH_MAX per path).
+     */
+    StepResult checkFiles( const RunRequest &request );
+
     //! Protects the run's input files; refuses a product or stale file that is one of them.
     StepResult protectInputs( const RunRequest &request, const QString &model );
 
@@ -150,6 +173,10 @@ class RunPlan
     Product mProbability;
     Product mStyle;
     Product mSmoothedStyle;
+    Product mConfusionTable;
+    Product mAccuracyTable;
+    Product mReportPage;
+    Product mProbabilityStyle;
     QStringList mStale;
     QStringList mProtected;
     QString mLockPath;

@@ -21,7 +21,14 @@ void startRunReport( RunContext &run, const QString &inputPath );
 //! Shows the report's warnings, and the notices that cannot wait for the report, gained since the last call.
 void pushReportWarnings( RunContext &run, const AccuracyAssessment &assessment );
 
-//! Writes "_report.json"; a failure is a notice and the run goes on without it.
+/**
+ * Counts the pixels of each class on the complete map (the staged output) for the area-adjusted
+ * accuracy of a validated run, with a pixel's area from the map's grid; a map that cannot be read
+ * or gives no estimate is a notice in the report, and the run goes on.
+ */
+void countRunMap( RunContext &run );
+
+//! Writes "_report.json" and its tables "_confusion.csv" and "_accuracy.csv"; a file that cannot be written is a warning and the run goes on without it.
 void writeRunReport( RunContext &run );
 
 #endif // RUNREPORT_H

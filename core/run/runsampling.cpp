@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QObject>
 
+#include <cpl_error.h>
+
 #include <qgscoordinatereferencesystem.h>
 
 #include "classificationrun.h"
@@ -15,6 +17,7 @@
 #include "runfeedback.h"
 #include "runplan.h"
 #include "runrequest.h"
+#include "samplingmessages.h"
 #include "trainingpoints.h"
 #include "trainingsampler.h"
 #include "trainingsamples.h"
@@ -31,7 +34,25 @@ namespace
       long long presenceNoData = 0;
       long long absenceNoData = 0;
       long long emptyValidation = 0; //!< validation features left out because their class is empty
+      QString rasterReason;          //!< why the raster gives no layer a sample (placed by control points only); empty when none
+      QString presenceReasons;       //!< why the presence (or class field) layers gave no sample, when they gave none
+      QString absenceReasons;
+      bool presenceOff = false; //!< a presence (or class field) layer gave none for lying off the raster
+      bool absenceOff = false;
   };
+
+  //! The reasons of \a counts for a message: the raster's, then those of the presence layers and of the absence layers when asked, then \a hint.
+  QString reasonsOf( const TrainingCounts &counts, bool presence, bool absence, const QString &hint = QString() )
+  {
+    QStringList parts { counts.rasterReason };
+    if ( presence )
+      parts << counts.presenceReasons;
+    if ( absence )
+      parts << counts.absenceReasons;
+    parts << hint;
+    parts.removeAll( QString() );
+    return parts.join( QLatin1Char( ' ' ) );
+  }
 
   //! True for a run trained from layers with a class field.
   bool fromClassField( const RunContext &run )
@@ -39,27 +60,28 @@ namespace
     return !run.request.trainingLayers.isEmpty();
   }
 
+  //! Says in \a counts why the layers gave no sample: \a tallies holds those of the training layers, presence first.
+  void explainEmptyClasses( const RunContext &run, const QList<LayerTally> &tallies, TrainingCounts *counts )
+  {
+    const QList<VectorSource> &first = fromClassField( run ) ? run.request.trainingLayers : run.request.presenceLayers;
+    const RasterFileInfo &info = run.outcome.rasterInfo;
+    counts->rasterReason = SamplingMessages::rasterReason( info, run.rasterName );
+    counts->presenceReasons = SamplingMessages::noSampleReasons( first, tallies.mid( 0, first.size() ), info, run.rasterName, &counts->presenceOff );
+    counts->absenceReasons = SamplingMessages::noSampleReasons( run.request.absenceLayers, tallies.mid( first.size(), run.request.absenceLayers.size() ), info,
+                                                                run.rasterName, &counts->absenceOff );
+  }
+
+  //! The training layers of a run, those whose CRS decides how their coordinates are taken.
+  QList<VectorSource> trainingLayers( const RunRequest &request )
+  {
+    return request.presenceLayers + request.absenceLayers + request.trainingLayers;
+  }
+
   //! Says, before sampling, which layers or raster lack a CRS and how their coordinates are taken.
   void warnAboutMissingCrs( RunContext &run )
   {
-    const QString wkt = run.outcome.rasterInfo.projection();
-    const QgsCoordinateReferenceSystem rasterCrs = wkt.isEmpty() ? QgsCoordinateReferenceSystem() : QgsCoordinateReferenceSystem::fromWkt( wkt );
-    bool layerHasCrs = false;
-    for ( const QList<VectorSource> *layers : { &run.request.presenceLayers, &run.request.absenceLayers, &run.request.trainingLayers } )
-    {
-      for ( const VectorSource &layer : *layers )
-      {
-        layerHasCrs = layerHasCrs || layer.crs.isValid();
-        if ( !layer.crs.isValid() && rasterCrs.isValid() )
-          run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
-                                    EngineText::tr( "The layer %1 has no CRS: its coordinates are taken to be in the raster's CRS (%2)." )
-                                      .arg( layer.name, rasterCrs.userFriendlyIdentifier() ) );
-      }
-    }
-    if ( !rasterCrs.isValid() && layerHasCrs )
-      run.feedback.pushWarning( QStringLiteral( "Arbolux" ),
-                                EngineText::tr( "The raster %1 has no CRS: the layers' coordinates are taken to be in its grid's units, without reprojection." )
-                                  .arg( run.rasterName ) );
+    for ( const QString &warning : SamplingMessages::georeferenceWarnings( trainingLayers( run.request ), run.outcome.rasterInfo, run.rasterName ) )
+      run.feedback.pushWarning( QStringLiteral( "Arbolux" ), warning );
   }
 
   //! Reads the layers of a run from layers with a class field, each feature with its class code; false when cancelled.
@@ -69,6 +91,7 @@ namespace
     if ( !sampler.collectClassFieldData( samples, request.trainingLayers, run.plan.trainingClasses() ) )
       return false;
     counts->stats = sampler.stats();
+    explainEmptyClasses( run, counts->stats.layers, counts );
     if ( !sampler.collectClassFieldData( validation, request.validationLayers, run.plan.validationClasses() ) )
       return false;
     counts->emptyValidation = sampler.stats().emptyClass - counts->stats.emptyClass;
@@ -99,6 +122,7 @@ namespace
       return false;
     counts->absenceNoData = sampler.stats().noData - counts->presenceNoData;
     counts->stats = sampler.stats();
+    explainEmptyClasses( run, counts->stats.layers, counts );
     // Validation samples are taken by the same rules, into a set of their own that no model sees.
     return sampler.collectTrainData( validation, request.validationPresenceLayers, 1 ) &&
            sampler.collectTrainData( validation, request.validationAbsenceLayers, 0, static_cast<int>( request.validationPresenceLayers.size() ) );
@@ -136,17 +160,22 @@ namespace
       return StepResult::failure(
         EngineText::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( noDataHint( stats.noData ) ) );
     if ( total <= 0 )
-      return StepResult::failure( EngineText::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( overlapHint() ) );
+      return StepResult::failure(
+        EngineText::tr( "No training samples were collected from the presence and absence layers. %1" ).arg( reasonsOf( counts, true, true, overlapHint() ) ) );
     if ( presence <= 0 && counts.presenceNoData > 0 )
       return StepResult::failure( EngineText::tr( "No training samples were collected for presence. %1" ).arg( noDataHint( counts.presenceNoData ) ) );
+    if ( presence <= 0 && counts.presenceOff )
+      return StepResult::failure( EngineText::tr( "No training samples were collected for presence. The presence layers may not overlap the raster. %1" )
+                                    .arg( reasonsOf( counts, true, false, overlapHint() ) ) );
     if ( presence <= 0 )
-      return StepResult::failure(
-        EngineText::tr( "No training samples were collected for presence. The presence layers may not overlap the raster. %1" ).arg( overlapHint() ) );
+      return StepResult::failure( EngineText::tr( "No training samples were collected for presence. %1" ).arg( reasonsOf( counts, true, false ) ) );
     if ( absence <= 0 && counts.absenceNoData > 0 )
       return StepResult::failure( EngineText::tr( "No training samples were collected for absence. %1" ).arg( noDataHint( counts.absenceNoData ) ) );
+    if ( absence <= 0 && counts.absenceOff )
+      return StepResult::failure( EngineText::tr( "No training samples were collected for absence. The absence layers may not overlap the raster. %1" )
+                                    .arg( reasonsOf( counts, false, true, overlapHint() ) ) );
     if ( absence <= 0 )
-      return StepResult::failure(
-        EngineText::tr( "No training samples were collected for absence. The absence layers may not overlap the raster. %1" ).arg( overlapHint() ) );
+      return StepResult::failure( EngineText::tr( "No training samples were collected for absence. %1" ).arg( reasonsOf( counts, false, true ) ) );
     return StepResult();
   }
 
@@ -161,7 +190,7 @@ namespace
       stats.noData > 0 ? EngineText::tr( "%1 samples fell on pixels without data. %2" ).arg( stats.noData ).arg( overlapHint() ) : overlapHint();
     if ( collected.empty() )
       return StepResult::failure( EngineText::tr( "No training samples were collected from the training layers. %1" )
-                                    .arg( stats.noData > 0 ? noDataHint( stats.noData ) : overlapHint() ) );
+                                    .arg( stats.noData > 0 ? noDataHint( stats.noData ) : reasonsOf( counts, true, false, overlapHint() ) ) );
     QStringList missing;
     for ( const ClassLegend::Entry &entry : run.legend.entries() )
     {
@@ -251,6 +280,31 @@ namespace
     }
   }
 
+  /**
+   * Keeps the first failure GDAL reports on this thread while it lives: the shapefile writer goes
+   * on past failed writes (a full disk, a file size limit) and reports success.
+   */
+  class FirstGdalFailure
+  {
+    public:
+      FirstGdalFailure() { CPLPushErrorHandlerEx( record, this ); }
+      ~FirstGdalFailure() { CPLPopErrorHandler(); }
+      FirstGdalFailure( const FirstGdalFailure & ) = delete;
+      FirstGdalFailure &operator=( const FirstGdalFailure & ) = delete;
+
+      QString message() const { return mMessage; }
+
+    private:
+      static void CPL_STDCALL record( CPLErr type, CPLErrorNum, const char *text )
+      {
+        auto *self = static_cast<FirstGdalFailure *>( CPLGetErrorHandlerUserData() );
+        if ( type >= CE_Failure && self->mMessage.isEmpty() )
+          self->mMessage = QString::fromUtf8( text ).trimmed();
+      }
+
+      QString mMessage;
+  };
+
   //! Writes the training points; a failure is a notice and the run goes on without them.
   void savePoints( RunContext &run, const TrainingSamples &samples )
   {
@@ -265,10 +319,18 @@ namespace
       if ( tempShp.isEmpty() )
         tempShp = temp;
     }
-    if ( error.isEmpty() && writeTrainingPoints( samples, run.outcome.rasterInfo, tempShp, run.request.transformContext, &error ) )
+    if ( error.isEmpty() )
     {
-      run.outcome.pointsPath = points.path;
-      return;
+      const FirstGdalFailure failure;
+      if ( writeTrainingPoints( samples, run.outcome.rasterInfo, tempShp, run.request.transformContext, &error ) )
+      {
+        if ( failure.message().isEmpty() )
+        {
+          run.outcome.pointsPath = points.path;
+          return;
+        }
+        error = EngineText::tr( "%1 Check the free space of its folder." ).arg( failure.message() );
+      }
     }
     for ( const QString &part : points.files )
       run.transaction.discard( part );
@@ -283,10 +345,17 @@ StepResult sampleRunLayers( RunContext &run, GDALDataset *input, TrainingSamples
   AccuracyReport &report = run.outcome.report;
   report.legend = run.legend;
   run.feedback.startStep( QStringLiteral( "Collect train data" ) );
+  const QString untransformable = SamplingMessages::untransformableLayers( trainingLayers( run.request ) + run.request.validationPresenceLayers +
+                                                                             run.request.validationAbsenceLayers + run.request.validationLayers,
+                                                                           run.outcome.rasterInfo, run.rasterName, run.request.transformContext );
+  if ( !untransformable.isEmpty() )
+    return StepResult::failure( untransformable );
   TrainingCounts counts;
   if ( !collectSamples( run, input, samples, validation, &counts ) )
     return StepResult::cancelled();
   run.feedback.endStep();
+  for ( const QString &notice : SamplingMessages::afterSampling( counts.stats, run.request.rasters, run.rasterName ) )
+    run.feedback.pushWarning( QStringLiteral( "Arbolux" ), notice );
 
   const long long total = samples.count();
   qDebug() << "Feature count" << total;

@@ -7,6 +7,7 @@
 #include "maplegend.h"
 #include "mapstyle.h"
 #include "outputtransaction.h"
+#include "probabilitystyle.h"
 #include "runcontext.h"
 #include "runfeedback.h"
 #include "runplan.h"
@@ -26,6 +27,18 @@ StepResult describeRunMap( RunContext &run, const QString &map, const QString &n
   if ( temp.isEmpty() )
     return StepResult::failure( EngineText::tr( "Cannot write the style file %1: %2" ).arg( style, error ) );
   return writeMapStyle( temp, classes, style );
+}
+
+StepResult describeRunProbability( RunContext &run )
+{
+  const QString style = run.plan.probabilityStyle().path;
+  if ( style.isEmpty() || run.outcome.probabilityPath.isEmpty() )
+    return StepResult();
+  QString error;
+  const QString temp = run.transaction.stage( style, &error );
+  if ( temp.isEmpty() )
+    return StepResult::failure( EngineText::tr( "Cannot write the style file %1: %2" ).arg( style, error ) );
+  return ProbabilityStyle::write( temp, style );
 }
 
 void saveRun( const RunRequest &request, OutputTransaction &transaction, RunFeedback &feedback, RunOutcome &outcome, const StepResult &performed )
@@ -54,6 +67,7 @@ void saveRun( const RunRequest &request, OutputTransaction &transaction, RunFeed
     outcome.forestPath.clear();
     outcome.pointsPath.clear();
     outcome.reportPath.clear();
+    outcome.reportPagePath.clear();
     outcome.probabilityPath.clear();
     return;
   }

@@ -33,6 +33,12 @@ struct RunRequest;
 StepResult describeRunMap( RunContext &run, const QString &map, const QString &name, const QString &style );
 
 /**
+ * Writes the QGIS style of the run's probability map to the plan's "_probability.qml" when the
+ * run wrote the map; fails when the style cannot be staged or written.
+ */
+StepResult describeRunProbability( RunContext &run );
+
+/**
  * Ends a run of \a request whose stages gave \a performed: commits \a transaction when they
  * succeeded and the run was not cancelled, and rolls it back otherwise (or when the commit fails),
  * setting the outcome's result and paths.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QObject>
 #include <QTextCodec>
@@ -196,7 +197,8 @@ std::shared_ptr<OgrFeatureSource> OgrFeatureSource::open( const QString &path, c
   source->mDataset.reset( GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_READONLY ) );
   if ( !source->mDataset )
   {
-    *error = EngineText::tr( "Cannot open %1 as a vector layer.\nError: %2" ).arg( path, lastGdalError() );
+    const QString missing = missingCompanion( path );
+    *error = missing.isEmpty() ? EngineText::tr( "Cannot open %1 as a vector layer.\nError: %2" ).arg( path, lastGdalError() ) : missing;
     return nullptr;
   }
   OGRLayer *layer = layerName.isEmpty() ? source->mDataset->GetLayer( layerIndex ) : source->mDataset->GetLayerByName( layerName.toUtf8().constData() );
@@ -258,6 +260,23 @@ std::shared_ptr<OgrFeatureSource> OgrFeatureSource::openUri( const QString &uri 
   const CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
   QString error;
   return open( path, parts.value( QStringLiteral( "layerName" ) ).toString(), 0, &error );
+}
+
+QString OgrFeatureSource::missingCompanion( const QString &path )
+{
+  const QFileInfo file( path );
+  if ( !file.isFile() || file.suffix().compare( QLatin1String( "shp" ), Qt::CaseInsensitive ) != 0 )
+    return QString();
+  const QDir folder = file.dir();
+  const QString base = file.completeBaseName();
+  for ( const QString &suffix : { QStringLiteral( "shx" ), QStringLiteral( "SHX" ) } )
+  {
+    if ( folder.exists( base + QLatin1Char( '.' ) + suffix ) )
+      return QString();
+  }
+  return EngineText::tr( "The shapefile %1 cannot be read: its index file %2 is missing. A shapefile is several files of one name; copy the .shx "
+                         "beside the .shp (or rebuild it, for example with ogr2ogr and the GDAL option SHAPE_RESTORE_SHX=YES)." )
+    .arg( QDir::toNativeSeparators( path ), QDir::toNativeSeparators( folder.filePath( base + QStringLiteral( ".shx" ) ) ) );
 }
 
 OgrFeatureSource::~OgrFeatureSource() = default;

@@ -46,6 +46,12 @@ class OgrFeatureSource : public QgsAbstractFeatureSource
      */
     static std::shared_ptr<OgrFeatureSource> openUri( const QString &uri );
 
+    /**
+     * Returns why the vector file at \a path cannot be read although it exists, when a file it
+     * needs beside it is missing (a shapefile's index, .shx); empty otherwise.
+     */
+    static QString missingCompanion( const QString &path );
+
     ~OgrFeatureSource() override;
 
     //! Returns the layer's name in the file.

@@ -20,142 +20,38 @@
 
 #include "classfield.h"
 #include "directreader.h"
+#include "finitegeometry.h"
 #include "gdalerror.h"
+#include "geometryreprojector.h"
+#include "layercrs.h"
 #include "runfeedback.h"
 #include "trainingsamples.h"
 #include "vectorsource.h"
 
 namespace
 {
-  /**
-   * Pixel-space distance below which a pixel centre counts as near a polygon edge. Such
-   * candidates are decided by the geometry engine; all others by scanline parity, which then
-   * agrees with the engine because no rounding error comes anywhere near this distance.
-   */
-  constexpr double NEAR_EDGE = 1e-6;
-
   //! How far beyond the raster, in pixels, centres inside a polygon are still counted as dropped.
   constexpr double OUTSIDE_MARGIN = 100000;
 
   //! Most floats one strip read of polygon samples may take (16 MiB).
   constexpr size_t STRIP_VALUES = size_t( 1 ) << 22;
 
-  using Edge = TrainingSampler::PixelEdge;
+  using Edge = PolygonScan::Edge;
+  using Run = PolygonScan::Run;
 
-  //! A run of candidate columns on one row; \a test marks candidates near an edge.
-  struct Run
+  //! The polygon parts of \a geometry, what a clip gave: it may add the lines and points where a polygon touches the rectangle.
+  QgsGeometry polygonParts( const QgsGeometry &geometry )
   {
-      int row;
-      int col0;
-      int col1;
-      bool test;
-  };
-
-  //! Columns whose centre (i + 0.5) lies in [a, b], clamped to [lo, hi]; empty when col0 > col1.
-  void centreColumns( double a, double b, int lo, int hi, int &col0, int &col1 )
-  {
-    const double first = std::ceil( a - 0.5 );
-    const double last = std::floor( b - 0.5 );
-    col0 = static_cast<int>( std::max<double>( first, lo ) );
-    col1 = static_cast<int>( std::min<double>( last, hi ) );
-  }
-
-  /**
-   * Intersects the rings in \a edges (pixel space) with the centre line of every row of
-   * [row0, row1] and returns the runs of columns in [col0, col1] whose centres are inside by
-   * even-odd parity (test false) or near an edge (test true), row by row, to \a addRun.
-   */
-  template <typename RunSink> void scanRows( std::vector<Edge> edges, int row0, int row1, int col0, int col1, RunSink &&addRun )
-  {
-    std::sort( edges.begin(), edges.end(), []( const Edge &a, const Edge &b ) { return a.yMin() < b.yMin(); } );
-
-    std::vector<const Edge *> active;
-    std::vector<double> crossings;
-    std::vector<std::pair<int, int>> nearRuns;
-    std::vector<std::pair<int, int>> merged;
-    size_t next = 0;
-
-    for ( int row = row0; row <= row1; ++row )
+    if ( QgsWkbTypes::flatType( geometry.wkbType() ) != QgsWkbTypes::GeometryCollection )
+      return QgsWkbTypes::geometryType( geometry.wkbType() ) == QgsWkbTypes::PolygonGeometry ? geometry : QgsGeometry();
+    QVector<QgsGeometry> polygons;
+    for ( auto part = geometry.constParts(); part.hasNext(); )
     {
-      const double yc = row + 0.5;
-      const double bandLow = yc - NEAR_EDGE;
-      const double bandHigh = yc + NEAR_EDGE;
-
-      while ( next < edges.size() && edges[next].yMin() <= bandHigh )
-        active.push_back( &edges[next++] );
-      active.erase( std::remove_if( active.begin(), active.end(), [bandLow]( const Edge *e ) { return e->yMax() < bandLow; } ), active.end() );
-      if ( active.empty() )
-      {
-        if ( next == edges.size() )
-          break;
-        continue;
-      }
-
-      crossings.clear();
-      nearRuns.clear();
-      for ( const Edge *e : active )
-      {
-        // Half-open rule: a vertex on the centre line is counted once, so parity stays right.
-        if ( ( e->y0 <= yc ) != ( e->y1 <= yc ) )
-          crossings.push_back( e->x0 + ( yc - e->y0 ) * ( e->x1 - e->x0 ) / ( e->y1 - e->y0 ) );
-
-        // The part of the edge inside the band around the centre line.
-        double xa = e->x0;
-        double xb = e->x1;
-        if ( e->y1 != e->y0 )
-        {
-          const double ta = std::clamp( ( bandLow - e->y0 ) / ( e->y1 - e->y0 ), 0.0, 1.0 );
-          const double tb = std::clamp( ( bandHigh - e->y0 ) / ( e->y1 - e->y0 ), 0.0, 1.0 );
-          xa = e->x0 + ta * ( e->x1 - e->x0 );
-          xb = e->x0 + tb * ( e->x1 - e->x0 );
-        }
-        int c0 = 0;
-        int c1 = 0;
-        centreColumns( std::min( xa, xb ) - NEAR_EDGE, std::max( xa, xb ) + NEAR_EDGE, col0, col1, c0, c1 );
-        if ( c0 <= c1 )
-          nearRuns.emplace_back( c0, c1 );
-      }
-
-      std::sort( nearRuns.begin(), nearRuns.end() );
-      merged.clear();
-      for ( const auto &r : nearRuns )
-      {
-        if ( !merged.empty() && r.first <= merged.back().second + 1 )
-          merged.back().second = std::max( merged.back().second, r.second );
-        else
-          merged.push_back( r );
-      }
-      for ( const auto &r : merged )
-        addRun( Run { row, r.first, r.second, true } );
-
-      // Inside intervals minus the near-edge runs.
-      std::sort( crossings.begin(), crossings.end() );
-      size_t m = 0;
-      for ( size_t k = 0; k + 1 < crossings.size(); k += 2 )
-      {
-        int c0 = 0;
-        int c1 = 0;
-        centreColumns( crossings[k], crossings[k + 1], col0, col1, c0, c1 );
-        while ( m < merged.size() && merged[m].second < c0 )
-          ++m;
-        size_t n = m;
-        while ( c0 <= c1 )
-        {
-          if ( n < merged.size() && merged[n].first <= c1 )
-          {
-            if ( merged[n].first > c0 )
-              addRun( Run { row, c0, merged[n].first - 1, false } );
-            c0 = std::max( c0, merged[n].second + 1 );
-            ++n;
-          }
-          else
-          {
-            addRun( Run { row, c0, c1, false } );
-            break;
-          }
-        }
-      }
+      const QgsAbstractGeometry *p = part.next();
+      if ( QgsWkbTypes::geometryType( p->wkbType() ) == QgsWkbTypes::PolygonGeometry )
+        polygons << QgsGeometry( p->clone() );
     }
+    return polygons.isEmpty() ? QgsGeometry() : QgsGeometry::collectGeometry( polygons );
   }
 } // namespace
 
@@ -173,7 +69,20 @@ TrainingSampler::TrainingSampler( const RasterFileInfo &info, GDALDataset *datas
     mRasterHeight = mDataset->GetRasterYSize();
     mReader = mDataset;
     openDirectReader();
+    mFloat32 = Float32Check( mDataset );
   }
+}
+
+SamplingStats TrainingSampler::stats() const
+{
+  SamplingStats stats = mStats;
+  stats.inexact = mFloat32.inexact();
+  return stats;
+}
+
+bool TrainingSampler::isCancelled() const
+{
+  return mFeedback && mFeedback->isCancelled();
 }
 
 void TrainingSampler::openDirectReader()
@@ -199,6 +108,10 @@ bool TrainingSampler::collectLayers( const QList<VectorSource> &layers, const st
     // features are sampled part by part.
     const bool sampled = layer.features && ( layer.geometryType == QgsWkbTypes::PointGeometry || layer.geometryType == QgsWkbTypes::LineGeometry ||
                                              layer.geometryType == QgsWkbTypes::PolygonGeometry || layer.geometryType == QgsWkbTypes::UnknownGeometry );
+    LayerTally tally;
+    tally.name = layer.name;
+    tally.sampled = sampled;
+    mStats.layers << tally;
     if ( !sampled )
     {
       ++mStats.skippedLayers;
@@ -224,6 +137,7 @@ bool TrainingSampler::collectClassFieldData( TrainingSamples &samples, const QLi
     if ( field < 0 )
     {
       ++mStats.skippedLayers;
+      mStats.layers.last().sampled = false;
       return true;
     }
     // The geometry and the class, no other attribute.
@@ -234,26 +148,15 @@ bool TrainingSampler::collectClassFieldData( TrainingSamples &samples, const QLi
   } );
 }
 
-QgsCoordinateTransform TrainingSampler::transformFrom( const QgsCoordinateReferenceSystem &layerCrs ) const
+QgsCoordinateTransform TrainingSampler::transformFrom( const QgsCoordinateReferenceSystem &layerCrs, bool *untransformable ) const
 {
-  if ( !layerCrs.isValid() || !mRasterCrs.isValid() || layerCrs == mRasterCrs )
+  *untransformable = false;
+  if ( !layerCrs.isValid() || !mRasterCrs.isValid() || LayerCrs::isSame( layerCrs, mRasterCrs ) )
     return QgsCoordinateTransform();
-  return QgsCoordinateTransform( layerCrs, mRasterCrs, mContext );
-}
-
-bool TrainingSampler::toRasterCrs( QgsGeometry &geometry, const QgsCoordinateTransform &transform ) const
-{
-  if ( !transform.isValid() )
-    return true;
-  try
-  {
-    if ( geometry.transform( transform ) == Qgis::GeometryOperationResult::Success )
-      return true;
-  }
-  catch ( QgsCsException & )
-  {}
-  ++mStats.transformErrors;
-  return false;
+  QgsCoordinateTransform transform( layerCrs, mRasterCrs, mContext );
+  // PROJ knows no way between them (an engineering CRS, another body): the coordinates must not be taken as they are.
+  *untransformable = !transform.isValid();
+  return transform;
 }
 
 void TrainingSampler::toPixel( double x, double y, double &col, double &row ) const
@@ -343,7 +246,7 @@ std::vector<TrainingSampler::PixelEdge> TrainingSampler::pixelEdges( const QgsGe
   return edges;
 }
 
-bool TrainingSampler::candidateWindow( const QgsGeometry &polygon, int &col0, int &col1, int &row0, int &row1 ) const
+bool TrainingSampler::candidateWindow( const QgsGeometry &polygon, int &col0, int &col1, int &row0, int &row1, bool *beyond ) const
 {
   // From the four corners of the bounding box in pixel space, one spare candidate on each side
   // against rounding; parity rejects the spare ones.
@@ -364,19 +267,46 @@ bool TrainingSampler::candidateWindow( const QgsGeometry &polygon, int &col0, in
     rowMin = std::min( rowMin, r );
     rowMax = std::max( rowMax, r );
   }
-  if ( !std::isfinite( colMin ) || !std::isfinite( colMax ) || !std::isfinite( rowMin ) || !std::isfinite( rowMax ) )
-    return false;
   // Centres further than OUTSIDE_MARGIN pixels beyond the raster are neither sampled nor counted,
   // so a polygon far larger than the raster costs no more than one that just covers it.
   const double marginCol0 = -OUTSIDE_MARGIN;
   const double marginCol1 = mRasterWidth - 1.0 + OUTSIDE_MARGIN;
   const double marginRow0 = -OUTSIDE_MARGIN;
   const double marginRow1 = mRasterHeight - 1.0 + OUTSIDE_MARGIN;
+  const bool finite = std::isfinite( colMin ) && std::isfinite( colMax ) && std::isfinite( rowMin ) && std::isfinite( rowMax );
+  if ( beyond )
+    *beyond = !finite || colMin < marginCol0 - 1 || colMax > marginCol1 + 2 || rowMin < marginRow0 - 1 || rowMax > marginRow1 + 2;
+  if ( !finite )
+    return false;
   col0 = static_cast<int>( std::clamp( std::ceil( colMin - 0.5 ) - 1, marginCol0, marginCol1 + 1 ) );
   col1 = static_cast<int>( std::clamp( std::floor( colMax - 0.5 ) + 1, marginCol0 - 1, marginCol1 ) );
   row0 = static_cast<int>( std::clamp( std::ceil( rowMin - 0.5 ) - 1, marginRow0, marginRow1 + 1 ) );
   row1 = static_cast<int>( std::clamp( std::floor( rowMax - 0.5 ) + 1, marginRow0 - 1, marginRow1 ) );
   return col1 >= col0 && row1 >= row0;
+}
+
+QgsGeometry TrainingSampler::clipToMargin( const QgsGeometry &polygon )
+{
+  // The counted margin and two pixels more, as a rectangle in the raster's CRS: its sides lie on
+  // no centre that is counted, so the cut changes no sample and no count.
+  QgsRectangle rect;
+  rect.setMinimal();
+  for ( const double col : { -OUTSIDE_MARGIN - 2, mRasterWidth + OUTSIDE_MARGIN + 2 } )
+  {
+    for ( const double row : { -OUTSIDE_MARGIN - 2, mRasterHeight + OUTSIDE_MARGIN + 2 } )
+    {
+      double x = 0;
+      double y = 0;
+      mInfo.pixelToMap( col, row, &x, &y );
+      rect.combineExtentWith( x, y );
+    }
+  }
+  QgsGeometry clipped = QgsGeometry( polygon ).clipped( rect );
+  if ( clipped.isNull() )
+    return polygon;
+  clipped = polygonParts( clipped );
+  mStats.nonFiniteVertices += dropNonFiniteVertices( clipped );
+  return clipped;
 }
 
 bool TrainingSampler::centreInside( QgsGeometryEngine &engine, int col, int row ) const
@@ -388,22 +318,30 @@ bool TrainingSampler::centreInside( QgsGeometryEngine &engine, int col, int row 
   return engine.contains( &centre );
 }
 
-void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples )
+bool TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples )
 {
   // Rings in pixel space; curves are segmentised once so that parity and engine see the same rings.
   QgsGeometry g = geometry;
   if ( g.constGet()->hasCurvedSegments() )
     g = QgsGeometry( g.constGet()->segmentize() );
 
-  std::vector<PixelEdge> edges = pixelEdges( g );
-  if ( edges.empty() )
-    return;
   int col0 = 0;
   int col1 = 0;
   int row0 = 0;
   int row1 = 0;
-  if ( !candidateWindow( g, col0, col1, row0, row1 ) )
-    return;
+  bool beyond = false;
+  bool inWindow = candidateWindow( g, col0, col1, row0, row1, &beyond );
+  if ( beyond )
+  {
+    // Parity needs coordinates within reach of the centres, and engine tests a polygon of sane size.
+    g = clipToMargin( g );
+    if ( g.isNull() || g.isEmpty() )
+      return true;
+    inWindow = candidateWindow( g, col0, col1, row0, row1 );
+  }
+  std::vector<PixelEdge> edges = pixelEdges( g );
+  if ( edges.empty() || !inWindow )
+    return true;
 
   std::unique_ptr<QgsGeometryEngine> engine( QgsGeometry::createGeometryEngine( g.constGet() ) );
   engine->prepareGeometry();
@@ -420,21 +358,26 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
       for ( int col = from; col <= to; ++col )
         mStats.outsideRaster += centreInside( *engine, col, run.row ) ? 1 : 0;
   };
-  scanRows( std::move( edges ), row0, row1, col0, col1, [&]( const Run &run ) {
-    const bool rowInside = run.row >= 0 && run.row < mRasterHeight;
-    const int keep0 = std::max( run.col0, candidates.col0 );
-    const int keep1 = std::min( run.col1, inCol1 );
-    if ( !rowInside || keep0 > keep1 )
-    {
-      countOutside( run, run.col0, run.col1 );
-      return;
-    }
-    countOutside( run, run.col0, keep0 - 1 );
-    countOutside( run, keep1 + 1, run.col1 );
-    kept.push_back( { run.row, keep0, keep1, run.test } );
-  } );
+  const bool scanned = PolygonScan::scanRows(
+    std::move( edges ), row0, row1, col0, col1,
+    [&]( const Run &run ) {
+      const bool rowInside = run.row >= 0 && run.row < mRasterHeight;
+      const int keep0 = std::max( run.col0, candidates.col0 );
+      const int keep1 = std::min( run.col1, inCol1 );
+      if ( !rowInside || keep0 > keep1 )
+      {
+        countOutside( run, run.col0, run.col1 );
+        return;
+      }
+      countOutside( run, run.col0, keep0 - 1 );
+      countOutside( run, keep1 + 1, run.col1 );
+      kept.push_back( { run.row, keep0, keep1, run.test } );
+    },
+    [this] { return !isCancelled(); } );
+  if ( !scanned )
+    return false;
   if ( kept.empty() )
-    return;
+    return true;
 
   // Column by column, rows in order within a column: bucket the runs' candidates by column.
   const size_t columns = static_cast<size_t>( inCol1 - candidates.col0 + 1 );
@@ -450,10 +393,19 @@ void TrainingSampler::samplePolygon( const QgsGeometry &geometry, std::vector<fl
     for ( int col = run.col0; col <= run.col1; ++col )
       candidates.cells[fill[static_cast<size_t>( col - candidates.col0 )]++] = run.row * 2 + ( run.test ? 1 : 0 );
 
-  sampleCandidates( candidates, *engine, buffer, samples );
+  return sampleCandidates( candidates, *engine, buffer, samples );
 }
 
-void TrainingSampler::sampleCandidates( const CandidateColumns &candidates, QgsGeometryEngine &engine, std::vector<float> &buffer, TrainingSamples &samples )
+void TrainingSampler::take( int col, int row, const float *values, TrainingSamples &samples )
+{
+  if ( !hasData( values ) )
+    return;
+  samples.append( col, row, values );
+  if ( mFloat32.isActive() )
+    mFloat32.check( col, row, values );
+}
+
+bool TrainingSampler::sampleCandidates( const CandidateColumns &candidates, QgsGeometryEngine &engine, std::vector<float> &buffer, TrainingSamples &samples )
 {
   // Values are read strip by strip: a run of columns times the rows their candidates span, all
   // bands pixel-interleaved in one read. This gives the values of one 1 x 1 read per sample at a
@@ -465,6 +417,8 @@ void TrainingSampler::sampleCandidates( const CandidateColumns &candidates, QgsG
   size_t c = 0;
   while ( c < columns )
   {
+    if ( isCancelled() )
+      return false;
     int stripRow0 = std::numeric_limits<int>::max();
     int stripRow1 = std::numeric_limits<int>::lowest();
     size_t end = c;
@@ -503,6 +457,8 @@ void TrainingSampler::sampleCandidates( const CandidateColumns &candidates, QgsG
       stripRead = mReader->RasterIO( GF_Read, stripCol, stripRow0, stripWidth, stripHeight, buffer.data(), stripWidth, stripHeight, GDT_Float32,
                                      static_cast<int>( bands ), nullptr, pixelSpace, static_cast<GSpacing>( pixelSpace ) * stripWidth, sizeof( float ),
                                      nullptr ) == CE_None;
+      if ( stripRead && mFloat32.isActive() )
+        mFloat32.read( mReader, stripCol, stripRow0, stripWidth, stripHeight );
     }
 
     for ( ; c < end; ++c )
@@ -516,16 +472,16 @@ void TrainingSampler::sampleCandidates( const CandidateColumns &candidates, QgsG
         if ( stripRead )
         {
           const size_t offset = ( static_cast<size_t>( row - stripRow0 ) * static_cast<size_t>( stripWidth ) + static_cast<size_t>( col - stripCol ) ) * bands;
-          if ( hasData( buffer.data() + offset ) )
-            samples.append( col, row, buffer.data() + offset );
+          take( col, row, buffer.data() + offset, samples );
         }
-        else if ( readPixel( col, row, buffer ) && hasData( buffer.data() ) )
+        else if ( readPixel( col, row, buffer ) )
         {
-          samples.append( col, row, buffer.data() );
+          take( col, row, buffer.data(), samples );
         }
       }
     }
   }
+  return true;
 }
 
 void TrainingSampler::samplePoints( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples )
@@ -547,8 +503,41 @@ void TrainingSampler::samplePoints( const QgsGeometry &geometry, std::vector<flo
       continue;
     }
     if ( readPixel( static_cast<int>( c ), static_cast<int>( r ), buffer ) && hasData( buffer.data() ) )
+    {
       samples.appendAt( static_cast<int>( c ), static_cast<int>( r ), point->x(), point->y(), buffer.data() );
+      if ( mFloat32.isActive() )
+        mFloat32.check( static_cast<int>( c ), static_cast<int>( r ), buffer.data() );
+    }
   }
+}
+
+bool TrainingSampler::sampleGeometry( const QgsGeometry &geometry, QgsWkbTypes::GeometryType type, std::vector<float> &buffer, TrainingSamples &samples )
+{
+  switch ( type )
+  {
+    case QgsWkbTypes::PointGeometry:
+      samplePoints( geometry, buffer, samples );
+      return true;
+    case QgsWkbTypes::LineGeometry:
+      // Each part is widened and sampled on its own, in order.
+      for ( auto part = geometry.constParts(); part.hasNext(); )
+      {
+        const QgsGeometry widened = widenLine( *part.next() );
+        if ( !widened.isEmpty() && QgsWkbTypes::geometryType( widened.wkbType() ) == QgsWkbTypes::PolygonGeometry &&
+             !samplePolygon( widened, buffer, samples ) )
+          return false;
+      }
+      return true;
+    case QgsWkbTypes::PolygonGeometry:
+      if ( QgsWkbTypes::geometryType( geometry.wkbType() ) == QgsWkbTypes::PolygonGeometry )
+        return samplePolygon( geometry, buffer, samples );
+      return true;
+    case QgsWkbTypes::UnknownGeometry:
+      return sampleParts( *geometry.constGet(), buffer, samples );
+    case QgsWkbTypes::NullGeometry:
+      break;
+  }
+  return true;
 }
 
 bool TrainingSampler::collectLayer( const VectorSource &source, const QgsFeatureRequest &request, const ClassOf &classOf, int layerIndex,
@@ -557,8 +546,16 @@ bool TrainingSampler::collectLayer( const VectorSource &source, const QgsFeature
   if ( !mDataset || mInfo.bandCount() <= 0 )
     return true;
 
-  const long long before = samples.count();
-  const QgsCoordinateTransform transform = transformFrom( source.crs );
+  const SamplingStats before = mStats;
+  const long long samplesBefore = samples.count();
+  LayerTally &tally = mStats.layers.last();
+  bool untransformable = false;
+  const GeometryReprojector reprojector( transformFrom( source.crs, &untransformable ), mInfo );
+  if ( untransformable )
+  {
+    tally.untransformable = true;
+    return true;
+  }
   std::vector<float> buffer( static_cast<size_t>( mInfo.bandCount() ), 0.0f );
 
   QgsFeatureIterator it = source.features->getFeatures( request );
@@ -566,71 +563,47 @@ bool TrainingSampler::collectLayer( const VectorSource &source, const QgsFeature
   bool cancelled = false;
   while ( !cancelled && it.nextFeature( feature ) )
   {
+    ++tally.features;
     const int classValue = classOf( feature );
     QgsGeometry geometry = feature.geometry();
+    // A vertex of NaN or infinity has no place anywhere: the geometry goes on without it.
+    mStats.nonFiniteVertices += dropNonFiniteVertices( geometry );
     if ( classValue < 0 )
       ++mStats.emptyClass;
-    else if ( !geometry.isEmpty() && toRasterCrs( geometry, transform ) )
+    else if ( !geometry.isEmpty() && !reprojector.reproject( geometry ) )
+      ++mStats.transformErrors;
+    else if ( !geometry.isEmpty() )
     {
+      tally.extent.combineExtentWith( geometry.boundingBox() );
       samples.beginFeature( layerIndex, feature.id(), classValue );
-      switch ( source.geometryType )
-      {
-        case QgsWkbTypes::PointGeometry:
-          samplePoints( geometry, buffer, samples );
-          break;
-        case QgsWkbTypes::LineGeometry:
-          // Each part is widened and sampled on its own, in order.
-          for ( auto part = geometry.constParts(); part.hasNext(); )
-          {
-            const QgsGeometry widened = widenLine( *part.next() );
-            if ( !widened.isEmpty() && QgsWkbTypes::geometryType( widened.wkbType() ) == QgsWkbTypes::PolygonGeometry )
-              samplePolygon( widened, buffer, samples );
-          }
-          break;
-        case QgsWkbTypes::PolygonGeometry:
-          if ( QgsWkbTypes::geometryType( geometry.wkbType() ) == QgsWkbTypes::PolygonGeometry )
-            samplePolygon( geometry, buffer, samples );
-          break;
-        case QgsWkbTypes::UnknownGeometry:
-          sampleParts( *geometry.constGet(), buffer, samples );
-          break;
-        case QgsWkbTypes::NullGeometry:
-          break;
-      }
+      cancelled = !sampleGeometry( geometry, source.geometryType, buffer, samples );
     }
-    cancelled = !featureDone();
+    cancelled = !featureDone() || cancelled;
   }
-  mStats.samples += samples.count() - before;
+  mStats.samples += samples.count() - samplesBefore;
+  tally.samples = samples.count() - samplesBefore;
+  tally.transformErrors = mStats.transformErrors - before.transformErrors;
+  tally.nonFiniteVertices = mStats.nonFiniteVertices - before.nonFiniteVertices;
+  tally.noData = mStats.noData - before.noData;
+  tally.outsideRaster = mStats.outsideRaster - before.outsideRaster;
   return !cancelled;
 }
 
-void TrainingSampler::sampleParts( const QgsAbstractGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples )
+bool TrainingSampler::sampleParts( const QgsAbstractGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples )
 {
   if ( const QgsGeometryCollection *collection = qgsgeometry_cast<const QgsGeometryCollection *>( &geometry ) )
   {
     for ( int i = 0; i < collection->numGeometries(); ++i )
-      sampleParts( *collection->geometryN( i ), buffer, samples );
-    return;
-  }
-  switch ( QgsWkbTypes::geometryType( geometry.wkbType() ) )
-  {
-    case QgsWkbTypes::PointGeometry:
-      samplePoints( QgsGeometry( geometry.clone() ), buffer, samples );
-      break;
-    case QgsWkbTypes::LineGeometry:
     {
-      const QgsGeometry widened = widenLine( geometry );
-      if ( !widened.isEmpty() && QgsWkbTypes::geometryType( widened.wkbType() ) == QgsWkbTypes::PolygonGeometry )
-        samplePolygon( widened, buffer, samples );
-      break;
+      if ( !sampleParts( *collection->geometryN( i ), buffer, samples ) )
+        return false;
     }
-    case QgsWkbTypes::PolygonGeometry:
-      samplePolygon( QgsGeometry( geometry.clone() ), buffer, samples );
-      break;
-    case QgsWkbTypes::UnknownGeometry:
-    case QgsWkbTypes::NullGeometry:
-      break;
+    return true;
   }
+  const QgsWkbTypes::GeometryType type = QgsWkbTypes::geometryType( geometry.wkbType() );
+  if ( type == QgsWkbTypes::UnknownGeometry )
+    return true;
+  return sampleGeometry( QgsGeometry( geometry.clone() ), type, buffer, samples );
 }
 
 QgsGeometry TrainingSampler::widenLine( const QgsAbstractGeometry &line ) const

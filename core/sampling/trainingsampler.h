@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -15,8 +16,11 @@
 #include <qgscoordinatetransform.h>
 #include <qgscoordinatetransformcontext.h>
 #include <qgsgeometry.h>
+#include <qgsrectangle.h>
 
+#include "float32check.h"
 #include "nodatavalues.h"
+#include "polygonscan.h"
 #include "rasterfileinfo.h"
 
 class ClassField;
@@ -28,6 +32,23 @@ class TrainingSamples;
 struct VectorSource;
 
 /**
+ * What one layer gave a sampler, and what it lost.
+ */
+struct LayerTally
+{
+    QString name;
+    bool sampled = true;          //!< false for a layer left out for its geometry type, for having no features to read or no class field
+    bool untransformable = false; //!< its CRS cannot be transformed into the raster's: none of its features was read
+    long long features = 0;       //!< features read
+    long long samples = 0;
+    long long transformErrors = 0;
+    long long nonFiniteVertices = 0;
+    long long noData = 0;
+    long long outsideRaster = 0;
+    QgsRectangle extent; //!< the extent of its features in the raster's CRS; null when none was placed there
+};
+
+/**
  * Counts of what one sampler took and left out.
  */
 struct SamplingStats
@@ -35,12 +56,15 @@ struct SamplingStats
     long long samples = 0; //!< samples taken
     long long outsideRaster =
       0; //!< points, and pixel centres inside polygons, dropped because they lie outside the raster (centres over 100000 pixels beyond it are not counted)
-    long long skippedLayers = 0;   //!< layers that contributed nothing because of their geometry type (or no features to read)
-    long long readErrors = 0;      //!< samples dropped because the raster could not be read there
-    QString firstReadError;        //!< GDAL's reason for the first of those
-    long long noData = 0;          //!< samples dropped because their pixel holds no data in some band (see NoDataValues)
-    long long transformErrors = 0; //!< features dropped because they could not be transformed into the raster's CRS
-    long long emptyClass = 0;      //!< features of layers with a class field left out because their class is empty
+    long long skippedLayers = 0;                  //!< layers that contributed nothing because of their geometry type (or no features to read)
+    long long readErrors = 0;                     //!< samples dropped because the raster could not be read there
+    QString firstReadError;                       //!< GDAL's reason for the first of those
+    long long noData = 0;                         //!< samples dropped because their pixel holds no data in some band (see NoDataValues)
+    long long transformErrors = 0;                //!< features dropped because they could not be transformed into the raster's CRS
+    long long emptyClass = 0;                     //!< features of layers with a class field left out because their class is empty
+    long long nonFiniteVertices = 0;              //!< vertices left out because a coordinate is NaN or infinite
+    std::map<int, Float32Check::Inexact> inexact; //!< bands (from 1) whose sampled values 32-bit floats do not hold
+    QList<LayerTally> layers;                     //!< every layer in the order sampled, those left out too
 };
 
 /**
@@ -50,6 +74,10 @@ struct SamplingStats
  * to a TrainingSamples. A layer of geometry collections
  * (or of mixed geometries) has each part of a feature sampled by its own kind. Samples whose
  * pixel holds no data are left out and counted.
+ *
+ * Hostile geometries cost no more than the raster's size: vertices that are not finite numbers
+ * are left out (and counted), a polygon reaching beyond the counted margin around the raster is
+ * cut to it first, and cancel is checked inside a feature, every few hundred rows.
  */
 class TrainingSampler
 {
@@ -57,8 +85,9 @@ class TrainingSampler
     /**
      * Creates a sampler on \a dataset (opened read-only by the caller and kept open while the
      * sampler is used), whose grid \a info describes. Layers whose CRS differs from the raster's
-     * are transformed with \a context. Progress and cancel go through \a feedback (may be null),
-     * once per feature. A read-only GeoTIFF is opened a second time, for reads of just the sampled
+     * are transformed with \a context (see GeometryReprojector); a layer whose CRS cannot be
+     * transformed into the raster's is not read. Progress goes through \a feedback (may be null)
+     * once per feature, and cancel is checked there and inside large features. A read-only GeoTIFF is opened a second time, for reads of just the sampled
      * pixels; when that fails, \a dataset is read instead.
      */
     TrainingSampler( const RasterFileInfo &info, GDALDataset *dataset, const QgsCoordinateTransformContext &context, RunFeedback *feedback = nullptr );
@@ -97,40 +126,42 @@ class TrainingSampler
     QgsGeometry widenLine( const QgsAbstractGeometry &line ) const;
 
     //! Returns what the sampler has taken and dropped so far.
-    SamplingStats stats() const { return mStats; }
+    SamplingStats stats() const;
 
-    //! An edge of a polygon's ring in pixel space.
-    struct PixelEdge
-    {
-        double x0, y0, x1, y1;
-        double yMin() const { return std::min( y0, y1 ); }
-        double yMax() const { return std::max( y0, y1 ); }
-    };
+    using PixelEdge = PolygonScan::Edge;
 
   private:
     //! Opens mDirect on the dataset's file when that file can be read without the block cache.
     void openDirectReader();
 
-    //! Returns the transform from \a layerCrs into the raster's CRS; invalid when none is needed.
-    QgsCoordinateTransform transformFrom( const QgsCoordinateReferenceSystem &layerCrs ) const;
+    /**
+     * Returns the transform from \a layerCrs into the raster's CRS; invalid when none is needed,
+     * and also when none can be made, which sets \a untransformable.
+     */
+    QgsCoordinateTransform transformFrom( const QgsCoordinateReferenceSystem &layerCrs, bool *untransformable ) const;
 
-    //! Applies \a transform (when valid) to \a geometry; false (and counted) when that fails.
-    bool toRasterCrs( QgsGeometry &geometry, const QgsCoordinateTransform &transform ) const;
+    //! True once the run was cancelled.
+    bool isCancelled() const;
 
     //! Converts a map point to continuous pixel coordinates, without rounding.
     void toPixel( double x, double y, double &col, double &row ) const;
 
-    //! Samples one polygonal geometry (raster CRS) into \a samples.
-    void samplePolygon( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples );
+    //! Samples one polygonal geometry (raster CRS) into \a samples; false when cancelled.
+    bool samplePolygon( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples );
+
+    //! Cuts \a polygon (raster CRS) to the counted margin around the raster; the polygon itself when the cut fails.
+    QgsGeometry clipToMargin( const QgsGeometry &polygon );
 
     //! Returns the edges of every ring of \a polygon (raster CRS, no curves) in pixel space.
     std::vector<PixelEdge> pixelEdges( const QgsGeometry &polygon ) const;
 
     /**
      * Sets the columns and rows whose centres may lie inside \a polygon (raster CRS), with a spare
-     * one on each side, clamped to a margin around the raster. Returns false when there are none.
+     * one on each side, clamped to a margin around the raster; \a beyond tells whether the
+     * polygon reaches past that margin (or has no finite extent in pixels). Returns false when
+     * there are none.
      */
-    bool candidateWindow( const QgsGeometry &polygon, int &col0, int &col1, int &row0, int &row1 ) const;
+    bool candidateWindow( const QgsGeometry &polygon, int &col0, int &col1, int &row0, int &row1, bool *beyond = nullptr ) const;
 
     //! Returns true when the centre of pixel (\a col, \a row) lies inside the geometry of the prepared \a engine.
     bool centreInside( QgsGeometryEngine &engine, int col, int row ) const;
@@ -147,8 +178,8 @@ class TrainingSampler
         std::vector<int> cells;
     };
 
-    //! Reads and appends to \a samples the candidates whose centres lie inside (\a engine), strip by strip.
-    void sampleCandidates( const CandidateColumns &candidates, QgsGeometryEngine &engine, std::vector<float> &buffer, TrainingSamples &samples );
+    //! Reads and appends to \a samples the candidates whose centres lie inside (\a engine), strip by strip; false when cancelled.
+    bool sampleCandidates( const CandidateColumns &candidates, QgsGeometryEngine &engine, std::vector<float> &buffer, TrainingSamples &samples );
 
     //! Samples the points of one geometry (raster CRS) into \a samples, at their own positions.
     void samplePoints( const QgsGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples );
@@ -159,8 +190,14 @@ class TrainingSampler
     //! True when a pixel's band \a values hold data; false (and counted) when they hold no data.
     bool hasData( const float *values );
 
-    //! Samples each part of \a geometry (raster CRS) by its own kind: polygons, widened lines, points.
-    void sampleParts( const QgsAbstractGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples );
+    //! Appends the pixel (\a col, \a row) whose band values are \a values, when they hold data.
+    void take( int col, int row, const float *values, TrainingSamples &samples );
+
+    //! Samples \a geometry (raster CRS) of a layer of \a type into \a samples; false when cancelled.
+    bool sampleGeometry( const QgsGeometry &geometry, QgsWkbTypes::GeometryType type, std::vector<float> &buffer, TrainingSamples &samples );
+
+    //! Samples each part of \a geometry (raster CRS) by its own kind: polygons, widened lines, points; false when cancelled.
+    bool sampleParts( const QgsAbstractGeometry &geometry, std::vector<float> &buffer, TrainingSamples &samples );
 
     //! The class of a feature; -1 to leave it out as one whose class is empty.
     using ClassOf = std::function<int( const QgsFeature &feature )>;
@@ -191,6 +228,7 @@ class TrainingSampler
     RunFeedback *mFeedback = nullptr;
     NoDataValues mNoData;
     bool mUseNoData = false;
+    Float32Check mFloat32;
     long long mFeatureTotal = -1;
     long long mFeaturesDone = 0;
     mutable SamplingStats mStats;

@@ -7,6 +7,7 @@
 #include <qgsvectorlayerfeatureiterator.h>
 
 #include "companionpath.h"
+#include "layercrs.h"
 #include "ogrfeaturesource.h"
 
 namespace
@@ -21,6 +22,18 @@ namespace
       return shapefileParts( path );
     return { path };
   }
+
+  //! Sets \a source's CRS to \a crs, or to none with its name kept when the file calls it undefined.
+  void setCrs( VectorSource &source, const QgsCoordinateReferenceSystem &crs )
+  {
+    if ( LayerCrs::isUndefined( crs ) )
+    {
+      source.undefinedCrs = crs.description();
+      source.crs = QgsCoordinateReferenceSystem();
+      return;
+    }
+    source.crs = crs;
+  }
 } // namespace
 
 VectorSource VectorSource::fromLayer( QgsVectorLayer *layer )
@@ -29,7 +42,11 @@ VectorSource VectorSource::fromLayer( QgsVectorLayer *layer )
   if ( !layer )
     return source;
   source.name = layer->name();
-  source.crs = layer->crs();
+  // QGIS's provider drops the CRS of a layer of geometry collections.
+  if ( !layer->crs().isValid() && layer->providerType() == QLatin1String( "ogr" ) )
+    setCrs( source, LayerCrs::fromOgr( layer->source(), &source.unusableCrs ) );
+  else
+    setCrs( source, layer->crs() );
   source.geometryType = QgsWkbTypes::geometryType( layer->wkbType() );
   source.fields = layer->fields();
   source.featureCount = layer->featureCount();
@@ -46,7 +63,7 @@ VectorSource VectorSource::fromOgr( const std::shared_ptr<OgrFeatureSource> &sou
   result.files = filesOf( QStringLiteral( "ogr" ), uri );
   if ( !source )
     return result;
-  result.crs = source->crs();
+  setCrs( result, source->crs().isValid() ? source->crs() : LayerCrs::fromOgr( uri, &result.unusableCrs ) );
   result.geometryType = QgsWkbTypes::geometryType( source->wkbType() );
   result.fields = source->fields();
   result.featureCount = source->featureCount();

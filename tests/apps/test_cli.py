@@ -12,6 +12,7 @@ shell the tests are started from.
 """
 
 import argparse
+import csv
 import hashlib
 import json
 import os
@@ -72,6 +73,61 @@ def land():
 def md5(path):
     with open(path, "rb") as f:
         return hashlib.md5(f.read()).hexdigest()
+
+
+# What a run that trains writes beside its report, NAME_report.json.
+REPORT_COMPANIONS = ["_confusion.csv", "_accuracy.csv", "_report.html"]
+
+
+def with_report(names):
+    """The file names \a names with the companions of each NAME_report.json among them, sorted."""
+    names = list(names)
+    for name in list(names):
+        if name.endswith("_report.json"):
+            names += [name[:-len("_report.json")] + suffix for suffix in REPORT_COMPANIONS]
+    return sorted(names)
+
+
+def read_tables(base):
+    """NAME_confusion.csv and NAME_accuracy.csv of the output base as Python's csv module reads
+    them: (the header line, the column labels, {row label: counts}) and the accuracy rows."""
+    with open(base + "_confusion.csv", newline="", encoding="utf-8") as f:
+        rows = list(csv.reader(f))
+    matrix = {row[0]: [int(v) for v in row[1:]] for row in rows[2:]}
+    with open(base + "_accuracy.csv", newline="", encoding="utf-8") as f:
+        accuracy = list(csv.DictReader(f))
+    return (rows[0], rows[1], matrix), accuracy
+
+
+def check_tables(test, base, report, estimate, labels):
+    """Checks that the tables beside base hold the report's matrix of estimate, labelled with
+    labels in the matrix's order, and its figures per class."""
+    (title, head, matrix), accuracy = read_tables(base)
+    scores = report[estimate]
+    test.assertEqual(len(title), 1)
+    test.assertIn("rows are the reference class, columns the predicted class", title[0])
+    test.assertEqual(head, ["reference \\ predicted"] + labels)
+    test.assertEqual(list(matrix), labels)
+    test.assertEqual([matrix[label] for label in labels], scores["confusion_matrix"])
+    rows = [r for r in accuracy if r["estimate"] == estimate]
+    test.assertEqual([r["class"] for r in rows], labels + ["all"])
+    everything = rows[-1]
+    test.assertEqual(int(everything["samples"]), scores["samples"])
+    test.assertAlmostEqual(float(everything["overall_accuracy"]), scores["overall_accuracy"], places=8)
+    test.assertAlmostEqual(float(everything["kappa"]), scores["kappa"], places=8)
+    for row in rows[:-1]:
+        if "per_class" in scores:
+            figures = next(c for c in scores["per_class"] if c["code"] == int(row["code"]))
+            recall, precision = figures["producers_accuracy"], figures["users_accuracy"]
+        else:
+            figures = scores[row["class"]]
+            recall, precision = figures["recall"], figures["precision"]
+        for field, value in (("producers_accuracy", recall), ("users_accuracy", precision), ("f1", figures["f1"])):
+            test.assertEqual(row[field] == "", value is None, field)
+            if value is not None:
+                test.assertAlmostEqual(float(row[field]), value, places=8)
+        test.assertEqual(int(row["samples"]), figures["samples"])
+    return accuracy
 
 
 def listing(folder):
@@ -191,7 +247,7 @@ class SampleRun(RasterChecks, unittest.TestCase):
         self.assertEqual(self.proc.returncode, 0, self.proc.stderr)
 
     def test_writes_exactly_the_expected_files(self):
-        expected = sorted(["l7_water.tif", "l7_water_report.json", "l7_water_smooth.tif", "l7_water_tree.yaml"]
+        expected = with_report(["l7_water.tif", "l7_water_report.json", "l7_water_smooth.tif", "l7_water_tree.yaml"]
                           + ["l7_water" + suffix for suffix in POINT_FILES])
         self.assertEqual(listing(self.box.out), expected)
         self.assertEqual(listing(self.box.tmp), [], "the run's temporary files are left behind")
@@ -243,7 +299,7 @@ class SampleRun(RasterChecks, unittest.TestCase):
     def test_prints_the_stages_and_the_files(self):
         for stage in ("Collect train data", "Classification", "Done: 100%"):
             self.assertIn(stage, self.proc.stderr)
-        for suffix in (".tif", "_tree.yaml", "_train_points.shp", "_smooth.tif", "_report.json"):
+        for suffix in (".tif", "_tree.yaml", "_train_points.shp", "_smooth.tif", "_report.json", "_report.html"):
             self.assertIn(self.companion(suffix), self.proc.stderr)
         # The accuracy report is the run's result: on standard output, apart from the progress.
         self.assertRegex(self.proc.stdout, r"(?m)^Cross-validation, 5 folds grouped by training feature")
@@ -316,8 +372,8 @@ class Variants(RasterChecks, unittest.TestCase):
         ("continuous tree", ["--no-discrete"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], False),
         ("no accuracy estimate", ["--folds", "0"], "l7.tif", ["l7.tif", "l7_report.json", "l7_tree.yaml"], True),
         ("forest probability", ["--algorithm", "rtrees", "--probability"], "l7.tif",
-         ["l7.tif", "l7_forest.yaml", "l7_probability.tif", "l7_report.json"], True),
-        ("tree probability", ["--probability"], "l7.tif", ["l7.tif", "l7_probability.tif", "l7_report.json", "l7_tree.yaml"], True),
+         ["l7.tif", "l7_forest.yaml", "l7_probability.qml", "l7_probability.tif", "l7_report.json"], True),
+        ("tree probability", ["--probability"], "l7.tif", ["l7.tif", "l7_probability.qml", "l7_probability.tif", "l7_report.json", "l7_tree.yaml"], True),
     ]
 
     def test_probability_leaves_the_map_unchanged(self):
@@ -346,7 +402,7 @@ class Variants(RasterChecks, unittest.TestCase):
                                     "--output", os.path.join(box.out, output), "--quiet"] + options)
                     self.assertEqual(proc.returncode, 0, proc.stderr)
                     self.assertEqual(proc.stderr, "", "--quiet printed something")
-                    self.assertEqual(listing(box.out), sorted(files))
+                    self.assertEqual(listing(box.out), with_report(files))
                     self.assertEqual(listing(box.tmp), [])
                     result = os.path.join(box.out, "l7.tif")
                     if "l7_probability.tif" in files:
@@ -391,7 +447,7 @@ class Stacking(RasterChecks, unittest.TestCase):
                     proc = box.run(["--raster", scene(), "--raster", second, "--presence", water(),
                                     "--absence", land(), "--output", output, "--save-points", "--smooth", "3"])
                     self.assertEqual(proc.returncode, 0, proc.stderr)
-                    self.assertEqual(listing(box.out), sorted(["stacked.tif", "stacked_report.json", "stacked_smooth.tif", "stacked_tree.yaml"]
+                    self.assertEqual(listing(box.out), with_report(["stacked.tif", "stacked_report.json", "stacked_smooth.tif", "stacked_tree.yaml"]
                                                               + ["stacked" + s for s in POINT_FILES]))
                     self.assertEqual(listing(box.tmp), [], "the stacked raster is left behind")
                     self.assertEqual(md5(second), before)
@@ -417,6 +473,57 @@ def write_far_polygon(path):
         "POLYGON((90000 9110000, 95000 9110000, 95000 9115000, 90000 9115000, 90000 9110000))"))
     layer.CreateFeature(feature)
     source = None
+
+
+def write_layer(path, name, wkts, srs_text="EPSG:31985", kind=ogr.wkbPolygon):
+    """A GeoPackage layer of one feature per WKT (or OGR geometry), in srs_text (None: no CRS)."""
+    srs = None
+    if srs_text:
+        srs = osr.SpatialReference()
+        srs.SetFromUserInput(srs_text)
+        srs.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+    source = ogr.Open(path, 1) if os.path.exists(path) else ogr.GetDriverByName("GPKG").CreateDataSource(path)
+    layer = source.CreateLayer(name, srs, kind)
+    for wkt in wkts:
+        feature = ogr.Feature(layer.GetLayerDefn())
+        feature.SetGeometry(ogr.CreateGeometryFromWkt(wkt) if isinstance(wkt, str) else wkt)
+        layer.CreateFeature(feature)
+    source = None
+
+
+def write_self_referencing_vrt(path):
+    """A VRT of the scene's grid whose one band reads itself."""
+    dataset = gdal.Open(scene())
+    transform = ", ".join(repr(v) for v in dataset.GetGeoTransform())
+    with open(path, "w") as f:
+        f.write('<VRTDataset rasterXSize="%d" rasterYSize="%d"><SRS>EPSG:31985</SRS><GeoTransform>%s</GeoTransform>'
+                '<VRTRasterBand dataType="Byte" band="1"><SimpleSource><SourceFilename relativeToVRT="1">%s</SourceFilename>'
+                '<SourceBand>1</SourceBand></SimpleSource></VRTRasterBand></VRTDataset>\n'
+                % (dataset.RasterXSize, dataset.RasterYSize, transform, os.path.basename(path)))
+
+
+def write_gcp_raster(path):
+    """The scene placed by its four corners as ground control points, without a geotransform."""
+    dataset = gdal.Open(scene())
+    gt = dataset.GetGeoTransform()
+    w, h = dataset.RasterXSize, dataset.RasterYSize
+    gcps = [gdal.GCP(gt[0] + c * gt[1], gt[3] + r * gt[5], 0, c, r) for c, r in ((0, 0), (w, 0), (0, h), (w, h))]
+    srs = osr.SpatialReference()
+    srs.ImportFromEPSG(31985)
+    gdal.Translate(path, dataset, GCPs=gcps, outputSRS=srs.ExportToWkt())
+    copy = gdal.Open(path, gdal.GA_Update)
+    assert copy.GetGCPCount() == 4
+    copy = None
+
+
+def wgs84_transform():
+    """From the scene's CRS into EPSG:4326, longitude first."""
+    utm = osr.SpatialReference()
+    utm.ImportFromEPSG(31985)
+    wgs84 = osr.SpatialReference()
+    wgs84.ImportFromEPSG(4326)
+    wgs84.SetAxisMappingStrategy(osr.OAMS_TRADITIONAL_GIS_ORDER)
+    return osr.CoordinateTransformation(utm, wgs84)
 
 
 class Failures(unittest.TestCase):
@@ -472,10 +579,29 @@ class Failures(unittest.TestCase):
             ("presence without overlap", ["--raster", "{dir}/scene.tif", "--presence", "{dir}/far.gpkg",
                                           "--absence", land(), "--output", "{dir}/out/r.tif", "--save-points",
                                           "--smooth", "3"], 1,
-             r"No training samples were collected for presence.*may not overlap the raster"),
+             r"No training samples were collected for presence.*may not overlap the raster\. The layer far \(x 90000 to 95000, y "
+             r"9110000 to 9115000\) lies outside the raster \S*scene\.tif \(x 288776\.25\d* to \d+\.?\d*, y \d+\.?\d* to "
+             r"9120760\.75\d*\), both in EPSG:31985"),
             ("absence without overlap", ["--raster", "{dir}/scene.tif", "--presence", water(),
                                          "--absence", "{dir}/far.gpkg", "--output", "{dir}/out/r.tif", "--save-points"], 1,
-             r"No training samples were collected for absence.*may not overlap the raster"),
+             r"No training samples were collected for absence.*may not overlap the raster\. The layer far \(x 90000 to 95000"),
+            ("presence shapefile without its index", ["--raster", "{dir}/scene.tif", "--presence", "{dir}/noshx.shp",
+                                                      "--absence", land(), "--output", "{dir}/out/r.tif"], 1,
+             r"The shapefile \S*noshx\.shp cannot be read: its index file \S*noshx\.shx is missing"),
+            ("self-referencing VRT", ["--raster", "{dir}/self.vrt", "--presence", water(), "--absence", land(),
+                                      "--output", "{dir}/out/r.tif"], 1,
+             r"The raster \S*self\.vrt is a VRT that refers to itself through its sources \(\S*self\.vrt -> \S*self\.vrt\)"),
+            ("raster placed by control points only", ["--raster", "{dir}/gcp.tif", "--presence", water(), "--absence", land(),
+                                                      "--output", "{dir}/out/r.tif"], 1,
+             r"No training samples were collected from the presence and absence layers\. The raster \S*gcp\.tif is placed by 4 "
+             r"ground control points only"),
+            ("empty presence layer", ["--raster", "{dir}/scene.tif", "--presence", "{dir}/hostile.gpkg|layername=empty",
+                                      "--absence", land(), "--output", "{dir}/out/r.tif"], 1,
+             r"No training samples were collected for presence\. The layer empty has no features\.\n"),
+            ("presence in an engineering CRS", ["--raster", "{dir}/scene.tif", "--presence", "{dir}/hostile.gpkg|layername=site",
+                                                "--absence", land(), "--output", "{dir}/out/r.tif"], 1,
+             r"The layer site is in Site grid, which cannot be transformed into the CRS of the raster \S*scene\.tif "
+             r"\(EPSG:31985 [^)]*\): Site grid is an engineering \(local\) CRS"),
             ("output is the input", ["--raster", "{dir}/scene.tif", "--presence", water(), "--absence", land(),
                                      "--output", "{dir}/scene.tif"], 1, r"would write \S*scene\.tif, which is one of the input rasters"),
             ("output is the input without its suffix", ["--raster", "{dir}/scene.tif", "--presence", water(),
@@ -529,6 +655,14 @@ class Failures(unittest.TestCase):
                     for copy, origin in inputs.items():
                         shutil.copyfile(origin, os.path.join(box.root, copy))
                     write_far_polygon(os.path.join(box.root, "far.gpkg"))
+                    for suffix in (".shp", ".dbf", ".prj"):
+                        shutil.copyfile(sample("water" + suffix), os.path.join(box.root, "noshx" + suffix))
+                    write_self_referencing_vrt(os.path.join(box.root, "self.vrt"))
+                    write_gcp_raster(os.path.join(box.root, "gcp.tif"))
+                    hostile = os.path.join(box.root, "hostile.gpkg")
+                    write_layer(hostile, "empty", [])
+                    write_layer(hostile, "site", ["POLYGON((0 0, 10 0, 10 10, 0 0))"],
+                                'LOCAL_CS["Site grid",LOCAL_DATUM["Site",0],UNIT["metre",1],AXIS["X",EAST],AXIS["Y",NORTH]]')
                     # Layers a run must leave as they are: a table, a shapefile named like the
                     # training points, a GeoJSON named like the report.
                     with open(os.path.join(box.root, "table.csv"), "w") as f:
@@ -543,11 +677,119 @@ class Failures(unittest.TestCase):
                     self.assertEqual(proc.returncode, code, proc.stderr)
                     self.assertRegex(proc.stderr, pattern)
                     self.assertRegex(proc.stderr, r"(?m)^arbolux-classify: ")
+                    self.assertNotIn("GDAL_MAX_DATASET_POOL_SIZE", proc.stderr)
                     self.assertEqual(listing(box.out), [], "output left behind")
                     self.assertEqual(listing(box.root), before_root)
                     self.assertEqual(listing(box.tmp), [])
                     for entry, digest in before.items():
                         self.assertEqual(md5(os.path.join(box.root, entry)), digest, entry + " was changed")
+                finally:
+                    box.remove()
+
+
+class HostileLayers(unittest.TestCase):
+    """Layers and rasters a careless or hostile file may hold: each run ends, samples what the layers cover and says what it met."""
+
+    def collections_in_wgs84(self, path):
+        """The water polygons as GeometryCollection features in EPSG:4326, each with a point beside it."""
+        transform = wgs84_transform()
+        geometries = []
+        source = ogr.Open(water())
+        for feature in source.GetLayer(0):
+            polygons = ogr.ForceToMultiPolygon(feature.GetGeometryRef().Clone())
+            collection = ogr.Geometry(ogr.wkbGeometryCollection)
+            for i in range(polygons.GetGeometryCount()):
+                collection.AddGeometry(polygons.GetGeometryRef(i))
+            collection.AddGeometry(feature.GetGeometryRef().Centroid())
+            collection.Transform(transform)
+            geometries.append(collection)
+        write_layer(path, "collections", geometries, "EPSG:4326", ogr.wkbGeometryCollection)
+
+    def west_of_the_centre(self, path):
+        """A quarter of the Earth in EPSG:4326 whose eastern edge is the meridian through the scene's centre (the water lies
+        east of it); the scene's pixel count west of that meridian, and how many of those pixels' centres lie within a tenth of a pixel of it (the
+        tolerance to which edges are followed)."""
+        dataset = gdal.Open(scene())
+        gt = dataset.GetGeoTransform()
+        w, h = dataset.RasterXSize, dataset.RasterYSize
+        transform = wgs84_transform()
+        lon0 = transform.TransformPoint(gt[0] + w / 2 * gt[1] + 3.3, gt[3] + h / 2 * gt[5])[0]
+        write_layer(path, "west", ["POLYGON((%r -60, %r -60, %r 10, %r 10, %r -60))" % (lon0 - 90, lon0, lon0, lon0 - 90, lon0 - 90)],
+                    "EPSG:4326")
+        west = 0
+        near = 0
+        for row in range(h):
+            y = gt[3] + (row + 0.5) * gt[5]
+            for col in range(w):
+                x = gt[0] + (col + 0.5) * gt[1]
+                west += transform.TransformPoint(x, y)[0] < lon0
+                near += (transform.TransformPoint(x - 0.1 * gt[1], y)[0] > lon0) != (transform.TransformPoint(x + 0.1 * gt[1], y)[0] > lon0)
+        return west, near
+
+    def far_and_nan_vertices(self, path):
+        """The land polygons, one more with a vertex at x = 1e20 and one with a vertex of NaN, in the scene's CRS."""
+        source = ogr.Open(land().split("|")[0])
+        land_layer = source.GetLayerByName("land")
+        geometries = [feature.GetGeometryRef().Clone() for feature in land_layer]
+        far = ogr.CreateGeometryFromWkt("POLYGON((289000 9110000, 1e20 9110000, 289000 9110100, 289000 9110000))")
+        ring = ogr.Geometry(ogr.wkbLinearRing)
+        for x, y in ((289000, 9111000), (289300, 9111000), (float("nan"), float("nan")), (289000, 9111300), (289000, 9111000)):
+            ring.AddPoint_2D(x, y)
+        nan = ogr.Geometry(ogr.wkbPolygon)
+        nan.AddGeometry(ring)
+        write_layer(path, "land", geometries + [far, nan], land_layer.GetSpatialRef().ExportToWkt())
+
+    def uint32_scene(self, path):
+        """The scene's first band as UInt32 near 2^32, where 32-bit floats step by 256."""
+        band = gdal.Open(scene()).ReadAsArray()[0].astype(np.uint32) + np.uint32(4294967000)
+        source = gdal.Open(scene())
+        target = gdal.GetDriverByName("GTiff").Create(path, source.RasterXSize, source.RasterYSize, 1, gdal.GDT_UInt32)
+        target.SetGeoTransform(source.GetGeoTransform())
+        target.SetProjection(source.GetProjection())
+        target.GetRasterBand(1).WriteArray(band)
+        target = None
+
+    def test_cases(self):
+        for name in ("collections in EPSG:4326", "a quarter of the Earth", "far and NaN vertices", "UInt32 near 2^32"):
+            with self.subTest(name):
+                box = Sandbox()
+                try:
+                    path = os.path.join(box.root, "hostile.gpkg")
+                    output = os.path.join(box.out, "r.tif")
+                    arguments = ["--raster", scene(), "--presence", water(), "--absence", land(), "--output", output]
+                    expected_absence = None
+                    if name == "collections in EPSG:4326":
+                        self.collections_in_wgs84(path)
+                        arguments[3] = path + "|layername=collections"
+                    elif name == "a quarter of the Earth":
+                        expected_absence, near = self.west_of_the_centre(path)
+                        arguments[5] = path + "|layername=west"
+                    elif name == "far and NaN vertices":
+                        self.far_and_nan_vertices(path)
+                        arguments[5] = path + "|layername=land"
+                    else:
+                        self.uint32_scene(os.path.join(box.root, "u32.tif"))
+                        arguments[1] = os.path.join(box.root, "u32.tif")
+                    proc = box.run(arguments)
+                    self.assertEqual(proc.returncode, 0, proc.stderr)
+                    self.assertTrue(os.path.exists(output))
+                    counts = re.search(r"from (\d+) presence and (\d+) absence samples", proc.stderr)
+                    self.assertIsNotNone(counts, proc.stderr)
+                    self.assertNotRegex(proc.stderr, "has no CRS|may not overlap")
+                    if name == "collections in EPSG:4326":
+                        # The polygons' pixels and the points beside them, the same as in the scene's CRS.
+                        self.assertGreater(int(counts.group(1)), 3000)
+                    elif name == "a quarter of the Earth":
+                        self.assertGreater(expected_absence, 40000)
+                        self.assertLess(near, 50)
+                        self.assertLessEqual(abs(int(counts.group(2)) - expected_absence), near)
+                    elif name == "far and NaN vertices":
+                        self.assertRegex(proc.stderr, r"The layer land has 1 vertices whose coordinates are not finite numbers")
+                    else:
+                        self.assertRegex(proc.stderr, r"The raster \S*u32\.tif, band 1, holds values that the 32-bit floats a model is "
+                                                      r"trained on cannot hold to the unit: \d+ of the samples, from 42949\d+ to 42949\d+, "
+                                                      r"were rounded \(42949\d+ is read as 42949\d+:")
+                    self.assertEqual(listing(box.tmp), [])
                 finally:
                     box.remove()
 
@@ -773,6 +1015,27 @@ class Report(RasterChecks, unittest.TestCase):
                              report["cross_validation"]["samples"])
             self.assertEqual(report["cross_validation"]["grouping"]["presence"]["by"], "blocks")
             self.assertEqual(report["cross_validation"]["grouping"]["absence"]["by"], "features")
+            # The tables hold the validation matrix, the one to publish, and every estimate's figures.
+            accuracy = check_tables(self, os.path.join(box.out, "v"), report, "validation", ["absence", "presence"])
+            self.assertEqual(sorted({r["estimate"] for r in accuracy}), ["cross_validation", "training_fit", "validation", "validation_area_adjusted"])
+            # The area-adjusted estimate is stratified by the map's own pixel counts per class.
+            adjusted = scores["area_adjusted"]
+            codes, counts = np.unique(values, return_counts=True)
+            mapped = dict(zip(codes.tolist(), counts.tolist()))
+            self.assertEqual([c["map_pixels"] for c in adjusted["per_class"]], [mapped.get(0, 0), mapped.get(1, 0)])
+            self.assertEqual(adjusted["map_pixels"], mapped.get(0, 0) + mapped.get(1, 0))
+            gt = gdal.Open(output).GetGeoTransform()
+            self.assertAlmostEqual(adjusted["pixel_area_ha"], abs(gt[1] * gt[5]) / 10000, places=9)
+            self.assertAlmostEqual(sum(map(sum, adjusted["error_matrix_area_proportions"])), 1, places=12)
+            self.assertAlmostEqual(sum(c["area_percent"] for c in adjusted["per_class"]), 100, places=9)
+            area_rows = {r["class"]: r for r in accuracy if r["estimate"] == "validation_area_adjusted"}
+            self.assertAlmostEqual(float(area_rows["all"]["overall_accuracy"]), adjusted["overall_accuracy"], places=8)
+            for c in adjusted["per_class"]:
+                row = area_rows["presence" if c["code"] == 1 else "absence"]
+                self.assertEqual(int(row["map_pixels"]), c["map_pixels"])
+                for key in ("area_ha", "area_ha_ci95", "area_percent", "users_accuracy", "producers_accuracy_ci95"):
+                    self.assertAlmostEqual(float(row[key]), c[key], delta=1e-6 * max(1, abs(c[key])))
+                self.assertAlmostEqual(c["area_ha"], c["area_percent"] / 100 * adjusted["map_pixels"] * adjusted["pixel_area_ha"], places=6)
             shared = validation["also_in_training"]
             self.assertIn("Validation layers, 106 presence and 150 absence samples (%d of them also training pixels):" % shared, proc.stdout)
             self.assertIn("Arbolux: %d of the 256 validation samples lie on pixels that are also training samples" % shared, proc.stderr)
@@ -874,7 +1137,7 @@ class MultiClass(RasterChecks, unittest.TestCase):
             output = os.path.join(box.out, "cover.tif")
             proc = box.run(["--raster", scene(), "--output", output, "--save-points"] + self.training())
             self.assertEqual(proc.returncode, 0, proc.stderr)
-            self.assertEqual(listing(box.out), sorted(["cover.tif", "cover.tif.aux.xml", "cover.qml", "cover_report.json",
+            self.assertEqual(listing(box.out), with_report(["cover.tif", "cover.tif.aux.xml", "cover.qml", "cover_report.json",
                                                        "cover_tree.yaml"] + ["cover" + suffix for suffix in POINT_FILES]))
             self.assertEqual(listing(box.tmp), [])
             counts = class_counts(os.path.join(box.out, "cover_train_points.shp"))
@@ -884,6 +1147,11 @@ class MultiClass(RasterChecks, unittest.TestCase):
                 self.assertLessEqual(abs(counts[code] - int(self.class_mask(name).sum())), 10, name)
             self.assertIn("from %d samples of 5 classes." % sum(counts.values()), proc.stderr)
             self.assertSceneGrid(output)
+            # Without validation layers the cross-validation's matrix is the one the table gives.
+            with open(os.path.join(box.out, "cover_report.json")) as f:
+                report = json.load(f)
+            labels = ["%s (%d)" % (name, code) for code, name in enumerate(self.NAMES, start=1)]
+            check_tables(self, os.path.join(box.out, "cover"), report, "cross_validation", labels)
         finally:
             box.remove()
 
@@ -976,7 +1244,7 @@ class Headless(unittest.TestCase):
             proc = box.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output", output,
                             "--algorithm", "rtrees", "--quiet"])
             self.assertEqual(proc.returncode, 0, proc.stderr)
-            self.assertEqual(listing(box.out), ["headless.tif", "headless_forest.yaml", "headless_report.json"])
+            self.assertEqual(listing(box.out), with_report(["headless.tif", "headless_forest.yaml", "headless_report.json"]))
         finally:
             box.remove()
 

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QtTest/QtTest>
 
+#include <QJsonArray>
+
+#include "accuracyreport.h"
 #include "commandline.h"
 #include "runoptions.h"
 
@@ -76,6 +79,7 @@ class TestReadmeTables : public QObject
   private slots:
     void tables_data();
     void tables();
+    void areaAdjustedKeys();
 };
 
 void TestReadmeTables::tables_data()
@@ -104,6 +108,30 @@ void TestReadmeTables::tables()
   if ( found != expected )
     qInfo().noquote() << QStringLiteral( "README.md should hold this table:\n" ) + expected;
   QCOMPARE( found, expected );
+}
+
+void TestReadmeTables::areaAdjustedKeys()
+{
+  // Every key of the area-adjusted part of a report is named in its row of the report's keys.
+  AccuracyReport report;
+  report.validated = true;
+  report.validation.add( 0, 0, 8 );
+  report.validation.add( 1, 1, 3 );
+  report.validation.add( 1, 0, 1 );
+  report.mapPixels = { { 0, 90 }, { 1, 10 } };
+  report.pixelHectares = 0.09;
+  const QJsonObject adjusted = report.toJson().value( QStringLiteral( "validation" ) ).toObject().value( QStringLiteral( "area_adjusted" ) ).toObject();
+  QStringList keys = adjusted.keys();
+  QVERIFY( keys.contains( QStringLiteral( "per_class" ) ) );
+  keys << adjusted.value( QStringLiteral( "per_class" ) ).toArray().at( 0 ).toObject().keys();
+
+  QFile file( QStringLiteral( ARBOLUX_README ) );
+  QVERIFY( file.open( QIODevice::ReadOnly ) );
+  const QString row =
+    readmeTable( QString::fromUtf8( file.readAll() ), QStringLiteral( "| `validation.area_adjusted` |" ) ).section( QLatin1Char( '\n' ), 0, 0 );
+  QVERIFY( !row.isEmpty() );
+  for ( const QString &key : std::as_const( keys ) )
+    QVERIFY2( row.contains( QStringLiteral( "`%1`" ).arg( key ) ), qPrintable( key ) );
 }
 
 QTEST_GUILESS_MAIN( TestReadmeTables )

@@ -8,9 +8,12 @@ before (inputs and the previous run's results) is byte for byte as it was.
 
 import argparse
 import os
+import random
 import re
+import resource
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import time
@@ -22,7 +25,7 @@ from osgeo import gdal, ogr, osr
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_cli  # noqa: E402
-from test_cli import Sandbox, listing, md5  # noqa: E402
+from test_cli import Sandbox, listing, md5, with_report  # noqa: E402
 
 gdal.UseExceptions()
 ogr.UseExceptions()
@@ -55,12 +58,16 @@ def snapshot(root):
                 continue
             path = os.path.join(folder, name)
             key = os.path.normpath(os.path.join(rel, name))
-            if os.path.islink(path):
+            mode = os.lstat(path).st_mode
+            if stat.S_ISLNK(mode):
                 state[key] = "link to " + os.readlink(path)
-            elif os.path.isdir(path):
+            elif stat.S_ISDIR(mode):
                 state[key] = "folder"
-            else:
+            elif stat.S_ISREG(mode):
                 state[key] = md5(path)
+            else:
+                # A pipe or a device is never opened: reading a pipe would wait for a writer.
+                state[key] = "special %o" % stat.S_IFMT(mode)
     return state
 
 
@@ -165,7 +172,16 @@ def fixture(box, name):
     elif name == "read-only result":
         os.chmod(os.path.join(root, "out", "r.tif"), 0o444)
     elif name == "stale lock":
-        write_stale_lock(os.path.join(root, "out", "new.arbolux-lock"))
+        write_stale_lock(os.path.join(root, "out", "new.v2.arbolux-lock"))
+    elif name.startswith("fifo "):
+        os.mkfifo(os.path.join(root, name[len("fifo "):]))
+    elif name.startswith("folder "):
+        path = os.path.join(root, name[len("folder "):])
+        os.remove(path)
+        os.mkdir(path)
+    elif name == "latin-1 scene":
+        # "café.tif" as Latin-1 writes it: the byte 0xE9, which is not UTF-8.
+        shutil.copyfile(scene(), os.path.join(os.fsencode(root), b"caf\xe9.tif"))
     else:
         raise ValueError(name)
 
@@ -240,6 +256,38 @@ CASES = [
      r"The temporary folder \"\S*gone\" \(TMPDIR\) is not a folder, and the run keeps its working files there", {"TMPDIR": "{root}/gone"}),
     ("read-only previous result", ["read-only result"], ["--raster", "{scene}"] + BASE + ["--output", "{root}/out/r.tif"], 1,
      r"The run would replace \S*r\.tif, which is read-only", {}),
+    # Outputs and the files beside them that are not files, refused before any work.
+    ("output is a named pipe", ["fifo out/new.tif"], ["--raster", "{scene}"] + BASE + ["--output", "{root}/out/new.tif"], 1,
+     r"The run would replace \S*out/new\.tif, which is a named pipe \(FIFO\), not a file: a run replaces and removes only files and links", {}),
+    ("earlier report is a folder", ["folder out/r_report.json"], ["--raster", "{scene}"] + BASE + ["--output", "{root}/out/r.tif"], 1,
+     r"Cannot create the accuracy report \S*out/r_report\.json: it is a folder\.", {}),
+    ("model to remove is a named pipe", ["fifo out/r_forest.yaml"], ["--raster", "{scene}"] + BASE + ["--output", "{root}/out/r.tif"], 1,
+     r"The run would remove \S*out/r_forest\.yaml, which is a named pipe \(FIFO\), not a file", {}),
+    # Inputs that are pipes, refused before GDAL, OGR or the model reader would wait on them.
+    ("raster is a named pipe", ["fifo pipe.tif"], ["--raster", "{root}/pipe.tif"] + BASE + ["--output", "{root}/out/new.tif"], 1,
+     r"The raster \S*pipe\.tif is a named pipe \(FIFO\), not a file, and a run reads only files", {}),
+    ("layer is a named pipe", ["fifo pipe.shp"], ["--raster", "{scene}", "--presence", "{root}/pipe.shp", "--absence", "{land}",
+                                                 "--output", "{root}/out/new.tif"], 1,
+     r"The layer file \S*pipe\.shp is a named pipe \(FIFO\), not a file", {}),
+    ("model is a named pipe", ["fifo pipe_tree.yaml"], ["--raster", "{scene}", "--model", "{root}/pipe_tree.yaml",
+                                                       "--output", "{root}/out/new.tif"], 1,
+     r"The model file \S*pipe_tree\.yaml is a named pipe \(FIFO\), not a file", {}),
+    # Names that are not UTF-8: refused as such, never taken for another file or for a missing one.
+    ("raster name in Latin-1", ["latin-1 scene"], ["--raster", "{root}/caf\udce9.tif"] + BASE + ["--output", "{root}/out/new.tif"], 1,
+     r"The raster \S*caf\ufffd\.tif has a name that is not valid UTF-8", {}),
+    ("output name in Latin-1", [], ["--raster", "{scene}"] + BASE + ["--output", "{root}/out/caf\udce8.tif"], 1,
+     r"The output \S*caf\ufffd\.tif has a name that is not valid UTF-8 .*Choose a name of UTF-8 characters only", {}),
+    # Every product's temporary name checked: the map's fits, the report's does not.
+    ("base name of 215 bytes", [], ["--raster", "{scene}"] + BASE + ["--output", "{root}/out/" + "n" * 215 + ".tif"], 1,
+     r"The output name n{215}\.tif is too long: to write \S*/n{215}\S+ the run gives a file a name of \d+ bytes, and a name in \S+ has "
+     r"255 bytes at most", {}),
+    # Two dots: the files beside it are its own, the earlier r.tif's stay.
+    ("two-dot name beside an earlier run", [], ["--raster", "{scene}"] + BASE + ["--output", "{root}/out/r.v2.tif", "--smooth", "3",
+                                                                                 "--save-points"], 0, r"Classified \S*r\.v2\.tif", {}),
+    # A file size limit ("ulimit -f") fails the write, reported as a full disk would be, instead of killing the run.
+    ("file size limit", [], ["--raster", "{scene}"] + BASE + ["--output", "{root}/out/r.tif", "--smooth", "3"], 1,
+     r"(?m)^arbolux-classify: (Completing the output raster \S*r\.tif|Writing the output raster) failed.*Check the free space of its folder\.$",
+     {"ulimit -f": 64 * 1024}),
     # 12. Huge training sets are thinned, reproducibly.
     ("most samples per class", [], ["--raster", "{scene}"] + BASE + ["--output", "{root}/out/new.tif", "--max-samples", "500",
                                                                       "--save-points"], 0,
@@ -260,7 +308,7 @@ class Cases(unittest.TestCase):
         proc = cls.template.run(["--raster", scene(), "--presence", water(), "--absence", land(), "--output",
                                  os.path.join(cls.template.out, "r.tif"), "--smooth", "3", "--save-points", "--quiet"])
         assert proc.returncode == 0, proc.stderr
-        assert listing(cls.template.out) == sorted(PREVIOUS), listing(cls.template.out)
+        assert listing(cls.template.out) == with_report(PREVIOUS), listing(cls.template.out)
 
     @classmethod
     def tearDownClass(cls):
@@ -277,15 +325,22 @@ class Cases(unittest.TestCase):
             values = {"root": box.root, "scene": scene(), "water": water(), "land": land(), "sample": test_cli.SAMPLE}
             arguments = [a.format(**values) for a in arguments]
             env = box.environment()
+            limit = None
             for key, value in changes.items():
-                if key == "settings":
+                if key == "ulimit -f":
+                    limit = value
+                elif key == "settings":
                     os.makedirs(os.path.join(box.root, "home/.config/Ostrevia"), exist_ok=True)
                     with open(os.path.join(box.root, "home/.config/Ostrevia/Arbolux.conf"), "w") as f:
                         f.write("[General]\n%s\n" % value)
                 else:
                     env[key] = value.format(**values)
+            preexec = None
+            if limit is not None:
+                def preexec():
+                    resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.getrlimit(resource.RLIMIT_FSIZE)[1]))
             proc = subprocess.run([test_cli.BINARY] + arguments, env=env, cwd=box.root, stdout=subprocess.PIPE,
-                                  stderr=subprocess.PIPE, universal_newlines=True, timeout=240)
+                                  stderr=subprocess.PIPE, universal_newlines=True, timeout=240, preexec_fn=preexec)
             self.assertEqual(proc.returncode, code, proc.stderr)
             self.assertRegex(proc.stderr, pattern)
             after = snapshot(box.root)
@@ -296,8 +351,8 @@ class Cases(unittest.TestCase):
             if code == 0:
                 self.assertTrue(added, "a successful run wrote nothing")
                 for entry in added:
-                    self.assertRegex(entry, r"^out/new(\.tif|_tree\.yaml|_forest\.yaml|_smooth\.tif|_probability\.tif|_report\.json|"
-                                            r"_train_points\.\w+)$|^out/new\.v2\.tif$")
+                    self.assertRegex(entry, r"^out/(new|new\.v2|r\.v2)(\.tif|_tree\.yaml|_forest\.yaml|_smooth\.tif|_probability\.tif|_probability\.qml|"
+                                            r"_report\.json|_confusion\.csv|_accuracy\.csv|_report\.html|_train_points\.\w+)$")
             else:
                 self.assertEqual(added, [], "a failed run left files")
             self.assertEqual(listing(box.tmp), [], "the run left files in TMPDIR")
@@ -337,7 +392,11 @@ class Cases(unittest.TestCase):
                 else:
                     self.assertTrue(set(np.unique(rest)) <= {0, 1})
         elif name == "stale lock of a killed run":
-            self.assertFalse(os.path.exists(os.path.join(box.out, "new.arbolux-lock")), "the dead run's lock is left")
+            self.assertFalse(os.path.exists(os.path.join(box.out, "new.v2.arbolux-lock")), "the dead run's lock is left")
+        elif name == "two-dot name beside an earlier run":
+            self.assertEqual(sorted(entry for entry in listing(box.out) if entry.startswith("r.v2")),
+                             ["r.v2.tif", "r.v2_report.json", "r.v2_smooth.tif", "r.v2_train_points.dbf", "r.v2_train_points.prj",
+                              "r.v2_train_points.shp", "r.v2_train_points.shx", "r.v2_tree.yaml"])
         elif name == "most samples per class":
             points = ogr.Open(os.path.join(box.out, "new_train_points.shp"))
             classes = [feature.GetField("Class") for feature in points.GetLayer(0)]
@@ -370,12 +429,12 @@ def gate_script(box):
     return gate
 
 
-def wait_for(condition, seconds=60):
+def wait_for(condition, seconds=60, pause=0.02):
     deadline = time.time() + seconds
     while time.time() < deadline:
         if condition():
             return True
-        time.sleep(0.02)
+        time.sleep(pause)
     return False
 
 
@@ -402,7 +461,7 @@ class TwoRunsAtOnce(unittest.TestCase):
                 self.assertTrue(wait_for(lambda: os.path.exists(lock)), "the first run took no lock")
                 # Another output name with the same base name: the same companion files.
                 second_args = ["--raster", scene(), "--presence", water(), "--absence", land(), "--output",
-                               os.path.join(box.out, "r.other.tif"), "--save-points"]
+                               os.path.join(box.out, "r.tiff"), "--save-points"]
                 second = box.run(second_args)
                 self.assertEqual(second.returncode, 1, second.stderr)
                 self.assertRegex(second.stderr, r"Another Arbolux run \(process %d, arbolux-classify\) is writing the files of this "
@@ -419,7 +478,7 @@ class TwoRunsAtOnce(unittest.TestCase):
                     pass
                 out, err = first.communicate(timeout=240)
             self.assertEqual(first.returncode, 0, err)
-            self.assertEqual(listing(box.out), ["r.tif", "r_report.json", "r_tree.yaml"])
+            self.assertEqual(listing(box.out), with_report(["r.tif", "r_report.json", "r_tree.yaml"]))
             self.assertEqual(gdal.Open(os.path.join(box.out, "r.tif")).RasterCount, 1)
             again = box.run(second_args + ["--quiet"])
             self.assertEqual(again.returncode, 0, again.stderr)
@@ -429,8 +488,8 @@ class TwoRunsAtOnce(unittest.TestCase):
 
 
 class Signals(unittest.TestCase):
-    """Signals in the middle of a stacked run's prediction: SIGINT and SIGTERM stop it, roll back,
-    remove its work folder and exit 130 and 143; after SIGKILL nothing under a final name is new or
+    """Signals in the middle of a stacked run's prediction: SIGINT, SIGTERM and SIGHUP (the terminal
+    or SSH session closed) stop it, roll back, remove its work folder and exit 130, 143 and 129; after SIGKILL nothing under a final name is new or
     changed, and the next run removes what the killed one left."""
 
     @classmethod
@@ -468,7 +527,7 @@ class Signals(unittest.TestCase):
         return proc, seen
 
     def test_interrupt_and_terminate(self):
-        for name, number, code in (("interrupt", signal.SIGINT, 130), ("terminate", signal.SIGTERM, 143)):
+        for name, number, code in (("interrupt", signal.SIGINT, 130), ("terminate", signal.SIGTERM, 143), ("hang up", signal.SIGHUP, 129)):
             with self.subTest(name):
                 before = snapshot(self.box.root)
                 proc, seen = self.stopped_in_prediction()
@@ -499,9 +558,9 @@ class Signals(unittest.TestCase):
         # The next run on that output cleans up after the killed one and runs.
         proc = self.box.run(self.arguments + ["--quiet"])
         self.assertEqual(proc.returncode, 0, proc.stderr)
-        results = {"out/r.tif", "out/r_report.json", "out/r_tree.yaml"}
+        results = {"out/" + name for name in with_report(["r.tif", "r_report.json", "r_tree.yaml"])}
         self.assertEqual(sorted(set(snapshot(self.box.root)) - results), sorted(set(before) - results))
-        self.assertEqual(listing(self.box.out), ["r.tif", "r_report.json", "r_tree.yaml"])
+        self.assertEqual(listing(self.box.out), with_report(["r.tif", "r_report.json", "r_tree.yaml"]))
         self.assertEqual(listing(self.box.tmp), [])
         result = gdal.Open(os.path.join(self.box.out, "r.tif"))
         self.assertEqual(result.RasterCount, 1)
@@ -529,6 +588,98 @@ class Signals(unittest.TestCase):
             os.remove(model)
 
 
+class Streams(unittest.TestCase):
+    """A reader that goes away: the run is not killed by SIGPIPE, it puts its files in place, says
+    that the report could not be written out, and leaves no lock or work folder."""
+
+    def test_reader_gone(self):
+        box = Sandbox()
+        try:
+            output = os.path.join(box.out, "r.tif")
+            # The reader's end closed before the run writes: what "| true" does.
+            reader, writer = os.pipe()
+            os.close(reader)
+            try:
+                proc = subprocess.run([test_cli.BINARY, "--raster", scene(), "--presence", water(), "--absence", land(), "--output", output],
+                                      env=box.environment(), cwd=box.root, stdout=writer, stderr=subprocess.PIPE,
+                                      universal_newlines=True, timeout=240)
+            finally:
+                os.close(writer)
+            self.assertEqual(proc.returncode, 0, proc.stderr)
+            self.assertRegex(proc.stderr, r"(?m)^arbolux-classify: The report could not be written to standard output: Broken pipe\. "
+                                          r"It is in \S*r_report\.json\.$")
+            self.assertEqual(listing(box.out), ["r.tif", "r_report.json", "r_tree.yaml"])
+            self.assertEqual(listing(box.tmp), [])
+        finally:
+            box.remove()
+
+
+class KillLoop(unittest.TestCase):
+    """SIGKILL at random moments of many short runs on one output, half of them just after the
+    commit's journal appears: after each kill, once the next run on the output has cleaned up, the
+    files under their final names are the set of one run, the earlier or the killed one, never a mix."""
+
+    RUNS = 24
+
+    @staticmethod
+    def final_files(folder):
+        return {name: md5(os.path.join(folder, name)) for name in listing(folder)
+                if not name.startswith("arbolux-partial-") and not name.endswith(".arbolux-lock")}
+
+    def test_kills(self):
+        box = Sandbox()
+        try:
+            far = os.path.join(box.root, "far.gpkg")
+            test_cli.write_far_polygon(far)
+            common = ["--raster", scene(), "--presence", water(), "--absence", land(), "--smooth", "3", "--probability", "--save-points",
+                      "--quiet"]
+            # Two runs whose every file differs but the points: a tree, and a forest (which removes the tree).
+            kinds = [["--algorithm", "dtree"], ["--algorithm", "rtrees", "--trees", "3"]]
+            output = os.path.join(box.out, "r.tif")
+            sets = []
+            started = time.time()
+            for kind in kinds + kinds[:1]:
+                proc = box.run(common + kind + ["--output", output])
+                self.assertEqual(proc.returncode, 0, proc.stderr)
+                sets.append(self.final_files(box.out))
+            seconds = (time.time() - started) / 3
+            # The same run writes the same files.
+            self.assertEqual(sets.pop(), sets[0])
+            self.assertNotEqual(sets[0]["r.tif"], sets[1]["r.tif"])
+            random.seed(25)
+            in_commit = 0
+            earlier = 0
+            for i in range(self.RUNS):
+                kind = kinds[(i + 1) % 2]
+                proc = subprocess.Popen([test_cli.BINARY] + common + kind + ["--output", output], env=box.environment(), cwd=box.root,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                if i % 4 < 2:
+                    # Just after the journal appears, when the renames are under way.
+                    seen = wait_for(lambda: proc.poll() is not None or any(name.endswith(".journal") for name in os.listdir(box.out)),
+                                    seconds=60, pause=0)
+                    self.assertTrue(seen)
+                    time.sleep(random.uniform(0, 0.002))
+                else:
+                    time.sleep(random.uniform(0, seconds))
+                proc.send_signal(signal.SIGKILL)
+                proc.wait(timeout=60)
+                in_commit += any(name.endswith((".journal", ".committed")) for name in os.listdir(box.out))
+                # The next run on the output cleans up first; this one then fails (no samples) and changes nothing.
+                check = box.run(["--raster", scene(), "--presence", far, "--absence", land(), "--smooth", "3", "--probability",
+                                 "--save-points", "--quiet", "--output", output])
+                self.assertEqual(check.returncode, 1, check.stderr)
+                state = self.final_files(box.out)
+                self.assertIn(state, sets, "kill %d left a mix: %s" % (i, sorted(state)))
+                earlier += state != sets[(i + 1) % 2]
+                self.assertEqual([name for name in listing(box.out) if name.startswith("arbolux-partial-")], [])
+            sys.stderr.write("%d kills: %d in a commit, %d left the earlier set, %d the killed run's\n"
+                             % (self.RUNS, in_commit, earlier, self.RUNS - earlier))
+            self.assertGreater(in_commit, 0, "no kill fell inside a commit")
+            self.assertEqual(listing(box.tmp), [])
+        finally:
+            box.remove()
+
+
 class Headless(unittest.TestCase):
     """As a cron job runs it: no display of any kind, and little else in the environment."""
 
@@ -548,11 +699,31 @@ class Headless(unittest.TestCase):
                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True, timeout=240)
             self.assertEqual(proc.returncode, 0, proc.stderr)
             self.assertEqual(proc.stderr, "")
-            self.assertEqual(listing(box.out), ["headless.tif", "headless_report.json", "headless_tree.yaml"])
+            self.assertEqual(listing(box.out), with_report(["headless.tif", "headless_report.json", "headless_tree.yaml"]))
             # Not even the runtime folder Qt makes in TMPDIR when XDG_RUNTIME_DIR is not set stays.
             self.assertEqual(listing(box.tmp), [])
         finally:
             box.remove()
+
+    def test_unreachable_display(self):
+        """A DISPLAY left set by an SSH session whose forwarding is gone, alone or with the desktop's platform."""
+        for name, display in (("display", {"DISPLAY": "localhost:7999.0"}),
+                              ("display and platform", {"DISPLAY": "localhost:7999.0", "QT_QPA_PLATFORM": "xcb"})):
+            with self.subTest(name):
+                box = Sandbox()
+                try:
+                    env = box.environment()
+                    env.update(display)
+                    output = os.path.join(box.out, "shown.tif")
+                    proc = subprocess.run([test_cli.BINARY, "--raster", scene(), "--presence", water(), "--absence", land(), "--output",
+                                           output, "--quiet"], env=env, cwd=box.root, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                          universal_newlines=True, timeout=240)
+                    self.assertEqual(proc.returncode, 0, proc.stderr)
+                    self.assertEqual(proc.stderr, "")
+                    self.assertEqual(listing(box.out), ["shown.tif", "shown_report.json", "shown_tree.yaml"])
+                    self.assertEqual(listing(box.tmp), [])
+                finally:
+                    box.remove()
 
 
 def main():

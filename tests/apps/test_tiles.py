@@ -11,6 +11,7 @@ TMPDIR and removed at the end.
 
 import argparse
 import glob
+import hashlib
 import json
 import os
 import shutil
@@ -323,7 +324,8 @@ class Driver(Case):
         model = os.path.join(self.dir, "model.tif")
         done = self.classify(*FIXTURE.training(), "--raster", FIXTURE.scene, "--output", model, "--train-only", "--quiet")
         self.assertEqual(done.returncode, 0, done.stderr)
-        self.assertEqual(sorted(os.listdir(self.dir)), ["model_report.json", "model_tree.yaml"])
+        self.assertEqual(sorted(os.listdir(self.dir)), ["model_accuracy.csv", "model_confusion.csv", "model_report.html", "model_report.json",
+                                                           "model_tree.yaml"])
         mosaic = os.path.join(self.dir, "mosaic.vrt")
         done = self.driver("--output", mosaic, "--model", os.path.join(self.dir, "model_tree.yaml"), "--smooth", str(KERNEL),
                            "--tile-size", "100x64", "--workers", "2", train=False)
@@ -331,16 +333,21 @@ class Driver(Case):
         self.assertMosaicEqualsWhole(mosaic)
         self.assertFalse(os.path.exists(os.path.join(self.dir, "mosaic_tree.yaml")))
 
-    def test_existing_scheduler(self):
+    def start_scheduler(self, workers):
+        """A scheduler of the test's own on a free port and its workers; returns its address, the scheduler and the workers."""
         port = free_port()
         address = "tcp://127.0.0.1:%d" % port
         space = os.path.join(self.dir, "dask")
         os.makedirs(space)
         scheduler = subprocess.Popen(["dask-scheduler", "--host", "127.0.0.1", "--port", str(port), "--no-dashboard"],
                                      cwd=space, env=environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        workers = [subprocess.Popen(["dask-worker", address, "--nthreads", "1", "--no-dashboard", "--local-directory", space],
+        started = [subprocess.Popen(["dask-worker", address, "--nthreads", "1", "--no-dashboard", "--local-directory", space],
                                     cwd=space, env=environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-                   for _ in range(2)]
+                   for _ in range(workers)]
+        return address, scheduler, started
+
+    def test_existing_scheduler(self):
+        address, scheduler, workers = self.start_scheduler(2)
         try:
             mosaic = os.path.join(self.dir, "mosaic.vrt")
             done = self.driver("--output", mosaic, "--smooth", str(KERNEL), "--tile-size", "120", "--scheduler", address)
@@ -465,6 +472,156 @@ class Driver(Case):
         done = self.driver("--output", mosaic, "--tile-size", "120", "--workers", "1")
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertMosaicEqualsWhole(mosaic, smoothed=False)
+
+    def test_tiles_cut_or_replaced_are_made_again(self):
+        # 2 x 2 tiles, the top two of the same size: one cut to half, the other replaced by it.
+        mosaic = os.path.join(self.dir, "mosaic.vrt")
+        tiles = os.path.join(self.dir, "mosaic_tiles")
+        arguments = ["--output", mosaic, "--tile-size", "115", "--workers", "2", "--smooth", str(KERNEL)]
+        done = self.driver(*arguments)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        with open(os.path.join(tiles, "tiles.json"), encoding="utf-8") as f:
+            manifest = json.load(f)
+        self.assertEqual(sorted(manifest["raster_identity"]), ["bytes", "header_sha256", "modified"])
+        self.assertEqual(manifest["raster_identity"]["bytes"], os.path.getsize(FIXTURE.scene))
+        self.assertEqual(len(manifest["tiles"]), 4 * 2)
+        for name, digest in manifest["tiles"].items():
+            with open(os.path.join(tiles, name), "rb") as f:
+                self.assertEqual(hashlib.sha256(f.read()).hexdigest(), digest, name)
+        self.assertEqual([p for p in os.listdir(tiles) if p.startswith("arbolux-")], [])
+        kept = {p: os.stat(p).st_mtime_ns for p in glob.glob(os.path.join(tiles, "x*_y115*.tif"))}
+        with open(os.path.join(tiles, "x0_y0.tif"), "r+b") as f:
+            f.truncate(os.path.getsize(f.name) // 2)
+        shutil.copyfile(os.path.join(tiles, "x0_y0_smooth.tif"), os.path.join(tiles, "x115_y0_smooth.tif"))
+        done = self.driver(*arguments)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("2 of 4 tiles are already finished", done.stderr)
+        self.assertMosaicEqualsWhole(mosaic)
+        self.assertEqual({p: os.stat(p).st_mtime_ns for p in kept}, kept)
+
+    def test_foreign_folder_refused_and_changed_raster_redone(self):
+        # A tiles folder with files but no manifest is not mixed in.
+        mosaic = os.path.join(self.dir, "mosaic.vrt")
+        tiles = os.path.join(self.dir, "mosaic_tiles")
+        os.makedirs(tiles)
+        shutil.copyfile(FIXTURE.whole, os.path.join(tiles, "x0_y0.tif"))
+        done = self.driver("--output", mosaic, "--tile-size", "120", "--workers", "1")
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertIn("holds files (x0_y0.tif) but no tiles.json", done.stderr)
+        self.assertEqual(os.listdir(tiles), ["x0_y0.tif"])
+        self.assertEqual(sorted(os.listdir(self.dir)), ["mosaic_tiles"])
+        shutil.rmtree(tiles)
+
+        # A raster written anew at its path has every tile made again with the same saved model.
+        model = os.path.join(self.dir, "model.tif")
+        done = self.classify(*FIXTURE.training(), "--raster", FIXTURE.scene, "--output", model, "--train-only", "--quiet")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        raster = os.path.join(self.dir, "raster.tif")
+        shutil.copyfile(FIXTURE.scene, raster)
+        arguments = ["--raster", raster, "--model", os.path.join(self.dir, "model_tree.yaml"), "--output", mosaic, "--tile-size", "120",
+                     "--workers", "2"]
+        done = subprocess.run([DRIVER, "--classify", BINARY] + arguments, env=environment(), capture_output=True, text=True, timeout=240)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertMosaicEqualsWhole(mosaic, smoothed=False)
+        ds = gdal.Open(raster, gdal.GA_Update)
+        for band in range(1, 4):
+            ds.GetRasterBand(band).WriteArray(255 - ds.GetRasterBand(band).ReadAsArray())
+        ds = None
+        done = subprocess.run([DRIVER, "--classify", BINARY] + arguments, env=environment(), capture_output=True, text=True, timeout=240)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn("changed since the tiles", done.stderr)
+        self.assertNotIn("already finished", done.stderr)
+        whole = os.path.join(self.dir, "whole.tif")
+        done = self.classify("--model", os.path.join(self.dir, "model_tree.yaml"), "--raster", raster, "--output", whole, "--quiet")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertTrue(np.array_equal(read(mosaic)[0], read(whole)[0]))
+        self.assertFalse(np.array_equal(read(mosaic)[0], FIXTURE.classes))
+
+    def test_hostile_inputs_give_one_line(self):
+        # Each refused before any tile is classified: one line, an exit code, no traceback.
+        def raster(name, geotransform):
+            path = os.path.join(self.dir, name)
+            source = gdal.Open(FIXTURE.scene)
+            ds = gdal.GetDriverByName("GTiff").CreateCopy(path, source)
+            if geotransform:
+                ds.SetGeoTransform(geotransform)
+            ds = None
+            if not geotransform:
+                os.remove(path)
+                ds = gdal.GetDriverByName("GTiff").Create(path, WIDTH, HEIGHT, 3, gdal.GDT_Byte)
+                for band in range(1, 4):
+                    ds.GetRasterBand(band).WriteArray(source.GetRasterBand(band).ReadAsArray())
+                ds = None
+            return path
+
+        out = os.path.join(self.dir, "out")
+        mosaic = os.path.join(out, "mosaic.vrt")
+        scene_vrt = os.path.join(self.dir, "scene.vrt")
+        gdal.Translate(scene_vrt, FIXTURE.scene, format="VRT")
+        cases = [
+            ("south-up", ["--raster", raster("south.tif", (430000.0, 20.0, 0.0, 6196200.0, 0.0, 20.0))], 1, "is not north-up"),
+            ("rotated", ["--raster", raster("rotated.tif", (430000.0, 20.0, 1.5, 6200000.0, 1.5, -20.0))], 1, "is rotated"),
+            ("no georeferencing", ["--raster", raster("plain.tif", None)], 1, "has no georeferencing"),
+            ("folder that cannot be made", ["--output", "/proc/arbolux/mosaic.vrt"], 1, "cannot write the tiles into /proc/arbolux/mosaic_tiles"),
+            ("tiles folder is a file", ["--tiles-file"], 1, "mosaic_tiles is not a folder"),
+            ("output is a folder", ["--output-folder"], 1, "mosaic.vrt exists and is not a file"),
+            ("output is the raster", ["--raster", scene_vrt, "--output", scene_vrt], 1, "is the raster to classify"),
+            ("output with two dots", ["--output", os.path.join(out, "a.b.vrt")], 2, "no other dot in NAME"),
+            ("negative timeout", ["--connect-timeout", "-1"], 2, "--connect-timeout takes a number of seconds above 0"),
+            ("timeout not a number", ["--connect-timeout", "nan"], 2, "--connect-timeout takes a number of seconds above 0"),
+            ("timeout of words", ["--connect-timeout", "soon"], 2, "--connect-timeout"),
+        ]
+        if os.geteuid() != 0:
+            cases.append(("read-only folder", ["--read-only"], 1, "cannot write the tiles into"))
+        for name, extra, rc, text in cases:
+            with self.subTest(case=name):
+                shutil.rmtree(out, ignore_errors=True)
+                os.makedirs(out)
+                if extra == ["--tiles-file"]:
+                    open(os.path.join(out, "mosaic_tiles"), "w").close()
+                elif extra == ["--output-folder"]:
+                    os.makedirs(mosaic)
+                elif extra == ["--read-only"]:
+                    os.chmod(out, 0o555)
+                arguments = ["--output", mosaic, "--quiet"] + (extra if not extra[0].startswith("--tiles") and extra[0] not in (
+                    "--output-folder", "--read-only") else [])
+                command = [DRIVER, "--classify", BINARY, "--tile-size", "120"] + FIXTURE.training()
+                if "--raster" not in arguments:
+                    command += ["--raster", FIXTURE.scene]
+                done = subprocess.run(command + arguments, env=environment(), capture_output=True, text=True, timeout=120)
+                os.chmod(out, 0o755)
+                self.assertEqual(done.returncode, rc, done.stderr)
+                self.assertIn(text, done.stderr)
+                self.assertNotIn("Traceback", done.stderr)
+                self.assertEqual(len(done.stderr.strip().splitlines()), 1, done.stderr)
+                # Nothing classified, nothing trained.
+                self.assertEqual(glob.glob(os.path.join(out, "*_tiles", "x*")) + glob.glob(os.path.join(out, "*.yaml")), [])
+                self.assertNoPartialFiles(self.dir)
+
+    def test_scheduler_that_dies(self):
+        address, scheduler, (worker,) = self.start_scheduler(1)
+        try:
+            mosaic = os.path.join(self.dir, "mosaic.vrt")
+            tiles = os.path.join(self.dir, "mosaic_tiles")
+            run = self.driver("--output", mosaic, "--tile-size", "48", "--scheduler", address, "--connect-timeout", "3", "--quiet",
+                              classify=self.fault_wrapper("sleep 0.5"), wait=False)
+            deadline = time.time() + 120
+            while time.time() < deadline and not glob.glob(os.path.join(tiles, "x*_y*.tif")):
+                time.sleep(0.05)
+            scheduler.kill()
+            scheduler.wait()
+            _, stderr = run.communicate(timeout=90)
+            self.assertEqual(run.returncode, 1, stderr)
+            self.assertIn("lost the Dask scheduler at " + address, stderr)
+            self.assertIn("the finished ones are kept in " + tiles, stderr)
+            self.assertNotIn("Traceback", stderr)
+            self.assertEqual(len(stderr.strip().splitlines()), 1, stderr)
+            self.assertFalse(os.path.exists(mosaic))
+        finally:
+            for process in (worker, scheduler):
+                if process.poll() is None:
+                    process.kill()
+                process.wait()
 
     def test_usage_errors(self):
         mosaic = os.path.join(self.dir, "mosaic.vrt")

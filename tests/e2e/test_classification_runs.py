@@ -270,10 +270,10 @@ def run(case, rasters, algorithm, canvas, generalize=True, points=False, presenc
     return {
         "output": output,
         "dir": out_dir,
-        "smoothed": os.path.join(out_dir, "area_smooth.tif"),
-        "tree": os.path.join(out_dir, "area_tree.yaml"),
-        "forest": os.path.join(out_dir, "area_forest.yaml"),
-        "points": os.path.join(out_dir, "area_train_points.shp"),
+        "smoothed": os.path.join(out_dir, "area.final_smooth.tif"),
+        "tree": os.path.join(out_dir, "area.final_tree.yaml"),
+        "forest": os.path.join(out_dir, "area.final_forest.yaml"),
+        "points": os.path.join(out_dir, "area.final_train_points.shp"),
         "warnings": list(state["warnings"]),
         "added": list(state["added"]),
         "formats": list(state["formats"]),
@@ -366,10 +366,10 @@ def check_files(result, algorithm, generalize=True):
 def check_layers(result):
     added = result["added"]
     names = [entry["name"] for entry in added]
-    e2e.check(names == ["area", "area_smooth"], 'the layers "area" then "area_smooth" are added (%s)' % names)
+    e2e.check(names == ["area.final", "area.final_smooth"], 'the layers "area.final" then "area.final_smooth" are added (%s)' % names)
     sources = [os.path.realpath(entry["source"]) for entry in added]
     e2e.check(sources == [os.path.realpath(result["output"]), os.path.realpath(result["smoothed"])],
-              "area is on area.final.tif and area_smooth on area_smooth.tif (%s)" % sources)
+              "area.final is on area.final.tif and area.final_smooth on area.final_smooth.tif (%s)" % sources)
     project = QgsProject.instance()
     layers = []
     for entry in added:

@@ -278,7 +278,7 @@ def case_notice():
     state["figures"]["gap_adding_layer_ms"] = gap
     e2e.note("figure: largest main-thread gap %.0f ms in a run that adds its layer to the map" % gap)
     e2e.check(not state["warnings"], "the run showed no warning (%s)" % state["warnings"])
-    e2e.check(state["added"] == ["noticed"], "the result layer is added on the main thread (%s)" % state["added"])
+    e2e.check(state["added"] == ["noticed.final"], "the result layer is added on the main thread (%s)" % state["added"])
 
     items = [item for item in bar.items() if item.title() == "Arbolux"]
     e2e.check(len(items) == 1, "one Arbolux entry in the message bar (%d)" % len(items))

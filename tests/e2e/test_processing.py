@@ -154,6 +154,8 @@ def case_report_options():
     validation = {"VALIDATION_PRESENCE": [sample("water_points.shp")], "VALIDATION_ABSENCE": [sample("land.gpkg") + "|layername=land_line"]}
     results = processing.run("arbolux:classify", dict(inputs(), FOLDS=3, OUTPUT=os.path.join(folder, "r.tif"), **validation))
     e2e.check(results["REPORT"] == os.path.join(folder, "r_report.json"), "the report is an output (%s)" % results["REPORT"])
+    e2e.check(results["REPORT_PAGE"] == os.path.join(folder, "r_report.html") and os.path.isfile(results["REPORT_PAGE"]),
+              "the report's page is an HTML output (%s)" % results["REPORT_PAGE"])
     e2e.check(isinstance(results["ACCURACY"], str) and results["ACCURACY"], "the accuracy summary is an output (%r)" % results["ACCURACY"])
     with open(results["REPORT"]) as f:
         report = json.load(f)
@@ -632,7 +634,7 @@ def case_class_field_run():
     e2e.check(results["CLASSES"] == 5, "CLASSES is the class count (%s)" % results["CLASSES"])
     e2e.check(results["STYLE"] == os.path.join(folder, "c.qml") and os.path.isfile(results["STYLE"]), "STYLE is the map's style (%s)" % results["STYLE"])
     e2e.check(files_in(folder) == sorted(["c.tif", "c.tif.aux.xml", "c.qml", "c_smooth.tif", "c_smooth.tif.aux.xml", "c_smooth.qml", "c_tree.yaml",
-                                          "c_report.json", "c_train_points.shp", "c_train_points.shx", "c_train_points.dbf",
+                                          "c_report.json", "c_confusion.csv", "c_accuracy.csv", "c_report.html", "c_train_points.shp", "c_train_points.shx", "c_train_points.dbf",
                                           "c_train_points.prj"]),
               "the map of classes and its companions are written (%s)" % files_in(folder))
     classes = map_classes(results["OUTPUT"])

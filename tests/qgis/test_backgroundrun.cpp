@@ -138,8 +138,9 @@ void TestBackgroundRun::reportsArriveInOrderThenTheEnd()
   QVERIFY( !reports.isEmpty() && reports.last().finished && reports.last().runFraction == 1.0 );
   QVERIFY( ticks > 0 );
   QVERIFY( run.seconds() > 0 );
-  QCOMPARE( entries( mOut ), QStringList( { "bg.tif", "bg_report.json", "bg_smooth.tif", "bg_train_points.dbf", "bg_train_points.prj", "bg_train_points.shp",
-                                            "bg_train_points.shx", "bg_tree.yaml" } ) );
+  QCOMPARE( entries( mOut ), testutils::withReportFiles( { "bg.tif", "bg_smooth.tif", "bg_train_points.dbf", "bg_train_points.prj", "bg_train_points.shp",
+                                                           "bg_train_points.shx", "bg_tree.yaml" },
+                                                         "bg" ) );
 }
 
 void TestBackgroundRun::destroyedMidRunRollsBack()

@@ -110,7 +110,8 @@ void TestResultLayer::addedWhenAskedFor()
   QCOMPARE( QgsProject::instance()->count(), 1 );
   auto *layer = qobject_cast<QgsRasterLayer *>( QgsProject::instance()->mapLayers().first() );
   QVERIFY( layer && layer->isValid() );
-  QCOMPARE( layer->name(), QStringLiteral( "area" ) );
+  // Named as the files beside it are: up to the last dot.
+  QCOMPARE( layer->name(), QStringLiteral( "area.final" ) );
   QCOMPARE( layer->renderer()->type(), QStringLiteral( "singlebandpseudocolor" ) );
   QVERIFY( QgsProject::instance()->layerTreeRoot()->findLayer( layer->id() ) );
 

@@ -33,6 +33,9 @@
 #include <unistd.h>
 
 #include <qgsapplication.h>
+#include <qgscollapsiblegroupbox.h>
+#include <qgsfieldcombobox.h>
+#include <qgsvectorfilewriter.h>
 #include <qgsconfig.h>
 #include <qgslayertree.h>
 #include <qgsmessagebar.h>
@@ -278,11 +281,24 @@ class TestClassifierDialog : public QObject
     void resultLayersGrouped();
     void unwritableFolder();
 
+    void classFieldMode();
+    void classFieldsOffered_data();
+    void classFieldsOffered();
+    void validationClassFieldFollowsTraining();
+    void classFieldChecks_data();
+    void classFieldChecks();
+    void classFieldRun();
+    void classFieldInputsComeBack();
+
   private:
     void addVectorLayer( const QString &name, const QString &uri = QStringLiteral( "Point" ) );
     QString addGdalRaster( const QString &name );
     QString addHalvesRaster( const QString &name, bool swapped = false );
     QString addPolygonLayer( const QString &name, const QString &wkt );
+    QString addClassLayer( const QString &name, const QString &fields, const QList<QVariantList> &features = {} );
+    QString addStripesRaster( const QString &name );
+    //! A one-band raster \a width x 10 pixels of 10 m from (500000, 4000000), added to the project; its id.
+    QString addOneBandRaster( const QString &name, int width, const testutils::PixelValue &value );
     std::unique_ptr<ClassifierDialog> newDialog( QList<Warning> *warnings = nullptr );
     std::unique_ptr<ClassifierDialog> slowRunDialog( const QString &folder, QList<Warning> *warnings );
 
@@ -333,10 +349,14 @@ QString TestClassifierDialog::addGdalRaster( const QString &name )
 QString TestClassifierDialog::addHalvesRaster( const QString &name, bool swapped )
 {
   // 20 x 10 pixels of 10 m: the left half dark, the right half bright (or the other way round).
+  return addOneBandRaster( name, 20, [swapped]( int, int col, int ) { return ( col < 10 ) != swapped ? 20.0 : 200.0; } );
+}
+
+QString TestClassifierDialog::addOneBandRaster( const QString &name, int width, const testutils::PixelValue &value )
+{
   const QString path = mDir->filePath( name + QStringLiteral( ".tif" ) );
   const double gt[6] = { 500000, 10, 0, 4000000, 0, -10 };
-  const auto value = [swapped]( int, int col, int ) { return ( col < 10 ) != swapped ? 20.0 : 200.0; };
-  if ( !testutils::writeRaster( path, 20, 10, 1, gt, testutils::wktForEpsg( 32633 ), value ) )
+  if ( !testutils::writeRaster( path, width, 10, 1, gt, testutils::wktForEpsg( 32633 ), value ) )
     return QString();
   auto layer = std::make_unique<QgsRasterLayer>( path, name, QStringLiteral( "gdal" ) );
   const QString id = layer->id();
@@ -352,6 +372,49 @@ QString TestClassifierDialog::addPolygonLayer( const QString &name, const QStrin
   if ( !layer->isValid() || !QgsProject::instance()->addMapLayer( layer.release(), true ) )
     return QString();
   return id;
+}
+
+QString TestClassifierDialog::addClassLayer( const QString &name, const QString &fields, const QList<QVariantList> &features )
+{
+  // "gpkg:" first: the layer is written to a GeoPackage, whose feature id QGIS shows as a field.
+  const bool geoPackage = fields.startsWith( QLatin1String( "gpkg:" ) );
+  QString uri = QStringLiteral( "Polygon?crs=EPSG:32633" );
+  const QStringList specs = QString( fields ).remove( QStringLiteral( "gpkg:" ) ).split( ',', Qt::SkipEmptyParts );
+  for ( const QString &spec : specs )
+    uri += QStringLiteral( "&field=" ) + spec;
+  auto layer = std::make_unique<QgsVectorLayer>( uri, name, QStringLiteral( "memory" ) );
+  QgsFeatureList list;
+  for ( const QVariantList &values : features )
+  {
+    QgsFeature feature( layer->fields() );
+    feature.setGeometry( QgsGeometry::fromWkt( values.value( 0 ).toString() ) );
+    for ( int i = 1; i < values.size(); ++i )
+      feature.setAttribute( i - 1, values.at( i ) );
+    list << feature;
+  }
+  if ( !layer->isValid() || !layer->dataProvider()->addFeatures( list ) )
+    return QString();
+  if ( geoPackage )
+  {
+    const QString path = mDir->filePath( name + QStringLiteral( ".gpkg" ) );
+    QgsVectorFileWriter::SaveVectorOptions options;
+    options.driverName = QStringLiteral( "GPKG" );
+    QString error;
+    if ( QgsVectorFileWriter::writeAsVectorFormatV3( layer.get(), path, QgsProject::instance()->transformContext(), options, &error ) !=
+         QgsVectorFileWriter::NoError )
+      return QString();
+    layer = std::make_unique<QgsVectorLayer>( path, name, QStringLiteral( "ogr" ) );
+  }
+  const QString id = layer->id();
+  if ( !layer->isValid() || !QgsProject::instance()->addMapLayer( layer.release(), true ) )
+    return QString();
+  return id;
+}
+
+QString TestClassifierDialog::addStripesRaster( const QString &name )
+{
+  // 30 x 10 pixels of 10 m in three stripes of 10 columns: dark, middle, bright.
+  return addOneBandRaster( name, 30, []( int, int col, int ) { return 20.0 + 100.0 * ( col / 10 ); } );
 }
 
 std::unique_ptr<ClassifierDialog> TestClassifierDialog::newDialog( QList<Warning> *warnings )
@@ -380,10 +443,17 @@ void TestClassifierDialog::formTree()
   QCOMPARE( dialog.scrollArea->widget(), dialog.scrollAreaWidgetContents );
   QCOMPARE( dialog.scrollAreaWidgetContents->layout(), dialog.verticalLayout_4 );
   checkLayout( dialog.verticalLayout_4, 6, 0 );
-  QCOMPARE(
-    layoutItemNames( dialog.verticalLayout_4 ),
-    QStringList( { "label", "horizontalLayout_4", "label_2", "horizontalLayout_5", "label_3", "rastersList", "label_4", "horizontalLayout",
-                   "addToCanvasCheckBox", "savePointLayersCheckBox", "probabilityCheckBox", "groupBox", "grpModelParameters", "grpValidation", "<spacer>" } ) );
+  QCOMPARE( layoutItemNames( dialog.verticalLayout_4 ),
+            QStringList( { "horizontalLayout_7", "label", "horizontalLayout_4", "label_2", "horizontalLayout_5", "wdgClassFieldLayers", "label_3",
+                           "rastersList", "label_4", "horizontalLayout", "addToCanvasCheckBox", "savePointLayersCheckBox", "probabilityCheckBox", "groupBox",
+                           "grpModelParameters", "grpValidation", "<spacer>" } ) );
+  checkLayout( dialog.horizontalLayout_7, 6, -1 );
+  QCOMPARE( layoutItemNames( dialog.horizontalLayout_7 ), QStringList( { "rbPresenceAbsenceLayers", "rbClassFieldLayers" } ) );
+  checkLayout( dialog.verticalLayout_5, 6, 0 );
+  QCOMPARE( layoutItemNames( dialog.verticalLayout_5 ), QStringList( { "lblTrainingLayers", "lstTrainingLayers", "horizontalLayout_8" } ) );
+  QCOMPARE( layoutItemNames( dialog.horizontalLayout_8 ), QStringList( { "lblClassField", "cmbClassField" } ) );
+  for ( QWidget *w : std::initializer_list<QWidget *> { dialog.lblTrainingLayers, dialog.lstTrainingLayers, dialog.lblClassField, dialog.cmbClassField } )
+    QCOMPARE( w->parentWidget(), dialog.wdgClassFieldLayers );
   checkLayout( dialog.horizontalLayout_4, 6, -1 );
   QCOMPARE( layoutItemNames( dialog.horizontalLayout_4 ), QStringList( { "cmbPresenceLayer", "btnMultiPresence" } ) );
   checkLayout( dialog.horizontalLayout_5, 6, -1 );
@@ -427,7 +497,10 @@ void TestClassifierDialog::formTree()
                                     dialog.savePointLayersCheckBox,
                                     dialog.groupBox,
                                     dialog.grpModelParameters,
-                                    dialog.grpValidation };
+                                    dialog.grpValidation,
+                                    dialog.rbPresenceAbsenceLayers,
+                                    dialog.rbClassFieldLayers,
+                                    dialog.wdgClassFieldLayers };
   for ( QWidget *w : inForm )
     QCOMPARE( w->parentWidget(), dialog.scrollAreaWidgetContents );
   for ( QWidget *w : std::initializer_list<QWidget *> { dialog.scrollArea, dialog.stepProgress, dialog.totalProgress, dialog.buttonBox } )
@@ -454,6 +527,13 @@ void TestClassifierDialog::formTexts()
   QCOMPARE( dialog.generalizeCheckBox->text(), QStringLiteral( "Generalize resut using kernel size" ) );
   QCOMPARE( comboItems( dialog.cmbPresenceLayer ), QStringList( { "[multiple layers]" } ) );
   QCOMPARE( comboItems( dialog.cmbAbsenceLayer ), QStringList( { "[multiple layers]" } ) );
+  QCOMPARE( dialog.rbPresenceAbsenceLayers->text(), QStringLiteral( "Presence and absence layers" ) );
+  QCOMPARE( dialog.rbClassFieldLayers->text(), QStringLiteral( "Layers with a class field" ) );
+  QCOMPARE( dialog.lblTrainingLayers->text(), QStringLiteral( "Training layers" ) );
+  QCOMPARE( dialog.lblClassField->text(), QStringLiteral( "Class field" ) );
+  QCOMPARE( dialog.lblValidationLayers->text(), QStringLiteral( "Validation layers" ) );
+  QCOMPARE( dialog.lblValidationClassField->text(), QStringLiteral( "Validation class field" ) );
+  QCOMPARE( dialog.chkBalanceClasses->text(), QStringLiteral( "Balance classes" ) );
 }
 
 void TestClassifierDialog::formStates()
@@ -1033,7 +1113,9 @@ void TestClassifierDialog::modelChoiceEnablesItsControls()
     // A saved model needs no training layers, saves no training points and is not scored.
     for ( QWidget *w : std::initializer_list<QWidget *> { dialog.cmbPresenceLayer, dialog.cmbAbsenceLayer, dialog.btnMultiPresence, dialog.btnMultiAbsence,
                                                           dialog.savePointLayersCheckBox, dialog.spnValidationFolds, dialog.cmbValidationPresenceLayer,
-                                                          dialog.cmbValidationAbsenceLayer } )
+                                                          dialog.cmbValidationAbsenceLayer, dialog.rbPresenceAbsenceLayers, dialog.rbClassFieldLayers,
+                                                          dialog.lstTrainingLayers, dialog.cmbClassField, dialog.lstValidationLayers,
+                                                          dialog.cmbValidationClassField, dialog.chkBalanceClasses } )
       QCOMPARE( w->isEnabled(), !saved );
   }
 }
@@ -1957,6 +2039,12 @@ void TestClassifierDialog::messageBarAndLog()
   QVERIFY( open );
   open->click();
   QCOMPARE( urls.urls, QList<QUrl>( { QUrl::fromLocalFile( folder ) } ) );
+  // "Open report" opens the run's page in the browser.
+  auto *openReport = items[0]->findChild<QPushButton *>( QStringLiteral( "btnOpenReport" ) );
+  QVERIFY( openReport );
+  openReport->click();
+  QCOMPARE( urls.urls.last(), QUrl::fromLocalFile( folder + QStringLiteral( "/notice_report.html" ) ) );
+  QVERIFY( QFileInfo( urls.urls.last().toLocalFile() ).isFile() );
   // The log keeps the entry and the whole report.
   QCOMPARE( log.messages.size(), 1 );
   QCOMPARE( log.messages[0].first, items[0]->text() + QStringLiteral( "\n" ) + reportText );
@@ -2003,6 +2091,13 @@ void TestClassifierDialog::everyControlHasATooltip()
                                       dialog.grpValidation,
                                       dialog.cmbValidationPresenceLayer,
                                       dialog.cmbValidationAbsenceLayer,
+                                      dialog.rbPresenceAbsenceLayers,
+                                      dialog.rbClassFieldLayers,
+                                      dialog.lstTrainingLayers,
+                                      dialog.cmbClassField,
+                                      dialog.lstValidationLayers,
+                                      dialog.cmbValidationClassField,
+                                      dialog.chkBalanceClasses,
                                       dialog.stepProgress,
                                       dialog.totalProgress,
                                       dialog.buttonBox->button( QDialogButtonBox::Ok ),
@@ -2019,7 +2114,8 @@ void TestClassifierDialog::everyControlHasATooltip()
   QVERIFY( dialog.savePointLayersCheckBox->toolTip().contains( QLatin1String( "_train_points.shp" ) ) );
   QVERIFY( dialog.rbDecisionTree->toolTip().contains( QLatin1String( "_tree.yaml" ) ) );
   QVERIFY( dialog.generalizeCheckBox->toolTip().contains( QLatin1String( "_smooth.tif" ) ) );
-  for ( QWidget *control : std::initializer_list<QWidget *> { dialog.spnValidationFolds, dialog.cmbValidationPresenceLayer, dialog.cmbValidationAbsenceLayer } )
+  for ( QWidget *control : std::initializer_list<QWidget *> { dialog.spnValidationFolds, dialog.cmbValidationPresenceLayer, dialog.cmbValidationAbsenceLayer,
+                                                              dialog.lstValidationLayers } )
     QVERIFY2( control->toolTip().contains( QLatin1String( "NAME_report.json" ) ), qPrintable( control->objectName() ) );
   QVERIFY( !LayerSelectorDialog().treeLayers->toolTip().isEmpty() );
 }
@@ -2579,6 +2675,425 @@ void TestClassifierDialog::unwritableFolder()
   QVERIFY2( expected.match( text ).hasMatch(), qPrintable( text ) );
   QVERIFY2( !text.contains( QLatin1String( "lock" ) ), qPrintable( text ) );
   QCOMPARE( dialog->totalProgress->text(), QStringLiteral( "Failed" ) );
+}
+
+namespace
+{
+  //! A rectangle of pixels (columns \a col0..\a col1, rows \a row0..\a row1) of the test rasters' grid.
+  QString pixelRect( int col0, int row0, int col1, int row1 )
+  {
+    return QStringLiteral( "POLYGON((%1 %2, %3 %2, %3 %4, %1 %4, %1 %2))" )
+      .arg( 500000 + 10 * col0 )
+      .arg( 4000000 - 10 * row0 )
+      .arg( 500000 + 10 * ( col1 + 1 ) )
+      .arg( 4000000 - 10 * ( row1 + 1 ) );
+  }
+
+  //! Checks the item of layer \a id in \a list.
+  void checkLayer( QListWidget *list, const QString &id, bool checked = true )
+  {
+    for ( int i = 0; i < list->count(); ++i )
+    {
+      if ( list->item( i )->data( Qt::UserRole ).toString() == id )
+        list->item( i )->setCheckState( checked ? Qt::Checked : Qt::Unchecked );
+    }
+  }
+
+  QStringList fieldNames( const QgsFieldComboBox *box )
+  {
+    return box->fields().names();
+  }
+} // namespace
+
+void TestClassifierDialog::classFieldMode()
+{
+  addVectorLayer( QStringLiteral( "a" ) );
+  addVectorLayer( QStringLiteral( "b" ) );
+  ClassifierDialog dialog;
+  dialog.show();
+  const QList<QWidget *> presenceAbsence = { dialog.label,   dialog.cmbPresenceLayer, dialog.btnMultiPresence,
+                                             dialog.label_2, dialog.cmbAbsenceLayer,  dialog.btnMultiAbsence };
+  const QList<QWidget *> validationPresenceAbsence = { dialog.lblValidationPresence, dialog.cmbValidationPresenceLayer, dialog.lblValidationAbsence,
+                                                       dialog.cmbValidationAbsenceLayer };
+  const QList<QWidget *> validationClasses = { dialog.lblValidationLayers, dialog.lstValidationLayers, dialog.lblValidationClassField,
+                                               dialog.cmbValidationClassField };
+  auto *validation = qobject_cast<QgsCollapsibleGroupBox *>( dialog.grpValidation );
+  QVERIFY( validation );
+  const auto shows = [&]( bool classes ) {
+    QCOMPARE( dialog.isClassFieldMode(), classes );
+    QCOMPARE( dialog.rbPresenceAbsenceLayers->isChecked(), !classes );
+    for ( QWidget *w : presenceAbsence )
+      QCOMPARE( w->isVisible(), !classes );
+    QCOMPARE( dialog.wdgClassFieldLayers->isVisible(), classes );
+    QCOMPARE( dialog.lstTrainingLayers->isVisible(), classes );
+    QCOMPARE( dialog.cmbClassField->isVisible(), classes );
+    if ( validation->isCollapsed() )
+      return;
+    for ( QWidget *w : validationPresenceAbsence )
+      QCOMPARE( w->isVisible(), !classes );
+    for ( QWidget *w : validationClasses )
+      QCOMPARE( w->isVisible(), classes );
+  };
+
+  // Presence and absence layers by default: today's widgets, the lists of the other mode hidden.
+  shows( false );
+  validation->setCollapsed( false );
+  shows( false );
+  QCOMPARE( dialog.lstTrainingLayers->count(), 2 );
+  QCOMPARE( dialog.lstValidationLayers->count(), 2 );
+  for ( int i = 0; i < 2; ++i )
+  {
+    QCOMPARE( dialog.lstTrainingLayers->item( i )->text(), dialog.cmbPresenceLayer->itemText( i ) );
+    QCOMPARE( dialog.lstTrainingLayers->item( i )->data( Qt::UserRole ), dialog.cmbPresenceLayer->itemData( i ) );
+    QCOMPARE( dialog.lstTrainingLayers->item( i )->checkState(), Qt::Unchecked );
+    QCOMPARE( dialog.lstValidationLayers->item( i )->checkState(), Qt::Unchecked );
+  }
+
+  // A class field trains a classifier: the regression tree's box is off, still showing its state.
+  dialog.rbClassFieldLayers->setChecked( true );
+  shows( true );
+  QVERIFY( dialog.rbDecisionTree->isChecked() );
+  QVERIFY( !dialog.discreteLabelsCheckBox->isEnabled() );
+  QVERIFY( dialog.discreteLabelsCheckBox->isChecked() );
+  dialog.rbRandomTrees->setChecked( true );
+  dialog.rbDecisionTree->setChecked( true );
+  QVERIFY( !dialog.discreteLabelsCheckBox->isEnabled() );
+
+  // The Validation group closed and opened again, and the mode switched while it is closed.
+  validation->setCollapsed( true );
+  validation->setCollapsed( false );
+  shows( true );
+  validation->setCollapsed( true );
+  dialog.rbPresenceAbsenceLayers->setChecked( true );
+  validation->setCollapsed( false );
+  shows( false );
+  QVERIFY( dialog.discreteLabelsCheckBox->isEnabled() );
+  validation->setCollapsed( true );
+  dialog.rbClassFieldLayers->setChecked( true );
+  validation->setCollapsed( false );
+  shows( true );
+}
+
+void TestClassifierDialog::classFieldsOffered_data()
+{
+  // Each layer's fields as the memory provider takes them; every layer is checked, in this order.
+  QTest::addColumn<QStringList>( "layers" );
+  QTest::addColumn<QStringList>( "offered" );
+  QTest::newRow( "none checked" ) << QStringList() << QStringList();
+  QTest::newRow( "whole numbers and text" ) << QStringList { "code:integer,name:string(20),area:double,day:date,done:boolean" }
+                                            << QStringList { "code", "name" };
+  QTest::newRow( "the fields both layers have" ) << QStringList { "code:integer,name:string,area:double", "name:string,other:integer" }
+                                                 << QStringList { "name" };
+  QTest::newRow( "numbers in one, text in the other" ) << QStringList { "code:integer,name:string", "code:string,name:string" } << QStringList { "name" };
+  QTest::newRow( "names differing in case" ) << QStringList { "Cover:string", "COVER:string" } << QStringList { "Cover" };
+  QTest::newRow( "whole numbers of two widths" ) << QStringList { "code:integer", "code:int8" } << QStringList { "code" };
+  QTest::newRow( "nothing in common" ) << QStringList { "a:integer", "b:string" } << QStringList();
+  QTest::newRow( "a GeoPackage's feature id" ) << QStringList { "gpkg:code:integer,name:string" } << QStringList { "code", "name" };
+  QTest::newRow( "three layers" ) << QStringList { "cover:string,code:integer", "code:integer,cover:string", "cover:string" } << QStringList { "cover" };
+}
+
+void TestClassifierDialog::classFieldsOffered()
+{
+  QFETCH( QStringList, layers );
+  QFETCH( QStringList, offered );
+  QStringList ids;
+  for ( int i = 0; i < layers.size(); ++i )
+    ids << addClassLayer( QStringLiteral( "layer%1" ).arg( i ), layers.at( i ), { { pixelRect( 1, 1, 3, 3 ) } } );
+  QVERIFY( !ids.contains( QString() ) );
+  addVectorLayer( QStringLiteral( "unchecked" ) );
+
+  ClassifierDialog dialog;
+  dialog.rbClassFieldLayers->setChecked( true );
+  // The training layers in their list's order, the validation layers the other way round: the
+  // fields offered are the same.
+  for ( const QString &id : std::as_const( ids ) )
+    checkLayer( dialog.lstTrainingLayers, id );
+  for ( auto it = ids.crbegin(); it != ids.crend(); ++it )
+    checkLayer( dialog.lstValidationLayers, *it );
+  QCOMPARE( fieldNames( dialog.cmbClassField ).size(), offered.size() );
+  for ( const QString &name : offered )
+    QVERIFY2( fieldNames( dialog.cmbClassField ).contains( name, Qt::CaseInsensitive ), qPrintable( fieldNames( dialog.cmbClassField ).join( ',' ) ) );
+  QCOMPARE( fieldNames( dialog.cmbValidationClassField ).size(), offered.size() );
+  for ( const QString &name : offered )
+    QVERIFY( fieldNames( dialog.cmbValidationClassField ).contains( name, Qt::CaseInsensitive ) );
+  // The first offered field is chosen; none when none is offered.
+  QCOMPARE( dialog.classField().isEmpty(), offered.isEmpty() );
+  if ( !offered.isEmpty() )
+    QCOMPARE( dialog.classField(), fieldNames( dialog.cmbClassField ).first() );
+  QCOMPARE( dialog.trainingLayerIds().size(), ids.size() );
+
+  // Unchecking every layer offers nothing.
+  for ( const QString &id : std::as_const( ids ) )
+    checkLayer( dialog.lstTrainingLayers, id, false );
+  QVERIFY( fieldNames( dialog.cmbClassField ).isEmpty() );
+  QVERIFY( dialog.classField().isEmpty() );
+}
+
+void TestClassifierDialog::validationClassFieldFollowsTraining()
+{
+  const QString training = addClassLayer( QStringLiteral( "training" ), QStringLiteral( "cover:string,code:integer" ) );
+  const QString same = addClassLayer( QStringLiteral( "same" ), QStringLiteral( "code:integer,cover:string" ) );
+  const QString other = addClassLayer( QStringLiteral( "other" ), QStringLiteral( "truth:string" ) );
+  ClassifierDialog dialog;
+  dialog.rbClassFieldLayers->setChecked( true );
+  checkLayer( dialog.lstTrainingLayers, training );
+  QCOMPARE( dialog.classField(), QStringLiteral( "cover" ) );
+
+  // By default the training layers' field; it follows a change of that field.
+  checkLayer( dialog.lstValidationLayers, same );
+  QCOMPARE( dialog.validationClassField(), QStringLiteral( "cover" ) );
+  dialog.cmbClassField->setField( QStringLiteral( "code" ) );
+  QCOMPARE( dialog.validationClassField(), QStringLiteral( "code" ) );
+  // A field picked for the validation layers stays while the training layers change.
+  dialog.cmbValidationClassField->setField( QStringLiteral( "cover" ) );
+  checkLayer( dialog.lstTrainingLayers, same );
+  QCOMPARE( dialog.classField(), QStringLiteral( "code" ) );
+  QCOMPARE( dialog.validationClassField(), QStringLiteral( "cover" ) );
+
+  // Validation layers of another field; then two that share none.
+  checkLayer( dialog.lstValidationLayers, same, false );
+  checkLayer( dialog.lstValidationLayers, other );
+  QCOMPARE( dialog.validationClassField(), QStringLiteral( "truth" ) );
+  checkLayer( dialog.lstValidationLayers, same );
+  QVERIFY( dialog.validationClassField().isEmpty() );
+  QCOMPARE( dialog.validationLayerIds().size(), 2 );
+}
+
+void TestClassifierDialog::classFieldChecks_data()
+{
+  QTest::addColumn<QString>( "training" );
+  QTest::addColumn<QString>( "validation" );
+  QTest::addColumn<QString>( "warning" );
+  QTest::newRow( "no training layer checked" )
+    << QString() << QString()
+    << "No training layer is checked. Check the layers whose features hold their class in a field under \"Layers with a class field\", or choose "
+       "presence and absence layers.";
+  QTest::newRow( "no class field" ) << "area:double" << QString()
+                                    << "The checked training layers share no field of whole numbers or text to hold their class. Check layers that "
+                                       "have the same class field, or add that field to them.";
+  QTest::newRow( "no validation class field" )
+    << "cover:string"
+    << "area:double"
+    << "The checked validation layers share no field of whole numbers or text to hold their class. Check validation layers that have the same class "
+       "field, or uncheck them.";
+  QTest::newRow( "all there: the raster and the output are checked next" )
+    << "cover:string"
+    << "cover:string"
+    << "There are no input raster(s) selected or output file is not specified. Please check input and output parameters and try again.";
+}
+
+void TestClassifierDialog::classFieldChecks()
+{
+  QFETCH( QString, training );
+  QFETCH( QString, validation );
+  QFETCH( QString, warning );
+  const QString trainingId = addClassLayer( QStringLiteral( "training" ), training.isEmpty() ? QStringLiteral( "cover:string" ) : training );
+  const QString validationId = addClassLayer( QStringLiteral( "validation" ), validation.isEmpty() ? QStringLiteral( "cover:string" ) : validation );
+  QVERIFY( !addGdalRaster( QStringLiteral( "r" ) ).isEmpty() );
+
+  QList<Warning> warnings;
+  auto dialog = newDialog( &warnings );
+  dialog->rbClassFieldLayers->setChecked( true );
+  if ( !training.isEmpty() )
+    checkLayer( dialog->lstTrainingLayers, trainingId );
+  if ( !validation.isEmpty() )
+    checkLayer( dialog->lstValidationLayers, validationId );
+  // The presence and absence boxes show two layers: they do not count in this mode.
+  QVERIFY( dialog->cmbPresenceLayer->currentIndex() >= 0 && dialog->cmbAbsenceLayer->currentIndex() >= 0 );
+  if ( !warning.startsWith( QLatin1String( "There are no input" ) ) )
+    dialog->leOutputRaster->setText( mDir->filePath( QStringLiteral( "refused.tif" ) ) );
+  else
+    dialog->rastersList->clearSelection();
+  QCOMPARE( pressOk( dialog.get() ), 0 );
+  QCOMPARE( warnings.size(), 1 );
+  QCOMPARE( warnings.at( 0 ).title, QStringLiteral( "Arbolux" ) );
+  QCOMPARE( warnings.at( 0 ).text, warning );
+  // Refused before anything is stored.
+  QVERIFY( !store().contains( QStringLiteral( "balanceClasses" ) ) );
+  QVERIFY( !store().contains( QStringLiteral( "kernelSize" ) ) );
+
+  // A saved model trains nothing: no training layer is needed.
+  warnings.clear();
+  dialog->rbSavedModel->setChecked( true );
+  dialog->leModelFile->setText( mDir->filePath( QStringLiteral( "missing_tree.yaml" ) ) );
+  dialog->rastersList->item( 0 )->setSelected( true );
+  dialog->leOutputRaster->setText( mDir->filePath( QStringLiteral( "applied.tif" ) ) );
+  QCOMPARE( pressOk( dialog.get() ), 1 );
+  QCOMPARE( warnings.size(), 1 );
+  QVERIFY2( warnings.at( 0 ).text.contains( QLatin1String( "missing_tree.yaml cannot be used" ) ), qPrintable( warnings.at( 0 ).text ) );
+}
+
+void TestClassifierDialog::classFieldRun()
+{
+  // Three stripes; the training polygons name their stripe's class and give it a code (48 pixels
+  // of water and of forest, 36 of town), the validation polygons name it in a field of their own.
+  const QString trainingId = addClassLayer( QStringLiteral( "cover" ), QStringLiteral( "name:string,code:integer" ),
+                                            { { pixelRect( 1, 1, 8, 3 ), "water", 10 },
+                                              { pixelRect( 1, 6, 8, 8 ), "water", 10 },
+                                              { pixelRect( 11, 1, 18, 3 ), "forest", 20 },
+                                              { pixelRect( 11, 6, 18, 8 ), "forest", 20 },
+                                              { pixelRect( 21, 1, 28, 3 ), "town", 30 },
+                                              { pixelRect( 21, 6, 24, 8 ), "town", 30 } } );
+  const QString validationId =
+    addClassLayer( QStringLiteral( "truth" ), QStringLiteral( "label:string" ),
+                   { { pixelRect( 4, 4, 5, 5 ), "water" }, { pixelRect( 14, 4, 15, 5 ), "forest" }, { pixelRect( 24, 4, 25, 5 ), "town" } } );
+  QVERIFY( !trainingId.isEmpty() && !validationId.isEmpty() && !addStripesRaster( QStringLiteral( "stripes" ) ).isEmpty() );
+
+  MessageBarInterface iface;
+  QList<Warning> warnings;
+  ClassifierDialog dialog( nullptr, &iface );
+  dialog.setWarningHandler( [&warnings]( const QString &title, const QString &text ) { warnings.append( { title, text } ); } );
+  dialog.rbClassFieldLayers->setChecked( true );
+  checkLayer( dialog.lstTrainingLayers, trainingId );
+  QCOMPARE( dialog.classField(), QStringLiteral( "name" ) );
+  checkLayer( dialog.lstValidationLayers, validationId );
+  QCOMPARE( dialog.validationClassField(), QStringLiteral( "label" ) );
+  dialog.chkBalanceClasses->setChecked( true );
+  dialog.addToCanvasCheckBox->setChecked( true );
+  dialog.generalizeCheckBox->setChecked( true );
+  dialog.probabilityCheckBox->setChecked( true );
+  const QString output = mDir->filePath( QStringLiteral( "landcover.tif" ) );
+  dialog.leOutputRaster->setText( output );
+  QCOMPARE( dialog.inputRasters(), QStringList( { "stripes" } ) );
+  QCOMPARE( pressOk( &dialog ), 1 );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+
+  // The names get the codes 1..3 in sorted order: forest, town, water.
+  const std::vector<double> values = testutils::readBand( output );
+  QCOMPARE( values.size(), size_t( 300 ) );
+  for ( int row = 0; row < 10; ++row )
+  {
+    for ( int col = 0; col < 30; ++col )
+      QCOMPARE( values[size_t( row * 30 + col )], double( QList<int> { 3, 1, 2 }.at( col / 10 ) ) );
+  }
+  QFile reportFile( mDir->filePath( QStringLiteral( "landcover_report.json" ) ) );
+  QVERIFY( reportFile.open( QIODevice::ReadOnly ) );
+  const QJsonObject report = QJsonDocument::fromJson( reportFile.readAll() ).object();
+  QStringList names;
+  for ( const QJsonValue &entry : report.value( QStringLiteral( "classes" ) ).toArray() )
+    names << entry.toObject().value( QStringLiteral( "name" ) ).toString();
+  QCOMPARE( names, QStringList( { "forest", "town", "water" } ) );
+  QCOMPARE(
+    report.value( QStringLiteral( "samples" ) ).toObject().value( QStringLiteral( "validation" ) ).toObject().value( QStringLiteral( "total" ) ).toInt(), 12 );
+  QCOMPARE( report.value( QStringLiteral( "validation" ) ).toObject().value( QStringLiteral( "overall_accuracy" ) ).toDouble(), 1.0 );
+  const auto trainingTotal = []( const QJsonObject &json ) {
+    return json.value( QStringLiteral( "samples" ) ).toObject().value( QStringLiteral( "training" ) ).toObject().value( QStringLiteral( "total" ) ).toInt();
+  };
+  QCOMPARE( trainingTotal( report ), 3 * 36 );
+
+  // The balance setting is stored and its notice is in the run's entry.
+  QCOMPARE( store().value( QStringLiteral( "balanceClasses" ) ).toBool(), true );
+  QCOMPARE( iface.bar.items().size(), 1 );
+  QVERIFY2( iface.bar.items().at( 0 )->text().contains( QLatin1String( "The classes are balanced" ) ), qPrintable( iface.bar.items().at( 0 )->text() ) );
+
+  // The map and its generalisation added to the project show the classes by name in their
+  // legends; the probability has a band per class.
+  for ( const QString &name : { QStringLiteral( "landcover" ), QStringLiteral( "landcover_smooth" ) } )
+  {
+    const QList<QgsMapLayer *> added = QgsProject::instance()->mapLayersByName( name );
+    QCOMPARE( added.size(), 1 );
+    auto *map = qobject_cast<QgsRasterLayer *>( added.at( 0 ) );
+    QVERIFY( map && map->renderer() );
+    QCOMPARE( map->renderer()->type(), QStringLiteral( "paletted" ) );
+    QStringList legend;
+    for ( const auto &item : map->renderer()->legendSymbologyItems() )
+      legend << item.first;
+    QCOMPARE( legend, QStringList( { "forest", "town", "water" } ) );
+  }
+  const QList<QgsMapLayer *> probability = QgsProject::instance()->mapLayersByName( QStringLiteral( "landcover_probability" ) );
+  QCOMPARE( probability.size(), 1 );
+  QCOMPARE( qobject_cast<QgsRasterLayer *>( probability.at( 0 ) )->bandCount(), 3 );
+
+  // The integer field: its codes kept as they are, named by their codes; no validation, no balance.
+  dialog.cmbClassField->setField( QStringLiteral( "code" ) );
+  checkLayer( dialog.lstValidationLayers, validationId, false );
+  dialog.chkBalanceClasses->setChecked( false );
+  dialog.addToCanvasCheckBox->setChecked( false );
+  dialog.generalizeCheckBox->setChecked( false );
+  dialog.probabilityCheckBox->setChecked( false );
+  const QString codes = mDir->filePath( QStringLiteral( "codes.tif" ) );
+  dialog.leOutputRaster->setText( codes );
+  QCOMPARE( pressOk( &dialog ), 1 );
+  QVERIFY2( warnings.isEmpty(), qPrintable( warnings.value( 0 ).text ) );
+  const std::vector<double> coded = testutils::readBand( codes );
+  QCOMPARE( coded.size(), size_t( 300 ) );
+  for ( int col = 0; col < 30; ++col )
+    QCOMPARE( coded[size_t( 5 * 30 + col )], 10.0 * ( col / 10 + 1 ) );
+  QVERIFY( !iface.bar.items().at( 0 )->text().contains( QLatin1String( "The classes are balanced" ) ) );
+  QFile codesReport( mDir->filePath( QStringLiteral( "codes_report.json" ) ) );
+  QVERIFY( codesReport.open( QIODevice::ReadOnly ) );
+  const QJsonObject codesJson = QJsonDocument::fromJson( codesReport.readAll() ).object();
+  QCOMPARE( trainingTotal( codesJson ), 48 + 48 + 36 );
+  QVERIFY( codesJson.value( QStringLiteral( "validation" ) ).isNull() );
+  QCOMPARE( store().value( QStringLiteral( "balanceClasses" ) ).toBool(), false );
+  QVERIFY( !newDialog()->chkBalanceClasses->isChecked() );
+  store().setValue( QStringLiteral( "balanceClasses" ), true );
+  QVERIFY( newDialog()->chkBalanceClasses->isChecked() );
+
+  // A checked layer removed from the project after it was checked: refused before the run.
+  const QList<QPair<QString, QString>> gone = {
+    { validationId, QStringLiteral( "A validation layer is no longer in the project. Please check the validation layers again." ) },
+    { trainingId, QStringLiteral( "A training layer is no longer in the project. Please check the training layers again." ) } };
+  checkLayer( dialog.lstValidationLayers, validationId );
+  for ( const auto &layer : gone )
+  {
+    QgsProject::instance()->removeMapLayer( layer.first );
+    QCOMPARE( pressOk( &dialog ), 0 );
+    QCOMPARE( warnings.size(), 1 );
+    QCOMPARE( warnings.takeFirst().text, layer.second );
+  }
+}
+
+void TestClassifierDialog::classFieldInputsComeBack()
+{
+  const QString first = addClassLayer( QStringLiteral( "first" ), QStringLiteral( "cover:string,code:integer" ) );
+  const QString second = addClassLayer( QStringLiteral( "second" ), QStringLiteral( "cover:string,code:integer" ) );
+  const QString check = addClassLayer( QStringLiteral( "check" ), QStringLiteral( "truth:string,code:integer" ) );
+  {
+    ClassifierDialog dialog;
+    dialog.show();
+    dialog.rbClassFieldLayers->setChecked( true );
+    checkLayer( dialog.lstTrainingLayers, first );
+    checkLayer( dialog.lstTrainingLayers, second );
+    dialog.cmbClassField->setField( QStringLiteral( "code" ) );
+    checkLayer( dialog.lstValidationLayers, check );
+    dialog.cmbValidationClassField->setField( QStringLiteral( "truth" ) );
+    dialog.buttonBox->button( QDialogButtonBox::Close )->click();
+  }
+  {
+    ClassifierDialog dialog;
+    QVERIFY( dialog.isClassFieldMode() );
+    const QStringList checked = dialog.trainingLayerIds();
+    QCOMPARE( QSet<QString>( checked.begin(), checked.end() ), QSet<QString>( { first, second } ) );
+    QCOMPARE( dialog.classField(), QStringLiteral( "code" ) );
+    QCOMPARE( dialog.validationLayerIds(), QStringList( { check } ) );
+    QCOMPARE( dialog.validationClassField(), QStringLiteral( "truth" ) );
+  }
+
+  // A layer gone: the others are still checked, the field still offered.
+  QgsProject::instance()->removeMapLayer( second );
+  {
+    ClassifierDialog dialog;
+    QVERIFY( dialog.isClassFieldMode() );
+    QCOMPARE( dialog.trainingLayerIds(), QStringList( { first } ) );
+    QCOMPARE( dialog.classField(), QStringLiteral( "code" ) );
+    // Back to presence and absence: that comes back too.
+    dialog.rbPresenceAbsenceLayers->setChecked( true );
+    dialog.show();
+    dialog.buttonBox->button( QDialogButtonBox::Close )->click();
+  }
+  {
+    ClassifierDialog dialog;
+    QVERIFY( !dialog.isClassFieldMode() );
+    QCOMPARE( dialog.trainingLayerIds(), QStringList( { first } ) );
+  }
+
+  // A project cleared forgets them.
+  QgsProject::instance()->clear();
+  addClassLayer( QStringLiteral( "first" ), QStringLiteral( "cover:string" ) );
+  ClassifierDialog dialog;
+  QVERIFY( !dialog.isClassFieldMode() );
+  QVERIFY( dialog.trainingLayerIds().isEmpty() );
 }
 
 ARBOLUX_GUI_TEST_MAIN( TestClassifierDialog )

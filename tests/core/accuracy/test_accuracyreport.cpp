@@ -396,6 +396,7 @@ void TestAccuracyReport::reportKeys()
                          "cross_validation.fold_accuracy",
                          "cross_validation.fold_training_cap",
                          "validation",
+                         "validation.area_adjusted", // null: the report has no map counted
                          "training_fit",
                          "warnings",
                          "notices" };

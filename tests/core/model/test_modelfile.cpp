@@ -172,9 +172,15 @@ void TestModelFile::refuses_data()
   QTest::newRow( "a value changed" ) << "changed"
                                      << "it was changed or damaged after Arbolux wrote it";
   QTest::newRow( "fewer trees than it says" ) << "trees"
-                                              << "it cannot be read (";
+                                              << "it does not hold a model as Arbolux writes it (\"trees\" does not list the 6 trees of \"ntrees\")";
   QTest::newRow( "no tree inside" ) << "empty tree"
-                                    << "it cannot be read (";
+                                    << "it does not hold a model as Arbolux writes it (\"is_classifier\" is missing)";
+  QTest::newRow( "node list cut, new check line" ) << "cut nodes"
+                                                   << "ends before every split has its two children (the list is cut short)";
+  QTest::newRow( "class index beyond the labels" ) << "class index"
+                                                   << ": \"norm_class_idx\" is not a whole number from 0 to 1";
+  QTest::newRow( "split on a band the model lacks" ) << "band"
+                                                     << ": \"var\" is not a whole number from 0 to 2";
   QTest::newRow( "not YAML inside" ) << "garbage"
                                      << "it cannot be read (";
 }
@@ -231,6 +237,21 @@ void TestModelFile::refuses()
     fewer.replace( "ntrees: 5\n", "ntrees: 6\n" );
     QVERIFY( fewer != content );
     QVERIFY( writeFile( path, withCheckLine( fewer ) ) );
+  }
+  else if ( kind == QLatin1String( "cut nodes" ) )
+    // The first tree's list ends at its root's split; the trees after it are dropped too.
+    QVERIFY( writeFile( path, withCheckLine( content.left( content.indexOf( "le:" ) ).replace( "ntrees: 5", "ntrees: 1" ) + "le:1. }\n" ) ) );
+  else if ( kind == QLatin1String( "class index" ) )
+  {
+    QByteArray edited = content;
+    edited.replace( edited.lastIndexOf( "norm_class_idx: " ) + 16, 1, "7" );
+    QVERIFY( writeFile( path, withCheckLine( edited ) ) );
+  }
+  else if ( kind == QLatin1String( "band" ) )
+  {
+    QByteArray edited = content;
+    edited.replace( edited.indexOf( "var:" ) + 4, 1, "3" );
+    QVERIFY( writeFile( path, withCheckLine( edited ) ) );
   }
   else if ( kind == QLatin1String( "empty tree" ) )
     QVERIFY( writeFile( path, withCheckLine( "%YAML:1.0\n---\nMyTree:\n   format: 3\n" ) ) );

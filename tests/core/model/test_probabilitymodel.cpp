@@ -8,6 +8,8 @@
 
 #include "classificationrun.h"
 #include "flattreemodel.h"
+#include "modelfile.h"
+#include "predictionbyte.h"
 #include "probabilitymodel.h"
 #include "testutils.h"
 #include "trainingsamples.h"
@@ -54,6 +56,9 @@ class TestProbabilityModel : public QObject
   private slots:
     void forestVotesAreOpenCvs();
     void treeLeafShares();
+    void forestPercentAgreesWithMap_data();
+    void forestPercentAgreesWithMap();
+    void probabilityAgreesWithMapPixelByPixel();
     void probabilityMap_data();
     void probabilityMap();
 };
@@ -151,6 +156,118 @@ void TestProbabilityModel::treeLeafShares()
     // The map's value is the tree's own: presence only where most training samples are.
     QCOMPARE( results[0], discrete ? 1.f : 0.75f );
   }
+}
+
+void TestProbabilityModel::forestPercentAgreesWithMap_data()
+{
+  QTest::addColumn<int>( "trees" );
+  QTest::addColumn<bool>( "boundary" ); // whether some share lies from 49.5 % up to just under half
+  QTest::newRow( "50 trees" ) << 50 << false;
+  QTest::newRow( "101 trees" ) << 101 << true;
+  QTest::newRow( "200 trees" ) << 200 << true;
+}
+
+void TestProbabilityModel::forestPercentAgreesWithMap()
+{
+  QFETCH( int, trees );
+  QFETCH( bool, boundary );
+  const TrainingSamples samples = overlappingSamples();
+  ModelParameters parameters;
+  parameters.forestTrees = trees;
+  const cv::Ptr<cv::ml::DTrees> model = trainModel( samples, {}, ClassifierAlgorithm::RandomForest, false, parameters );
+  FlatTreeModel flat;
+  QVERIFY( flat.build( *model ) );
+  ProbabilityModel probability;
+  QVERIFY( probability.build( *model, flat, samples ) );
+
+  std::vector<float> values;
+  for ( float a = 50; a < 160; a += 0.5f )
+  {
+    for ( float b = 30; b < 130; b += 1 )
+      values.insert( values.end(), { a, b } );
+  }
+  const size_t count = values.size() / 2;
+  std::vector<float> results( count );
+  std::vector<unsigned char> percent( count );
+  std::vector<int> votes( count );
+  QVERIFY( probability.predict( flat, values.data(), count, 2, results.data(), percent.data(), votes.data() ) );
+  int atBoundary = 0;
+  for ( size_t i = 0; i < count; ++i )
+  {
+    const double share = 100.0 * votes[i] / trees;
+    const bool presence = votePredictionByte( votes[i], trees ) == 1;
+    QVERIFY2( ( percent[i] >= 50 ) == presence, qPrintable( QStringLiteral( "%1 of %2 votes: %3 %" ).arg( votes[i] ).arg( trees ).arg( percent[i] ) ) );
+    // The nearest whole percent, but on the map's side of 50.
+    if ( share >= 49.5 && !presence )
+    {
+      QCOMPARE( percent[i], static_cast<unsigned char>( 49 ) );
+      ++atBoundary;
+    }
+    else
+    {
+      QVERIFY2( std::abs( percent[i] - share ) <= 0.5, qPrintable( QStringLiteral( "%1 of %2 votes: %3 %" ).arg( votes[i] ).arg( trees ).arg( percent[i] ) ) );
+    }
+  }
+  QCOMPARE( atBoundary > 0, boundary );
+}
+
+void TestProbabilityModel::probabilityAgreesWithMapPixelByPixel()
+{
+  // Two bands of noise that does not follow the classes: the trees of a forest of 200 disagree
+  // on most pixels, so that some get 99 votes of 200.
+  QTemporaryDir dir;
+  const QString scene = dir.filePath( QStringLiteral( "noise.tif" ) );
+  const auto noise = []( int band, int x, int y ) {
+    const unsigned hash = ( static_cast<unsigned>( y * 60 + x ) * 2654435761u ) ^ ( static_cast<unsigned>( band ) * 40503u );
+    return static_cast<double>( ( hash >> 7 ) % 200 );
+  };
+  QVERIFY( testutils::writeRaster( scene, 60, 40, 2, GT, testutils::wktForEpsg( 32633 ), noise ) );
+  auto presence = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "presence" ), { box( 0, 0, 25, 40 ) } );
+  auto absence = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:32633" ), QStringLiteral( "absence" ), { box( 35, 0, 25, 40 ) } );
+  RunRequest r;
+  r.rasters << RasterSource { QStringLiteral( "noise" ), scene };
+  r.outputPath = dir.filePath( QStringLiteral( "map.tif" ) );
+  r.presenceLayers << VectorSource::fromLayer( presence.get() );
+  r.absenceLayers << VectorSource::fromLayer( absence.get() );
+  r.algorithm = ClassifierAlgorithm::RandomForest;
+  r.parameters.forestTrees = 200;
+  r.probability = true;
+  r.transformContext = QgsProject::instance()->transformContext();
+  RunFeedback feedback;
+  const RunOutcome outcome = runClassification( r, feedback );
+  QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
+  const std::vector<double> map = testutils::readBand( outcome.outputPath );
+  const std::vector<double> percent = testutils::readBand( outcome.probabilityPath );
+  QCOMPARE( map.size(), size_t( 2400 ) );
+  QCOMPARE( percent.size(), map.size() );
+
+  // The saved forest's votes on every pixel, to see which pixels lie at the boundary.
+  QString error;
+  const cv::Ptr<cv::ml::DTrees> model = ModelFile::load( outcome.forestPath, nullptr, &error );
+  QVERIFY2( model, qPrintable( error ) );
+  FlatTreeModel flat;
+  QVERIFY( flat.build( *model ) );
+  std::vector<float> values;
+  for ( int y = 0; y < 40; ++y )
+  {
+    for ( int x = 0; x < 60; ++x )
+      values.insert( values.end(), { static_cast<float>( noise( 1, x, y ) ), static_cast<float>( noise( 2, x, y ) ) } );
+  }
+  std::vector<int> votes( map.size() );
+  std::vector<float> predictions( map.size() );
+  FlatTreeOutputs outputs;
+  outputs.values = predictions.data();
+  outputs.votes = votes.data();
+  QVERIFY( flat.predict( values.data(), map.size(), 2, outputs ) );
+  int present = 0;
+  int atBoundary = 0;
+  for ( size_t i = 0; i < map.size(); ++i )
+  {
+    QVERIFY2( ( percent[i] >= 50 ) == ( map[i] == 1 ), qPrintable( QStringLiteral( "pixel %1: map %2, %3 %" ).arg( i ).arg( map[i] ).arg( percent[i] ) ) );
+    present += map[i] == 1 ? 1 : 0;
+    atBoundary += votes[i] == 99 ? 1 : 0;
+  }
+  QVERIFY2( atBoundary > 0 && present > 0 && present < 2400, qPrintable( QStringLiteral( "%1 at 99 votes, %2 present" ).arg( atBoundary ).arg( present ) ) );
 }
 
 void TestProbabilityModel::probabilityMap_data()

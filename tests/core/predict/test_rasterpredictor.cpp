@@ -1,6 +1,6 @@
 // Tests of the block-by-block prediction: every block in its place whatever the number of reading
-// threads, a read failure in one of them, cancel within a block, and what its reading and writing
-// threads throw reaching the caller as what it is.
+// handles and of threads, a read failure in one of them, cancel within a block, and what reading
+// and writing throw on any thread reaching the caller as what it is.
 
 #include <limits>
 #include <stdexcept>
@@ -226,11 +226,16 @@ void TestRasterPredictor::everyReaderCountGivesTheSameMap_data()
   QTest::addColumn<int>( "type" );
   QTest::addColumn<int>( "readers" );
   QTest::addColumn<int>( "blockRows" );
-  QTest::newRow( "bytes, one reader" ) << int( GDT_Byte ) << 1 << 2;
-  QTest::newRow( "bytes, three readers" ) << int( GDT_Byte ) << 3 << 2;
-  QTest::newRow( "bytes, more readers than blocks" ) << int( GDT_Byte ) << 4 << 40;
-  QTest::newRow( "floats, three readers" ) << int( GDT_Float32 ) << 3 << 3;
-  QTest::newRow( "16-bit, the default readers" ) << int( GDT_UInt16 ) << 0 << 1;
+  QTest::addColumn<int>( "threads" ); // OpenCV's thread count, which bounds the prediction's threads; 0: as it is
+  QTest::newRow( "bytes, one reader" ) << int( GDT_Byte ) << 1 << 2 << 0;
+  QTest::newRow( "bytes, three readers" ) << int( GDT_Byte ) << 3 << 2 << 0;
+  QTest::newRow( "bytes, more readers than blocks" ) << int( GDT_Byte ) << 4 << 40 << 0;
+  QTest::newRow( "floats, three readers" ) << int( GDT_Float32 ) << 3 << 3 << 0;
+  QTest::newRow( "16-bit, the default readers" ) << int( GDT_UInt16 ) << 0 << 1 << 0;
+  QTest::newRow( "bytes, one thread does it all" ) << int( GDT_Byte ) << 3 << 2 << 1;
+  QTest::newRow( "bytes, two threads, one reads" ) << int( GDT_Byte ) << 1 << 1 << 2;
+  QTest::newRow( "floats, two threads, both read" ) << int( GDT_Float32 ) << 2 << 2 << 2;
+  QTest::newRow( "bytes, more threads than readers" ) << int( GDT_Byte ) << 2 << 1 << 8;
 }
 
 void TestRasterPredictor::everyReaderCountGivesTheSameMap()
@@ -238,6 +243,7 @@ void TestRasterPredictor::everyReaderCountGivesTheSameMap()
   QFETCH( int, type );
   QFETCH( int, readers );
   QFETCH( int, blockRows );
+  QFETCH( int, threads );
   const int width = 37;
   const int height = 61;
   QTemporaryDir dir;
@@ -269,7 +275,11 @@ void TestRasterPredictor::everyReaderCountGivesTheSameMap()
   RasterPredictor predictor( input.get(), output.get(), model, &feedback );
   predictor.setBlockPixels( width * blockRows );
   predictor.setReaders( readers );
+  const int openCvThreads = cv::getNumThreads();
+  if ( threads > 0 )
+    cv::setNumThreads( threads );
   const StepResult result = predictor.run();
+  cv::setNumThreads( openCvThreads );
   QVERIFY2( result.ok(), qPrintable( result.message() ) );
   QCOMPARE( feedback.stepFraction(), 1.0 );
   std::vector<unsigned char> written( expected.size() );

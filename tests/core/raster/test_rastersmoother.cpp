@@ -149,6 +149,7 @@ class TestRasterSmoother : public QObject
     void noDataNeitherSpreadsNorPulls();
     void failures_data();
     void failures();
+    void fullDiskSaysSo();
 
   private:
     QString smoothOf( const cv::Mat &image, int kernelSize, int stripRows = 0 );
@@ -176,8 +177,10 @@ void TestRasterSmoother::smoothedPathOf_data()
   QTest::addColumn<QString>( "classified" );
   QTest::addColumn<QString>( "smoothed" );
 
-  QTest::newRow( "base name stops at first dot" ) << "/data/out/area.final.tif"
-                                                  << "/data/out/area_smooth.tif";
+  QTest::newRow( "base name stops at the last dot" ) << "/data/out/area.final.tif"
+                                                     << "/data/out/area.final_smooth.tif";
+  QTest::newRow( "one dot" ) << "/data/out/area.tif"
+                             << "/data/out/area_smooth.tif";
   QTest::newRow( "relative" ) << "result.tif" << QDir::currentPath() + "/result_smooth.tif";
   QTest::newRow( "relative in sub-folder" ) << "out/result.tif" << QDir::currentPath() + "/out/result_smooth.tif";
   QTest::newRow( "no suffix" ) << "/data/out/area"
@@ -689,6 +692,30 @@ void TestRasterSmoother::failures()
   {
     QVERIFY( !QFileInfo::exists( out ) );
   }
+}
+
+void TestRasterSmoother::fullDiskSaysSo()
+{
+  // The output a link to /dev/full, where every write fails with ENOSPC: GDAL's last message
+  // names a TIFF function ("TIFFAppendToStrip: Write error"), the user is told the disk is full.
+  if ( !QFileInfo( QStringLiteral( "/dev/full" ) ).exists() )
+    QSKIP( "this system has no /dev/full" );
+  QTemporaryDir dir;
+  const QString path = dir.filePath( QStringLiteral( "area.tif" ) );
+  QVERIFY( writeImage( path, randomImage( 300, 400, 7, 2 ) ) );
+  const RasterFileInfo info( path );
+  const QString full = dir.filePath( QStringLiteral( "full.tif" ) );
+  QVERIFY( QFile::link( QStringLiteral( "/dev/full" ), full ) );
+  StepResult result;
+  {
+    CPLErrorHandlerPusher quiet( CPLQuietErrorHandler );
+    result = smoothRaster( { path, full, path, QStringLiteral( "area_smooth.tif" ) }, info, 3, nullptr, 16 );
+  }
+  QVERIFY( QFile::remove( full ) );
+  QVERIFY( !result.ok() );
+  QVERIFY2( result.message().startsWith( QStringLiteral( "Cannot write the smoothed raster area_smooth.tif: the disk is full" ) ),
+            qPrintable( result.message() ) );
+  QVERIFY2( !result.message().contains( QLatin1String( "TIFF" ) ), qPrintable( result.message() ) );
 }
 
 ARBOLUX_TEST_MAIN( TestRasterSmoother )

@@ -187,10 +187,11 @@ void TestClassificationRun::oneRaster()
   QCOMPARE( feedback.runFraction(), 1.0 );
   QCOMPARE( feedback.stages, ( QList<RunStage> { RunStage::Sampling, RunStage::Training, RunStage::Prediction, RunStage::Smoothing, RunStage::Saving } ) );
   QCOMPARE( workDirs(), dirsBefore );
-  QCOMPARE( outcome.smoothedPath, mOut + QStringLiteral( "/area_smooth.tif" ) );
-  QVERIFY( QFileInfo::exists( mOut + QStringLiteral( "/area_tree.yaml" ) ) );
+  QCOMPARE( outcome.smoothedPath, mOut + QStringLiteral( "/area.final_smooth.tif" ) );
+  QVERIFY( QFileInfo::exists( mOut + QStringLiteral( "/area.final_tree.yaml" ) ) );
   QCOMPARE( outcome.rasterInfo.bandCount(), 3 );
-  QCOMPARE( QDir( mOut ).entryList( QDir::Files ), QStringList( { "area.final.tif", "area_report.json", "area_smooth.tif", "area_tree.yaml" } ) );
+  QCOMPARE( QDir( mOut ).entryList( QDir::Files ),
+            testutils::withReportFiles( { "area.final.tif", "area.final_smooth.tif", "area.final_tree.yaml" }, "area.final" ) );
 
   for ( const QString &path : { outcome.outputPath, outcome.smoothedPath } )
   {
@@ -239,23 +240,30 @@ void TestClassificationRun::plan_data()
   const QStringList shapefile { "r_train_points.shp", "r_train_points.shx", "r_train_points.dbf", "r_train_points.prj", "r_train_points.cpg",
                                 "r_train_points.qix", "r_train_points.sbn", "r_train_points.sbx", "r_train_points.qpj", "r_train_points.shp.xml" };
   QTest::newRow( "tree" ) << ""
-                          << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml", "r_report.json" } << "";
+                          << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml" } + testutils::reportFiles( "r" ) << "";
   QTest::newRow( "forest, points, smoothing" ) << ""
                                                << "r.tif" << true << true << true
-                                               << QStringList { "r.tif", "r_forest.yaml" } + shapefile + QStringList { "r_smooth.tif", "r_report.json" } << "";
+                                               << QStringList { "r.tif", "r_forest.yaml" } + shapefile + QStringList { "r_smooth.tif" } +
+                                                    testutils::reportFiles( "r" )
+                                               << "";
   QTest::newRow( "tree removes an earlier forest" ) << "old models"
-                                                    << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml", "r_report.json" } << "";
+                                                    << "r.tif" << false << false << false
+                                                    << QStringList { "r.tif", "r_tree.yaml" } + testutils::reportFiles( "r" ) << "";
   QTest::newRow( "forest removes an earlier tree" ) << "old models"
-                                                    << "r.tif" << true << false << false << QStringList { "r.tif", "r_forest.yaml", "r_report.json" } << "";
+                                                    << "r.tif" << true << false << false
+                                                    << QStringList { "r.tif", "r_forest.yaml" } + testutils::reportFiles( "r" ) << "";
   QTest::newRow( "earlier model is a link to the raster" ) << "forest links to raster"
                                                            << "r.tif" << false << false << false << QStringList() << "The run would remove ";
-  QTest::newRow( "base name up to the first dot" ) << ""
-                                                   << "my.result.tif" << false << false << true
-                                                   << QStringList { "my.result.tif", "my_tree.yaml", "my_smooth.tif", "my_report.json" } << "";
+  QTest::newRow( "base name up to the last dot" ) << ""
+                                                  << "my.result.tif" << false << false << true
+                                                  << QStringList { "my.result.tif", "my.result_tree.yaml", "my.result_smooth.tif" } +
+                                                       testutils::reportFiles( "my.result" )
+                                                  << "";
   QTest::newRow( "output is a link to the raster" ) << "output links to raster"
                                                     << "r.tif" << false << false << false << QStringList() << "one of the input rasters";
   QTest::newRow( "output is a link elsewhere" ) << "output links elsewhere"
-                                                << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml", "r_report.json" } << "";
+                                                << "r.tif" << false << false << false << QStringList { "r.tif", "r_tree.yaml" } + testutils::reportFiles( "r" )
+                                                << "";
   QTest::newRow( "tree is a link to the raster" ) << "tree links to raster"
                                                   << "r.tif" << false << false << false << QStringList() << "one of the input rasters";
   QTest::newRow( "output is a vector input's file" ) << "presence gpkg"
@@ -326,7 +334,7 @@ void TestClassificationRun::plan()
   QStringList planned;
   for ( const QString &file : plan.files() )
     planned << QFileInfo( file ).fileName();
-  const QString base = mOut + QStringLiteral( "/" ) + QFileInfo( output ).fileName().section( '.', 0, 0 );
+  const QString base = mOut + QStringLiteral( "/" ) + QFileInfo( output ).completeBaseName();
   QCOMPARE( plan.staleFiles(), QStringList { base + ( forest ? QStringLiteral( "_tree.yaml" ) : QStringLiteral( "_forest.yaml" ) ) } );
   const QMap<QString, QByteArray> before = folderState( mOut );
 
@@ -373,7 +381,9 @@ void TestClassificationRun::refusesToWriteOverAnInput_data()
   QTest::newRow( "output is the second of two rasters" ) << "scene.tif"
                                                          << "second.tif" << true << false;
   QTest::newRow( "smoothed companion is the raster" ) << "scene_smooth.tif"
-                                                      << "scene.v2.tif" << false << true;
+                                                      << "scene.tif" << false << true;
+  QTest::newRow( "smoothed companion of a two-dot name is the raster" ) << "scene.v2_smooth.tif"
+                                                                        << "scene.v2.tif" << false << true;
 }
 
 void TestClassificationRun::refusesToWriteOverAnInput()
@@ -584,7 +594,7 @@ void TestClassificationRun::modelNotSavedLeavesNoStaleModel()
                                                           .arg( mOut + QStringLiteral( "/r_forest.yaml" ) ) ),
             qPrintable( feedback.notices.at( 0 ).second ) );
   QVERIFY( outcome.forestPath.isEmpty() );
-  QCOMPARE( QDir( mOut ).entryList( QDir::Files ), QStringList( { "r.tif", "r_report.json" } ) );
+  QCOMPARE( QDir( mOut ).entryList( QDir::Files ), testutils::withReportFiles( { "r.tif" }, "r" ) );
 }
 
 void TestClassificationRun::linkedCompanionReplacedAsLink()

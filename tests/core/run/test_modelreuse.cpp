@@ -163,7 +163,7 @@ void TestModelReuse::sameModelSameMap()
   QStringList expected { "applied.tif", "applied_smooth.tif", QFileInfo( model ).fileName(), "trained.tif", "trained_report.json", "trained_smooth.tif" };
   for ( const QString &raster : rasters )
     expected << QFileInfo( raster ).fileName();
-  expected.sort();
+  expected = testutils::withReportFiles( expected, QStringLiteral( "trained" ) );
   QCOMPARE( QDir( mOut ).entryList( QDir::Files ), expected );
 
   // Byte for byte the maps of the run that trained the model, which are not all one class.

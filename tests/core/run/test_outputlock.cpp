@@ -98,8 +98,10 @@ class TestOutputLock : public QObject
 
 void TestOutputLock::lockFileNamedAfterTheBaseName()
 {
-  QCOMPARE( OutputLock::lockPathFor( QStringLiteral( "/data/out/my.result.tif" ) ), QStringLiteral( "/data/out/my.arbolux-lock" ) );
-  QCOMPARE( OutputLock::lockPathFor( QStringLiteral( "/data/out/my.other.tif" ) ), QStringLiteral( "/data/out/my.arbolux-lock" ) );
+  // Outputs whose files beside them have the same names share the lock; others do not.
+  QCOMPARE( OutputLock::lockPathFor( QStringLiteral( "/data/out/my.result.tif" ) ), QStringLiteral( "/data/out/my.result.arbolux-lock" ) );
+  QCOMPARE( OutputLock::lockPathFor( QStringLiteral( "/data/out/my.result.tiff" ) ), QStringLiteral( "/data/out/my.result.arbolux-lock" ) );
+  QCOMPARE( OutputLock::lockPathFor( QStringLiteral( "/data/out/my.tif" ) ), QStringLiteral( "/data/out/my.arbolux-lock" ) );
 }
 
 void TestOutputLock::liveHolderRefusesAtOnceEvenWhenOld()

@@ -29,16 +29,18 @@ namespace
    * Writes layer \a name of polygons into the GeoPackage \a path, with a text field "cover": one
    * feature per (WKT, class), a null class written as NULL.
    */
-  bool writeLayer( const QString &path, const char *name, const QList<QPair<const char *, const char *>> &features )
+  bool writeLayer( const QString &path, const char *name, const QList<QPair<const char *, const char *>> &features, const char *crs = "EPSG:32633" )
   {
     GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GPKG" );
     GDALDatasetUniquePtr ds( QFile::exists( path ) ? GDALDataset::Open( path.toUtf8().constData(), GDAL_OF_VECTOR | GDAL_OF_UPDATE )
                                                    : driver->Create( path.toUtf8().constData(), 0, 0, 0, GDT_Unknown, nullptr ) );
     if ( !ds )
       return false;
+    // A layer written without a CRS is one of GeoPackage's "Undefined geographic SRS".
     OGRSpatialReference srs;
-    srs.importFromEPSG( 32633 );
-    OGRLayer *layer = ds->CreateLayer( name, &srs, wkbPolygon, nullptr );
+    if ( crs && srs.SetFromUserInput( crs ) != OGRERR_NONE )
+      return false;
+    OGRLayer *layer = ds->CreateLayer( name, crs ? &srs : nullptr, wkbPolygon, nullptr );
     OGRFieldDefn cover( "cover", OFTString );
     if ( !layer || layer->CreateField( &cover ) != OGRERR_NONE )
       return false;
@@ -74,6 +76,45 @@ namespace
     return counts;
   }
 
+  const char *LOCAL_CS_WKT = "LOCAL_CS[\"Site grid\",LOCAL_DATUM[\"Site\",0],UNIT[\"metre\",1],AXIS[\"X\",EAST],AXIS[\"Y\",NORTH]]";
+
+  //! Writes a 20 x 20 raster of two bands (the scene's values) placed by four ground control points in UTM 33N, without a geotransform.
+  bool writeGcpRaster( const QString &path )
+  {
+    GDALDatasetUniquePtr ds( GetGDALDriverManager()->GetDriverByName( "GTiff" )->Create( path.toUtf8().constData(), 20, 20, 2, GDT_Byte, nullptr ) );
+    if ( !ds )
+      return false;
+    GDAL_GCP gcps[4];
+    GDALInitGCPs( 4, gcps );
+    const double corners[4][2] = { { 0, 0 }, { 20, 0 }, { 0, 20 }, { 20, 20 } };
+    for ( int i = 0; i < 4; ++i )
+    {
+      gcps[i].dfGCPPixel = corners[i][0];
+      gcps[i].dfGCPLine = corners[i][1];
+      gcps[i].dfGCPX = 500000 + corners[i][0];
+      gcps[i].dfGCPY = 4000020 - corners[i][1];
+    }
+    const bool set = ds->SetGCPs( 4, gcps, testutils::wktForEpsg( 32633 ).toUtf8().constData() ) == CE_None;
+    GDALDeinitGCPs( 4, gcps );
+    for ( int b = 1; b <= 2; ++b )
+      ds->GetRasterBand( b )->Fill( 10 * b );
+    return set;
+  }
+
+  //! Writes the scene's 20 x 20 grid as one UInt32 band: near 2^32 left of column 10, where floats step by 256, and 7 right of it.
+  bool writeUInt32Raster( const QString &path, const double *geoTransform )
+  {
+    GDALDatasetUniquePtr ds( GetGDALDriverManager()->GetDriverByName( "GTiff" )->Create( path.toUtf8().constData(), 20, 20, 1, GDT_UInt32, nullptr ) );
+    if ( !ds )
+      return false;
+    ds->SetGeoTransform( const_cast<double *>( geoTransform ) );
+    ds->SetProjection( testutils::wktForEpsg( 32633 ).toUtf8().constData() );
+    std::vector<double> values( 400 );
+    for ( int i = 0; i < 400; ++i )
+      values[static_cast<size_t>( i )] = i % 20 < 10 ? 4294967200.0 + i % 7 : 7;
+    return ds->GetRasterBand( 1 )->RasterIO( GF_Write, 0, 0, 20, 20, values.data(), 20, 20, GDT_Float64, 0, 0 ) == CE_None;
+  }
+
   QStringList entries( const QString &dir )
   {
     return QDir( dir ).entryList( QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden );
@@ -91,6 +132,8 @@ class TestRunSampling : public QObject
     void presenceAndAbsenceKeepTheirLegend();
     void tooFewClassesRefused();
     void balancedClasses();
+    void whyNoSamples_data();
+    void whyNoSamples();
 
   private:
     //! A request of the fixture's raster and the class-field layers named, into "r.tif".
@@ -253,6 +296,148 @@ void TestRunSampling::balancedClasses()
   QCOMPARE( two.summary.absenceCollected, 144LL );
   QCOMPARE( two.summary.presenceSamples, 144LL );
   QCOMPARE( two.summary.absenceSamples, 144LL );
+}
+
+void TestRunSampling::whyNoSamples_data()
+{
+  // Hostile layers and rasters: each run says what is wrong with them, in a failure or a notice.
+  QTest::addColumn<QString>( "raster" );   // "utm" (the scene), "gcp", "local", "mars", "uint32"
+  QTest::addColumn<QString>( "presence" ); // a layer of the fixture's GeoPackage
+  QTest::addColumn<QString>( "absence" );
+  QTest::addColumn<bool>( "ok" );
+  QTest::addColumn<QString>( "said" ); // a pattern the failure, or else one of the notices, matches
+  const QString utm = QStringLiteral( "EPSG:32633 - WGS 84 / UTM zone 33N" );
+  QTest::newRow( "empty presence layer" ) << "utm"
+                                          << "empty"
+                                          << "land" << false << "^No training samples were collected for presence\\. The layer empty has no features\\.$";
+  QTest::newRow( "empty absence layer" ) << "utm"
+                                         << "water"
+                                         << "empty" << false << "^No training samples were collected for absence\\. The layer empty has no features\\.$";
+  QTest::newRow( "presence off the raster" )
+    << "utm"
+    << "farOnly"
+    << "land" << false
+    << QStringLiteral( "^No training samples were collected for presence\\. The presence layers may not overlap the raster\\. The layer farOnly \\(x 100 to "
+                       "110, y 100 to 110\\) lies outside the raster \\S+scene\\.tif \\(x 0 to 20, y 0 to 20\\), both in %1\\." )
+         .arg( QRegularExpression::escape( utm ) );
+  QTest::newRow( "undefined CRS, coordinates of the raster" )
+    << "utm"
+    << "undefinedLeft"
+    << "land" << true
+    << QStringLiteral( "^The layer undefinedLeft declares an undefined CRS \\(Undefined geographic SRS\\): its coordinates are taken to be in the "
+                       "raster's CRS \\(%1\\)\\.$" )
+         .arg( QRegularExpression::escape( utm ) );
+  QTest::newRow( "undefined CRS off the raster" ) << "utm"
+                                                  << "water"
+                                                  << "undefinedFar" << false
+                                                  << "lies outside the raster .* Its file calls its CRS undefined \\(Undefined geographic SRS\\)";
+  QTest::newRow( "raster placed by control points only" )
+    << "gcp"
+    << "gcpWater"
+    << "gcpLand" << false
+    << "^No training samples were collected from the presence and absence layers\\. The raster \\S+gcp\\.tif is placed by 4 ground control "
+       "points only, which Arbolux does not use";
+  QTest::newRow( "layer in an engineering CRS" ) << "utm"
+                                                 << "site"
+                                                 << "land" << false
+                                                 << "^The layer site is in Site grid, which cannot be transformed into the CRS of the raster \\S+scene\\.tif "
+                                                    "\\(EPSG:32633 - WGS 84 / UTM zone 33N\\): Site grid is an engineering \\(local\\) CRS";
+  QTest::newRow( "layer on Mars" ) << "utm"
+                                   << "water"
+                                   << "mars" << false
+                                   << "^The layer mars declares a CRS that cannot be used: Mars \\(2015\\) - Sphere / Ocentric is a CRS of another "
+                                      "celestial body than the Earth \\(its ellipsoid's semi-major axis is 3396190 m\\)\\.";
+  QTest::newRow( "raster on Mars" ) << "mars"
+                                    << "water"
+                                    << "land" << false
+                                    << "^The layer water is in EPSG:32633 .*, which cannot be transformed into the CRS of the raster \\S+mars\\.tif "
+                                       "\\(IAU_2015:49900 - Mars \\(2015\\) - Sphere / Ocentric\\): IAU_2015:49900 - Mars \\(2015\\) - Sphere / "
+                                       "Ocentric is a CRS of Mars, not of the Earth\\.";
+  QTest::newRow( "raster in an engineering CRS" ) << "local"
+                                                  << "water"
+                                                  << "land" << false
+                                                  << "^The layer water is in EPSG:32633 .*, which cannot be transformed into the CRS of the raster "
+                                                     "\\S+local\\.tif \\(Site grid\\): Site grid is an engineering \\(local\\) CRS";
+  QTest::newRow( "engineering CRS on both sides" ) << "local"
+                                                   << "site"
+                                                   << "siteRight" << true << "";
+  QTest::newRow( "UInt32 values beyond 2^24" )
+    << "uint32"
+    << "water"
+    << "land" << true
+    << "^The raster \\S+uint32\\.tif, band 1, holds values that the 32-bit floats a model is trained on cannot hold to the unit: 144 of the "
+       "samples, from 4294967200 to 4294967206, were rounded \\(4294967200 is read as 4294967296:";
+}
+
+void TestRunSampling::whyNoSamples()
+{
+  QFETCH( QString, raster );
+  QFETCH( QString, presence );
+  QFETCH( QString, absence );
+  QFETCH( bool, ok );
+  QFETCH( QString, said );
+  QVERIFY( writeLayer( mLayers, "empty", {} ) );
+  QVERIFY( writeLayer( mLayers, "undefinedLeft", { { LEFT, nullptr } }, nullptr ) );
+  QVERIFY( writeLayer( mLayers, "undefinedFar", { { FAR, nullptr } }, nullptr ) );
+  QVERIFY( writeLayer( mLayers, "site", { { LEFT, nullptr } }, LOCAL_CS_WKT ) );
+  QVERIFY( writeLayer( mLayers, "siteRight", { { RIGHT, nullptr } }, LOCAL_CS_WKT ) );
+  QVERIFY( writeLayer( mLayers, "mars", { { RIGHT, nullptr } }, "IAU_2015:49900" ) );
+  QVERIFY( writeLayer( mLayers, "farOnly", { { FAR, nullptr } } ) );
+  // Where the control points place the raster; its grid's default geotransform does not reach there.
+  QVERIFY( writeLayer( mLayers, "gcpWater", { { "POLYGON((500001 4000001, 500009 4000001, 500009 4000019, 500001 4000019, 500001 4000001))", nullptr } } ) );
+  QVERIFY( writeLayer( mLayers, "gcpLand", { { "POLYGON((500011 4000001, 500019 4000001, 500019 4000019, 500011 4000019, 500011 4000001))", nullptr } } ) );
+  QString path = mRaster;
+  if ( raster == QLatin1String( "gcp" ) )
+    QVERIFY( writeGcpRaster( path = mDir->filePath( QStringLiteral( "gcp.tif" ) ) ) );
+  else if ( raster == QLatin1String( "local" ) )
+    QVERIFY( testutils::writeRaster( path = mDir->filePath( QStringLiteral( "local.tif" ) ), 20, 20, 3, sGeoTransform, QString::fromLatin1( LOCAL_CS_WKT ),
+                                     sceneValue ) );
+  else if ( raster == QLatin1String( "mars" ) )
+  {
+    OGRSpatialReference mars;
+    QCOMPARE( mars.SetFromUserInput( "IAU_2015:49900" ), OGRERR_NONE );
+    char *wkt = nullptr;
+    mars.exportToWkt( &wkt );
+    const QString marsWkt = QString::fromUtf8( wkt );
+    CPLFree( wkt );
+    QVERIFY( testutils::writeRaster( path = mDir->filePath( QStringLiteral( "mars.tif" ) ), 20, 20, 3, sGeoTransform, marsWkt, sceneValue ) );
+  }
+  else if ( raster == QLatin1String( "uint32" ) )
+    QVERIFY( writeUInt32Raster( path = mDir->filePath( QStringLiteral( "uint32.tif" ) ), sGeoTransform ) );
+
+  RunRequest request = classRequest( {} );
+  request.classField.clear();
+  request.rasters = { RasterSource { QStringLiteral( "raster" ), path } };
+  request.presenceLayers << layerOf( mLayers, presence );
+  request.absenceLayers << layerOf( mLayers, absence );
+  testutils::RecordingFeedback feedback;
+  const RunOutcome outcome = runClassification( request, feedback );
+  QVERIFY2( outcome.result.ok() == ok, qPrintable( outcome.result.message() + QStringLiteral( " | " ) + [&feedback] {
+              QStringList n;
+              for ( const auto &notice : std::as_const( feedback.notices ) )
+                n << notice.second;
+              return n.join( QStringLiteral( " | " ) );
+            }() ) );
+  const QRegularExpression pattern( said );
+  QVERIFY( pattern.isValid() );
+  if ( !ok )
+  {
+    QVERIFY2( pattern.match( outcome.result.message() ).hasMatch(), qPrintable( outcome.result.message() ) );
+    // The raster's reason once, whichever layers it concerns.
+    QCOMPARE( outcome.result.message().count( QStringLiteral( "ground control points" ) ), raster == QLatin1String( "gcp" ) ? 1 : 0 );
+    // A layer that lies on the raster is not said to miss it.
+    if ( !said.contains( QLatin1String( "lies outside" ) ) )
+      QVERIFY2( !outcome.result.message().contains( QLatin1String( "may not overlap" ) ), qPrintable( outcome.result.message() ) );
+    QVERIFY( entries( mDir->filePath( QStringLiteral( "out" ) ) ).isEmpty() );
+    return;
+  }
+  QStringList notices;
+  for ( const auto &notice : std::as_const( feedback.notices ) )
+    notices << notice.second;
+  if ( said.isEmpty() )
+    QVERIFY2( !notices.join( '\n' ).contains( QLatin1String( "CRS" ) ), qPrintable( notices.join( '\n' ) ) );
+  else
+    QVERIFY2( !notices.filter( pattern ).isEmpty(), qPrintable( notices.join( '\n' ) ) );
 }
 
 ARBOLUX_TEST_MAIN( TestRunSampling )

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <thread>
+
+#include <sys/resource.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +32,31 @@ namespace
     if ( type == QtDebugMsg )
       sDebugLines << message;
   }
+
+  //! Limits the size of the files this process writes (RLIMIT_FSIZE) while it lives, SIGXFSZ ignored.
+  class FileSizeLimit
+  {
+    public:
+      explicit FileSizeLimit( rlim_t bytes )
+      {
+        ::getrlimit( RLIMIT_FSIZE, &mBefore );
+        mSignal = std::signal( SIGXFSZ, SIG_IGN );
+        rlimit limit = mBefore;
+        limit.rlim_cur = bytes;
+        ::setrlimit( RLIMIT_FSIZE, &limit );
+      }
+      ~FileSizeLimit()
+      {
+        ::setrlimit( RLIMIT_FSIZE, &mBefore );
+        std::signal( SIGXFSZ, mSignal );
+      }
+      FileSizeLimit( const FileSizeLimit & ) = delete;
+      FileSizeLimit &operator=( const FileSizeLimit & ) = delete;
+
+    private:
+      rlimit mBefore {};
+      void ( *mSignal )( int ) = SIG_DFL;
+  };
 
   //! Presence values on the left half, absence values on the right; whole numbers unless \a offset.
   double pixelValue( int width, int band, int x, int y, double offset )
@@ -327,6 +355,27 @@ void TestTrainingAndPrediction::treeLoadsBackWithSamePredictions()
 void TestTrainingAndPrediction::companionNamesUseBaseName()
 {
   const QString input = makeRaster( QStringLiteral( "in.tif" ), 200, 40, 2 );
+  // A run on "my.tif" first: a run on "my.result.tif" beside it must leave its files alone.
+  const auto contents = [this]( const QStringList &names ) {
+    QMap<QString, QByteArray> read;
+    for ( const QString &name : names )
+    {
+      QFile file( mDir->filePath( name ) );
+      read[name] = file.open( QIODevice::ReadOnly ) ? file.readAll() : QByteArray();
+    }
+    return read;
+  };
+  // A forest: the tree run beside it removes the forest of its own name only.
+  const QStringList first { "my.tif", "my_forest.yaml", "my_report.json", "my_train_points.shp", "my_train_points.dbf" };
+  RunRequest earlier = options( input, mDir->filePath( QStringLiteral( "my.tif" ) ) );
+  earlier.savePoints = true;
+  earlier.algorithm = ClassifierAlgorithm::RandomForest;
+  RunFeedback earlierFeedback;
+  QVERIFY( runClassification( earlier, earlierFeedback ).result.ok() );
+  const QMap<QString, QByteArray> before = contents( first );
+  for ( const QByteArray &content : before )
+    QVERIFY( !content.isEmpty() );
+
   const QString output = mDir->filePath( QStringLiteral( "my.result.tif" ) );
   RunRequest o = options( input, output );
   o.savePoints = true;
@@ -334,11 +383,12 @@ void TestTrainingAndPrediction::companionNamesUseBaseName()
   const RunOutcome outcome = runClassification( o, feedback );
   QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
   QVERIFY( exists( output ) );
-  QCOMPARE( outcome.treePath, mDir->filePath( QStringLiteral( "my_tree.yaml" ) ) );
-  QCOMPARE( outcome.pointsPath, mDir->filePath( QStringLiteral( "my_train_points.shp" ) ) );
+  QCOMPARE( outcome.treePath, mDir->filePath( QStringLiteral( "my.result_tree.yaml" ) ) );
+  QCOMPARE( outcome.pointsPath, mDir->filePath( QStringLiteral( "my.result_train_points.shp" ) ) );
+  QCOMPARE( outcome.reportPath, mDir->filePath( QStringLiteral( "my.result_report.json" ) ) );
   QVERIFY( exists( outcome.treePath ) );
   QVERIFY( exists( outcome.pointsPath ) );
-  QVERIFY( !exists( mDir->filePath( QStringLiteral( "my.result_tree.yaml" ) ) ) );
+  QCOMPARE( contents( first ), before );
 }
 
 void TestTrainingAndPrediction::pointsHoldTheTrainingSamples()
@@ -384,22 +434,29 @@ void TestTrainingAndPrediction::pointsHoldTheTrainingSamples()
 
 void TestTrainingAndPrediction::saveErrorGoesOn()
 {
-  const QString input = makeRaster( QStringLiteral( "se.tif" ), 200, 40, 2 );
+  const QString input = makeRaster( QStringLiteral( "se.tif" ), 200, 40, 24 );
   const QString output = mDir->filePath( QStringLiteral( "se_out.tif" ) );
-  // A folder where the shapefile's table should go: the writer cannot create it, even as root.
-  QVERIFY( QDir( mDir->path() ).mkdir( QStringLiteral( "se_out_train_points.dbf" ) ) );
   RunRequest o = options( input, output );
   o.savePoints = true;
   RecordingFeedback feedback;
-  const RunOutcome outcome = runClassification( o, feedback );
+  RunOutcome outcome;
+  {
+    // A file size limit between the map's size and the shapefile table's, as "ulimit -f" sets
+    // it: the table's writes fail with EFBIG (SIGXFSZ ignored, as the command line does), even
+    // as root, while the map and the model fit.
+    const FileSizeLimit limit( 32 * 1024 );
+    outcome = runClassification( o, feedback );
+  }
   QVERIFY2( outcome.result.ok(), qPrintable( outcome.result.message() ) );
   QCOMPARE( feedback.notices.size(), 1 );
   QCOMPARE( feedback.notices.at( 0 ).first, QStringLiteral( "Save error" ) );
   QVERIFY2( feedback.notices.at( 0 ).second.startsWith( QStringLiteral( "Export to vector file failed.\nError: " ) ),
             qPrintable( feedback.notices.at( 0 ).second ) );
   QVERIFY( feedback.notices.at( 0 ).second.size() > QStringLiteral( "Export to vector file failed.\nError: " ).size() );
+  QVERIFY2( feedback.notices.at( 0 ).second.endsWith( QStringLiteral( "Check the free space of its folder." ) ),
+            qPrintable( feedback.notices.at( 0 ).second ) );
   QVERIFY( outcome.pointsPath.isEmpty() );
-  QVERIFY( QFileInfo( mDir->filePath( QStringLiteral( "se_out_train_points.dbf" ) ) ).isDir() );
+  QVERIFY( !exists( mDir->filePath( QStringLiteral( "se_out_train_points.dbf" ) ) ) );
   QVERIFY( !exists( mDir->filePath( QStringLiteral( "se_out_train_points.shp" ) ) ) );
   QVERIFY( !exists( mDir->filePath( QStringLiteral( "se_out_train_points.shx" ) ) ) );
 

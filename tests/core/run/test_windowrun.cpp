@@ -280,7 +280,7 @@ void TestWindowRun::trainedOnceThenAppliedToTiles()
   QVERIFY( trained.outputPath.isEmpty() );
   // The model and the report of its training, written as a run that also classifies writes them; no map.
   QCOMPARE( trained.reportPath, folder + QStringLiteral( "/mosaic_report.json" ) );
-  QCOMPARE( QDir( folder ).entryList( QDir::Files ), ( QStringList { QStringLiteral( "mosaic_forest.yaml" ), QStringLiteral( "mosaic_report.json" ) } ) );
+  QCOMPARE( QDir( folder ).entryList( QDir::Files ), testutils::withReportFiles( { QStringLiteral( "mosaic_forest.yaml" ) }, QStringLiteral( "mosaic" ) ) );
 
   RunFeedback wholeFeedback;
   const RunOutcome whole =

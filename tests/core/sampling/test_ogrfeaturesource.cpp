@@ -295,6 +295,18 @@ void TestOgrFeatureSource::failures()
   QVERIFY2( error.contains( QStringLiteral( "has no layer named other" ) ), qPrintable( error ) );
   QVERIFY( !OgrFeatureSource::open( uri.section( QLatin1Char( '|' ), 0, 0 ), QString(), 3, &error ) );
   QVERIFY2( error.contains( QStringLiteral( "has no layer 3" ) ), qPrintable( error ) );
+
+  // A shapefile without its index says so, not that it is no vector layer.
+  const QString shp =
+    write( mDir.path(), Layer { "ESRI Shapefile", "noindex.shp", "noindex", wkbPolygon, 32633, POLYGONS } ).section( QLatin1Char( '|' ), 0, 0 );
+  QVERIFY( OgrFeatureSource::missingCompanion( shp ).isEmpty() );
+  QVERIFY( OgrFeatureSource::missingCompanion( uri.section( QLatin1Char( '|' ), 0, 0 ) ).isEmpty() );
+  QVERIFY( QFile::remove( mDir.filePath( QStringLiteral( "noindex.shx" ) ) ) );
+  QVERIFY( !OgrFeatureSource::open( shp, QString(), 0, &error ) );
+  QCOMPARE( error, QStringLiteral( "The shapefile %1 cannot be read: its index file %2 is missing. A shapefile is several files of one name; copy the .shx "
+                                   "beside the .shp (or rebuild it, for example with ogr2ogr and the GDAL option SHAPE_RESTORE_SHX=YES)." )
+                     .arg( shp, mDir.filePath( QStringLiteral( "noindex.shx" ) ) ) );
+  QCOMPARE( OgrFeatureSource::missingCompanion( shp ), error );
 }
 
 void TestOgrFeatureSource::twoIteratorsAtOnce()

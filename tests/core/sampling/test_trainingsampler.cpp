@@ -4,9 +4,12 @@
 
 #include <qgscoordinatetransform.h>
 #include <qgsfeatureiterator.h>
+#include <qgslinestring.h>
+#include <qgspolygon.h>
 
 #include "classfield.h"
 #include "ogrfeaturesource.h"
+#include "runfeedback.h"
 #include "rasterfileinfo.h"
 #include "testutils.h"
 #include "trainingpoints.h"
@@ -122,6 +125,38 @@ namespace
     return true;
   }
 
+
+  //! A polygon of one ring through \a points (closed here), built in code since WKT holds no NaN.
+  QgsGeometry ringPolygon( const QVector<QgsPointXY> &points )
+  {
+    QVector<double> x;
+    QVector<double> y;
+    for ( const QgsPointXY &p : points )
+    {
+      x << p.x();
+      y << p.y();
+    }
+    x << points.first().x();
+    y << points.first().y();
+    auto polygon = std::make_unique<QgsPolygon>();
+    polygon->setExteriorRing( new QgsLineString( x, y ) );
+    return QgsGeometry( std::move( polygon ) );
+  }
+
+  //! A memory layer of \a uri holding \a geometries.
+  std::unique_ptr<QgsVectorLayer> layerOf( const QString &uri, const QVector<QgsGeometry> &geometries )
+  {
+    auto layer = std::make_unique<QgsVectorLayer>( uri, QStringLiteral( "hostile" ), QStringLiteral( "memory" ) );
+    QgsFeatureList features;
+    for ( const QgsGeometry &g : geometries )
+    {
+      QgsFeature f;
+      f.setGeometry( g );
+      features << f;
+    }
+    layer->dataProvider()->addFeatures( features );
+    return layer;
+  }
 } // namespace
 
 class TestTrainingSampler : public QObject
@@ -155,6 +190,13 @@ class TestTrainingSampler : public QObject
     void untransformableFeaturesAreDroppedAndCounted();
     void polygonFarLargerThanRaster();
     void readOnlyAndUpdateHandlesAgree();
+    void hostileVertices_data();
+    void hostileVertices();
+    void cancelStopsInsideOneLargeFeature();
+    void largeGeographicPolygons_data();
+    void largeGeographicPolygons();
+    void valuesFloatsCannotHoldAreCounted();
+    void layerCrsFromTheFile();
 
   private:
     QString northUpRaster();
@@ -774,6 +816,166 @@ void TestTrainingSampler::readOnlyAndUpdateHandlesAgree()
   }
   QVERIFY( results[0].size() > 60 * 40 + 3 );
   QCOMPARE( results[0], results[1] );
+}
+
+void TestTrainingSampler::hostileVertices_data()
+{
+  // Over the 4 x 4 raster at (100..140, 160..200): what a hostile file may hold. Each case must
+  // end at once (no per-pixel work beyond the counted margin, no cast of a huge index).
+  QTest::addColumn<QString>( "uri" );
+  QTest::addColumn<QgsGeometry>( "geometry" );
+  QTest::addColumn<int>( "expected" );
+  QTest::addColumn<long long>( "nonFinite" );
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  QTest::newRow( "vertex at x = 1e20" ) << "Polygon" << ringPolygon( { { 90, 150 }, { 1e20, 150 }, { 1e20, 210 }, { 90, 210 } } ) << 16 << 0LL;
+  QTest::newRow( "square of 3e10 m" ) << "Polygon" << ringPolygon( { { -3e10, -3e10 }, { 3e10, -3e10 }, { 3e10, 3e10 }, { -3e10, 3e10 } } ) << 16 << 0LL;
+  QTest::newRow( "one side 3e10 m below" ) << "Polygon" << ringPolygon( { { 100, -3e10 }, { 120, -3e10 }, { 120, 200 }, { 100, 200 } } ) << 8 << 0LL;
+  QTest::newRow( "thin sliver to 1e20" ) << "Polygon" << ringPolygon( { { 100, 180 }, { 1e20, 180 }, { 1e20, 180.5 }, { 100, 186 } } ) << 4 << 0LL;
+  QTest::newRow( "NaN vertex" ) << "Polygon" << ringPolygon( { { 100, 160 }, { 120, 160 }, { nan, nan }, { 120, 200 }, { 100, 200 } } ) << 8 << 1LL;
+  QTest::newRow( "NaN x only" ) << "Polygon" << ringPolygon( { { 100, 160 }, { 120, 160 }, { nan, 180 }, { 120, 200 }, { 100, 200 } } ) << 8 << 1LL;
+  QTest::newRow( "infinite vertex" ) << "Polygon" << ringPolygon( { { 100, 160 }, { 120, 160 }, { inf, -inf }, { 120, 200 }, { 100, 200 } } ) << 8 << 1LL;
+  QTest::newRow( "every vertex NaN" ) << "Polygon" << ringPolygon( { { nan, 1 }, { nan, 2 }, { 3, nan } } ) << 0 << 4LL;
+  QTest::newRow( "point at 1e20" ) << "Point" << QgsGeometry( new QgsPoint( 1e20, -1e20 ) ) << 0 << 0LL;
+  QTest::newRow( "point at NaN, 180" ) << "Point" << QgsGeometry( new QgsPoint( nan, 180 ) ) << 0 << 1LL;
+  QTest::newRow( "line to 1e20" ) << "LineString" << QgsGeometry( new QgsLineString( QVector<double> { 105, 1e20 }, QVector<double> { 195, 195 } ) ) << 4
+                                  << 0LL;
+  QTest::newRow( "line through NaN" ) << "LineString"
+                                      << QgsGeometry( new QgsLineString( QVector<double> { 105, nan, 135 }, QVector<double> { 195, nan, 195 } ) ) << 4 << 1LL;
+}
+
+void TestTrainingSampler::hostileVertices()
+{
+  QFETCH( QString, uri );
+  QFETCH( QgsGeometry, geometry );
+  QFETCH( int, expected );
+  QFETCH( long long, nonFinite );
+  auto layer = layerOf( uri, { geometry } );
+  SamplingStats stats;
+  const QStringList got = sampleLayers( northUpRaster(), { layer.get() }, &stats );
+  QCOMPARE( got.size(), expected );
+  QCOMPARE( stats.nonFiniteVertices, nonFinite );
+  QCOMPARE( stats.layers.size(), 1 );
+  QCOMPARE( stats.layers.first().nonFiniteVertices, nonFinite );
+  QCOMPARE( stats.layers.first().samples, static_cast<long long>( expected ) );
+  // Counted no further than the margin of 100000 pixels on each side.
+  QVERIFY( stats.outsideRaster <= 200004LL * 200004LL );
+}
+
+void TestTrainingSampler::cancelStopsInsideOneLargeFeature()
+{
+  // One polygon over a raster of 250000 pixels, cancelled before it starts: the sampler stops
+  // inside the feature, before reading a strip, rather than at its end.
+  const GeoTransform gt { 0, 1, 0, 500, 0, -1 };
+  const QString path = mDir.filePath( QStringLiteral( "large.tif" ) );
+  QVERIFY( testutils::writeRaster( path, 500, 500, 1, gt.toVector().constData(), QString(), []( int, int, int ) { return 1; } ) );
+  auto layer = testutils::memoryLayer( QStringLiteral( "Polygon" ), QStringLiteral( "p" ), { "POLYGON((-1e9 -1e9, 1e9 -1e9, 1e9 1e9, -1e9 1e9, -1e9 -1e9))" } );
+  Raster raster = openRaster( path );
+  RunFeedback feedback;
+  feedback.cancel();
+  TrainingSampler sampler( raster.info, raster.dataset.get(), QgsCoordinateTransformContext(), &feedback );
+  TrainingSamples collected( raster.info.bandCount() );
+  QVERIFY( !sampler.collectTrainData( collected, sources( { layer.get() } ), 1 ) );
+  QCOMPARE( collected.count(), 0LL );
+
+  // Not cancelled, the same polygon takes every pixel.
+  TrainingSampler whole( raster.info, raster.dataset.get(), QgsCoordinateTransformContext() );
+  QVERIFY( whole.collectTrainData( collected, sources( { layer.get() } ), 1 ) );
+  QCOMPARE( collected.count(), 250000LL );
+}
+
+void TestTrainingSampler::largeGeographicPolygons_data()
+{
+  // A 20 x 20 raster of 30 m on UTM 33N's central meridian at about 60 degrees north (lat 59.987
+  // to 59.992). Between two corners 15 degrees either side of the meridian on one parallel, the
+  // chord lies about 95 km north of the parallel: vertex by vertex the first polygon misses the
+  // raster it covers and the second covers the raster it misses.
+  QTest::addColumn<QString>( "wkt" );
+  QTest::addColumn<int>( "expected" );
+  QTest::newRow( "a continent whose southern edge passes below" ) << "POLYGON((0 59.9, 30 59.9, 30 70, 0 70, 0 59.9))" << 400;
+  QTest::newRow( "a continent whose northern edge passes below" ) << "POLYGON((0 50, 30 50, 30 59.95, 0 59.95, 0 50))" << 0;
+  QTest::newRow( "the world" ) << "POLYGON((-180 -90, 180 -90, 180 90, -180 90, -180 -90))" << 400;
+  QTest::newRow( "the northern hemisphere" ) << "POLYGON((-180 0, 180 0, 180 90, -180 90, -180 0))" << 400;
+  QTest::newRow( "the southern hemisphere" ) << "POLYGON((-180 -90, 180 -90, 180 0, -180 0, -180 -90))" << 0;
+  QTest::newRow( "the half west of the raster" ) << "POLYGON((-165 -80, 14.99 -80, 14.99 80, -165 80, -165 -80))" << 0;
+  QTest::newRow( "a parallel's band, covering" ) << "POLYGON((-179 59.98, 179 59.98, 179 60, -179 60, -179 59.98))" << 400;
+}
+
+void TestTrainingSampler::largeGeographicPolygons()
+{
+  QFETCH( QString, wkt );
+  QFETCH( int, expected );
+  const GeoTransform gt { 499700, 30, 0, 6650600, 0, -30 };
+  const QString path = mDir.filePath( QStringLiteral( "utm60.tif" ) );
+  if ( !QFile::exists( path ) )
+    QVERIFY( testutils::writeRaster( path, 20, 20, 2, gt.toVector().constData(), testutils::wktForEpsg( 32633 ), colRowValues ) );
+  auto layer = testutils::memoryLayer( QStringLiteral( "Polygon?crs=EPSG:4326" ), QStringLiteral( "large" ), { wkt } );
+  SamplingStats stats;
+  const QStringList got = sampleLayers( path, { layer.get() }, &stats );
+  QCOMPARE( stats.transformErrors, 0LL );
+  QCOMPARE( got.size(), expected );
+  if ( expected == 400 )
+    QCOMPARE( got.first(), expectedAt( gt, 0, 0 ) );
+}
+
+void TestTrainingSampler::valuesFloatsCannotHoldAreCounted()
+{
+  // Band 1 of UInt32 near its top, where floats step by 256; band 2 of small integers; band 3 of
+  // Float64 with a fraction a float keeps to the unit.
+  const QString path = mDir.filePath( QStringLiteral( "uint32.tif" ) );
+  {
+    GDALDriver *driver = GetGDALDriverManager()->GetDriverByName( "GTiff" );
+    GDALDatasetUniquePtr ds( driver->Create( path.toUtf8().constData(), 2, 1, 3, GDT_UInt32, nullptr ) );
+    QVERIFY( ds );
+    const double gt[6] = { 0, 1, 0, 1, 0, -1 };
+    ds->SetGeoTransform( const_cast<double *>( gt ) );
+    const double top[2] = { 4294967200.0, 4294967290.0 };
+    const double small[2] = { 7, 8 };
+    QCOMPARE( ds->GetRasterBand( 1 )->RasterIO( GF_Write, 0, 0, 2, 1, const_cast<double *>( top ), 2, 1, GDT_Float64, 0, 0 ), CE_None );
+    QCOMPARE( ds->GetRasterBand( 2 )->RasterIO( GF_Write, 0, 0, 2, 1, const_cast<double *>( small ), 2, 1, GDT_Float64, 0, 0 ), CE_None );
+    QCOMPARE( ds->GetRasterBand( 3 )->RasterIO( GF_Write, 0, 0, 2, 1, const_cast<double *>( small ), 2, 1, GDT_Float64, 0, 0 ), CE_None );
+  }
+  auto polygon = testutils::memoryLayer( QStringLiteral( "Polygon" ), QStringLiteral( "p" ), { "POLYGON((0 0, 2 0, 2 1, 0 1, 0 0))" } );
+  auto point = testutils::memoryLayer( QStringLiteral( "Point" ), QStringLiteral( "q" ), { "POINT(1.5 0.5)" } );
+  SamplingStats stats;
+  const QStringList got = sampleLayers( path, { polygon.get(), point.get() }, &stats );
+  QCOMPARE( got.size(), 3 );
+  QCOMPARE( static_cast<int>( stats.inexact.size() ), 1 );
+  QVERIFY( stats.inexact.count( 1 ) );
+  const Float32Check::Inexact &band1 = stats.inexact.at( 1 );
+  QCOMPARE( band1.samples, 3LL );
+  QCOMPARE( band1.min, 4294967200.0 );
+  QCOMPARE( band1.max, 4294967290.0 );
+
+  // Values a float holds, in the same wide types, are not flagged.
+  auto inside = testutils::memoryLayer( QStringLiteral( "Point" ), QStringLiteral( "r" ), { "POINT(0.5 0.5)" } );
+  const QString exact = mDir.filePath( QStringLiteral( "uint32small.tif" ) );
+  QVERIFY( testutils::writeRaster( exact, 2, 1, 1, NORTH_UP.toVector().constData(), QString(), []( int, int col, int ) { return 16777216.0 + col * 0; } ) );
+  sampleLayers( exact, { inside.get() }, &stats );
+  QVERIFY( stats.inexact.empty() );
+}
+
+void TestTrainingSampler::layerCrsFromTheFile()
+{
+  // QGIS's provider gives a GeoPackage layer of geometry collections no CRS; OGR reads it. A
+  // layer whose file calls its CRS undefined has none, its name kept for the messages.
+  const QString collections = mDir.filePath( QStringLiteral( "collections.gpkg" ) );
+  QVERIFY(
+    writeVectorFile( collections, "GPKG", wkbGeometryCollection, { "GEOMETRYCOLLECTION(POINT(15 45),POLYGON((15 45,15.1 45,15.1 45.1,15 45))) " }, 4326 ) );
+  QgsVectorLayer layer( collections, QStringLiteral( "collections" ), QStringLiteral( "ogr" ) );
+  QVERIFY( layer.isValid() );
+  const VectorSource fromLayer = VectorSource::fromLayer( &layer );
+  QCOMPARE( fromLayer.crs.authid(), QStringLiteral( "EPSG:4326" ) );
+  QVERIFY( fromLayer.undefinedCrs.isEmpty() );
+
+  const QString undefined = mDir.filePath( QStringLiteral( "undefined.gpkg" ) );
+  QVERIFY( writeVectorFile( undefined, "GPKG", wkbPolygon, { "POLYGON((0 0, 1 0, 1 1, 0 0))" } ) );
+  QgsVectorLayer undefinedLayer( undefined, QStringLiteral( "undefined" ), QStringLiteral( "ogr" ) );
+  QVERIFY( undefinedLayer.isValid() );
+  QVERIFY( undefinedLayer.crs().isValid() );
+  const VectorSource fromUndefined = VectorSource::fromLayer( &undefinedLayer );
+  QVERIFY( !fromUndefined.crs.isValid() );
+  QCOMPARE( fromUndefined.undefinedCrs, QStringLiteral( "Undefined geographic SRS" ) );
 }
 
 ARBOLUX_TEST_MAIN( TestTrainingSampler )
