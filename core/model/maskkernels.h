@@ -133,7 +133,7 @@ namespace MaskKernels
 
   /**
    * Counts, for each of the \a n samples of a group's interleaved results \a acc of \a units
-   * units (at most MAX_PLANE_UNITS), the words whose bit falls in each of the 2^\a planeCount
+   * units (at most MAX_PLANE_UNITS), the words whose bit falls in each of the 2^\a planeCount (2 or 3)
    * classes (at most MAX_PLANE_CLASSES): row j of \a planes (\a rowWords words each) holds the
    * slots whose class index has bit j. A word of no bit counts for class 0. Writes sample p's
    * counts to counts[p * MAX_PLANE_CLASSES + k]. Needs AVX2.
