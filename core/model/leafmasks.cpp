@@ -475,6 +475,40 @@ void LeafMasks::sumGroup( const std::uint32_t *acc, std::size_t n, std::size_t t
 }
 
 /**
+ * Writes the votes of each of the \a classes classes of the \a n samples of a group's results
+ * \a acc to votes + p * \a classes for sample p: by the class planes where \a byPlanes, else by the
+ * leaves' codes.
+ */
+void LeafMasks::countGroupClasses( const std::uint32_t *acc, std::size_t n, bool byPlanes, std::size_t classes, std::size_t trees, int *votes ) const
+{
+  const int words = mMaskWords;
+  const int units = words / MASK_UNIT;
+  if ( byPlanes )
+  {
+    int planeCounts[MASK_GROUP * MAX_PLANE_CLASSES];
+    countClassPlanes( acc, mClassPlanes.data(), mPlaneCount, words, units, n, planeCounts );
+    for ( std::size_t p = 0; p < n; ++p )
+    {
+      int *out = votes + p * classes;
+      std::copy( planeCounts + p * MAX_PLANE_CLASSES, planeCounts + p * MAX_PLANE_CLASSES + classes, out );
+      // Every tree's one bit is in one word: the other words, counted for class 0, are not votes.
+      out[0] -= units * MASK_UNIT - static_cast<int>( trees );
+    }
+    return;
+  }
+  std::uint64_t codeSums[MAX_CODE_SUMS][MASK_GROUP];
+  for ( int s = 0; s < mCodeSums; ++s )
+    addLeafCodes( acc, mLeafCodes.data() + static_cast<size_t>( s ) * static_cast<size_t>( words ) * CODES_PER_WORD, words, codeSums[s] );
+  const std::uint64_t field = ( std::uint64_t( 1 ) << mCodeBits ) - 1;
+  const size_t perSum = static_cast<size_t>( mClassesPerSum );
+  for ( std::size_t p = 0; p < n; ++p )
+  {
+    for ( size_t k = 0; k < classes; ++k )
+      votes[p * classes + k] = static_cast<int>( ( codeSums[k / perSum][p] >> ( static_cast<int>( k % perSum ) * mCodeBits ) ) & field );
+  }
+}
+
+/**
  * Evaluates \a count samples whose rows \a rows finds. The rows of a block of samples are found
  * variable by variable first: each variable's search then runs over many samples with its tables
  * at hand, and the searches overlap. Then a group's rows are ANDed, and each tree's leaf is read
@@ -494,6 +528,7 @@ void LeafMasks::evaluate( std::size_t count, Rows rows, const TreeAggregate &agg
   const bool needClasses = classifier && ( outputs.values || outputs.means || outputs.classVotes );
   RowWords acc( GROUP * static_cast<size_t>( words ) );
   std::vector<int> classVotes( std::max<size_t>( classes, 1 ) );
+  std::vector<int> groupVotes( GROUP * classes );
   const Counting counting( *this, needClasses, classes, outputs.votes != nullptr );
   const bool byPlanes = counting.byCodes && wide && mPlaneCount > 0 && units <= MAX_PLANE_UNITS;
   int counts[GROUP * MAX_COUNTED] = {};
@@ -531,12 +566,8 @@ void LeafMasks::evaluate( std::size_t count, Rows rows, const TreeAggregate &agg
       double sums[GROUP] = {};
       if ( needSums )
         sumGroup( acc.data(), n, trees, sums );
-      std::uint64_t codeSums[MAX_CODE_SUMS][GROUP];
-      int planeCounts[GROUP * MAX_PLANE_CLASSES];
-      if ( byPlanes )
-        countClassPlanes( acc.data(), mClassPlanes.data(), mPlaneCount, words, units, n, planeCounts );
-      for ( int s = 0; counting.byCodes && !byPlanes && s < mCodeSums; ++s )
-        addLeafCodes( acc.data(), mLeafCodes.data() + static_cast<size_t>( s ) * static_cast<size_t>( words ) * CODES_PER_WORD, words, codeSums[s] );
+      if ( needClasses && counting.byCodes )
+        countGroupClasses( acc.data(), n, byPlanes, classes, trees, groupVotes.data() );
 
       for ( std::size_t p = 0; p < n; ++p )
       {
@@ -546,21 +577,8 @@ void LeafMasks::evaluate( std::size_t count, Rows rows, const TreeAggregate &agg
         };
         int *votes = classVotes.data();
         int best = 0;
-        if ( needClasses && byPlanes )
-        {
-          std::copy( planeCounts + p * MAX_PLANE_CLASSES, planeCounts + p * MAX_PLANE_CLASSES + classes, votes );
-          // Every tree's one bit is in one word: the other words, counted for class 0, are not votes.
-          votes[0] -= units * MASK_UNIT - static_cast<int>( trees );
-        }
-        else if ( needClasses && counting.byCodes )
-        {
-          const std::uint64_t field = ( std::uint64_t( 1 ) << mCodeBits ) - 1;
-          for ( size_t k = 0; k < classes; ++k )
-          {
-            const size_t perSum = static_cast<size_t>( mClassesPerSum );
-            votes[k] = static_cast<int>( ( codeSums[k / perSum][p] >> ( static_cast<int>( k % perSum ) * mCodeBits ) ) & field );
-          }
-        }
+        if ( needClasses && counting.byCodes )
+          votes = groupVotes.data() + p * classes;
         else if ( needClasses )
         {
           int counted = 0;

@@ -95,6 +95,7 @@ class LeafMasks
     void evaluate( std::size_t count, Rows rows, const TreeAggregate &aggregate, const FlatTreeOutputs &outputs, bool wide,
                    std::vector<std::size_t> *walked ) const;
     void sumGroup( const std::uint32_t *acc, std::size_t n, std::size_t trees, double *sums ) const;
+    void countGroupClasses( const std::uint32_t *acc, std::size_t n, bool byPlanes, std::size_t classes, std::size_t trees, int *votes ) const;
 
     int mMaskWords = 0;
     bool mOneWordTrees = false; //!< every tree has at most 32 leaves, tree t owning word t
