@@ -65,16 +65,11 @@ class TreeAggregate
      */
     static int majority( const int *votes, std::size_t classes )
     {
-      // The most so far kept aside, so that no comparison waits on a load through the last best index.
       int best = 0;
-      int most = votes[0];
       for ( int i = 1; i < static_cast<int>( classes ); ++i )
       {
-        if ( most < votes[i] )
-        {
+        if ( votes[best] < votes[i] )
           best = i;
-          most = votes[i];
-        }
       }
       return best;
     }
