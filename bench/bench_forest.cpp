@@ -86,6 +86,41 @@ namespace
     responses = cv::Mat( static_cast<int>( labels.size() ), 1, CV_32F, labels.data() ).clone();
   }
 
+  //! 40 squares of 30 x 30 pixels for each of \a classes equal ranges of the class field's values
+  //! from -2 to 2, near each range's middle, code k + 1 for range k: make_squares.py's squares of many classes.
+  void classesSet( int classes, cv::Mat &samples, cv::Mat &responses )
+  {
+    cv::RNG rng( 778 );
+    std::vector<int> drawn( static_cast<size_t>( classes ), 0 );
+    std::vector<float> values;
+    std::vector<float> labels;
+    int done = 0;
+    while ( done < classes )
+    {
+      const int c = rng.uniform( 0, 8000 - 30 );
+      const int r = rng.uniform( 0, 8000 - 30 );
+      const double f = classField( c + 15, r + 15 );
+      const double width = 4.0 / classes;
+      const int k = static_cast<int>( std::floor( ( f + 2.0 ) / width ) );
+      if ( k < 0 || k >= classes || std::abs( f - ( -2.0 + ( k + 0.5 ) * width ) ) >= 0.3 * width || drawn[static_cast<size_t>( k )] >= 40 )
+        continue;
+      if ( ++drawn[static_cast<size_t>( k )] == 40 )
+        ++done;
+      for ( int y = r; y < r + 30; ++y )
+      {
+        for ( int x = c; x < c + 30; ++x )
+        {
+          unsigned char bytes[BANDS];
+          pixel( rng, x, y, bytes );
+          values.insert( values.end(), bytes, bytes + BANDS );
+          labels.push_back( static_cast<float>( k + 1 ) );
+        }
+      }
+    }
+    samples = cv::Mat( static_cast<int>( labels.size() ), BANDS, CV_32F, values.data() ).clone();
+    responses = cv::Mat( static_cast<int>( labels.size() ), 1, CV_32F, labels.data() ).clone();
+  }
+
   struct Model
   {
       std::string name;
@@ -108,6 +143,13 @@ namespace
     cv::theRNG() = cv::RNG( 0 );
     regression->train( cv::ml::TrainData::create( samples, cv::ml::ROW_SAMPLE, responses ) );
     models.push_back( { "forest 50 x depth 5, regression", regression } );
+    // A map of many classes: 8 classes, 100 trees, as bench/classes_speed.py's run.
+    cv::Mat classSamples;
+    cv::Mat classResponses;
+    classesSet( 8, classSamples, classResponses );
+    ModelParameters many;
+    many.forestTrees = 100;
+    models.push_back( { "forest 100 x depth 5, 8 classes", trainModel( classSamples, classResponses, ClassifierAlgorithm::RandomForest, true, many ) } );
     return models;
   }
 

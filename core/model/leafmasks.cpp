@@ -24,6 +24,12 @@ namespace
   //! Samples of a block, whose rows are found variable by variable before they are ANDed.
   constexpr std::size_t BLOCK = 256;
 
+  //! The 64-bit sums of one sample's class votes at most (LeafMasks::setLeafCodes()).
+  constexpr int MAX_CODE_SUMS = 8;
+
+  //! The tables of leaf codes are not built beyond this size: they should stay in the caches.
+  constexpr std::size_t MAX_CODE_BYTES = std::size_t( 1 ) << 20;
+
   //! Returns the index of the first of the \a count \a thresholds at or above \a x; \a count for NaN.
   inline int binOf( const float *thresholds, int count, float x )
   {
@@ -189,6 +195,62 @@ void LeafMasks::setSlots( const FlatNodes &nodes, const LeafPaths &paths )
       mClassMasks[static_cast<size_t>( leaf.classIdx ) * static_cast<size_t>( rowWords ) + ( slot >> 5 )] |= 1u << ( slot & 31 );
   }
   mByteBands = paths.tested;
+  setLeafCodes( nodes, paths );
+}
+
+/**
+ * Counting the votes of many classes row by row would read each sample's results once per class;
+ * one code per leaf, added in a single pass, counts them all, each class in its own field.
+ */
+void LeafMasks::setLeafCodes( const FlatNodes &nodes, const LeafPaths &paths )
+{
+  mLeafCodes.clear();
+  mClassPlanes.clear();
+  mPlaneCount = 0;
+  mCodeBits = 0;
+  mClassesPerSum = 0;
+  mCodeSums = 0;
+  const size_t classes = nodes.isClassifier() ? nodes.classLabels().size() : 0;
+  if ( classes < 3 )
+    return;
+  const size_t trees = paths.firstWord.size();
+  int bits = 1;
+  while ( bits < 32 && ( std::uint64_t( 1 ) << bits ) <= trees )
+    ++bits;
+  const int perSum = 64 / bits;
+  const int sums = static_cast<int>( ( classes + static_cast<size_t>( perSum ) - 1 ) / static_cast<size_t>( perSum ) );
+  const size_t tableSize = static_cast<size_t>( paths.rowWords ) * CODES_PER_WORD;
+  if ( sums > MAX_CODE_SUMS || static_cast<size_t>( sums ) * tableSize * sizeof( std::uint64_t ) > MAX_CODE_BYTES )
+    return;
+  mLeafCodes.assign( static_cast<size_t>( sums ) * tableSize, 0 );
+  for ( size_t slot = 0; slot < paths.slotNodes.size(); ++slot )
+  {
+    if ( paths.slotNodes[slot] < 0 )
+      continue;
+    const size_t k = static_cast<size_t>( nodes.nodes()[static_cast<size_t>( paths.slotNodes[slot] )].classIdx );
+    const size_t sum = k / static_cast<size_t>( perSum );
+    const int field = static_cast<int>( k % static_cast<size_t>( perSum ) );
+    mLeafCodes[sum * tableSize + ( slot >> 5 ) * CODES_PER_WORD + ( slot & 31 )] = std::uint64_t( 1 ) << ( field * bits );
+  }
+  mCodeBits = bits;
+  mClassesPerSum = perSum;
+  mCodeSums = sums;
+  if ( classes > static_cast<size_t>( MAX_PLANE_CLASSES ) )
+    return;
+  const int planes = classes > 4 ? 3 : 2;
+  mClassPlanes.assign( static_cast<size_t>( planes ) * static_cast<size_t>( paths.rowWords ), 0 );
+  for ( size_t slot = 0; slot < paths.slotNodes.size(); ++slot )
+  {
+    if ( paths.slotNodes[slot] < 0 )
+      continue;
+    const int k = nodes.nodes()[static_cast<size_t>( paths.slotNodes[slot] )].classIdx;
+    for ( int j = 0; j < planes; ++j )
+    {
+      if ( ( k >> j ) & 1 )
+        mClassPlanes[static_cast<size_t>( j ) * static_cast<size_t>( paths.rowWords ) + ( slot >> 5 )] |= 1u << ( slot & 31 );
+    }
+  }
+  mPlaneCount = planes;
 }
 
 //! Rows for categorical splits, for 8-bit values only: one row per distinct row of each variable's 256 values.
@@ -361,18 +423,20 @@ void LeafMasks::setVoteThreshold( double threshold )
  * The rows counted for each sample of an evaluation: the votes of all classes but the last (each
  * tree votes for one class, so the last has the votes the others lack), then the trees voting.
  * They are counted while the rows are ANDed when they fit in the rows counted there; otherwise
- * afterwards.
+ * afterwards. Classes that would not fit are counted by their leaves' codes instead, all at once.
  */
 struct LeafMasks::Counting
 {
     std::vector<const std::uint32_t *> rows;
     bool whileAnding = false;
-    RowWords masks; //!< the rows, one after the other, when counted while ANDing
+    bool byCodes = false; //!< the classes counted by their leaves' codes, not by rows
+    RowWords masks;       //!< the rows, one after the other, when counted while ANDing
 
     Counting( const LeafMasks &leafMasks, bool countClasses, std::size_t classCount, bool votes )
     {
       const size_t rowWords = static_cast<size_t>( leafMasks.mMaskWords );
-      if ( countClasses )
+      byCodes = countClasses && leafMasks.mCodeSums > 0 && classCount - 1 + ( votes ? 1 : 0 ) > static_cast<size_t>( MAX_COUNTED );
+      if ( countClasses && !byCodes )
       {
         for ( size_t k = 0; k + 1 < classCount; ++k )
           rows.push_back( leafMasks.mClassMasks.data() + k * rowWords );
@@ -411,6 +475,40 @@ void LeafMasks::sumGroup( const std::uint32_t *acc, std::size_t n, std::size_t t
 }
 
 /**
+ * Writes the votes of each of the \a classes classes of the \a n samples of a group's results
+ * \a acc to votes + p * \a classes for sample p: by the class planes where \a byPlanes, else by the
+ * leaves' codes.
+ */
+void LeafMasks::countGroupClasses( const std::uint32_t *acc, std::size_t n, bool byPlanes, std::size_t classes, std::size_t trees, int *votes ) const
+{
+  const int words = mMaskWords;
+  const int units = words / MASK_UNIT;
+  if ( byPlanes )
+  {
+    int planeCounts[MASK_GROUP * MAX_PLANE_CLASSES];
+    countClassPlanes( acc, mClassPlanes.data(), mPlaneCount, words, units, n, planeCounts );
+    for ( std::size_t p = 0; p < n; ++p )
+    {
+      int *out = votes + p * classes;
+      std::copy( planeCounts + p * MAX_PLANE_CLASSES, planeCounts + p * MAX_PLANE_CLASSES + classes, out );
+      // Every tree's one bit is in one word: the other words, counted for class 0, are not votes.
+      out[0] -= units * MASK_UNIT - static_cast<int>( trees );
+    }
+    return;
+  }
+  std::uint64_t codeSums[MAX_CODE_SUMS][MASK_GROUP];
+  for ( int s = 0; s < mCodeSums; ++s )
+    addLeafCodes( acc, mLeafCodes.data() + static_cast<size_t>( s ) * static_cast<size_t>( words ) * CODES_PER_WORD, words, codeSums[s] );
+  const std::uint64_t field = ( std::uint64_t( 1 ) << mCodeBits ) - 1;
+  const size_t perSum = static_cast<size_t>( mClassesPerSum );
+  for ( std::size_t p = 0; p < n; ++p )
+  {
+    for ( size_t k = 0; k < classes; ++k )
+      votes[p * classes + k] = static_cast<int>( ( codeSums[k / perSum][p] >> ( static_cast<int>( k % perSum ) * mCodeBits ) ) & field );
+  }
+}
+
+/**
  * Evaluates \a count samples whose rows \a rows finds. The rows of a block of samples are found
  * variable by variable first: each variable's search then runs over many samples with its tables
  * at hand, and the searches overlap. Then a group's rows are ANDed, and each tree's leaf is read
@@ -430,7 +528,9 @@ void LeafMasks::evaluate( std::size_t count, Rows rows, const TreeAggregate &agg
   const bool needClasses = classifier && ( outputs.values || outputs.means || outputs.classVotes );
   RowWords acc( GROUP * static_cast<size_t>( words ) );
   std::vector<int> classVotes( std::max<size_t>( classes, 1 ) );
+  std::vector<int> groupVotes( GROUP * classes );
   const Counting counting( *this, needClasses, classes, outputs.votes != nullptr );
+  const bool byPlanes = counting.byCodes && wide && mPlaneCount > 0 && units <= MAX_PLANE_UNITS;
   int counts[GROUP * MAX_COUNTED] = {};
   const size_t bands = rows.bands();
   const size_t bandCount = std::max<size_t>( bands, 1 );
@@ -466,6 +566,8 @@ void LeafMasks::evaluate( std::size_t count, Rows rows, const TreeAggregate &agg
       double sums[GROUP] = {};
       if ( needSums )
         sumGroup( acc.data(), n, trees, sums );
+      if ( needClasses && counting.byCodes )
+        countGroupClasses( acc.data(), n, byPlanes, classes, trees, groupVotes.data() );
 
       for ( std::size_t p = 0; p < n; ++p )
       {
@@ -475,7 +577,9 @@ void LeafMasks::evaluate( std::size_t count, Rows rows, const TreeAggregate &agg
         };
         int *votes = classVotes.data();
         int best = 0;
-        if ( needClasses )
+        if ( needClasses && counting.byCodes )
+          votes = groupVotes.data() + p * classes;
+        else if ( needClasses )
         {
           int counted = 0;
           for ( size_t k = 0; k + 1 < classes; ++k )
@@ -484,6 +588,9 @@ void LeafMasks::evaluate( std::size_t count, Rows rows, const TreeAggregate &agg
             counted += votes[k];
           }
           votes[classes - 1] = static_cast<int>( trees ) - counted;
+        }
+        if ( needClasses )
+        {
           best = TreeAggregate::majority( votes, classes );
           if ( outputs.classVotes )
             std::copy( votes, votes + classes, outputs.classVotes + i * classes );

@@ -85,6 +85,7 @@ class LeafMasks
     struct Counting;
 
     void setSlots( const FlatNodes &nodes, const LeafPaths &paths );
+    void setLeafCodes( const FlatNodes &nodes, const LeafPaths &paths );
     void buildByteRows( const FlatNodes &nodes, const LeafPaths &paths );
     void buildFloatRows( const FlatNodes &nodes, const LeafPaths &paths );
     void buildBuckets( std::vector<FloatBand> &bands, const std::vector<float> &thresholds );
@@ -94,14 +95,29 @@ class LeafMasks
     void evaluate( std::size_t count, Rows rows, const TreeAggregate &aggregate, const FlatTreeOutputs &outputs, bool wide,
                    std::vector<std::size_t> *walked ) const;
     void sumGroup( const std::uint32_t *acc, std::size_t n, std::size_t trees, double *sums ) const;
+    void countGroupClasses( const std::uint32_t *acc, std::size_t n, bool byPlanes, std::size_t classes, std::size_t trees, int *votes ) const;
 
     int mMaskWords = 0;
     bool mOneWordTrees = false; //!< every tree has at most 32 leaves, tree t owning word t
     std::vector<int> mTreeFirstWord;
     std::vector<int> mTreeWordCount;
-    std::vector<double> mSlotValues;            //!< per slot: the leaf value
-    std::vector<double> mSlotPredictions;       //!< per slot: the leaf's own prediction (value or class label)
-    MaskKernels::RowWords mClassMasks;          //!< per class: a row of the slots whose leaf gives that class
+    std::vector<double> mSlotValues;      //!< per slot: the leaf value
+    std::vector<double> mSlotPredictions; //!< per slot: the leaf's own prediction (value or class label)
+    MaskKernels::RowWords mClassMasks;    //!< per class: a row of the slots whose leaf gives that class
+    /**
+     * For three classes or more, the leaves' votes as codes to add (MaskKernels::addLeafCodes()):
+     * a sum of mCodeSums 64-bit words holds mClassesPerSum fields of mCodeBits bits, class k's
+     * votes in field k % mClassesPerSum of word k / mClassesPerSum, wide enough for every tree's
+     * vote; table a (of CODES_PER_WORD entries per word) gives each slot a one in its class's field
+     * of word a. Empty where the tables would exceed their bound.
+     */
+    std::vector<std::uint64_t> mLeafCodes;
+    //! For three to MAX_PLANE_CLASSES classes, mPlaneCount rows: row j of the slots whose class index has bit j.
+    MaskKernels::RowWords mClassPlanes;
+    int mPlaneCount = 0;
+    int mCodeBits = 0;
+    int mClassesPerSum = 0;
+    int mCodeSums = 0;
     MaskKernels::RowWords mVoteMask;            //!< a row of the slots whose leaf's prediction is a vote
     MaskKernels::RowWords mMasks;               //!< the rows of every variable
     std::vector<int> mByteBands;                //!< the variables a split tests

@@ -1,5 +1,11 @@
 #include "maskkernels.h"
 
+#include <algorithm>
+
+#if defined( __x86_64__ ) || defined( __i386__ )
+#include <immintrin.h>
+#endif
+
 namespace MaskKernels
 {
   namespace
@@ -188,4 +194,99 @@ namespace MaskKernels
     sums[7] = s7;
   }
   static_assert( MASK_GROUP == 8, "sumLeaves() keeps eight chains" );
+
+  /**
+   * Eight independent chains of integer adds, one per sample, word by word: a word of a tree of
+   * several words or of the padding holds no bit and adds the table's 0, so the loop has no branch.
+   */
+  void addLeafCodes( const std::uint32_t *acc, const std::uint64_t *codes, int words, std::uint64_t *sums )
+  {
+    std::uint64_t s[MASK_GROUP] = {};
+    for ( int w = 0; w < words; ++w )
+    {
+      const std::uint32_t *a = acc + static_cast<size_t>( w / MASK_UNIT ) * MASK_GROUP * MASK_UNIT + w % MASK_UNIT;
+      const std::uint64_t *c = codes + static_cast<size_t>( w ) * CODES_PER_WORD;
+#pragma GCC unroll 8
+      for ( std::size_t p = 0; p < MASK_GROUP; ++p )
+      {
+        const std::uint32_t x = a[p * MASK_UNIT];
+        s[p] += c[x ? __builtin_ctz( x ) : 32];
+      }
+    }
+    std::copy( s, s + MASK_GROUP, sums );
+  }
+  static_assert( CODES_PER_WORD == 33, "a code per bit and one for a word of none" );
+
+#if defined( __x86_64__ ) || defined( __i386__ )
+  //! Returns the bytes of the eight 32-bit lanes of \a v added into the first lane.
+  __attribute__( ( target( "avx2" ) ) ) static inline __m128i fold( __m256i v )
+  {
+    __m128i x = _mm_add_epi8( _mm256_castsi256_si128( v ), _mm256_extracti128_si256( v, 1 ) );
+    x = _mm_add_epi8( x, _mm_srli_si128( x, 8 ) );
+    return _mm_add_epi8( x, _mm_srli_si128( x, 4 ) );
+  }
+
+  /**
+   * A hot kernel, whole so that a sample's counters stay in registers, with \a PLANES planes
+   * unrolled. Each word has one bit (or none), so the planes its bit is in spell its class; a one
+   * shifted to that class's nibble of the word's lane counts it, eight classes in a 32-bit lane.
+   * Nibbles hold 15 words of a lane, so every 15 units they are added to bytes, one per class and
+   * lane; the eight lanes' sum of a byte is at most 8 x MAX_PLANE_UNITS.
+   */
+  template <int PLANES>
+  __attribute__( ( target( "avx2" ), always_inline ) ) inline void countPlanes( const std::uint32_t *acc, const std::uint32_t *planes, int rowWords, int units,
+                                                                                std::size_t n, int *counts )
+  {
+    const __m256i ones = _mm256_set1_epi32( 1 );
+    const __m256i lowNibbles = _mm256_set1_epi32( 0x0F0F0F0F );
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i shifts[PLANES];
+    for ( int j = 0; j < PLANES; ++j )
+      shifts[j] = _mm256_set1_epi32( 4 << j );
+    for ( std::size_t p = 0; p < n; ++p )
+    {
+      const std::uint32_t *a = acc + p * MASK_UNIT;
+      __m256i evenBytes = zero;
+      __m256i oddBytes = zero;
+      for ( int first = 0; first < units; first += 15 )
+      {
+        const int last = std::min( units, first + 15 );
+        __m256i nibbles = zero;
+        for ( int u = first; u < last; ++u )
+        {
+          const __m256i x = _mm256_load_si256( reinterpret_cast<const __m256i *>( a + static_cast<size_t>( u ) * MASK_GROUP * MASK_UNIT ) );
+          __m256i shift = zero;
+#pragma GCC unroll 3
+          for ( int j = 0; j < PLANES; ++j )
+          {
+            const __m256i plane = _mm256_load_si256( reinterpret_cast<const __m256i *>( planes + j * rowWords + u * MASK_UNIT ) );
+            const __m256i none = _mm256_cmpeq_epi32( _mm256_and_si256( x, plane ), zero );
+            shift = _mm256_or_si256( shift, _mm256_andnot_si256( none, shifts[j] ) );
+          }
+          nibbles = _mm256_add_epi32( nibbles, _mm256_sllv_epi32( ones, shift ) );
+        }
+        evenBytes = _mm256_add_epi8( evenBytes, _mm256_and_si256( nibbles, lowNibbles ) );
+        oddBytes = _mm256_add_epi8( oddBytes, _mm256_and_si256( _mm256_srli_epi32( nibbles, 4 ), lowNibbles ) );
+      }
+      // Class 2b's count is byte b of each lane of evenBytes, class 2b + 1's of oddBytes: the lanes
+      // are folded onto the first, then the bytes interleaved, classes 0 to 7 in order.
+      const __m128i classes = _mm_unpacklo_epi8( fold( evenBytes ), fold( oddBytes ) );
+      int *out = counts + p * MAX_PLANE_CLASSES;
+      _mm_storeu_si128( reinterpret_cast<__m128i *>( out ), _mm_cvtepu8_epi32( classes ) );
+      _mm_storeu_si128( reinterpret_cast<__m128i *>( out + 4 ), _mm_cvtepu8_epi32( _mm_srli_si128( classes, 4 ) ) );
+    }
+  }
+
+  __attribute__( ( target( "avx2" ) ) ) void countClassPlanes( const std::uint32_t *acc, const std::uint32_t *planes, int planeCount, int rowWords, int units,
+                                                               std::size_t n, int *counts )
+  {
+    if ( planeCount == 3 )
+      countPlanes<3>( acc, planes, rowWords, units, n, counts );
+    else
+      countPlanes<2>( acc, planes, rowWords, units, n, counts );
+  }
+#else
+  void countClassPlanes( const std::uint32_t *, const std::uint32_t *, int, int, int, std::size_t, int * )
+  {}
+#endif
 } // namespace MaskKernels

@@ -114,6 +114,32 @@ namespace MaskKernels
    */
   void sumLeaves( const std::uint32_t *acc, const double *values, std::size_t trees, double *sums );
 
+  //! Entries per word of a table of leaf codes (addLeafCodes()): one per bit, then one for a word of no bit.
+  constexpr int CODES_PER_WORD = 33;
+
+  /**
+   * Adds, for each of the MASK_GROUP samples of a group's interleaved results \a acc, the codes of
+   * the leaves set in its \a words words: for word w with lowest bit b, codes[CODES_PER_WORD * w + b],
+   * and codes[CODES_PER_WORD * w + 32] (which a table gives as 0) for a word of none. Writes the
+   * MASK_GROUP sums to \a sums. With a code that is a one in a class's field of the sum, the sums
+   * hold every class's votes at once.
+   */
+  void addLeafCodes( const std::uint32_t *acc, const std::uint64_t *codes, int words, std::uint64_t *sums );
+
+  //! Classes at most that countClassPlanes() counts.
+  constexpr int MAX_PLANE_CLASSES = 8;
+  //! Units of a group's results at most that countClassPlanes() counts: its byte counters hold one word of each of eight lanes per unit.
+  constexpr int MAX_PLANE_UNITS = 31;
+
+  /**
+   * Counts, for each of the \a n samples of a group's interleaved results \a acc of \a units
+   * units (at most MAX_PLANE_UNITS), the words whose bit falls in each of the 2^\a planeCount (2 or 3)
+   * classes (at most MAX_PLANE_CLASSES): row j of \a planes (\a rowWords words each) holds the
+   * slots whose class index has bit j. A word of no bit counts for class 0. Writes sample p's
+   * counts to counts[p * MAX_PLANE_CLASSES + k]. Needs AVX2.
+   */
+  void countClassPlanes( const std::uint32_t *acc, const std::uint32_t *planes, int planeCount, int rowWords, int units, std::size_t n, int *counts );
+
   //! Returns the word \a w of sample \a p in a group's interleaved results.
   inline std::uint32_t groupWord( const std::uint32_t *acc, std::size_t p, int w )
   {

@@ -7,6 +7,7 @@ before (inputs and the previous run's results) is byte for byte as it was.
 """
 
 import argparse
+import hashlib
 import os
 import random
 import re
@@ -395,8 +396,8 @@ class Cases(unittest.TestCase):
             self.assertFalse(os.path.exists(os.path.join(box.out, "new.v2.arbolux-lock")), "the dead run's lock is left")
         elif name == "two-dot name beside an earlier run":
             self.assertEqual(sorted(entry for entry in listing(box.out) if entry.startswith("r.v2")),
-                             ["r.v2.tif", "r.v2_report.json", "r.v2_smooth.tif", "r.v2_train_points.dbf", "r.v2_train_points.prj",
-                              "r.v2_train_points.shp", "r.v2_train_points.shx", "r.v2_tree.yaml"])
+                             with_report(["r.v2.tif", "r.v2_report.json", "r.v2_smooth.tif", "r.v2_train_points.dbf", "r.v2_train_points.prj",
+                                          "r.v2_train_points.shp", "r.v2_train_points.shx", "r.v2_tree.yaml"]))
         elif name == "most samples per class":
             points = ogr.Open(os.path.join(box.out, "new_train_points.shp"))
             classes = [feature.GetField("Class") for feature in points.GetLayer(0)]
@@ -608,7 +609,7 @@ class Streams(unittest.TestCase):
             self.assertEqual(proc.returncode, 0, proc.stderr)
             self.assertRegex(proc.stderr, r"(?m)^arbolux-classify: The report could not be written to standard output: Broken pipe\. "
                                           r"It is in \S*r_report\.json\.$")
-            self.assertEqual(listing(box.out), ["r.tif", "r_report.json", "r_tree.yaml"])
+            self.assertEqual(listing(box.out), with_report(["r.tif", "r_report.json", "r_tree.yaml"]))
             self.assertEqual(listing(box.tmp), [])
         finally:
             box.remove()
@@ -623,7 +624,14 @@ class KillLoop(unittest.TestCase):
 
     @staticmethod
     def final_files(folder):
-        return {name: md5(os.path.join(folder, name)) for name in listing(folder)
+        """Each final file's digest; the report page's without the minute it was written in."""
+        def digest(name):
+            path = os.path.join(folder, name)
+            if not name.endswith("_report.html"):
+                return md5(path)
+            with open(path, "rb") as page:
+                return hashlib.md5(re.sub(rb"Written [0-9-]+ [0-9:]+ UTC", b"", page.read())).hexdigest()
+        return {name: digest(name) for name in listing(folder)
                 if not name.startswith("arbolux-partial-") and not name.endswith(".arbolux-lock")}
 
     def test_kills(self):
@@ -720,7 +728,7 @@ class Headless(unittest.TestCase):
                                           universal_newlines=True, timeout=240)
                     self.assertEqual(proc.returncode, 0, proc.stderr)
                     self.assertEqual(proc.stderr, "")
-                    self.assertEqual(listing(box.out), ["shown.tif", "shown_report.json", "shown_tree.yaml"])
+                    self.assertEqual(listing(box.out), with_report(["shown.tif", "shown_report.json", "shown_tree.yaml"]))
                     self.assertEqual(listing(box.tmp), [])
                 finally:
                     box.remove()

@@ -2043,7 +2043,7 @@ void TestClassifierDialog::messageBarAndLog()
   auto *openReport = items[0]->findChild<QPushButton *>( QStringLiteral( "btnOpenReport" ) );
   QVERIFY( openReport );
   openReport->click();
-  QCOMPARE( urls.urls.last(), QUrl::fromLocalFile( folder + QStringLiteral( "/notice_report.html" ) ) );
+  QCOMPARE( urls.urls.last(), QUrl::fromLocalFile( folder + QStringLiteral( "/notice.final_report.html" ) ) );
   QVERIFY( QFileInfo( urls.urls.last().toLocalFile() ).isFile() );
   // The log keeps the entry and the whole report.
   QCOMPARE( log.messages.size(), 1 );

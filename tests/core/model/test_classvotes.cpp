@@ -111,6 +111,7 @@ class TestClassVotes : public QObject
 
   private slots:
     void votesAndTiesInEveryMethod();
+    void votesOfManyClassesAsOpenCvCounts_data();
     void votesOfManyClassesAsOpenCvCounts();
     void singleTreeVotesForItsLeaf();
     void roundedShares_data();
@@ -164,21 +165,45 @@ void TestClassVotes::votesAndTiesInEveryMethod()
   }
 }
 
+void TestClassVotes::votesOfManyClassesAsOpenCvCounts_data()
+{
+  QTest::addColumn<int>( "classes" );
+  QTest::addColumn<int>( "trees" );
+  QTest::addColumn<int>( "depth" );
+  // More classes than the rows the masks count while they AND: the rest are counted after, up
+  // to eight classes by planes of their index bits, beyond by the leaves' codes in one 64-bit sum
+  // or several, for trees of one word or of several.
+  QTest::newRow( "8 classes, 100 trees" ) << 8 << 100 << 5;
+  QTest::newRow( "8 classes, trees of many leaves" ) << 8 << 30 << 9;
+  QTest::newRow( "5 classes, 250 trees" ) << 5 << 250 << 4;
+  QTest::newRow( "3 classes and the trees voting" ) << 3 << 30 << 5;
+  QTest::newRow( "9 classes, 37 trees" ) << 9 << 37 << 5;
+  QTest::newRow( "9 classes, trees of many leaves" ) << 9 << 40 << 9;
+  QTest::newRow( "20 classes, 100 trees: three sums" ) << 20 << 100 << 6;
+  QTest::newRow( "12 classes, 300 trees: two sums" ) << 12 << 300 << 4;
+}
+
 void TestClassVotes::votesOfManyClassesAsOpenCvCounts()
 {
-  // Nine classes, more than the rows the masks count while they AND: the rest are counted after.
+  QFETCH( int, classes );
+  QFETCH( int, trees );
+  QFETCH( int, depth );
+  const size_t k = static_cast<size_t>( classes );
   cv::Mat samples;
   cv::Mat responses;
-  classSamples( 3000, 4, 9, samples, responses );
+  classSamples( 3000, 4, classes, samples, responses );
   ModelParameters parameters;
-  parameters.forestTrees = 37;
+  parameters.forestTrees = trees;
+  parameters.forestMaxDepth = depth;
   const cv::Ptr<cv::ml::DTrees> trained = trainModel( samples, responses, ClassifierAlgorithm::RandomForest, true, parameters );
   QVERIFY( trained );
   auto *forest = dynamic_cast<cv::ml::RTrees *>( trained.get() );
   QVERIFY( forest );
   FlatTreeModel model;
   QVERIFY( model.build( *trained ) );
-  QCOMPARE( model.classCount(), 9 );
+  QCOMPARE( model.classCount(), classes );
+  // The trees voting: those whose leaf's label is at least the middle class's.
+  model.setVoteThreshold( model.classLabels()[k / 2] );
 
   const int count = 400;
   const cv::Mat probe = samples.rowRange( 0, count ).clone();
@@ -186,26 +211,30 @@ void TestClassVotes::votesOfManyClassesAsOpenCvCounts()
   forest->getVotes( probe, openCvVotes, 0 );
   // Row 0 holds the class labels, then one row of counts per sample.
   QCOMPARE( openCvVotes.rows, count + 1 );
-  for ( int k = 0; k < 9; ++k )
-    QCOMPARE( openCvVotes.at<int>( 0, k ), model.classLabels()[static_cast<size_t>( k )] );
+  for ( size_t c = 0; c < k; ++c )
+    QCOMPARE( openCvVotes.at<int>( 0, static_cast<int>( c ) ), model.classLabels()[c] );
   const std::vector<float> values( probe.ptr<float>(), probe.ptr<float>() + count * 4 );
   for ( const Method &method : METHODS )
   {
-    std::vector<int> votes( static_cast<size_t>( count ) * 9, -1 );
+    std::vector<int> votes( static_cast<size_t>( count ) * k, -1 );
     std::vector<float> predictions( static_cast<size_t>( count ) );
+    std::vector<int> voting( static_cast<size_t>( count ), -1 );
     FlatTreeOutputs outputs;
     outputs.classVotes = votes.data();
     outputs.values = predictions.data();
+    outputs.votes = voting.data();
     QVERIFY2( evaluate( model, method, values, 4, outputs ), method.name );
     for ( int s = 0; s < count; ++s )
     {
       const int *row = openCvVotes.ptr<int>( s + 1 );
-      QVERIFY2( std::equal( row, row + 9, votes.begin() + s * 9 ), qPrintable( QStringLiteral( "%1, sample %2" ).arg( method.name ).arg( s ) ) );
-      QCOMPARE( std::accumulate( row, row + 9, 0 ), 37 );
-      const int most = *std::max_element( row, row + 9 );
-      const int first = static_cast<int>( std::find( row, row + 9, most ) - row );
+      const QString where = QStringLiteral( "%1, sample %2" ).arg( method.name ).arg( s );
+      QVERIFY2( std::equal( row, row + k, votes.begin() + s * classes ), qPrintable( where ) );
+      QCOMPARE( std::accumulate( row, row + k, 0 ), trees );
+      const int most = *std::max_element( row, row + k );
+      const int first = static_cast<int>( std::find( row, row + k, most ) - row );
       QCOMPARE( predictions[static_cast<size_t>( s )], static_cast<float>( model.classLabels()[static_cast<size_t>( first )] ) );
       QCOMPARE( predictions[static_cast<size_t>( s )], forest->predict( probe.row( s ) ) );
+      QVERIFY2( voting[static_cast<size_t>( s )] == std::accumulate( row + k / 2, row + k, 0 ), qPrintable( where ) );
     }
   }
 }
