@@ -23,7 +23,7 @@ namespace
   //! The refusal of a kernel size, or an empty text; 0 is no kernel size used.
   QString kernelSizeProblem( int size )
   {
-    return size == 0 ? QString() : RunOptions::spec( RunOption::KernelSize ).refusal( size );
+    return size == 0 ? QString() : RunOptions::rowOf( RunOption::KernelSize ).refusal( size );
   }
 } // namespace
 
@@ -99,7 +99,7 @@ void ArboluxAlgorithm::checkKernelSize( int size )
 
 QgsProcessingParameterNumber *ArboluxAlgorithm::kernelSizeParameter( const QString &name, const QString &label )
 {
-  const OptionSpec &kernel = RunOptions::spec( RunOption::KernelSize );
+  const OptionSpec &kernel = RunOptions::rowOf( RunOption::KernelSize );
   return new QgsProcessingParameterNumber(
     name, QCoreApplication::translate( "ArboluxProcessing", "%1 (odd, %2 to %3)" ).arg( label ).arg( kernel.minimum ).arg( kernel.maximum ),
     QgsProcessingParameterNumber::Integer, static_cast<int>( kernel.defaultValue ), false, static_cast<double>( kernel.minimum ),

@@ -46,12 +46,12 @@ namespace
   //! The settings key of each model parameter: its name in the table of options.
   QString settingsKey( ModelParameters::Parameter parameter )
   {
-    return QLatin1String( ModelParameters::spec( parameter ).name );
+    return QLatin1String( ModelParameters::rowOf( parameter ).name );
   }
 
   QString settingsKey( RunOption option )
   {
-    return QLatin1String( RunOptions::spec( option ).name );
+    return QLatin1String( RunOptions::rowOf( option ).name );
   }
 
   bool isPolygonLayer( const QString &id )
@@ -73,7 +73,7 @@ ClassifierDialog::ClassifierDialog( QWidget *parent, QgisInterface *iface )
     const ModelParameters::Range range = ModelParameters::range( parameter );
     parameterSpinBox( parameter )->setRange( range.minimum, range.maximum );
   }
-  const OptionSpec &kernel = RunOptions::spec( RunOption::KernelSize );
+  const OptionSpec &kernel = RunOptions::rowOf( RunOption::KernelSize );
   spnKernelSize->setRange( static_cast<int>( kernel.minimum ), static_cast<int>( kernel.maximum ) );
   spnForestSplitVars->setSpecialValueText( tr( "square root of the band count" ) );
   populateDialog();

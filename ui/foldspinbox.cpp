@@ -7,7 +7,7 @@ namespace
   //! The fewest folds there can be; values between 0 and it are none.
   int fewestFolds()
   {
-    return static_cast<int>( RunOptions::spec( RunOption::Folds ).minimum );
+    return static_cast<int>( RunOptions::rowOf( RunOption::Folds ).minimum );
   }
 } // namespace
 

@@ -22,7 +22,7 @@ namespace
   //! "1..25" for the help text; "0 or 2..100", "odd, 1..11", "0 or more".
   QString rangeText( RunOption option )
   {
-    const OptionSpec &row = RunOptions::spec( option );
+    const OptionSpec &row = RunOptions::rowOf( option );
     const QString range = row.maximum == OptionSpec::NO_MAXIMUM ? CommandLineText::tr( "%1 or more" ).arg( row.minimum )
                                                                 : QStringLiteral( "%1..%2" ).arg( row.minimum ).arg( row.maximum );
     switch ( row.rule )
@@ -40,7 +40,7 @@ namespace
 
   long long defaultOf( RunOption option )
   {
-    return RunOptions::spec( option ).defaultValue;
+    return RunOptions::rowOf( option ).defaultValue;
   }
 
   //! The options of arbolux-classify, in the order --help lists them.
@@ -158,14 +158,14 @@ namespace
         QStringLiteral( "nodata" ),
         CommandLineText::tr( "No-data value for input bands that have none (such pixels are not sampled and get 255 in the map); \"none\" "
                              "ignores the %1 setting." )
-          .arg( QLatin1String( RunOptions::spec( RunOption::NoDataValue ).name ) ),
+          .arg( QLatin1String( RunOptions::rowOf( RunOption::NoDataValue ).name ) ),
         QStringLiteral( "V" ) };
       QCommandLineOption maxSamples {
         QStringLiteral( "max-samples" ),
         CommandLineText::tr( "Most training samples per class (default %1, or the %2 setting); a class with more is trained on an even "
                              "random subset, the same on every run. 0: no limit." )
           .arg( defaultOf( RunOption::MaxSamplesPerClass ) )
-          .arg( QLatin1String( RunOptions::spec( RunOption::MaxSamplesPerClass ).name ) ),
+          .arg( QLatin1String( RunOptions::rowOf( RunOption::MaxSamplesPerClass ).name ) ),
         QStringLiteral( "N" ) };
       QCommandLineOption quiet { QStringLiteral( "quiet" ), CommandLineText::tr( "Print no progress and no summary." ) };
       QCommandLineOption verbose { QStringLiteral( "verbose" ), CommandLineText::tr( "Also print the run's diagnostic lines." ) };
@@ -287,8 +287,8 @@ namespace
   QString windowUsage()
   {
     return CommandLineText::tr( "--window takes four whole numbers: XOFF YOFF (%1 or more) XSIZE YSIZE (%2 or more)." )
-      .arg( RunOptions::spec( RunOption::WindowXOffset ).minimum )
-      .arg( RunOptions::spec( RunOption::WindowWidth ).minimum );
+      .arg( RunOptions::rowOf( RunOption::WindowXOffset ).minimum )
+      .arg( RunOptions::rowOf( RunOption::WindowWidth ).minimum );
   }
 
   /**
@@ -307,7 +307,7 @@ namespace
     {
       bool ok = false;
       values[i] = parts[i].toInt( &ok );
-      if ( !ok || !RunOptions::spec( rows[i] ).accepts( values[i] ) )
+      if ( !ok || !RunOptions::rowOf( rows[i] ).accepts( values[i] ) )
         return false;
     }
     *window = { values[0], values[1], values[2], values[3] };
@@ -443,7 +443,7 @@ namespace
       bool ok = false;
       request.kernelSize = parser.value( o.smooth ).toInt( &ok );
       if ( !ok )
-        return RunOptions::spec( RunOption::KernelSize ).requirement();
+        return RunOptions::rowOf( RunOption::KernelSize ).requirement();
       request.smooth = true;
     }
     if ( parser.isSet( o.window ) && !parseWindow( parser.value( o.window ), &request.window ) )
@@ -455,7 +455,7 @@ namespace
     bool foldsOk = false;
     request.folds = parser.value( o.folds ).toInt( &foldsOk );
     if ( !foldsOk )
-      return RunOptions::spec( RunOption::Folds ).requirement();
+      return RunOptions::rowOf( RunOption::Folds ).requirement();
     request.noDataValue = NoDataValues::fromSettings();
     if ( parser.isSet( o.noData ) )
     {
@@ -472,7 +472,7 @@ namespace
       bool ok = false;
       request.maxSamplesPerClass = parser.value( o.maxSamples ).toLongLong( &ok );
       if ( !ok )
-        return RunOptions::spec( RunOption::MaxSamplesPerClass ).requirement();
+        return RunOptions::rowOf( RunOption::MaxSamplesPerClass ).requirement();
     }
     return QString();
   }

@@ -99,7 +99,7 @@ QList<ModelParameters::Parameter> ModelParameters::parameters()
 
 ModelParameters::Range ModelParameters::range( Parameter parameter )
 {
-  const OptionSpec &row = spec( parameter );
+  const OptionSpec &row = rowOf( parameter );
   return { static_cast<int>( row.minimum ), static_cast<int>( row.maximum ) };
 }
 
@@ -155,12 +155,12 @@ void ModelParameters::setValue( Parameter parameter, int value )
 
 QString ModelParameters::description( Parameter parameter )
 {
-  return spec( parameter ).description();
+  return rowOf( parameter ).description();
 }
 
 StepResult ModelParameters::checkValue( Parameter parameter, int value )
 {
-  return spec( parameter ).check( value );
+  return rowOf( parameter ).check( value );
 }
 
 StepResult ModelParameters::check() const

@@ -89,7 +89,7 @@ struct OptionSpec
 /**
  * The parameters a user can set for the models a run trains: the decision tree's depth and node
  * size, the random forest's tree count, depth, node size and variables per split, and the seed
- * of the forest's random generator. Their defaults and ranges are the rows of spec(), the model
+ * of the forest's random generator. Their defaults and ranges are the rows of the table rowOf() reads, the model
  * part of the table of a run's options.
  */
 struct ModelParameters
@@ -136,7 +136,7 @@ struct ModelParameters
     };
 
     //! Returns the row of \a parameter: its name, default, range and description.
-    static constexpr const OptionSpec &spec( Parameter parameter ) { return SPECS[static_cast<int>( parameter )]; }
+    static constexpr const OptionSpec &rowOf( Parameter parameter ) { return SPECS[static_cast<int>( parameter )]; }
 
     int treeMaxDepth = defaultOf( Parameter::TreeMaxDepth );         //!< decision tree: maximum depth
     int treeMinSamples = defaultOf( Parameter::TreeMinSamples );     //!< decision tree: a node with fewer samples is not split
@@ -181,7 +181,7 @@ struct ModelParameters
     bool operator!=( const ModelParameters &other ) const { return !( *this == other ); }
 
   private:
-    static constexpr int defaultOf( Parameter parameter ) { return static_cast<int>( spec( parameter ).defaultValue ); }
+    static constexpr int defaultOf( Parameter parameter ) { return static_cast<int>( rowOf( parameter ).defaultValue ); }
 };
 
 #endif // MODELPARAMETERS_H

@@ -43,7 +43,7 @@ StepResult checkRunRequest( const RunRequest &request, RunOption *refused )
     const std::optional<long long> value = requestValue( request, option );
     if ( !value )
       continue;
-    const StepResult checked = RunOptions::spec( option ).check( *value );
+    const StepResult checked = RunOptions::rowOf( option ).check( *value );
     if ( !checked.ok() )
     {
       if ( refused )

@@ -70,7 +70,7 @@ struct RunOptions
     };
 
     //! Returns the row of \a option.
-    static constexpr const OptionSpec &spec( RunOption option )
+    static constexpr const OptionSpec &rowOf( RunOption option )
     {
       const int index = static_cast<int>( option );
       constexpr int parameters = static_cast<int>( std::size( ModelParameters::SPECS ) );
@@ -78,7 +78,7 @@ struct RunOptions
     }
 
     //! Returns the default of \a option as the int a RunRequest field holds.
-    static constexpr int intDefault( RunOption option ) { return static_cast<int>( spec( option ).defaultValue ); }
+    static constexpr int intDefault( RunOption option ) { return static_cast<int>( rowOf( option ).defaultValue ); }
 
     //! Returns every option, in the order of RunOption.
     static QList<RunOption> options();
@@ -93,7 +93,7 @@ struct RunOptions
 //! Returns the largest number of validation folds a run takes.
 constexpr int maxValidationFolds()
 {
-  return static_cast<int>( RunOptions::spec( RunOption::Folds ).maximum );
+  return static_cast<int>( RunOptions::rowOf( RunOption::Folds ).maximum );
 }
 
 #endif // RUNOPTIONS_H

@@ -54,7 +54,7 @@ struct RunRequest
     //! no-data value for input bands that have none of their own (see NoDataValues)
     std::optional<double> noDataValue;
     //! most training samples a class keeps; more are thinned to an even random subset (0: no limit)
-    long long maxSamplesPerClass = RunOptions::spec( RunOption::MaxSamplesPerClass ).defaultValue;
+    long long maxSamplesPerClass = RunOptions::rowOf( RunOption::MaxSamplesPerClass ).defaultValue;
     QgsCoordinateTransformContext transformContext;
 };
 

@@ -85,7 +85,7 @@ namespace
                     { "help", command.help },
                     { "version", command.version } };
     for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
-      f.insert( QLatin1String( ModelParameters::spec( parameter ).name ), r.parameters.value( parameter ) );
+      f.insert( QLatin1String( ModelParameters::rowOf( parameter ).name ), r.parameters.value( parameter ) );
     return f;
   }
 
@@ -402,7 +402,7 @@ void TestCommandLine::defaultsFromTheSettings()
   QCOMPARE( given.value( "maxSamples" ).toLongLong(), 7LL );
   // Without settings, the table's defaults.
   const QVariantMap plain = fields( parse( BASE ).command );
-  QCOMPARE( plain.value( "maxSamples" ).toLongLong(), RunOptions::spec( RunOption::MaxSamplesPerClass ).defaultValue );
+  QCOMPARE( plain.value( "maxSamples" ).toLongLong(), RunOptions::rowOf( RunOption::MaxSamplesPerClass ).defaultValue );
   QCOMPARE( plain.value( "noData" ).toString(), QStringLiteral( "none" ) );
 }
 
@@ -418,7 +418,7 @@ void TestCommandLine::helpShowsTheTable()
   QCOMPARE( commandLineUsage( RunOption::ForestMaxDepth ), QStringLiteral( "`--max-depth N` with `--algorithm rtrees`" ) );
   QCOMPARE( commandLineUsage( RunOption::KernelSize ), QStringLiteral( "`--smooth K`" ) );
   for ( const RunOption option : RunOptions::options() )
-    QVERIFY2( help.contains( commandLineUsage( option ).section( ' ', 0, 0 ).mid( 1 ) ), RunOptions::spec( option ).name );
+    QVERIFY2( help.contains( commandLineUsage( option ).section( ' ', 0, 0 ).mid( 1 ) ), RunOptions::rowOf( option ).name );
 }
 
 void TestCommandLine::inputs_data()

@@ -15,15 +15,15 @@ Q_DECLARE_METATYPE( RunOption )
 
 namespace
 {
-  QString rangeCell( const OptionSpec &spec )
+  QString rangeCell( const OptionSpec &optionRow )
   {
-    const QString zero = spec.zeroText ? QStringLiteral( " (%1)" ).arg( QCoreApplication::translate( "RunOptions", spec.zeroText ) ) : QString();
-    const QString span = QStringLiteral( "%1–%2" ).arg( spec.minimum ).arg( spec.maximum );
+    const QString zero = optionRow.zeroText ? QStringLiteral( " (%1)" ).arg( QCoreApplication::translate( "RunOptions", optionRow.zeroText ) ) : QString();
+    const QString span = QStringLiteral( "%1–%2" ).arg( optionRow.minimum ).arg( optionRow.maximum );
     QString range;
-    switch ( spec.rule )
+    switch ( optionRow.rule )
     {
       case OptionSpec::Rule::Range:
-        range = spec.maximum == OptionSpec::NO_MAXIMUM ? QStringLiteral( "%1%2 or more" ).arg( spec.minimum ).arg( zero ) : span;
+        range = optionRow.maximum == OptionSpec::NO_MAXIMUM ? QStringLiteral( "%1%2 or more" ).arg( optionRow.minimum ).arg( zero ) : span;
         break;
       case OptionSpec::Rule::Odd:
         range = QStringLiteral( "odd, " ) + span;
@@ -35,8 +35,8 @@ namespace
         range = QStringLiteral( "any number, NaN and infinities included" );
         break;
     }
-    if ( spec.limitText )
-      range += QStringLiteral( ", " ) + QCoreApplication::translate( "RunOptions", spec.limitText );
+    if ( optionRow.limitText )
+      range += QStringLiteral( ", " ) + QCoreApplication::translate( "RunOptions", optionRow.limitText );
     return range;
   }
 
@@ -46,10 +46,11 @@ namespace
     QString table = QStringLiteral( "| %1 | name | default | range | command line |\n|---|---|---:|---|---|\n" ).arg( first );
     for ( const RunOption option : options )
     {
-      const OptionSpec &spec = RunOptions::spec( option );
-      const QString value = spec.defaultText ? QCoreApplication::translate( "RunOptions", spec.defaultText ) : QString::number( spec.defaultValue );
+      const OptionSpec &optionRow = RunOptions::rowOf( option );
+      const QString value =
+        optionRow.defaultText ? QCoreApplication::translate( "RunOptions", optionRow.defaultText ) : QString::number( optionRow.defaultValue );
       table += QStringLiteral( "| %1 | `%2` | %3 | %4 | %5 |\n" )
-                 .arg( spec.label(), QLatin1String( spec.name ), value, rangeCell( spec ), commandLineUsage( option ) );
+                 .arg( optionRow.label(), QLatin1String( optionRow.name ), value, rangeCell( optionRow ), commandLineUsage( option ) );
     }
     return table;
   }

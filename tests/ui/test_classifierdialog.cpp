@@ -380,8 +380,8 @@ QString TestClassifierDialog::addClassLayer( const QString &name, const QString 
   const bool geoPackage = fields.startsWith( QLatin1String( "gpkg:" ) );
   QString uri = QStringLiteral( "Polygon?crs=EPSG:32633" );
   const QStringList specs = QString( fields ).remove( QStringLiteral( "gpkg:" ) ).split( ',', Qt::SkipEmptyParts );
-  for ( const QString &spec : specs )
-    uri += QStringLiteral( "&field=" ) + spec;
+  for ( const QString &optionRow : specs )
+    uri += QStringLiteral( "&field=" ) + optionRow;
   auto layer = std::make_unique<QgsVectorLayer>( uri, name, QStringLiteral( "memory" ) );
   QgsFeatureList list;
   for ( const QVariantList &values : features )

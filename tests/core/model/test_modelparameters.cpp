@@ -18,10 +18,10 @@ namespace
 
   const OptionSpec *row( const QString &name )
   {
-    for ( const OptionSpec *spec : { &sRange, &sHinted, &sOdd, &sZeroOr, &sAtLeast, &sNumber } )
+    for ( const OptionSpec *optionRow : { &sRange, &sHinted, &sOdd, &sZeroOr, &sAtLeast, &sNumber } )
     {
-      if ( name == QLatin1String( spec->name ) )
-        return spec;
+      if ( name == QLatin1String( optionRow->name ) )
+        return optionRow;
     }
     return nullptr;
   }
@@ -41,7 +41,7 @@ class TestModelParameters : public QObject
 
 void TestModelParameters::rules_data()
 {
-  QTest::addColumn<QString>( "spec" );
+  QTest::addColumn<QString>( "optionRow" );
   QTest::addColumn<qlonglong>( "value" );
   QTest::addColumn<QString>( "refusal" ); // empty: accepted
 
@@ -68,11 +68,11 @@ void TestModelParameters::rules_data()
 
 void TestModelParameters::rules()
 {
-  QFETCH( QString, spec );
+  QFETCH( QString, optionRow );
   QFETCH( qlonglong, value );
   QFETCH( QString, refusal );
 
-  const OptionSpec *option = row( spec );
+  const OptionSpec *option = row( optionRow );
   QVERIFY( option );
   QCOMPARE( option->accepts( value ), refusal.isEmpty() );
   QCOMPARE( option->refusal( value ), refusal );
@@ -97,28 +97,28 @@ void TestModelParameters::rowsOfTheModelParameters()
   QCOMPARE( ModelParameters::parameters().size(), static_cast<int>( std::size( ModelParameters::SPECS ) ) );
   for ( const ModelParameters::Parameter parameter : ModelParameters::parameters() )
   {
-    const OptionSpec &spec = ModelParameters::spec( parameter );
-    const QString name = QLatin1String( spec.name );
+    const OptionSpec &optionRow = ModelParameters::rowOf( parameter );
+    const QString name = QLatin1String( optionRow.name );
     names << name;
     // The struct's defaults are the table's, and each lies in its own range.
-    QCOMPARE( defaults.value( parameter ), spec.defaultValue );
-    QVERIFY2( spec.accepts( spec.defaultValue ), qPrintable( name ) );
-    QCOMPARE( spec.rule, Rule::Range );
-    QCOMPARE( ModelParameters::range( parameter ).minimum, spec.minimum );
-    QCOMPARE( ModelParameters::range( parameter ).maximum, spec.maximum );
-    QCOMPARE( ModelParameters::description( parameter ), spec.description() );
+    QCOMPARE( defaults.value( parameter ), optionRow.defaultValue );
+    QVERIFY2( optionRow.accepts( optionRow.defaultValue ), qPrintable( name ) );
+    QCOMPARE( optionRow.rule, Rule::Range );
+    QCOMPARE( ModelParameters::range( parameter ).minimum, optionRow.minimum );
+    QCOMPARE( ModelParameters::range( parameter ).maximum, optionRow.maximum );
+    QCOMPARE( ModelParameters::description( parameter ), optionRow.description() );
     // Every value in range passes, the ones just outside fail.
-    QVERIFY( ModelParameters::checkValue( parameter, static_cast<int>( spec.minimum ) ).ok() );
-    QVERIFY( ModelParameters::checkValue( parameter, static_cast<int>( spec.maximum ) ).ok() );
-    QVERIFY( !ModelParameters::checkValue( parameter, static_cast<int>( spec.minimum ) - 1 ).ok() );
-    if ( spec.maximum < std::numeric_limits<int>::max() )
-      QVERIFY( !ModelParameters::checkValue( parameter, static_cast<int>( spec.maximum ) + 1 ).ok() );
+    QVERIFY( ModelParameters::checkValue( parameter, static_cast<int>( optionRow.minimum ) ).ok() );
+    QVERIFY( ModelParameters::checkValue( parameter, static_cast<int>( optionRow.maximum ) ).ok() );
+    QVERIFY( !ModelParameters::checkValue( parameter, static_cast<int>( optionRow.minimum ) - 1 ).ok() );
+    if ( optionRow.maximum < std::numeric_limits<int>::max() )
+      QVERIFY( !ModelParameters::checkValue( parameter, static_cast<int>( optionRow.maximum ) + 1 ).ok() );
   }
   names.removeDuplicates();
   QCOMPARE( names.size(), ModelParameters::parameters().size() );
   // The depth OpenCV grows at most, and the settings key the seed always had.
   QCOMPARE( ModelParameters::range( ModelParameters::Parameter::TreeMaxDepth ).maximum, 25 );
-  QCOMPARE( QLatin1String( ModelParameters::spec( ModelParameters::Parameter::Seed ).name ), QLatin1String( "randomSeed" ) );
+  QCOMPARE( QLatin1String( ModelParameters::rowOf( ModelParameters::Parameter::Seed ).name ), QLatin1String( "randomSeed" ) );
 }
 
 void TestModelParameters::checkNamesTheFirstParameterOutOfRange()

@@ -88,14 +88,14 @@ namespace
   }
 
   /**
-   * Samples of blocks of pixels, one feature each, from \a spec: "layer class col row w h" per
+   * Samples of blocks of pixels, one feature each, from \a layout: "layer class col row w h" per
    * feature, features separated by ";"; the band value is the class code.
    */
-  TrainingSamples samplesOf( const QString &spec )
+  TrainingSamples samplesOf( const QString &layout )
   {
     TrainingSamples samples( 1 );
     int fid = 0;
-    for ( const QString &feature : spec.split( QLatin1Char( ';' ) ) )
+    for ( const QString &feature : layout.split( QLatin1Char( ';' ) ) )
     {
       const QStringList f = feature.simplified().split( QLatin1Char( ' ' ) );
       addFeature( samples, f[0].toInt(), ++fid, f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt(), f[5].toInt(), f[1].toFloat() );

@@ -130,17 +130,17 @@ void TestRequestCheck::theTable()
   QStringList names;
   for ( const RunOption option : RunOptions::options() )
   {
-    const OptionSpec &spec = RunOptions::spec( option );
-    names << QLatin1String( spec.name );
-    QVERIFY2( spec.descriptionText && spec.labelText, spec.name );
+    const OptionSpec &optionRow = RunOptions::rowOf( option );
+    names << QLatin1String( optionRow.name );
+    QVERIFY2( optionRow.descriptionText && optionRow.labelText, optionRow.name );
     // A default stands for itself unless the row says what stands instead.
-    if ( !spec.defaultText )
-      QVERIFY2( spec.accepts( spec.defaultValue ), spec.name );
+    if ( !optionRow.defaultText )
+      QVERIFY2( optionRow.accepts( optionRow.defaultValue ), optionRow.name );
     // What the request holds when nothing is set is the table's default, and passes the gate.
     if ( const std::optional<long long> value = requestValue( defaults, option ) )
-      QCOMPARE( *value, spec.defaultValue );
+      QCOMPARE( *value, optionRow.defaultValue );
     if ( const std::optional<ModelParameters::Parameter> parameter = RunOptions::parameter( option ) )
-      QCOMPARE( &spec, &ModelParameters::spec( *parameter ) );
+      QCOMPARE( &optionRow, &ModelParameters::rowOf( *parameter ) );
   }
   QCOMPARE( RunOptions::options().size(), static_cast<int>( RunOption::WindowHeight ) + 1 );
   const int count = names.size();
@@ -148,8 +148,8 @@ void TestRequestCheck::theTable()
   QCOMPARE( names.size(), count );
   QVERIFY( checkRunRequest( defaults ).ok() );
   // The rows name the settings keys the engine reads the same values from.
-  QCOMPARE( QLatin1String( RunOptions::spec( RunOption::NoDataValue ).name ), QLatin1String( NO_DATA_KEY ) );
-  QCOMPARE( QLatin1String( RunOptions::spec( RunOption::MaxSamplesPerClass ).name ), QLatin1String( MAX_SAMPLES_KEY ) );
+  QCOMPARE( QLatin1String( RunOptions::rowOf( RunOption::NoDataValue ).name ), QLatin1String( NO_DATA_KEY ) );
+  QCOMPARE( QLatin1String( RunOptions::rowOf( RunOption::MaxSamplesPerClass ).name ), QLatin1String( MAX_SAMPLES_KEY ) );
   QCOMPARE( defaults.kernelSize, 3 );
   QCOMPARE( defaults.folds, 5 );
   QCOMPARE( maxValidationFolds(), 100 );

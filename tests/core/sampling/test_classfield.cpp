@@ -31,15 +31,15 @@ namespace
   QList<VectorSource> sources( const LayerSpecs &specs, std::vector<std::unique_ptr<QgsVectorLayer>> &owned )
   {
     QList<VectorSource> result;
-    for ( const LayerSpec &spec : specs )
+    for ( const LayerSpec &optionRow : specs )
     {
       QString uri = QStringLiteral( "Point?crs=EPSG:32633" );
-      for ( const QString &field : spec.fields.split( QLatin1Char( ',' ), Qt::SkipEmptyParts ) )
+      for ( const QString &field : optionRow.fields.split( QLatin1Char( ',' ), Qt::SkipEmptyParts ) )
         uri += QStringLiteral( "&field=" ) + field;
-      auto layer = std::make_unique<QgsVectorLayer>( uri, spec.name, QStringLiteral( "memory" ) );
+      auto layer = std::make_unique<QgsVectorLayer>( uri, optionRow.name, QStringLiteral( "memory" ) );
       QgsFeatureList features;
       int i = 0;
-      for ( const QVariant &value : spec.values )
+      for ( const QVariant &value : optionRow.values )
       {
         QgsFeature feature( layer->fields() );
         feature.setGeometry( QgsGeometry::fromPointXY( QgsPointXY( i++, 0 ) ) );
