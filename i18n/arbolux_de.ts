@@ -1033,6 +1033,494 @@ Fehler: %2</translation>
         <source>The field %1 holds one class only in the training layers (%2): a map needs at least two. Add features of other classes.</source>
         <translation>Das Feld %1 enthält in den Trainingslayern nur eine Klasse (%2): Eine Karte braucht mindestens zwei. Fügen Sie Objekte anderer Klassen hinzu.</translation>
     </message>
+    <message>
+        <source>validation layers</source>
+        <translation>der Validierungslayer</translation>
+    </message>
+    <message>
+        <source>cross-validation</source>
+        <translation>der Kreuzvalidierung</translation>
+    </message>
+    <message>
+        <source>the model on its own training samples</source>
+        <translation>des Modells auf seinen eigenen Trainingsstichproben</translation>
+    </message>
+    <message>
+        <source>Confusion matrix of %1 (%2 samples): rows are the reference class, columns the predicted class</source>
+        <translation>Konfusionsmatrix %1 (%2 Stichproben): Zeilen sind die Referenzklasse, Spalten die vorhergesagte Klasse</translation>
+    </message>
+    <message>
+        <source>reference \ predicted</source>
+        <translation>Referenz \ vorhergesagt</translation>
+    </message>
+    <message>
+        <source>the map was not validated</source>
+        <translation>die Karte wurde nicht validiert</translation>
+    </message>
+    <message>
+        <source>the map has no pixel of its classes</source>
+        <translation>die Karte hat kein Pixel ihrer Klassen</translation>
+    </message>
+    <message>
+        <source>no validation sample lies on the map&apos;s class %1, which covers %2 pixels</source>
+        <translation>keine Validierungsstichprobe liegt auf der Kartenklasse %1, die %2 Pixel umfasst</translation>
+    </message>
+    <message>
+        <source>the disk is full (%1 free in %2). Free some space there, or choose an output on another disk</source>
+        <translation>der Datenträger ist voll (%1 frei in %2). Schaffen Sie dort Platz oder wählen Sie eine Ausgabe auf einem anderen Datenträger</translation>
+    </message>
+    <message>
+        <source>the disk is full, or your quota on it is used up (%1). Free some space there, or choose an output on another disk</source>
+        <translation>der Datenträger ist voll, oder Ihr Kontingent darauf ist aufgebraucht (%1). Schaffen Sie dort Platz oder wählen Sie eine Ausgabe auf einem anderen Datenträger</translation>
+    </message>
+    <message>
+        <source>Cross-validation (%1 folds)</source>
+        <translation>Kreuzvalidierung (%1 Teilmengen)</translation>
+    </message>
+    <message>
+        <source>Validation layers</source>
+        <translation>Validierungslayer</translation>
+    </message>
+    <message>
+        <source>Training fit</source>
+        <translation>Anpassung an die Trainingsdaten</translation>
+    </message>
+    <message>
+        <source>Inputs and model</source>
+        <translation>Eingaben und Modell</translation>
+    </message>
+    <message>
+        <source>Rasters</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, %3 bands</source>
+        <translation>%1 x %2 Pixel, %3 Kanäle</translation>
+    </message>
+    <message>
+        <source>%1: %2 samples from %3 features</source>
+        <translation>%1: %2 Stichproben aus %3 Objekten</translation>
+    </message>
+    <message>
+        <source>Training layers</source>
+        <translation>Trainingslayer</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>none (the run only trained)</source>
+        <translation>keine (der Lauf hat nur trainiert)</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>training samples</source>
+        <translation>Trainingsstichproben</translation>
+    </message>
+    <message>
+        <source>validation samples</source>
+        <translation>Validierungsstichproben</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>vorhergesagt</translation>
+    </message>
+    <message>
+        <source>reference ↓</source>
+        <translation>Referenz ↓</translation>
+    </message>
+    <message>
+        <source>producer&apos;s</source>
+        <translation>Produzentengenauigkeit</translation>
+    </message>
+    <message>
+        <source>user&apos;s</source>
+        <translation>Nutzergenauigkeit</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Accuracy estimates</source>
+        <translation>Genauigkeitsschätzungen</translation>
+    </message>
+    <message>
+        <source>No estimate was made.</source>
+        <translation>Es wurde keine Schätzung vorgenommen.</translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation>Stichproben</translation>
+    </message>
+    <message>
+        <source>overall accuracy</source>
+        <translation>Gesamtgenauigkeit</translation>
+    </message>
+    <message>
+        <source>kappa</source>
+        <translation>Kappa</translation>
+    </message>
+    <message>
+        <source>macro-F1</source>
+        <translation>Makro-F1</translation>
+    </message>
+    <message>
+        <source>Over-fitting: the %1 overall accuracy is more than %2 below the model&apos;s accuracy on its own training samples.</source>
+        <translation>Überanpassung: Die Gesamtgenauigkeit der Schätzung „%1“ liegt um mehr als %2 unter der Genauigkeit des Modells auf seinen eigenen Trainingsstichproben.</translation>
+    </message>
+    <message>
+        <source>Area-adjusted accuracy and class areas</source>
+        <translation>Flächenbereinigte Genauigkeit und Klassenflächen</translation>
+    </message>
+    <message>
+        <source>Not estimated: %1.</source>
+        <translation>Nicht geschätzt: %1.</translation>
+    </message>
+    <message>
+        <source>Overall accuracy, stratified by the map&apos;s classes (Olofsson et al. 2014), with its 95 % interval:</source>
+        <translation>Gesamtgenauigkeit, geschichtet nach den Klassen der Karte (Olofsson et al. 2014), mit ihrem 95-%-Intervall:</translation>
+    </message>
+    <message>
+        <source>map pixels</source>
+        <translation>Kartenpixel</translation>
+    </message>
+    <message>
+        <source>area %</source>
+        <translation>Fläche %</translation>
+    </message>
+    <message>
+        <source>area ha</source>
+        <translation>Fläche ha</translation>
+    </message>
+    <message>
+        <source>Cite: Olofsson, P., Foody, G. M., Herold, M., Stehman, S. V., Woodcock, C. E., Wulder, M. A. (2014). Good practices for estimating area and assessing accuracy of land change. Remote Sensing of Environment 148, 42-57.</source>
+        <translation>Zitieren: Olofsson, P., Foody, G. M., Herold, M., Stehman, S. V., Woodcock, C. E., Wulder, M. A. (2014). Good practices for estimating area and assessing accuracy of land change. Remote Sensing of Environment 148, 42-57.</translation>
+    </message>
+    <message>
+        <source>the classified map</source>
+        <translation>die klassifizierte Karte</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>keine Daten</translation>
+    </message>
+    <message>
+        <source>the presence probability</source>
+        <translation>die Präsenzwahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>Presence probability: white 0 %, red 100 %</source>
+        <translation>Präsenzwahrscheinlichkeit: weiß 0 %, rot 100 %</translation>
+    </message>
+    <message>
+        <source>Arbolux accuracy report</source>
+        <translation>Arbolux-Genauigkeitsbericht</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Accuracy report: %1</source>
+        <translation>Genauigkeitsbericht: %1</translation>
+    </message>
+    <message>
+        <source>Written %1 by Arbolux %2</source>
+        <translation>Geschrieben am %1 von Arbolux %2</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Warnungen</translation>
+    </message>
+    <message>
+        <source>Band importance (the forest&apos;s)</source>
+        <translation>Kanalwichtigkeit (des Waldes)</translation>
+    </message>
+    <message>
+        <source>Band importance (impurity decrease in the tree)</source>
+        <translation>Kanalwichtigkeit (Abnahme der Unreinheit im Baum)</translation>
+    </message>
+    <message>
+        <source>The tree&apos;s top levels</source>
+        <translation>Die obersten Ebenen des Baums</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a named pipe, a device or a socket), and the run does not replace such files.</source>
+        <translation>Es ist keine reguläre Datei (eine benannte Pipe, ein Gerät oder ein Socket), und der Lauf ersetzt solche Dateien nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its commit&apos;s journal %2 cannot be written: %3</source>
+        <translation>%1 kann nicht gespeichert werden: Das Journal %2 seiner Übernahme kann nicht geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. The earlier files are as they were.</source>
+        <translation>%1 kann nicht gespeichert werden: %2. Die früheren Dateien sind unverändert.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. These earlier files could not be put back: %3; the next run on this output puts them back.</source>
+        <translation>%1 kann nicht gespeichert werden: %2. Diese früheren Dateien konnten nicht wiederhergestellt werden: %3; der nächste Lauf mit dieser Ausgabe stellt sie wieder her.</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2: %3)</source>
+        <translation>%1 (aufbewahrt als %2: %3)</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>eine benannte Pipe (FIFO)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>The raster</source>
+        <translation>Das Raster</translation>
+    </message>
+    <message>
+        <source>The layer %1&apos;s file</source>
+        <translation>Die Datei des Layers %1</translation>
+    </message>
+    <message>
+        <source>The model file</source>
+        <translation>Die Modelldatei</translation>
+    </message>
+    <message>
+        <source>%1 %2 has a name that is not valid UTF-8 (U+FFFD stands for bytes that could not be decoded), so it cannot be opened by that name. Rename it with UTF-8 characters only.</source>
+        <translation>%1 %2 hat einen Namen, der kein gültiges UTF-8 ist (U+FFFD steht für Bytes, die nicht dekodiert werden konnten), und kann daher unter diesem Namen nicht geöffnet werden. Benennen Sie die Datei nur mit UTF-8-Zeichen um.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3, not a file, and a run reads only files: a pipe or a device would keep it waiting or reading for ever. Save what it gives into a file and give that file.</source>
+        <translation>%1 %2 ist %3, keine Datei, und ein Lauf liest nur Dateien: Bei einer Pipe oder einem Gerät würde er ewig warten oder lesen. Speichern Sie deren Inhalt in einer Datei und geben Sie diese Datei an.</translation>
+    </message>
+    <message>
+        <source>The raster %1 is a VRT that refers to itself through its sources (%2), so none of its pixels can be read. Make its sources the files that hold the pixels.</source>
+        <translation>Das Raster %1 ist eine VRT, die über ihre Quellen auf sich selbst verweist (%2), daher kann keines seiner Pixel gelesen werden. Machen Sie die Dateien, die die Pixel enthalten, zu ihren Quellen.</translation>
+    </message>
+    <message>
+        <source>The output path %1 cannot be reached: a folder on it before &quot;..&quot; does not exist, and the system follows the path folder by folder. Give the output&apos;s path without &quot;..&quot;, such as %2.</source>
+        <translation>Der Ausgabepfad %1 ist nicht erreichbar: Ein Ordner darin vor „..“ existiert nicht, und das System folgt dem Pfad Ordner für Ordner. Geben Sie den Pfad der Ausgabe ohne „..“ an, etwa %2.</translation>
+    </message>
+    <message>
+        <source>The output path %1 reaches the folder %2 through a link before &quot;..&quot;, not %3, where the files beside the map go. Give the output&apos;s path without &quot;..&quot;, such as %4.</source>
+        <translation>Der Ausgabepfad %1 führt über einen Link vor „..“ in den Ordner %2, nicht nach %3, wohin die Dateien neben der Karte kommen. Geben Sie den Pfad der Ausgabe ohne „..“ an, etwa %4.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1 %2: it is a folder.</source>
+        <translation>%2 kann nicht als %1 erstellt werden: Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file.</source>
+        <translation>Der Lauf würde %1 entfernen, das %2 ist, keine Datei: Ein Lauf ersetzt und entfernt nur Dateien und Links. Wählen Sie eine andere Ausgabedatei.</translation>
+    </message>
+    <message>
+        <source>The run would replace %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file.</source>
+        <translation>Der Lauf würde %1 ersetzen, das %2 ist, keine Datei: Ein Lauf ersetzt und entfernt nur Dateien und Links. Wählen Sie eine andere Ausgabedatei.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets only a file&apos;s owner replace or remove it. Choose another output file or folder.</source>
+        <translation>Der Lauf würde %1 in %3 entfernen, das %2 gehört, einem anderen Benutzer: Das Sticky-Bit dieses Ordners erlaubt nur dem Eigentümer einer Datei, sie zu ersetzen oder zu entfernen. Wählen Sie eine andere Ausgabedatei oder einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The run would replace %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets only a file&apos;s owner replace or remove it. Choose another output file or folder.</source>
+        <translation>Der Lauf würde %1 in %3 ersetzen, das %2 gehört, einem anderen Benutzer: Das Sticky-Bit dieses Ordners erlaubt nur dem Eigentümer einer Datei, sie zu ersetzen oder zu entfernen. Wählen Sie eine andere Ausgabedatei oder einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The output name %1 is too long: to write %2 the run gives a file a name of %3 bytes, and a name in %4 has %5 bytes at most. Shorten the output&apos;s name by %6 bytes or more.</source>
+        <translation>Der Ausgabename %1 ist zu lang: Um %2 zu schreiben, gibt der Lauf einer Datei einen Namen von %3 Bytes, und ein Name in %4 hat höchstens %5 Bytes. Kürzen Sie den Namen der Ausgabe um %6 Bytes oder mehr.</translation>
+    </message>
+    <message>
+        <source>The output path %1 is too long: to write %2 the run uses a path of %3 bytes, and a path has %4 bytes at most. Choose a folder with a shorter path, or a shorter name.</source>
+        <translation>Der Ausgabepfad %1 ist zu lang: Um %2 zu schreiben, verwendet der Lauf einen Pfad von %3 Bytes, und ein Pfad hat höchstens %4 Bytes. Wählen Sie einen Ordner mit kürzerem Pfad oder einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>The output %1 has a name that is not valid UTF-8 (U+FFFD stands for bytes that could not be decoded), so its files cannot be given their names. Choose a name of UTF-8 characters only.</source>
+        <translation>Die Ausgabe %1 hat einen Namen, der kein gültiges UTF-8 ist (U+FFFD steht für Bytes, die nicht dekodiert werden konnten), daher können ihre Dateien nicht benannt werden. Wählen Sie einen Namen nur aus UTF-8-Zeichen.</translation>
+    </message>
+    <message>
+        <source>the output raster</source>
+        <translation>Ausgaberaster</translation>
+    </message>
+    <message>
+        <source>the tree</source>
+        <translation>Baum</translation>
+    </message>
+    <message>
+        <source>the forest</source>
+        <translation>Wald</translation>
+    </message>
+    <message>
+        <source>the training points</source>
+        <translation>Trainingspunkte</translation>
+    </message>
+    <message>
+        <source>the smoothed raster</source>
+        <translation>geglättetes Raster</translation>
+    </message>
+    <message>
+        <source>the accuracy report</source>
+        <translation>Genauigkeitsbericht</translation>
+    </message>
+    <message>
+        <source>the probability raster</source>
+        <translation>Wahrscheinlichkeitsraster</translation>
+    </message>
+    <message>
+        <source>the style</source>
+        <translation>Kartenstil</translation>
+    </message>
+    <message>
+        <source>The accuracy table could not be saved to %1; the classification goes on.
+Error: %2</source>
+        <translation>Die Genauigkeitstabelle konnte nicht unter %1 gespeichert werden; die Klassifikation läuft weiter.
+Fehler: %2</translation>
+    </message>
+    <message>
+        <source>The report page could not be saved to %1; the classification goes on.
+Error: %2</source>
+        <translation>Die Berichtsseite konnte nicht unter %1 gespeichert werden; die Klassifikation läuft weiter.
+Fehler: %2</translation>
+    </message>
+    <message>
+        <source>The area-adjusted accuracy was not estimated: the map could not be read back.</source>
+        <translation>Die flächenbereinigte Genauigkeit wurde nicht geschätzt: Die Karte konnte nicht wieder eingelesen werden.</translation>
+    </message>
+    <message>
+        <source>The area-adjusted accuracy was not estimated: %1.</source>
+        <translation>Die flächenbereinigte Genauigkeit wurde nicht geschätzt: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Check the free space of its folder.</source>
+        <translation>%1 Prüfen Sie den freien Speicherplatz in seinem Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is an engineering (local) CRS, whose coordinates are tied to no place on the Earth.</source>
+        <translation>%1 ist ein technisches (lokales) KBS, dessen Koordinaten an keinen Ort auf der Erde gebunden sind.</translation>
+    </message>
+    <message>
+        <source>%1 is a CRS of another celestial body than the Earth (its ellipsoid&apos;s semi-major axis is %2 m).</source>
+        <translation>%1 ist ein KBS eines anderen Himmelskörpers als der Erde (die große Halbachse seines Ellipsoids beträgt %2 m).</translation>
+    </message>
+    <message>
+        <source>%1 is a CRS that QGIS and PROJ cannot read.</source>
+        <translation>%1 ist ein KBS, das QGIS und PROJ nicht lesen können.</translation>
+    </message>
+    <message>
+        <source>Its CRS cannot be read.</source>
+        <translation>Sein KBS kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The shapefile %1 cannot be read: its index file %2 is missing. A shapefile is several files of one name; copy the .shx beside the .shp (or rebuild it, for example with ogr2ogr and the GDAL option SHAPE_RESTORE_SHX=YES).</source>
+        <translation>Das Shapefile %1 kann nicht gelesen werden: Seine Indexdatei %2 fehlt. Ein Shapefile besteht aus mehreren Dateien gleichen Namens; kopieren Sie die .shx neben die .shp (oder erstellen Sie sie neu, zum Beispiel mit ogr2ogr und der GDAL-Option SHAPE_RESTORE_SHX=YES).</translation>
+    </message>
+    <message>
+        <source>%1 is a CRS of %2, not of the Earth.</source>
+        <translation>%1 ist ein KBS für %2, nicht für die Erde.</translation>
+    </message>
+    <message>
+        <source>The raster %1 is placed by %2 ground control points only, which Arbolux does not use: its columns and rows are taken as its coordinates, so that layers in a CRS do not overlap it. Warp it onto a grid first (for example with gdalwarp).</source>
+        <translation>Das Raster %1 wird nur durch %2 Passpunkte verortet, die Arbolux nicht verwendet: Seine Spalten und Zeilen werden als seine Koordinaten genommen, sodass Layer in einem KBS es nicht überlappen. Bringen Sie es zuerst auf ein Gitter (zum Beispiel mit gdalwarp).</translation>
+    </message>
+    <message>
+        <source>x %1 to %2, y %3 to %4</source>
+        <translation>x %1 bis %2, y %3 bis %4</translation>
+    </message>
+    <message>
+        <source>The layer %1 could not be read, or holds no points, lines or polygons.</source>
+        <translation>Der Layer %1 konnte nicht gelesen werden oder enthält keine Punkte, Linien oder Polygone.</translation>
+    </message>
+    <message>
+        <source>The CRS of the layer %1 cannot be transformed into the raster&apos;s.</source>
+        <translation>Das KBS des Layers %1 kann nicht in das des Rasters transformiert werden.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no features.</source>
+        <translation>Der Layer %1 hat keine Objekte.</translation>
+    </message>
+    <message>
+        <source>None of the %1 features of the layer %2 could be transformed into the raster&apos;s CRS (%3).</source>
+        <translation>Keines der %1 Objekte des Layers %2 konnte in das KBS des Rasters (%3) transformiert werden.</translation>
+    </message>
+    <message>
+        <source>The features of the layer %1 hold no geometry to sample.</source>
+        <translation>Die Objekte des Layers %1 enthalten keine Geometrie zum Abtasten.</translation>
+    </message>
+    <message>
+        <source>The layer %1 (%2) lies outside the raster %3 (%4), both in %5.</source>
+        <translation>Der Layer %1 (%2) liegt außerhalb des Rasters %3 (%4), beide in %5.</translation>
+    </message>
+    <message>
+        <source>the raster&apos;s grid units</source>
+        <translation>den Gittereinheiten des Rasters</translation>
+    </message>
+    <message>
+        <source>Its file calls its CRS undefined (%1), so its coordinates were taken to be in the raster&apos;s.</source>
+        <translation>Seine Datei bezeichnet sein KBS als undefiniert (%1), daher wurden seine Koordinaten als im KBS des Rasters angenommen.</translation>
+    </message>
+    <message>
+        <source>The features of the layer %1 lie within the extent of the raster %2 but take none of its pixels (a polygon takes the pixels whose centres lie inside it, a point the pixel it falls in).</source>
+        <translation>Die Objekte des Layers %1 liegen innerhalb der Ausdehnung des Rasters %2, erfassen aber keines seiner Pixel (ein Polygon erfasst die Pixel, deren Mittelpunkte in ihm liegen, ein Punkt das Pixel, in das er fällt).</translation>
+    </message>
+    <message>
+        <source>The raster %1, band %2,</source>
+        <translation>Das Raster %1, Kanal %2,</translation>
+    </message>
+    <message>
+        <source>The layer %1 declares an undefined CRS (%2): its coordinates are taken to be in the raster&apos;s CRS (%3).</source>
+        <translation>Der Layer %1 gibt ein undefiniertes KBS an (%2): Seine Koordinaten werden als im KBS des Rasters (%3) angenommen.</translation>
+    </message>
+    <message>
+        <source>The layer %1 declares a CRS that cannot be used: %2 Give the layer the raster&apos;s CRS, or one that can be transformed into it.</source>
+        <translation>Der Layer %1 gibt ein KBS an, das nicht verwendbar ist: %2 Geben Sie dem Layer das KBS des Rasters oder eines, das sich in dieses transformieren lässt.</translation>
+    </message>
+    <message>
+        <source>The raster %1 declares a CRS that cannot be used: %2 The layer %3 is in %4, so its coordinates cannot be placed on the raster. Give the raster and the layers the same CRS.</source>
+        <translation>Das Raster %1 gibt ein KBS an, das nicht verwendbar ist: %2 Der Layer %3 liegt in %4, daher können seine Koordinaten nicht auf dem Raster platziert werden. Geben Sie dem Raster und den Layern dasselbe KBS.</translation>
+    </message>
+    <message>
+        <source>PROJ knows no transformation between them.</source>
+        <translation>PROJ kennt keine Transformation zwischen ihnen.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is in %2, which cannot be transformed into the CRS of the raster %3 (%4): %5 Give the layer and the raster the same CRS, or reproject the layer into the raster&apos;s.</source>
+        <translation>Der Layer %1 liegt in %2, das sich nicht in das KBS des Rasters %3 (%4) transformieren lässt: %5 Geben Sie dem Layer und dem Raster dasselbe KBS oder projizieren Sie den Layer in das KBS des Rasters um.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has %2 vertices whose coordinates are not finite numbers (NaN or infinite): they were left out, and its lines and rings drawn through the vertices left.</source>
+        <translation>Der Layer %1 hat %2 Stützpunkte, deren Koordinaten keine endlichen Zahlen sind (NaN oder unendlich): Sie wurden ausgelassen, und seine Linien und Ringe werden durch die verbleibenden Stützpunkte gezogen.</translation>
+    </message>
+    <message>
+        <source>%1 holds values that the 32-bit floats a model is trained on cannot hold to the unit: %2 of the samples, from %3 to %4, were rounded (%3 is read as %5: beyond 16777216, 2^24, neighbouring whole numbers fall together, and the map cannot tell them apart). Rescale the band so that its values stay within 16777216 of zero, for example by subtracting an offset or dividing it.</source>
+        <translation>%1 enthält Werte, die die 32-Bit-Gleitkommazahlen, auf denen ein Modell trainiert wird, nicht auf die Einheit genau darstellen können: %2 der Stichproben, von %3 bis %4, wurden gerundet (%3 wird als %5 gelesen: Jenseits von 16777216, 2^24, fallen benachbarte ganze Zahlen zusammen, und die Karte kann sie nicht unterscheiden). Skalieren Sie den Kanal so um, dass seine Werte höchstens 16777216 von null entfernt bleiben, zum Beispiel indem Sie einen Versatz abziehen oder ihn teilen.</translation>
+    </message>
 </context>
 <context>
     <name>ArboluxProcessing</name>
@@ -1202,6 +1690,26 @@ Das Abbrechen entfernt alles, was dieser Lauf geschrieben hat; die Dateien früh
     <message>
         <source>Cancelling…</source>
         <translation>Wird abgebrochen…</translation>
+    </message>
+    <message>
+        <source>No training layer is checked. Check the layers whose features hold their class in a field under &quot;Layers with a class field&quot;, or choose presence and absence layers.</source>
+        <translation>Es ist kein Trainingslayer aktiviert. Aktivieren Sie unter „Layer mit einem Klassenfeld“ die Layer, deren Objekte ihre Klasse in einem Feld enthalten, oder wählen Sie Präsenz- und Absenzlayer.</translation>
+    </message>
+    <message>
+        <source>The checked training layers share no field of whole numbers or text to hold their class. Check layers that have the same class field, or add that field to them.</source>
+        <translation>Die aktivierten Trainingslayer haben kein gemeinsames Feld mit ganzen Zahlen oder Text, das ihre Klasse enthalten könnte. Aktivieren Sie Layer mit demselben Klassenfeld oder fügen Sie ihnen dieses Feld hinzu.</translation>
+    </message>
+    <message>
+        <source>The checked validation layers share no field of whole numbers or text to hold their class. Check validation layers that have the same class field, or uncheck them.</source>
+        <translation>Die aktivierten Validierungslayer haben kein gemeinsames Feld mit ganzen Zahlen oder Text, das ihre Klasse enthalten könnte. Aktivieren Sie Validierungslayer mit demselben Klassenfeld oder deaktivieren Sie sie.</translation>
+    </message>
+    <message>
+        <source>A training layer is no longer in the project. Please check the training layers again.</source>
+        <translation>Ein Trainingslayer ist nicht mehr im Projekt. Bitte prüfen Sie die Auswahl der Trainingslayer erneut.</translation>
+    </message>
+    <message>
+        <source>A validation layer is no longer in the project. Please check the validation layers again.</source>
+        <translation>Ein Validierungslayer ist nicht mehr im Projekt. Bitte prüfen Sie die Auswahl der Validierungslayer erneut.</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1962,62 @@ Das Abbrechen entfernt alles, was dieser Lauf geschrieben hat; die Dateien früh
         <source>&lt;p&gt;Stages of the run done.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Erledigte Schritte des Laufs.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Train on a presence layer and an absence layer: the map answers one yes-or-no question, 1 where the class is present and 0 where it is absent.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Auf einem Präsenz- und einem Absenzlayer trainieren: Die Karte beantwortet eine Ja-Nein-Frage, 1, wo die Klasse vorkommt, und 0, wo sie nicht vorkommt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Presence and absence layers</source>
+        <translation>Präsenz- und Absenzlayer</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train on layers whose features each hold their class in a field (whole-number codes 0 to 254, or names, which get the codes 1, 2, ... in sorted order): the map holds every class, with a colour table and the class names in its legend.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Auf Layern trainieren, deren Objekte jeweils ihre Klasse in einem Feld enthalten (ganzzahlige Codes von 0 bis 254 oder Namen, die in sortierter Reihenfolge die Codes 1, 2, ... erhalten): Die Karte enthält jede Klasse, mit einer Farbtabelle und den Klassennamen in ihrer Legende.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Layers with a class field</source>
+        <translation>Layer mit einem Klassenfeld</translation>
+    </message>
+    <message>
+        <source>Training layers</source>
+        <translation>Trainingslayer</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Check the vector layers whose points, lines or polygons mark the classes; each feature&apos;s class is read from the class field below, and a feature whose class is empty is skipped. Their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Vektorlayer aktivieren, deren Punkte, Linien oder Polygone die Klassen markieren; die Klasse jedes Objekts wird aus dem Klassenfeld unten gelesen, und ein Objekt mit leerer Klasse wird übersprungen. Ihre Dateien werden nur gelesen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Class field</source>
+        <translation>Klassenfeld</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The field that holds each training feature&apos;s class: one of the whole-number or text fields every checked layer has.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Feld, das die Klasse jedes Trainingsobjekts enthält: eines der Ganzzahl- oder Textfelder, die jeder aktivierte Layer hat.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train on an equal number of samples of every class: as many as the smallest class has, an even random subset of the larger classes drawn with the random seed. Kept for the next runs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Auf gleich vielen Stichproben jeder Klasse trainieren: so vielen, wie die kleinste Klasse hat, aus den größeren Klassen eine gleichmäßige Zufallsauswahl, gezogen mit dem Zufallsstartwert. Wird für die nächsten Läufe beibehalten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Balance classes</source>
+        <translation>Klassen ausgleichen</translation>
+    </message>
+    <message>
+        <source>Validation layers</source>
+        <translation>Validierungslayer</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Check the vector layers whose features hold their known class in a field, to score the map on (validation figures in NAME_report.json). Never trained on; their files are only read. None checked: no validation part. Not used with a saved model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Vektorlayer aktivieren, deren Objekte ihre bekannte Klasse in einem Feld enthalten, um die Karte daran zu bewerten (Validierungswerte in NAME_report.json). Werden nie zum Training verwendet; ihre Dateien werden nur gelesen. Keiner aktiviert: kein Validierungsteil. Wird mit einem gespeicherten Modell nicht verwendet.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Validation class field</source>
+        <translation>Validierungs-Klassenfeld</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The field that holds each validation feature&apos;s class, by default the training layers&apos; class field: one of the whole-number or text fields every checked validation layer has.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Das Feld, das die Klasse jedes Validierungsobjekts enthält, standardmäßig das Klassenfeld der Trainingslayer: eines der Ganzzahl- oder Textfelder, die jeder aktivierte Validierungslayer hat.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ClassifyAlgorithm</name>
@@ -1646,26 +2210,6 @@ Das Abbrechen entfernt alles, was dieser Lauf geschrieben hat; die Dateien früh
         <translation>Klassifikation,Entscheidungsbaum,Random Forest,Präsenz,Absenz,trainieren,überwacht,Landbedeckung,Klassenfeld,Klassen</translation>
     </message>
     <message>
-        <source>Trains a decision tree or a random forest on band values under vector layers and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
-
-Two kinds of run. From presence and absence layers: the band values under the presence layers are samples of class 1, those under the absence layers of class 0, and the map answers that one question. From training layers with a class field (&quot;Training layers (class field)&quot; and &quot;Class field&quot;, with no presence or absence layer): each feature&apos;s class is its value of the field, whole numbers 0 to 254 kept as the class codes or text names coded 1, 2, ... in sorted order; features without a class are skipped and counted in the report. The map then holds the class codes (255 where there is no data) with a colour table and the classes&apos; names, and NAME.qml beside it gives QGIS the same look. Its validation layers take a class field too (&quot;Validation class field&quot;, else the training&apos;s), and &quot;Balance the classes&quot; trains on as many samples of each class.
-
-Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;: the median of a presence and absence map, the majority of a map of classes) and NAME_probability.tif (&quot;Presence probability&quot;: one band of presence, or one band per class). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
-
-A run is refused before any raster is read when a layer is given on both sides or twice, or as training and validation layer with a class field; and before training when more than half of a class&apos;s samples lie on pixels sampled for another class.
-
-The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
-        <translation>Trainiert einen Entscheidungsbaum oder einen Random Forest auf Kanalwerten unter Vektorlayern und sagt jedes Pixel in ein einkanaliges 8-Bit-GeoTIFF im Raster der Eingabe vorher. Mehrere Raster werden zuerst Kanal für Kanal gestapelt.
-
-Zwei Arten von Läufen. Aus Präsenz- und Absenzlayern: Die Kanalwerte unter den Präsenzlayern sind Stichproben der Klasse 1, die unter den Absenzlayern der Klasse 0, und die Karte beantwortet diese eine Frage. Aus Trainingslayern mit einem Klassenfeld („Trainingslayer (Klassenfeld)“ und „Klassenfeld“, ohne Präsenz- oder Absenzlayer): Die Klasse jedes Objekts ist sein Wert des Feldes; ganze Zahlen von 0 bis 254 bleiben die Klassencodes, Textnamen werden in sortierter Reihenfolge mit 1, 2, ... codiert; Objekte ohne Klasse werden übersprungen und im Bericht gezählt. Die Karte enthält dann die Klassencodes (255, wo keine Daten vorliegen) mit einer Farbtabelle und den Namen der Klassen, und NAME.qml daneben gibt QGIS dasselbe Aussehen. Ihre Validierungslayer nehmen ebenfalls ein Klassenfeld („Validierungs-Klassenfeld“, sonst das des Trainings), und „Klassen ausgleichen“ trainiert auf gleich vielen Stichproben jeder Klasse.
-
-Neben die Ausgabe NAME.tif schreibt es, wie der Arbolux-Dialog: NAME_tree.yaml (Läufe mit Entscheidungsbaum) oder NAME_forest.yaml (Läufe mit Random Forest) und entfernt dabei das Modell der anderen Art, das ein früherer Lauf dort hinterlassen hat; NAME_report.json, den Genauigkeitsbericht (Kreuzvalidierungsteilmengen und Validierungslayer); NAME_train_points.shp („Trainingspunkte speichern“), NAME_smooth.tif („Ergebnis generalisieren“: der Median einer Präsenz-Absenz-Karte, die Mehrheit einer Klassenkarte) und NAME_probability.tif („Präsenzwahrscheinlichkeit“: ein Kanal der Präsenz oder ein Kanal je Klasse). Die Dateien werden erst an ihren Platz gestellt, wenn der ganze Lauf gelingt; ein fehlgeschlagener oder abgebrochener Lauf lässt frühere Dateien, wie sie waren.
-
-Ein Lauf wird abgelehnt, bevor ein Raster gelesen wird, wenn ein Layer auf beiden Seiten oder zweimal angegeben ist oder als Trainings- und Validierungslayer mit einem Klassenfeld; und vor dem Training, wenn mehr als die Hälfte der Stichproben einer Klasse auf Pixeln liegt, die für eine andere Klasse abgetastet wurden.
-
-Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes Parameters sagt, was er bewirkt.</translation>
-    </message>
-    <message>
         <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1. Leave empty for a run from layers with a class field.</source>
         <translation>Vektorlayer, die markieren, wo die Klasse vorkommt: Jeder Kanalwert unter ihren Punkten, Linien und Polygonen ist eine Trainingsstichprobe der Klasse 1. Für einen Lauf aus Layern mit einem Klassenfeld leer lassen.</translation>
     </message>
@@ -1740,6 +2284,30 @@ Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes P
     <message>
         <source>Classified %1 into %2 classes from their samples: %3.</source>
         <translation>%1 wurde aus ihren Stichproben in %2 Klassen klassifiziert: %3.</translation>
+    </message>
+    <message>
+        <source>Trains a decision tree or a random forest on band values under vector layers and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
+
+Two kinds of run. From presence and absence layers: the band values under the presence layers are samples of class 1, those under the absence layers of class 0, and the map answers that one question. From training layers with a class field (&quot;Training layers (class field)&quot; and &quot;Class field&quot;, with no presence or absence layer): each feature&apos;s class is its value of the field, whole numbers 0 to 254 kept as the class codes or text names coded 1, 2, ... in sorted order; features without a class are skipped and counted in the report. The map then holds the class codes (255 where there is no data) with a colour table and the classes&apos; names, and NAME.qml beside it gives QGIS the same look. Its validation layers take a class field too (&quot;Validation class field&quot;, else the training&apos;s), and &quot;Balance the classes&quot; trains on as many samples of each class.
+
+Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers), with its tables NAME_confusion.csv and NAME_accuracy.csv and its page NAME_report.html (the Results Viewer opens it); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;: the median of a presence and absence map, the majority of a map of classes) and NAME_probability.tif (&quot;Presence probability&quot;: one band of presence, or one band per class). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
+
+A run is refused before any raster is read when a layer is given on both sides or twice, or as training and validation layer with a class field; and before training when more than half of a class&apos;s samples lie on pixels sampled for another class.
+
+The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
+        <translation>Trainiert einen Entscheidungsbaum oder einen Random Forest auf den Kanalwerten unter Vektorlayern und sagt jedes Pixel in ein einkanaliges 8-Bit-GeoTIFF im Raster der Eingabe vorher. Mehrere Raster werden zuerst Kanal für Kanal gestapelt.
+
+Zwei Arten von Läufen. Aus Präsenz- und Absenzlayern: Die Kanalwerte unter den Präsenzlayern sind Stichproben der Klasse 1, die unter den Absenzlayern der Klasse 0, und die Karte beantwortet diese eine Frage. Aus Trainingslayern mit einem Klassenfeld („Trainingslayer (Klassenfeld)“ und „Klassenfeld“, ohne Präsenz- oder Absenzlayer): Die Klasse jedes Objekts ist sein Wert im Feld, ganze Zahlen von 0 bis 254, die als Klassencodes bleiben, oder Textnamen, in sortierter Reihenfolge mit 1, 2, ... codiert; Objekte ohne Klasse werden übersprungen und im Bericht gezählt. Die Karte enthält dann die Klassencodes (255, wo keine Daten vorliegen) mit einer Farbtabelle und den Namen der Klassen, und NAME.qml daneben gibt QGIS dasselbe Aussehen. Ihre Validierungslayer haben ebenfalls ein Klassenfeld („Validierungs-Klassenfeld“, sonst das des Trainings), und „Klassen ausgleichen“ trainiert auf gleich vielen Stichproben jeder Klasse.
+
+Neben die Ausgabe NAME.tif schreibt es, wie der Arbolux-Dialog: NAME_tree.yaml (Entscheidungsbaum-Läufe) oder NAME_forest.yaml (Random-Forest-Läufe), wobei das Modell der anderen Art, das ein früherer Lauf dort hinterlassen hat, entfernt wird; NAME_report.json, den Genauigkeitsbericht (Kreuzvalidierungsteilmengen und Validierungslayer), mit seinen Tabellen NAME_confusion.csv und NAME_accuracy.csv und seiner Seite NAME_report.html (die Ergebnisanzeige öffnet sie); NAME_train_points.shp („Trainingspunkte speichern“), NAME_smooth.tif („Ergebnis generalisieren“: der Median einer Präsenz-Absenz-Karte, die Mehrheit einer Klassenkarte) und NAME_probability.tif („Präsenzwahrscheinlichkeit“: ein Kanal für Präsenz oder ein Kanal je Klasse). Die Dateien werden erst an ihren Platz gebracht, wenn der gesamte Lauf gelingt; ein fehlgeschlagener oder abgebrochener Lauf lässt frühere Dateien unverändert.
+
+Ein Lauf wird abgelehnt, bevor ein Raster gelesen wird, wenn ein Layer auf beiden Seiten oder doppelt angegeben ist oder als Trainings- und Validierungslayer mit Klassenfeld; und vor dem Training, wenn mehr als die Hälfte der Stichproben einer Klasse auf Pixeln liegt, die für eine andere Klasse abgetastet wurden.
+
+Die Modellparameter befinden sich unter den erweiterten Parametern; der Tooltip jedes Parameters erklärt, was er bewirkt.</translation>
+    </message>
+    <message>
+        <source>Accuracy report page (NAME_report.html)</source>
+        <translation>Seite des Genauigkeitsberichts (NAME_report.html)</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2685,170 @@ Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes P
         <source>Classified %1 in %2 s from %3 samples of %4 classes.</source>
         <translation>%1 wurde in %2 s aus %3 Stichproben von %4 Klassen klassifiziert.</translation>
     </message>
+    <message>
+        <source>it does not hold a model as Arbolux writes it (%1): it was changed after Arbolux wrote it. Train the model again.</source>
+        <translation>sie enthält kein Modell, wie Arbolux es schreibt (%1): Sie wurde verändert, nachdem Arbolux sie geschrieben hat. Trainieren Sie das Modell erneut.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the unknown entry &quot;%2&quot;</source>
+        <translation>%1 enthält den unbekannten Eintrag „%2“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>„%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>„%1“ ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number</source>
+        <translation>„%1“ ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not list %2 values</source>
+        <translation>„%1“ führt nicht %2 Werte auf</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a value that is not a whole number from %2 to %3</source>
+        <translation>„%1“ enthält einen Wert, der keine ganze Zahl von %2 bis %3 ist</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a value that is not a finite number</source>
+        <translation>„%1“ enthält einen Wert, der keine endliche Zahl ist</translation>
+    </message>
+    <message>
+        <source>the model is not a map of entries</source>
+        <translation>das Modell ist keine Zuordnung von Einträgen</translation>
+    </message>
+    <message>
+        <source>the model</source>
+        <translation>das Modell</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a map of entries</source>
+        <translation>„%1“ ist keine Zuordnung von Einträgen</translation>
+    </message>
+    <message>
+        <source>the tree</source>
+        <translation>der Baum</translation>
+    </message>
+    <message>
+        <source>&quot;trees&quot; does not list the %1 trees of &quot;ntrees&quot;</source>
+        <translation>„trees“ führt nicht die %1 Bäume von „ntrees“ auf</translation>
+    </message>
+    <message>
+        <source>tree %1</source>
+        <translation>Baum %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a map of entries</source>
+        <translation>%1 ist keine Zuordnung von Einträgen</translation>
+    </message>
+    <message>
+        <source>the response&apos;s type in &quot;var_type&quot; does not go with &quot;is_classifier&quot;</source>
+        <translation>der Typ der Zielgröße in „var_type“ passt nicht zu „is_classifier“</translation>
+    </message>
+    <message>
+        <source>&quot;var_idx&quot; does not list the bands in order</source>
+        <translation>„var_idx“ führt die Kanäle nicht der Reihe nach auf</translation>
+    </message>
+    <message>
+        <source>a regression has &quot;class_labels&quot;</source>
+        <translation>eine Regression hat „class_labels“</translation>
+    </message>
+    <message>
+        <source>&quot;class_labels&quot; does not list the classifier&apos;s classes</source>
+        <translation>„class_labels“ führt nicht die Klassen des Klassifikators auf</translation>
+    </message>
+    <message>
+        <source>&quot;class_labels&quot; do not ascend</source>
+        <translation>„class_labels“ sind nicht aufsteigend</translation>
+    </message>
+    <message>
+        <source>&quot;cat_ofs&quot; is missing</source>
+        <translation>„cat_ofs“ fehlt</translation>
+    </message>
+    <message>
+        <source>&quot;cat_ofs&quot; gives band %1 categories that do not go with its type</source>
+        <translation>„cat_ofs“ gibt Kanal %1 Kategorien, die nicht zu seinem Typ passen</translation>
+    </message>
+    <message>
+        <source>the categories of band %1 in &quot;cat_map&quot; do not ascend</source>
+        <translation>die Kategorien von Kanal %1 in „cat_map“ sind nicht aufsteigend</translation>
+    </message>
+    <message>
+        <source>%1 has no node list</source>
+        <translation>%1 hat keine Knotenliste</translation>
+    </message>
+    <message>
+        <source>node %1 of %2</source>
+        <translation>%2, Knoten %1</translation>
+    </message>
+    <message>
+        <source>it comes after the tree&apos;s last leaf</source>
+        <translation>er folgt auf das letzte Blatt des Baums</translation>
+    </message>
+    <message>
+        <source>its depth is %1 where its place in the list gives %2</source>
+        <translation>seine Tiefe ist %1, während seine Stelle in der Liste %2 ergibt</translation>
+    </message>
+    <message>
+        <source>it splits deeper than %1 levels</source>
+        <translation>er teilt sich tiefer als %1 Ebenen</translation>
+    </message>
+    <message>
+        <source>%1 ends before every split has its two children (the list is cut short)</source>
+        <translation>%1 endet, bevor jede Teilung ihre beiden Kinder hat (die Liste ist abgeschnitten)</translation>
+    </message>
+    <message>
+        <source>it is not a map of entries</source>
+        <translation>er ist keine Zuordnung von Einträgen</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>er</translation>
+    </message>
+    <message>
+        <source>its value is not the label of its class</source>
+        <translation>sein Wert ist nicht die Bezeichnung seiner Klasse</translation>
+    </message>
+    <message>
+        <source>it does not hold one split</source>
+        <translation>er enthält nicht genau eine Teilung</translation>
+    </message>
+    <message>
+        <source>its split is not a map of entries</source>
+        <translation>seine Teilung ist keine Zuordnung von Einträgen</translation>
+    </message>
+    <message>
+        <source>its split</source>
+        <translation>seine Teilung</translation>
+    </message>
+    <message>
+        <source>its split does not hold one of &quot;%1&quot; and &quot;%2&quot;</source>
+        <translation>seine Teilung enthält nicht genau eines von „%1“ und „%2“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not list categories of band %2</source>
+        <translation>„%1“ führt keine Kategorien von Kanal %2 auf</translation>
+    </message>
+    <message>
+        <source>The layer file</source>
+        <translation>Die Layerdatei</translation>
+    </message>
+    <message>
+        <source>arbolux-classify: The report could not be written to standard output: %1. It is in %2.</source>
+        <translation>arbolux-classify: Der Bericht konnte nicht in die Standardausgabe geschrieben werden: %1. Er liegt in %2.</translation>
+    </message>
+    <message>
+        <source>The raster</source>
+        <translation>Das Raster</translation>
+    </message>
 </context>
 <context>
     <name>RasterStyle</name>
@@ -2150,6 +2882,10 @@ Die Modellparameter stehen unter den erweiterten Parametern; der Tooltip jedes P
     <message>
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Bericht öffnen</translation>
     </message>
 </context>
 <context>

@@ -1033,6 +1033,494 @@ Error: %2</translation>
         <source>The field %1 holds one class only in the training layers (%2): a map needs at least two. Add features of other classes.</source>
         <translation>El campo %1 contiene una sola clase en las capas de entrenamiento (%2): un mapa necesita al menos dos. Añada objetos espaciales de otras clases.</translation>
     </message>
+    <message>
+        <source>validation layers</source>
+        <translation>capas de validación</translation>
+    </message>
+    <message>
+        <source>cross-validation</source>
+        <translation>validación cruzada</translation>
+    </message>
+    <message>
+        <source>the model on its own training samples</source>
+        <translation>el modelo sobre sus propias muestras de entrenamiento</translation>
+    </message>
+    <message>
+        <source>Confusion matrix of %1 (%2 samples): rows are the reference class, columns the predicted class</source>
+        <translation>Matriz de confusión de %1 (%2 muestras): las filas son la clase de referencia, las columnas la clase predicha</translation>
+    </message>
+    <message>
+        <source>reference \ predicted</source>
+        <translation>referencia \ predicha</translation>
+    </message>
+    <message>
+        <source>the map was not validated</source>
+        <translation>el mapa no se validó</translation>
+    </message>
+    <message>
+        <source>the map has no pixel of its classes</source>
+        <translation>el mapa no tiene ningún píxel de sus clases</translation>
+    </message>
+    <message>
+        <source>no validation sample lies on the map&apos;s class %1, which covers %2 pixels</source>
+        <translation>ninguna muestra de validación cae en la clase %1 del mapa, que cubre %2 píxeles</translation>
+    </message>
+    <message>
+        <source>the disk is full (%1 free in %2). Free some space there, or choose an output on another disk</source>
+        <translation>el disco está lleno (%1 libres en %2). Libere espacio allí o elija una salida en otro disco</translation>
+    </message>
+    <message>
+        <source>the disk is full, or your quota on it is used up (%1). Free some space there, or choose an output on another disk</source>
+        <translation>el disco está lleno o su cuota en él está agotada (%1). Libere espacio allí o elija una salida en otro disco</translation>
+    </message>
+    <message>
+        <source>Cross-validation (%1 folds)</source>
+        <translation>Validación cruzada (%1 pliegues)</translation>
+    </message>
+    <message>
+        <source>Validation layers</source>
+        <translation>Capas de validación</translation>
+    </message>
+    <message>
+        <source>Training fit</source>
+        <translation>Ajuste al entrenamiento</translation>
+    </message>
+    <message>
+        <source>Inputs and model</source>
+        <translation>Entradas y modelo</translation>
+    </message>
+    <message>
+        <source>Rasters</source>
+        <translation>Ráster</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Malla</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, %3 bands</source>
+        <translation>%1 x %2 píxeles, %3 bandas</translation>
+    </message>
+    <message>
+        <source>%1: %2 samples from %3 features</source>
+        <translation>%1: %2 muestras de %3 objetos espaciales</translation>
+    </message>
+    <message>
+        <source>Training layers</source>
+        <translation>Capas de entrenamiento</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>none (the run only trained)</source>
+        <translation>ninguno (la ejecución solo entrenó)</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>clase</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>training samples</source>
+        <translation>muestras de entrenamiento</translation>
+    </message>
+    <message>
+        <source>validation samples</source>
+        <translation>muestras de validación</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>predicha</translation>
+    </message>
+    <message>
+        <source>reference ↓</source>
+        <translation>referencia ↓</translation>
+    </message>
+    <message>
+        <source>producer&apos;s</source>
+        <translation>del productor</translation>
+    </message>
+    <message>
+        <source>user&apos;s</source>
+        <translation>del usuario</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Accuracy estimates</source>
+        <translation>Estimaciones de exactitud</translation>
+    </message>
+    <message>
+        <source>No estimate was made.</source>
+        <translation>No se hizo ninguna estimación.</translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation>muestras</translation>
+    </message>
+    <message>
+        <source>overall accuracy</source>
+        <translation>exactitud global</translation>
+    </message>
+    <message>
+        <source>kappa</source>
+        <translation>kappa</translation>
+    </message>
+    <message>
+        <source>macro-F1</source>
+        <translation>macro-F1</translation>
+    </message>
+    <message>
+        <source>Over-fitting: the %1 overall accuracy is more than %2 below the model&apos;s accuracy on its own training samples.</source>
+        <translation>Sobreajuste: la exactitud global de %1 está más de %2 por debajo de la exactitud del modelo sobre sus propias muestras de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>Area-adjusted accuracy and class areas</source>
+        <translation>Exactitud ajustada por área y áreas de las clases</translation>
+    </message>
+    <message>
+        <source>Not estimated: %1.</source>
+        <translation>No estimada: %1.</translation>
+    </message>
+    <message>
+        <source>Overall accuracy, stratified by the map&apos;s classes (Olofsson et al. 2014), with its 95 % interval:</source>
+        <translation>Exactitud global, estratificada por las clases del mapa (Olofsson et al. 2014), con su intervalo del 95 %:</translation>
+    </message>
+    <message>
+        <source>map pixels</source>
+        <translation>píxeles del mapa</translation>
+    </message>
+    <message>
+        <source>area %</source>
+        <translation>área %</translation>
+    </message>
+    <message>
+        <source>area ha</source>
+        <translation>área ha</translation>
+    </message>
+    <message>
+        <source>Cite: Olofsson, P., Foody, G. M., Herold, M., Stehman, S. V., Woodcock, C. E., Wulder, M. A. (2014). Good practices for estimating area and assessing accuracy of land change. Remote Sensing of Environment 148, 42-57.</source>
+        <translation>Cita: Olofsson, P., Foody, G. M., Herold, M., Stehman, S. V., Woodcock, C. E., Wulder, M. A. (2014). Good practices for estimating area and assessing accuracy of land change. Remote Sensing of Environment 148, 42-57.</translation>
+    </message>
+    <message>
+        <source>the classified map</source>
+        <translation>el mapa clasificado</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>sin datos</translation>
+    </message>
+    <message>
+        <source>the presence probability</source>
+        <translation>la probabilidad de presencia</translation>
+    </message>
+    <message>
+        <source>Presence probability: white 0 %, red 100 %</source>
+        <translation>Probabilidad de presencia: blanco 0 %, rojo 100 %</translation>
+    </message>
+    <message>
+        <source>Arbolux accuracy report</source>
+        <translation>Informe de exactitud de Arbolux</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modelo</translation>
+    </message>
+    <message>
+        <source>Accuracy report: %1</source>
+        <translation>Informe de exactitud: %1</translation>
+    </message>
+    <message>
+        <source>Written %1 by Arbolux %2</source>
+        <translation>Escrito el %1 por Arbolux %2</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Advertencias</translation>
+    </message>
+    <message>
+        <source>Band importance (the forest&apos;s)</source>
+        <translation>Importancia de las bandas (la del bosque)</translation>
+    </message>
+    <message>
+        <source>Band importance (impurity decrease in the tree)</source>
+        <translation>Importancia de las bandas (disminución de la impureza en el árbol)</translation>
+    </message>
+    <message>
+        <source>The tree&apos;s top levels</source>
+        <translation>Los niveles superiores del árbol</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a named pipe, a device or a socket), and the run does not replace such files.</source>
+        <translation>no es un archivo normal (una tubería con nombre, un dispositivo o un socket), y la ejecución no sustituye esos archivos.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its commit&apos;s journal %2 cannot be written: %3</source>
+        <translation>No se puede guardar %1: no se puede escribir el diario de su confirmación %2: %3</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. The earlier files are as they were.</source>
+        <translation>No se puede guardar %1: %2. Los archivos anteriores quedan como estaban.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. These earlier files could not be put back: %3; the next run on this output puts them back.</source>
+        <translation>No se puede guardar %1: %2. No se pudieron restaurar estos archivos anteriores: %3; la próxima ejecución sobre esta salida los restaurará.</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2: %3)</source>
+        <translation>%1 (conservado como %2: %3)</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>una tubería con nombre (FIFO)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>The raster</source>
+        <translation>El ráster</translation>
+    </message>
+    <message>
+        <source>The layer %1&apos;s file</source>
+        <translation>El archivo de la capa %1</translation>
+    </message>
+    <message>
+        <source>The model file</source>
+        <translation>El archivo del modelo</translation>
+    </message>
+    <message>
+        <source>%1 %2 has a name that is not valid UTF-8 (U+FFFD stands for bytes that could not be decoded), so it cannot be opened by that name. Rename it with UTF-8 characters only.</source>
+        <translation>%1 %2 tiene un nombre que no es UTF-8 válido (U+FFFD representa bytes que no se pudieron decodificar), así que no se puede abrir con ese nombre. Cámbiele el nombre usando solo caracteres UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3, not a file, and a run reads only files: a pipe or a device would keep it waiting or reading for ever. Save what it gives into a file and give that file.</source>
+        <translation>%1 %2 es %3, no un archivo, y una ejecución solo lee archivos: una tubería o un dispositivo la mantendría esperando o leyendo indefinidamente. Guarde lo que proporciona en un archivo e indique ese archivo.</translation>
+    </message>
+    <message>
+        <source>The raster %1 is a VRT that refers to itself through its sources (%2), so none of its pixels can be read. Make its sources the files that hold the pixels.</source>
+        <translation>El ráster %1 es un VRT que se refiere a sí mismo a través de sus fuentes (%2), así que no se puede leer ninguno de sus píxeles. Haga que sus fuentes sean los archivos que contienen los píxeles.</translation>
+    </message>
+    <message>
+        <source>The output path %1 cannot be reached: a folder on it before &quot;..&quot; does not exist, and the system follows the path folder by folder. Give the output&apos;s path without &quot;..&quot;, such as %2.</source>
+        <translation>No se puede llegar a la ruta de salida %1: una carpeta anterior a &quot;..&quot; no existe, y el sistema recorre la ruta carpeta por carpeta. Indique la ruta de la salida sin &quot;..&quot;, por ejemplo %2.</translation>
+    </message>
+    <message>
+        <source>The output path %1 reaches the folder %2 through a link before &quot;..&quot;, not %3, where the files beside the map go. Give the output&apos;s path without &quot;..&quot;, such as %4.</source>
+        <translation>La ruta de salida %1 llega a la carpeta %2 a través de un enlace anterior a &quot;..&quot;, no a %3, donde van los archivos junto al mapa. Indique la ruta de la salida sin &quot;..&quot;, por ejemplo %4.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1 %2: it is a folder.</source>
+        <translation>No se puede crear %1 %2: es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file.</source>
+        <translation>La ejecución eliminaría %1, que es %2, no un archivo: una ejecución solo sustituye y elimina archivos y enlaces. Elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The run would replace %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file.</source>
+        <translation>La ejecución sustituiría %1, que es %2, no un archivo: una ejecución solo sustituye y elimina archivos y enlaces. Elija otro archivo de salida.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets only a file&apos;s owner replace or remove it. Choose another output file or folder.</source>
+        <translation>La ejecución eliminaría %1, que pertenece a %2, otro usuario, en %3: el bit sticky de esa carpeta solo permite al propietario de un archivo sustituirlo o eliminarlo. Elija otro archivo o carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>The run would replace %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets only a file&apos;s owner replace or remove it. Choose another output file or folder.</source>
+        <translation>La ejecución sustituiría %1, que pertenece a %2, otro usuario, en %3: el bit sticky de esa carpeta solo permite al propietario de un archivo sustituirlo o eliminarlo. Elija otro archivo o carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>The output name %1 is too long: to write %2 the run gives a file a name of %3 bytes, and a name in %4 has %5 bytes at most. Shorten the output&apos;s name by %6 bytes or more.</source>
+        <translation>El nombre de salida %1 es demasiado largo: para escribir %2 la ejecución da a un archivo un nombre de %3 bytes, y un nombre en %4 tiene como máximo %5 bytes. Acorte el nombre de la salida en %6 bytes o más.</translation>
+    </message>
+    <message>
+        <source>The output path %1 is too long: to write %2 the run uses a path of %3 bytes, and a path has %4 bytes at most. Choose a folder with a shorter path, or a shorter name.</source>
+        <translation>La ruta de salida %1 es demasiado larga: para escribir %2 la ejecución usa una ruta de %3 bytes, y una ruta tiene como máximo %4 bytes. Elija una carpeta con una ruta más corta o un nombre más corto.</translation>
+    </message>
+    <message>
+        <source>The output %1 has a name that is not valid UTF-8 (U+FFFD stands for bytes that could not be decoded), so its files cannot be given their names. Choose a name of UTF-8 characters only.</source>
+        <translation>La salida %1 tiene un nombre que no es UTF-8 válido (U+FFFD representa bytes que no se pudieron decodificar), así que no se pueden dar sus nombres a sus archivos. Elija un nombre solo con caracteres UTF-8.</translation>
+    </message>
+    <message>
+        <source>the output raster</source>
+        <translation>el ráster de salida</translation>
+    </message>
+    <message>
+        <source>the tree</source>
+        <translation>el árbol</translation>
+    </message>
+    <message>
+        <source>the forest</source>
+        <translation>el bosque</translation>
+    </message>
+    <message>
+        <source>the training points</source>
+        <translation>los puntos de entrenamiento</translation>
+    </message>
+    <message>
+        <source>the smoothed raster</source>
+        <translation>el ráster suavizado</translation>
+    </message>
+    <message>
+        <source>the accuracy report</source>
+        <translation>el informe de exactitud</translation>
+    </message>
+    <message>
+        <source>the probability raster</source>
+        <translation>el ráster de probabilidad</translation>
+    </message>
+    <message>
+        <source>the style</source>
+        <translation>el estilo</translation>
+    </message>
+    <message>
+        <source>The accuracy table could not be saved to %1; the classification goes on.
+Error: %2</source>
+        <translation>No se pudo guardar la tabla de exactitud en %1; la clasificación continúa.
+Error: %2</translation>
+    </message>
+    <message>
+        <source>The report page could not be saved to %1; the classification goes on.
+Error: %2</source>
+        <translation>No se pudo guardar la página del informe en %1; la clasificación continúa.
+Error: %2</translation>
+    </message>
+    <message>
+        <source>The area-adjusted accuracy was not estimated: the map could not be read back.</source>
+        <translation>No se estimó la exactitud ajustada por área: no se pudo volver a leer el mapa.</translation>
+    </message>
+    <message>
+        <source>The area-adjusted accuracy was not estimated: %1.</source>
+        <translation>No se estimó la exactitud ajustada por área: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Check the free space of its folder.</source>
+        <translation>%1 Compruebe el espacio libre de su carpeta.</translation>
+    </message>
+    <message>
+        <source>%1 is an engineering (local) CRS, whose coordinates are tied to no place on the Earth.</source>
+        <translation>%1 es un SRC de ingeniería (local), cuyas coordenadas no están ligadas a ningún lugar de la Tierra.</translation>
+    </message>
+    <message>
+        <source>%1 is a CRS of another celestial body than the Earth (its ellipsoid&apos;s semi-major axis is %2 m).</source>
+        <translation>%1 es un SRC de un cuerpo celeste distinto de la Tierra (el semieje mayor de su elipsoide mide %2 m).</translation>
+    </message>
+    <message>
+        <source>%1 is a CRS that QGIS and PROJ cannot read.</source>
+        <translation>%1 es un SRC que QGIS y PROJ no pueden leer.</translation>
+    </message>
+    <message>
+        <source>Its CRS cannot be read.</source>
+        <translation>Su SRC no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The shapefile %1 cannot be read: its index file %2 is missing. A shapefile is several files of one name; copy the .shx beside the .shp (or rebuild it, for example with ogr2ogr and the GDAL option SHAPE_RESTORE_SHX=YES).</source>
+        <translation>No se puede leer el shapefile %1: falta su archivo de índice %2. Un shapefile son varios archivos con un mismo nombre; copie el .shx junto al .shp (o reconstrúyalo, por ejemplo con ogr2ogr y la opción de GDAL SHAPE_RESTORE_SHX=YES).</translation>
+    </message>
+    <message>
+        <source>%1 is a CRS of %2, not of the Earth.</source>
+        <translation>%1 es un SRC de %2, no de la Tierra.</translation>
+    </message>
+    <message>
+        <source>The raster %1 is placed by %2 ground control points only, which Arbolux does not use: its columns and rows are taken as its coordinates, so that layers in a CRS do not overlap it. Warp it onto a grid first (for example with gdalwarp).</source>
+        <translation>El ráster %1 está situado solo mediante %2 puntos de control terrestre, que Arbolux no usa: sus columnas y filas se toman como sus coordenadas, de modo que las capas en un SRC no se solapan con él. Georreferéncielo antes sobre una malla (por ejemplo con gdalwarp).</translation>
+    </message>
+    <message>
+        <source>x %1 to %2, y %3 to %4</source>
+        <translation>x de %1 a %2, y de %3 a %4</translation>
+    </message>
+    <message>
+        <source>The layer %1 could not be read, or holds no points, lines or polygons.</source>
+        <translation>No se pudo leer la capa %1, o no contiene puntos, líneas ni polígonos.</translation>
+    </message>
+    <message>
+        <source>The CRS of the layer %1 cannot be transformed into the raster&apos;s.</source>
+        <translation>El SRC de la capa %1 no se puede transformar en el del ráster.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no features.</source>
+        <translation>La capa %1 no tiene objetos espaciales.</translation>
+    </message>
+    <message>
+        <source>None of the %1 features of the layer %2 could be transformed into the raster&apos;s CRS (%3).</source>
+        <translation>Ninguno de los %1 objetos espaciales de la capa %2 se pudo transformar al SRC del ráster (%3).</translation>
+    </message>
+    <message>
+        <source>The features of the layer %1 hold no geometry to sample.</source>
+        <translation>Los objetos espaciales de la capa %1 no contienen ninguna geometría que muestrear.</translation>
+    </message>
+    <message>
+        <source>The layer %1 (%2) lies outside the raster %3 (%4), both in %5.</source>
+        <translation>La capa %1 (%2) queda fuera del ráster %3 (%4), ambos en %5.</translation>
+    </message>
+    <message>
+        <source>the raster&apos;s grid units</source>
+        <translation>las unidades de la malla del ráster</translation>
+    </message>
+    <message>
+        <source>Its file calls its CRS undefined (%1), so its coordinates were taken to be in the raster&apos;s.</source>
+        <translation>Su archivo declara su SRC como indefinido (%1), así que se consideró que sus coordenadas estaban en el del ráster.</translation>
+    </message>
+    <message>
+        <source>The features of the layer %1 lie within the extent of the raster %2 but take none of its pixels (a polygon takes the pixels whose centres lie inside it, a point the pixel it falls in).</source>
+        <translation>Los objetos espaciales de la capa %1 quedan dentro de la extensión del ráster %2 pero no toman ninguno de sus píxeles (un polígono toma los píxeles cuyos centros quedan dentro de él; un punto, el píxel en el que cae).</translation>
+    </message>
+    <message>
+        <source>The raster %1, band %2,</source>
+        <translation>El ráster %1, banda %2,</translation>
+    </message>
+    <message>
+        <source>The layer %1 declares an undefined CRS (%2): its coordinates are taken to be in the raster&apos;s CRS (%3).</source>
+        <translation>La capa %1 declara un SRC indefinido (%2): se considera que sus coordenadas están en el SRC del ráster (%3).</translation>
+    </message>
+    <message>
+        <source>The layer %1 declares a CRS that cannot be used: %2 Give the layer the raster&apos;s CRS, or one that can be transformed into it.</source>
+        <translation>La capa %1 declara un SRC que no se puede usar: %2 Asigne a la capa el SRC del ráster, o uno que se pueda transformar en él.</translation>
+    </message>
+    <message>
+        <source>The raster %1 declares a CRS that cannot be used: %2 The layer %3 is in %4, so its coordinates cannot be placed on the raster. Give the raster and the layers the same CRS.</source>
+        <translation>El ráster %1 declara un SRC que no se puede usar: %2 La capa %3 está en %4, así que sus coordenadas no se pueden situar sobre el ráster. Asigne al ráster y a las capas el mismo SRC.</translation>
+    </message>
+    <message>
+        <source>PROJ knows no transformation between them.</source>
+        <translation>PROJ no conoce ninguna transformación entre ellos.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is in %2, which cannot be transformed into the CRS of the raster %3 (%4): %5 Give the layer and the raster the same CRS, or reproject the layer into the raster&apos;s.</source>
+        <translation>La capa %1 está en %2, que no se puede transformar en el SRC del ráster %3 (%4): %5 Asigne a la capa y al ráster el mismo SRC, o reproyecte la capa al del ráster.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has %2 vertices whose coordinates are not finite numbers (NaN or infinite): they were left out, and its lines and rings drawn through the vertices left.</source>
+        <translation>La capa %1 tiene %2 vértices cuyas coordenadas no son números finitos (NaN o infinito): se omitieron, y sus líneas y anillos se trazaron por los vértices restantes.</translation>
+    </message>
+    <message>
+        <source>%1 holds values that the 32-bit floats a model is trained on cannot hold to the unit: %2 of the samples, from %3 to %4, were rounded (%3 is read as %5: beyond 16777216, 2^24, neighbouring whole numbers fall together, and the map cannot tell them apart). Rescale the band so that its values stay within 16777216 of zero, for example by subtracting an offset or dividing it.</source>
+        <translation>%1 contiene valores que los números de coma flotante de 32 bits con los que se entrena un modelo no pueden representar con precisión de la unidad: %2 de las muestras, de %3 a %4, se redondearon (%3 se lee como %5: más allá de 16777216, 2^24, números enteros vecinos se confunden y el mapa no puede distinguirlos). Reescale la banda para que sus valores no se alejen de cero más de 16777216, por ejemplo restándole un desplazamiento o dividiéndola.</translation>
+    </message>
 </context>
 <context>
     <name>ArboluxProcessing</name>
@@ -1202,6 +1690,26 @@ Cancelar elimina todo lo que ha escrito esta ejecución; los archivos de ejecuci
     <message>
         <source>Cancelling…</source>
         <translation>Cancelando…</translation>
+    </message>
+    <message>
+        <source>No training layer is checked. Check the layers whose features hold their class in a field under &quot;Layers with a class field&quot;, or choose presence and absence layers.</source>
+        <translation>No hay ninguna capa de entrenamiento marcada. Marque las capas cuyos objetos espaciales contienen su clase en un campo en «Capas con un campo de clase», o elija capas de presencia y de ausencia.</translation>
+    </message>
+    <message>
+        <source>The checked training layers share no field of whole numbers or text to hold their class. Check layers that have the same class field, or add that field to them.</source>
+        <translation>Las capas de entrenamiento marcadas no comparten ningún campo de números enteros o de texto que contenga su clase. Marque capas que tengan el mismo campo de clase, o añádales ese campo.</translation>
+    </message>
+    <message>
+        <source>The checked validation layers share no field of whole numbers or text to hold their class. Check validation layers that have the same class field, or uncheck them.</source>
+        <translation>Las capas de validación marcadas no comparten ningún campo de números enteros o de texto que contenga su clase. Marque capas de validación que tengan el mismo campo de clase, o desmárquelas.</translation>
+    </message>
+    <message>
+        <source>A training layer is no longer in the project. Please check the training layers again.</source>
+        <translation>Una capa de entrenamiento ya no está en el proyecto. Vuelva a marcar las capas de entrenamiento.</translation>
+    </message>
+    <message>
+        <source>A validation layer is no longer in the project. Please check the validation layers again.</source>
+        <translation>Una capa de validación ya no está en el proyecto. Vuelva a marcar las capas de validación.</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1962,62 @@ Cancelar elimina todo lo que ha escrito esta ejecución; los archivos de ejecuci
         <source>&lt;p&gt;Stages of the run done.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Etapas de la ejecución completadas.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Train on a presence layer and an absence layer: the map answers one yes-or-no question, 1 where the class is present and 0 where it is absent.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Entrenar con una capa de presencia y una capa de ausencia: el mapa responde a una única pregunta de sí o no, 1 donde la clase está presente y 0 donde está ausente.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Presence and absence layers</source>
+        <translation>Capas de presencia y de ausencia</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train on layers whose features each hold their class in a field (whole-number codes 0 to 254, or names, which get the codes 1, 2, ... in sorted order): the map holds every class, with a colour table and the class names in its legend.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Entrenar con capas cuyos objetos espaciales contienen cada uno su clase en un campo (códigos enteros de 0 a 254, o nombres, que reciben los códigos 1, 2, ... en orden alfabético): el mapa contiene todas las clases, con una tabla de colores y los nombres de las clases en su leyenda.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Layers with a class field</source>
+        <translation>Capas con un campo de clase</translation>
+    </message>
+    <message>
+        <source>Training layers</source>
+        <translation>Capas de entrenamiento</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Check the vector layers whose points, lines or polygons mark the classes; each feature&apos;s class is read from the class field below, and a feature whose class is empty is skipped. Their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Marque las capas vectoriales cuyos puntos, líneas o polígonos marcan las clases; la clase de cada objeto espacial se lee del campo de clase de abajo, y se omite un objeto espacial cuya clase esté vacía. Sus archivos solo se leen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Class field</source>
+        <translation>Campo de clase</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The field that holds each training feature&apos;s class: one of the whole-number or text fields every checked layer has.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El campo que contiene la clase de cada objeto espacial de entrenamiento: uno de los campos de números enteros o de texto que tienen todas las capas marcadas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train on an equal number of samples of every class: as many as the smallest class has, an even random subset of the larger classes drawn with the random seed. Kept for the next runs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Entrenar con el mismo número de muestras de cada clase: tantas como tiene la clase más pequeña, con un subconjunto aleatorio uniforme de las clases mayores extraído con la semilla aleatoria. Se conserva para las próximas ejecuciones.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Balance classes</source>
+        <translation>Equilibrar las clases</translation>
+    </message>
+    <message>
+        <source>Validation layers</source>
+        <translation>Capas de validación</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Check the vector layers whose features hold their known class in a field, to score the map on (validation figures in NAME_report.json). Never trained on; their files are only read. None checked: no validation part. Not used with a saved model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Marque las capas vectoriales cuyos objetos espaciales contienen su clase conocida en un campo, para evaluar el mapa con ellas (cifras de validación en NAME_report.json). Nunca se entrena con ellas; sus archivos solo se leen. Ninguna marcada: sin parte de validación. No se usan con un modelo guardado.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Validation class field</source>
+        <translation>Campo de clase de validación</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The field that holds each validation feature&apos;s class, by default the training layers&apos; class field: one of the whole-number or text fields every checked validation layer has.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El campo que contiene la clase de cada objeto espacial de validación, de forma predeterminada el campo de clase de las capas de entrenamiento: uno de los campos de números enteros o de texto que tienen todas las capas de validación marcadas.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ClassifyAlgorithm</name>
@@ -1646,26 +2210,6 @@ Cancelar elimina todo lo que ha escrito esta ejecución; los archivos de ejecuci
         <translation>clasificación,árbol de decisión,bosque aleatorio,presencia,ausencia,entrenar,supervisada,cobertura del suelo,campo de clase,clases</translation>
     </message>
     <message>
-        <source>Trains a decision tree or a random forest on band values under vector layers and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
-
-Two kinds of run. From presence and absence layers: the band values under the presence layers are samples of class 1, those under the absence layers of class 0, and the map answers that one question. From training layers with a class field (&quot;Training layers (class field)&quot; and &quot;Class field&quot;, with no presence or absence layer): each feature&apos;s class is its value of the field, whole numbers 0 to 254 kept as the class codes or text names coded 1, 2, ... in sorted order; features without a class are skipped and counted in the report. The map then holds the class codes (255 where there is no data) with a colour table and the classes&apos; names, and NAME.qml beside it gives QGIS the same look. Its validation layers take a class field too (&quot;Validation class field&quot;, else the training&apos;s), and &quot;Balance the classes&quot; trains on as many samples of each class.
-
-Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;: the median of a presence and absence map, the majority of a map of classes) and NAME_probability.tif (&quot;Presence probability&quot;: one band of presence, or one band per class). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
-
-A run is refused before any raster is read when a layer is given on both sides or twice, or as training and validation layer with a class field; and before training when more than half of a class&apos;s samples lie on pixels sampled for another class.
-
-The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
-        <translation>Entrena un árbol de decisión o un bosque aleatorio con los valores de banda bajo capas vectoriales y predice cada píxel en un GeoTIFF de una banda de 8 bits con la malla de la entrada. Si hay varios ráster, primero se apilan banda a banda.
-
-Dos tipos de ejecución. A partir de capas de presencia y de ausencia: los valores de banda bajo las capas de presencia son muestras de la clase 1, los que están bajo las capas de ausencia, de la clase 0, y el mapa responde a esa única pregunta. A partir de capas de entrenamiento con un campo de clase («Capas de entrenamiento (campo de clase)» y «Campo de clase», sin capas de presencia ni de ausencia): la clase de cada objeto espacial es su valor del campo, números enteros de 0 a 254 que se conservan como códigos de clase o nombres de texto codificados 1, 2, ... por orden; los objetos sin clase se omiten y se cuentan en el informe. El mapa contiene entonces los códigos de clase (255 donde no hay datos) con una tabla de colores y los nombres de las clases, y NAME.qml a su lado le da en QGIS el mismo aspecto. Sus capas de validación también llevan un campo de clase («Campo de clase de validación»; si no, el del entrenamiento), y «Equilibrar las clases» entrena con el mismo número de muestras de cada clase.
-
-Junto a la salida NAME.tif escribe, como el diálogo de Arbolux: NAME_tree.yaml (ejecuciones con árbol de decisión) o NAME_forest.yaml (ejecuciones con bosque aleatorio), eliminando el modelo del otro tipo que haya dejado allí una ejecución anterior; NAME_report.json, el informe de exactitud (pliegues de validación cruzada y capas de validación); NAME_train_points.shp («Guardar los puntos de entrenamiento»), NAME_smooth.tif («Generalizar el resultado»: la mediana de un mapa de presencia y ausencia, la mayoría de un mapa de clases) y NAME_probability.tif («Probabilidad de presencia»: una banda de presencia, o una banda por clase). Los archivos se colocan en su sitio solo cuando toda la ejecución termina bien; una ejecución fallida o cancelada deja los archivos anteriores como estaban.
-
-Una ejecución se rechaza antes de leer ningún ráster cuando una capa se indica en ambos lados o dos veces, o como capa de entrenamiento y de validación con un campo de clase; y antes de entrenar cuando más de la mitad de las muestras de una clase están en píxeles muestreados para otra clase.
-
-Los parámetros del modelo están entre los parámetros avanzados; la información sobre herramientas de cada parámetro explica lo que hace.</translation>
-    </message>
-    <message>
         <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1. Leave empty for a run from layers with a class field.</source>
         <translation>Capas vectoriales que marcan dónde está presente la clase: cada valor de banda bajo sus puntos, líneas y polígonos es una muestra de entrenamiento de la clase 1. Déjelo vacío para una ejecución a partir de capas con un campo de clase.</translation>
     </message>
@@ -1740,6 +2284,30 @@ Los parámetros del modelo están entre los parámetros avanzados; la informaci�
     <message>
         <source>Classified %1 into %2 classes from their samples: %3.</source>
         <translation>Se clasificó %1 en %2 clases a partir de sus muestras: %3.</translation>
+    </message>
+    <message>
+        <source>Trains a decision tree or a random forest on band values under vector layers and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
+
+Two kinds of run. From presence and absence layers: the band values under the presence layers are samples of class 1, those under the absence layers of class 0, and the map answers that one question. From training layers with a class field (&quot;Training layers (class field)&quot; and &quot;Class field&quot;, with no presence or absence layer): each feature&apos;s class is its value of the field, whole numbers 0 to 254 kept as the class codes or text names coded 1, 2, ... in sorted order; features without a class are skipped and counted in the report. The map then holds the class codes (255 where there is no data) with a colour table and the classes&apos; names, and NAME.qml beside it gives QGIS the same look. Its validation layers take a class field too (&quot;Validation class field&quot;, else the training&apos;s), and &quot;Balance the classes&quot; trains on as many samples of each class.
+
+Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers), with its tables NAME_confusion.csv and NAME_accuracy.csv and its page NAME_report.html (the Results Viewer opens it); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;: the median of a presence and absence map, the majority of a map of classes) and NAME_probability.tif (&quot;Presence probability&quot;: one band of presence, or one band per class). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
+
+A run is refused before any raster is read when a layer is given on both sides or twice, or as training and validation layer with a class field; and before training when more than half of a class&apos;s samples lie on pixels sampled for another class.
+
+The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
+        <translation>Entrena un árbol de decisión o un bosque aleatorio con los valores de las bandas bajo capas vectoriales y predice cada píxel en un GeoTIFF de una banda de 8 bits con la malla de la entrada. Si hay varios ráster, primero se apilan banda a banda.
+
+Dos tipos de ejecución. Desde capas de presencia y de ausencia: los valores de las bandas bajo las capas de presencia son muestras de la clase 1, los que están bajo las capas de ausencia de la clase 0, y el mapa responde a esa única pregunta. Desde capas de entrenamiento con un campo de clase («Capas de entrenamiento (campo de clase)» y «Campo de clase», sin capa de presencia ni de ausencia): la clase de cada objeto espacial es su valor del campo, con los números enteros de 0 a 254 conservados como códigos de clase o los nombres de texto codificados 1, 2, ... en orden alfabético; los objetos espaciales sin clase se omiten y se cuentan en el informe. El mapa contiene entonces los códigos de clase (255 donde no hay datos) con una tabla de colores y los nombres de las clases, y NAME.qml junto a él da a QGIS el mismo aspecto. Sus capas de validación también usan un campo de clase («Campo de clase de validación», si no el del entrenamiento), y «Equilibrar las clases» entrena con el mismo número de muestras de cada clase.
+
+Junto a la salida NAME.tif escribe, como hace el diálogo de Arbolux: NAME_tree.yaml (ejecuciones con árbol de decisión) o NAME_forest.yaml (ejecuciones con bosque aleatorio), eliminando el modelo del otro tipo que una ejecución anterior dejó allí; NAME_report.json, el informe de exactitud (pliegues de validación cruzada y capas de validación), con sus tablas NAME_confusion.csv y NAME_accuracy.csv y su página NAME_report.html (el visor de resultados la abre); NAME_train_points.shp («Guardar los puntos de entrenamiento»), NAME_smooth.tif («Generalizar el resultado»: la mediana de un mapa de presencia y ausencia, la mayoría de un mapa de clases) y NAME_probability.tif («Probabilidad de presencia»: una banda de presencia, o una banda por clase). Los archivos se colocan en su sitio solo cuando toda la ejecución tiene éxito; una ejecución fallida o cancelada deja los archivos anteriores como estaban.
+
+Una ejecución se rechaza antes de leer ningún ráster cuando una capa se indica en ambos lados o dos veces, o como capa de entrenamiento y de validación con un campo de clase; y antes del entrenamiento cuando más de la mitad de las muestras de una clase caen en píxeles muestreados para otra clase.
+
+Los parámetros del modelo están entre los parámetros avanzados; la información sobre herramientas de cada parámetro explica lo que hace.</translation>
+    </message>
+    <message>
+        <source>Accuracy report page (NAME_report.html)</source>
+        <translation>Página del informe de exactitud (NAME_report.html)</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2685,170 @@ Los parámetros del modelo están entre los parámetros avanzados; la informaci�
         <source>Classified %1 in %2 s from %3 samples of %4 classes.</source>
         <translation>Se clasificó %1 en %2 s a partir de %3 muestras de %4 clases.</translation>
     </message>
+    <message>
+        <source>it does not hold a model as Arbolux writes it (%1): it was changed after Arbolux wrote it. Train the model again.</source>
+        <translation>no contiene un modelo tal como lo escribe Arbolux (%1): se modificó después de que Arbolux lo escribiera. Vuelva a entrenar el modelo.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the unknown entry &quot;%2&quot;</source>
+        <translation>%1 contiene la entrada desconocida &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>falta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number</source>
+        <translation>&quot;%1&quot; no es un número finito</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not list %2 values</source>
+        <translation>&quot;%1&quot; no enumera %2 valores</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a value that is not a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; contiene un valor que no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a value that is not a finite number</source>
+        <translation>&quot;%1&quot; contiene un valor que no es un número finito</translation>
+    </message>
+    <message>
+        <source>the model is not a map of entries</source>
+        <translation>el modelo no es un mapa de entradas</translation>
+    </message>
+    <message>
+        <source>the model</source>
+        <translation>el modelo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a map of entries</source>
+        <translation>&quot;%1&quot; no es un mapa de entradas</translation>
+    </message>
+    <message>
+        <source>the tree</source>
+        <translation>el árbol</translation>
+    </message>
+    <message>
+        <source>&quot;trees&quot; does not list the %1 trees of &quot;ntrees&quot;</source>
+        <translation>&quot;trees&quot; no enumera los %1 árboles de &quot;ntrees&quot;</translation>
+    </message>
+    <message>
+        <source>tree %1</source>
+        <translation>árbol %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a map of entries</source>
+        <translation>%1 no es un mapa de entradas</translation>
+    </message>
+    <message>
+        <source>the response&apos;s type in &quot;var_type&quot; does not go with &quot;is_classifier&quot;</source>
+        <translation>el tipo de la respuesta en &quot;var_type&quot; no concuerda con &quot;is_classifier&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;var_idx&quot; does not list the bands in order</source>
+        <translation>&quot;var_idx&quot; no enumera las bandas en orden</translation>
+    </message>
+    <message>
+        <source>a regression has &quot;class_labels&quot;</source>
+        <translation>una regresión tiene &quot;class_labels&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;class_labels&quot; does not list the classifier&apos;s classes</source>
+        <translation>&quot;class_labels&quot; no enumera las clases del clasificador</translation>
+    </message>
+    <message>
+        <source>&quot;class_labels&quot; do not ascend</source>
+        <translation>&quot;class_labels&quot; no son ascendentes</translation>
+    </message>
+    <message>
+        <source>&quot;cat_ofs&quot; is missing</source>
+        <translation>falta &quot;cat_ofs&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;cat_ofs&quot; gives band %1 categories that do not go with its type</source>
+        <translation>&quot;cat_ofs&quot; da a la banda %1 categorías que no concuerdan con su tipo</translation>
+    </message>
+    <message>
+        <source>the categories of band %1 in &quot;cat_map&quot; do not ascend</source>
+        <translation>las categorías de la banda %1 en &quot;cat_map&quot; no son ascendentes</translation>
+    </message>
+    <message>
+        <source>%1 has no node list</source>
+        <translation>%1 no tiene lista de nodos</translation>
+    </message>
+    <message>
+        <source>node %1 of %2</source>
+        <translation>nodo %1 de %2</translation>
+    </message>
+    <message>
+        <source>it comes after the tree&apos;s last leaf</source>
+        <translation>viene después de la última hoja del árbol</translation>
+    </message>
+    <message>
+        <source>its depth is %1 where its place in the list gives %2</source>
+        <translation>su profundidad es %1 cuando su lugar en la lista da %2</translation>
+    </message>
+    <message>
+        <source>it splits deeper than %1 levels</source>
+        <translation>divide a más de %1 niveles de profundidad</translation>
+    </message>
+    <message>
+        <source>%1 ends before every split has its two children (the list is cut short)</source>
+        <translation>%1 termina antes de que cada división tenga sus dos hijos (la lista está cortada)</translation>
+    </message>
+    <message>
+        <source>it is not a map of entries</source>
+        <translation>no es un mapa de entradas</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>él</translation>
+    </message>
+    <message>
+        <source>its value is not the label of its class</source>
+        <translation>su valor no es la etiqueta de su clase</translation>
+    </message>
+    <message>
+        <source>it does not hold one split</source>
+        <translation>no contiene una única división</translation>
+    </message>
+    <message>
+        <source>its split is not a map of entries</source>
+        <translation>su división no es un mapa de entradas</translation>
+    </message>
+    <message>
+        <source>its split</source>
+        <translation>su división</translation>
+    </message>
+    <message>
+        <source>its split does not hold one of &quot;%1&quot; and &quot;%2&quot;</source>
+        <translation>su división no contiene uno de &quot;%1&quot; y &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not list categories of band %2</source>
+        <translation>&quot;%1&quot; no enumera categorías de la banda %2</translation>
+    </message>
+    <message>
+        <source>The layer file</source>
+        <translation>El archivo de la capa</translation>
+    </message>
+    <message>
+        <source>arbolux-classify: The report could not be written to standard output: %1. It is in %2.</source>
+        <translation>arbolux-classify: No se pudo escribir el informe en la salida estándar: %1. Está en %2.</translation>
+    </message>
+    <message>
+        <source>The raster</source>
+        <translation>El ráster</translation>
+    </message>
 </context>
 <context>
     <name>RasterStyle</name>
@@ -2150,6 +2882,10 @@ Los parámetros del modelo están entre los parámetros avanzados; la informaci�
     <message>
         <source>Open folder</source>
         <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Abrir informe</translation>
     </message>
 </context>
 <context>

@@ -1033,6 +1033,494 @@ Erreur : %2</translation>
         <source>The field %1 holds one class only in the training layers (%2): a map needs at least two. Add features of other classes.</source>
         <translation>Le champ %1 ne contient qu&apos;une seule classe dans les couches d&apos;entraînement (%2) : une carte en demande au moins deux. Ajoutez des entités d&apos;autres classes.</translation>
     </message>
+    <message>
+        <source>validation layers</source>
+        <translation>couches de validation</translation>
+    </message>
+    <message>
+        <source>cross-validation</source>
+        <translation>validation croisée</translation>
+    </message>
+    <message>
+        <source>the model on its own training samples</source>
+        <translation>modèle sur ses propres échantillons d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Confusion matrix of %1 (%2 samples): rows are the reference class, columns the predicted class</source>
+        <translation>Matrice de confusion (%1 ; %2 échantillons) : les lignes sont la classe de référence, les colonnes la classe prédite</translation>
+    </message>
+    <message>
+        <source>reference \ predicted</source>
+        <translation>référence \ prédiction</translation>
+    </message>
+    <message>
+        <source>the map was not validated</source>
+        <translation>la carte n&apos;a pas été validée</translation>
+    </message>
+    <message>
+        <source>the map has no pixel of its classes</source>
+        <translation>la carte n&apos;a aucun pixel de ses classes</translation>
+    </message>
+    <message>
+        <source>no validation sample lies on the map&apos;s class %1, which covers %2 pixels</source>
+        <translation>aucun échantillon de validation ne se trouve sur la classe %1 de la carte, qui couvre %2 pixels</translation>
+    </message>
+    <message>
+        <source>the disk is full (%1 free in %2). Free some space there, or choose an output on another disk</source>
+        <translation>le disque est plein (%1 libres sur %2). Libérez de l&apos;espace à cet endroit, ou choisissez une sortie sur un autre disque</translation>
+    </message>
+    <message>
+        <source>the disk is full, or your quota on it is used up (%1). Free some space there, or choose an output on another disk</source>
+        <translation>le disque est plein, ou votre quota y est épuisé (%1). Libérez de l&apos;espace à cet endroit, ou choisissez une sortie sur un autre disque</translation>
+    </message>
+    <message>
+        <source>Cross-validation (%1 folds)</source>
+        <translation>Validation croisée (%1 plis)</translation>
+    </message>
+    <message>
+        <source>Validation layers</source>
+        <translation>Couches de validation</translation>
+    </message>
+    <message>
+        <source>Training fit</source>
+        <translation>Ajustement à l&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Inputs and model</source>
+        <translation>Entrées et modèle</translation>
+    </message>
+    <message>
+        <source>Rasters</source>
+        <translation>Rasters</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, %3 bands</source>
+        <translation>%1 x %2 pixels, %3 bandes</translation>
+    </message>
+    <message>
+        <source>%1: %2 samples from %3 features</source>
+        <translation>%1 : %2 échantillons issus de %3 entités</translation>
+    </message>
+    <message>
+        <source>Training layers</source>
+        <translation>Couches d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>none (the run only trained)</source>
+        <translation>aucune (l&apos;exécution n&apos;a fait qu&apos;entraîner)</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>classe</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>training samples</source>
+        <translation>échantillons d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>validation samples</source>
+        <translation>échantillons de validation</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>prédiction</translation>
+    </message>
+    <message>
+        <source>reference ↓</source>
+        <translation>référence ↓</translation>
+    </message>
+    <message>
+        <source>producer&apos;s</source>
+        <translation>producteur</translation>
+    </message>
+    <message>
+        <source>user&apos;s</source>
+        <translation>utilisateur</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Accuracy estimates</source>
+        <translation>Estimations de l&apos;exactitude</translation>
+    </message>
+    <message>
+        <source>No estimate was made.</source>
+        <translation>Aucune estimation n&apos;a été faite.</translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation>échantillons</translation>
+    </message>
+    <message>
+        <source>overall accuracy</source>
+        <translation>exactitude globale</translation>
+    </message>
+    <message>
+        <source>kappa</source>
+        <translation>kappa</translation>
+    </message>
+    <message>
+        <source>macro-F1</source>
+        <translation>macro-F1</translation>
+    </message>
+    <message>
+        <source>Over-fitting: the %1 overall accuracy is more than %2 below the model&apos;s accuracy on its own training samples.</source>
+        <translation>Surajustement : l&apos;exactitude globale (%1) est inférieure de plus de %2 à l&apos;exactitude du modèle sur ses propres échantillons d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>Area-adjusted accuracy and class areas</source>
+        <translation>Exactitude ajustée aux surfaces et surfaces des classes</translation>
+    </message>
+    <message>
+        <source>Not estimated: %1.</source>
+        <translation>Non estimée : %1.</translation>
+    </message>
+    <message>
+        <source>Overall accuracy, stratified by the map&apos;s classes (Olofsson et al. 2014), with its 95 % interval:</source>
+        <translation>Exactitude globale, stratifiée par les classes de la carte (Olofsson et al. 2014), avec son intervalle à 95 % :</translation>
+    </message>
+    <message>
+        <source>map pixels</source>
+        <translation>pixels de la carte</translation>
+    </message>
+    <message>
+        <source>area %</source>
+        <translation>surface %</translation>
+    </message>
+    <message>
+        <source>area ha</source>
+        <translation>surface ha</translation>
+    </message>
+    <message>
+        <source>Cite: Olofsson, P., Foody, G. M., Herold, M., Stehman, S. V., Woodcock, C. E., Wulder, M. A. (2014). Good practices for estimating area and assessing accuracy of land change. Remote Sensing of Environment 148, 42-57.</source>
+        <translation>Référence : Olofsson, P., Foody, G. M., Herold, M., Stehman, S. V., Woodcock, C. E., Wulder, M. A. (2014). Good practices for estimating area and assessing accuracy of land change. Remote Sensing of Environment 148, 42-57.</translation>
+    </message>
+    <message>
+        <source>the classified map</source>
+        <translation>la carte classée</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>sans données</translation>
+    </message>
+    <message>
+        <source>the presence probability</source>
+        <translation>la probabilité de présence</translation>
+    </message>
+    <message>
+        <source>Presence probability: white 0 %, red 100 %</source>
+        <translation>Probabilité de présence : blanc 0 %, rouge 100 %</translation>
+    </message>
+    <message>
+        <source>Arbolux accuracy report</source>
+        <translation>Rapport d&apos;exactitude d&apos;Arbolux</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modèle</translation>
+    </message>
+    <message>
+        <source>Accuracy report: %1</source>
+        <translation>Rapport d&apos;exactitude : %1</translation>
+    </message>
+    <message>
+        <source>Written %1 by Arbolux %2</source>
+        <translation>Écrit le %1 par Arbolux %2</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avertissements</translation>
+    </message>
+    <message>
+        <source>Band importance (the forest&apos;s)</source>
+        <translation>Importance des bandes (selon la forêt)</translation>
+    </message>
+    <message>
+        <source>Band importance (impurity decrease in the tree)</source>
+        <translation>Importance des bandes (diminution de l&apos;impureté dans l&apos;arbre)</translation>
+    </message>
+    <message>
+        <source>The tree&apos;s top levels</source>
+        <translation>Les niveaux supérieurs de l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a named pipe, a device or a socket), and the run does not replace such files.</source>
+        <translation>ce n&apos;est pas un fichier ordinaire (c&apos;est un tube nommé, un périphérique ou un socket), et l&apos;exécution ne remplace pas de tels fichiers.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its commit&apos;s journal %2 cannot be written: %3</source>
+        <translation>Impossible d&apos;enregistrer %1 : le journal de transaction %2 ne peut pas être écrit : %3</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. The earlier files are as they were.</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2. Les fichiers précédents sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. These earlier files could not be put back: %3; the next run on this output puts them back.</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2. Ces fichiers précédents n&apos;ont pas pu être remis en place : %3 ; la prochaine exécution sur cette sortie les remettra en place.</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2: %3)</source>
+        <translation>%1 (conservé sous %2 : %3)</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>un tube nommé (FIFO)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>un périphérique en mode caractère</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>un périphérique en mode bloc</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>The raster</source>
+        <translation>Le raster</translation>
+    </message>
+    <message>
+        <source>The layer %1&apos;s file</source>
+        <translation>Le fichier de la couche %1</translation>
+    </message>
+    <message>
+        <source>The model file</source>
+        <translation>Le fichier de modèle</translation>
+    </message>
+    <message>
+        <source>%1 %2 has a name that is not valid UTF-8 (U+FFFD stands for bytes that could not be decoded), so it cannot be opened by that name. Rename it with UTF-8 characters only.</source>
+        <translation>%1 %2 a un nom qui n&apos;est pas de l&apos;UTF-8 valide (U+FFFD remplace les octets qui n&apos;ont pas pu être décodés) : il ne peut donc pas être ouvert sous ce nom. Renommez-le en n&apos;utilisant que des caractères UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3, not a file, and a run reads only files: a pipe or a device would keep it waiting or reading for ever. Save what it gives into a file and give that file.</source>
+        <translation>%1 %2 est %3, et non un fichier, et une exécution ne lit que des fichiers : un tube ou un périphérique la ferait attendre ou lire indéfiniment. Enregistrez ce qu&apos;il fournit dans un fichier et donnez ce fichier.</translation>
+    </message>
+    <message>
+        <source>The raster %1 is a VRT that refers to itself through its sources (%2), so none of its pixels can be read. Make its sources the files that hold the pixels.</source>
+        <translation>Le raster %1 est un VRT qui renvoie à lui-même par ses sources (%2) : aucun de ses pixels ne peut donc être lu. Faites de ses sources les fichiers qui contiennent les pixels.</translation>
+    </message>
+    <message>
+        <source>The output path %1 cannot be reached: a folder on it before &quot;..&quot; does not exist, and the system follows the path folder by folder. Give the output&apos;s path without &quot;..&quot;, such as %2.</source>
+        <translation>Le chemin de sortie %1 ne peut pas être atteint : un dossier situé avant « .. » sur ce chemin n&apos;existe pas, et le système suit le chemin dossier par dossier. Donnez le chemin de la sortie sans « .. », comme %2.</translation>
+    </message>
+    <message>
+        <source>The output path %1 reaches the folder %2 through a link before &quot;..&quot;, not %3, where the files beside the map go. Give the output&apos;s path without &quot;..&quot;, such as %4.</source>
+        <translation>Le chemin de sortie %1 atteint le dossier %2 par un lien situé avant « .. », et non %3, où vont les fichiers écrits à côté de la carte. Donnez le chemin de la sortie sans « .. », comme %4.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1 %2: it is a folder.</source>
+        <translation>Impossible de créer %1 %2 : c&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file.</source>
+        <translation>L&apos;exécution supprimerait %1, qui est %2, et non un fichier : une exécution ne remplace et ne supprime que des fichiers et des liens. Choisissez un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The run would replace %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file.</source>
+        <translation>L&apos;exécution remplacerait %1, qui est %2, et non un fichier : une exécution ne remplace et ne supprime que des fichiers et des liens. Choisissez un autre fichier de sortie.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets only a file&apos;s owner replace or remove it. Choose another output file or folder.</source>
+        <translation>L&apos;exécution supprimerait %1, qui appartient à %2, un autre utilisateur, dans %3 : le sticky bit de ce dossier ne permet qu&apos;au propriétaire d&apos;un fichier de le remplacer ou de le supprimer. Choisissez un autre fichier ou dossier de sortie.</translation>
+    </message>
+    <message>
+        <source>The run would replace %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets only a file&apos;s owner replace or remove it. Choose another output file or folder.</source>
+        <translation>L&apos;exécution remplacerait %1, qui appartient à %2, un autre utilisateur, dans %3 : le sticky bit de ce dossier ne permet qu&apos;au propriétaire d&apos;un fichier de le remplacer ou de le supprimer. Choisissez un autre fichier ou dossier de sortie.</translation>
+    </message>
+    <message>
+        <source>The output name %1 is too long: to write %2 the run gives a file a name of %3 bytes, and a name in %4 has %5 bytes at most. Shorten the output&apos;s name by %6 bytes or more.</source>
+        <translation>Le nom de sortie %1 est trop long : pour écrire %2, l&apos;exécution donne à un fichier un nom de %3 octets, et un nom dans %4 a au plus %5 octets. Raccourcissez le nom de la sortie d&apos;au moins %6 octets.</translation>
+    </message>
+    <message>
+        <source>The output path %1 is too long: to write %2 the run uses a path of %3 bytes, and a path has %4 bytes at most. Choose a folder with a shorter path, or a shorter name.</source>
+        <translation>Le chemin de sortie %1 est trop long : pour écrire %2, l&apos;exécution utilise un chemin de %3 octets, et un chemin a au plus %4 octets. Choisissez un dossier au chemin plus court, ou un nom plus court.</translation>
+    </message>
+    <message>
+        <source>The output %1 has a name that is not valid UTF-8 (U+FFFD stands for bytes that could not be decoded), so its files cannot be given their names. Choose a name of UTF-8 characters only.</source>
+        <translation>La sortie %1 a un nom qui n&apos;est pas de l&apos;UTF-8 valide (U+FFFD remplace les octets qui n&apos;ont pas pu être décodés) : ses fichiers ne peuvent donc pas recevoir leurs noms. Choisissez un nom composé uniquement de caractères UTF-8.</translation>
+    </message>
+    <message>
+        <source>the output raster</source>
+        <translation>le raster de sortie</translation>
+    </message>
+    <message>
+        <source>the tree</source>
+        <translation>l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>the forest</source>
+        <translation>la forêt</translation>
+    </message>
+    <message>
+        <source>the training points</source>
+        <translation>les points d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>the smoothed raster</source>
+        <translation>le raster lissé</translation>
+    </message>
+    <message>
+        <source>the accuracy report</source>
+        <translation>le rapport d&apos;exactitude</translation>
+    </message>
+    <message>
+        <source>the probability raster</source>
+        <translation>le raster de probabilité</translation>
+    </message>
+    <message>
+        <source>the style</source>
+        <translation>le style</translation>
+    </message>
+    <message>
+        <source>The accuracy table could not be saved to %1; the classification goes on.
+Error: %2</source>
+        <translation>Le tableau d&apos;exactitude n&apos;a pas pu être enregistré dans %1 ; la classification continue.
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>The report page could not be saved to %1; the classification goes on.
+Error: %2</source>
+        <translation>La page du rapport n&apos;a pas pu être enregistrée dans %1 ; la classification continue.
+Erreur : %2</translation>
+    </message>
+    <message>
+        <source>The area-adjusted accuracy was not estimated: the map could not be read back.</source>
+        <translation>L&apos;exactitude ajustée aux surfaces n&apos;a pas été estimée : la carte n&apos;a pas pu être relue.</translation>
+    </message>
+    <message>
+        <source>The area-adjusted accuracy was not estimated: %1.</source>
+        <translation>L&apos;exactitude ajustée aux surfaces n&apos;a pas été estimée : %1.</translation>
+    </message>
+    <message>
+        <source>%1 Check the free space of its folder.</source>
+        <translation>%1 Vérifiez l&apos;espace libre de son dossier.</translation>
+    </message>
+    <message>
+        <source>%1 is an engineering (local) CRS, whose coordinates are tied to no place on the Earth.</source>
+        <translation>%1 est un SCR d&apos;ingénierie (local), dont les coordonnées ne sont rattachées à aucun lieu de la Terre.</translation>
+    </message>
+    <message>
+        <source>%1 is a CRS of another celestial body than the Earth (its ellipsoid&apos;s semi-major axis is %2 m).</source>
+        <translation>%1 est un SCR d&apos;un autre corps céleste que la Terre (le demi-grand axe de son ellipsoïde mesure %2 m).</translation>
+    </message>
+    <message>
+        <source>%1 is a CRS that QGIS and PROJ cannot read.</source>
+        <translation>%1 est un SCR que QGIS et PROJ ne savent pas lire.</translation>
+    </message>
+    <message>
+        <source>Its CRS cannot be read.</source>
+        <translation>Son SCR ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The shapefile %1 cannot be read: its index file %2 is missing. A shapefile is several files of one name; copy the .shx beside the .shp (or rebuild it, for example with ogr2ogr and the GDAL option SHAPE_RESTORE_SHX=YES).</source>
+        <translation>Le shapefile %1 ne peut pas être lu : son fichier d&apos;index %2 est manquant. Un shapefile se compose de plusieurs fichiers de même nom ; copiez le .shx à côté du .shp (ou reconstruisez-le, par exemple avec ogr2ogr et l&apos;option GDAL SHAPE_RESTORE_SHX=YES).</translation>
+    </message>
+    <message>
+        <source>%1 is a CRS of %2, not of the Earth.</source>
+        <translation>%1 est un SCR de %2, et non de la Terre.</translation>
+    </message>
+    <message>
+        <source>The raster %1 is placed by %2 ground control points only, which Arbolux does not use: its columns and rows are taken as its coordinates, so that layers in a CRS do not overlap it. Warp it onto a grid first (for example with gdalwarp).</source>
+        <translation>Le raster %1 n&apos;est positionné que par %2 points de contrôle au sol, qu&apos;Arbolux n&apos;utilise pas : ses colonnes et ses lignes sont prises comme coordonnées, si bien que les couches dans un SCR ne le recouvrent pas. Rééchantillonnez-le d&apos;abord sur une grille (par exemple avec gdalwarp).</translation>
+    </message>
+    <message>
+        <source>x %1 to %2, y %3 to %4</source>
+        <translation>x de %1 à %2, y de %3 à %4</translation>
+    </message>
+    <message>
+        <source>The layer %1 could not be read, or holds no points, lines or polygons.</source>
+        <translation>La couche %1 n&apos;a pas pu être lue, ou ne contient ni points, ni lignes, ni polygones.</translation>
+    </message>
+    <message>
+        <source>The CRS of the layer %1 cannot be transformed into the raster&apos;s.</source>
+        <translation>Le SCR de la couche %1 ne peut pas être transformé en celui du raster.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no features.</source>
+        <translation>La couche %1 n&apos;a aucune entité.</translation>
+    </message>
+    <message>
+        <source>None of the %1 features of the layer %2 could be transformed into the raster&apos;s CRS (%3).</source>
+        <translation>Aucune des %1 entités de la couche %2 n&apos;a pu être transformée dans le SCR du raster (%3).</translation>
+    </message>
+    <message>
+        <source>The features of the layer %1 hold no geometry to sample.</source>
+        <translation>Les entités de la couche %1 ne contiennent aucune géométrie à échantillonner.</translation>
+    </message>
+    <message>
+        <source>The layer %1 (%2) lies outside the raster %3 (%4), both in %5.</source>
+        <translation>La couche %1 (%2) se trouve hors du raster %3 (%4), tous deux dans %5.</translation>
+    </message>
+    <message>
+        <source>the raster&apos;s grid units</source>
+        <translation>les unités de la grille du raster</translation>
+    </message>
+    <message>
+        <source>Its file calls its CRS undefined (%1), so its coordinates were taken to be in the raster&apos;s.</source>
+        <translation>Son fichier déclare son SCR indéfini (%1) : ses coordonnées ont donc été considérées comme étant dans celui du raster.</translation>
+    </message>
+    <message>
+        <source>The features of the layer %1 lie within the extent of the raster %2 but take none of its pixels (a polygon takes the pixels whose centres lie inside it, a point the pixel it falls in).</source>
+        <translation>Les entités de la couche %1 se trouvent dans l&apos;emprise du raster %2 mais n&apos;en prennent aucun pixel (un polygone prend les pixels dont le centre se trouve à l&apos;intérieur, un point le pixel dans lequel il tombe).</translation>
+    </message>
+    <message>
+        <source>The raster %1, band %2,</source>
+        <translation>Le raster %1, bande %2,</translation>
+    </message>
+    <message>
+        <source>The layer %1 declares an undefined CRS (%2): its coordinates are taken to be in the raster&apos;s CRS (%3).</source>
+        <translation>La couche %1 déclare un SCR indéfini (%2) : ses coordonnées sont considérées comme étant dans le SCR du raster (%3).</translation>
+    </message>
+    <message>
+        <source>The layer %1 declares a CRS that cannot be used: %2 Give the layer the raster&apos;s CRS, or one that can be transformed into it.</source>
+        <translation>La couche %1 déclare un SCR inutilisable : %2 Donnez à la couche le SCR du raster, ou un SCR qui puisse être transformé en celui-ci.</translation>
+    </message>
+    <message>
+        <source>The raster %1 declares a CRS that cannot be used: %2 The layer %3 is in %4, so its coordinates cannot be placed on the raster. Give the raster and the layers the same CRS.</source>
+        <translation>Le raster %1 déclare un SCR inutilisable : %2 La couche %3 est dans %4 : ses coordonnées ne peuvent donc pas être placées sur le raster. Donnez au raster et aux couches le même SCR.</translation>
+    </message>
+    <message>
+        <source>PROJ knows no transformation between them.</source>
+        <translation>PROJ ne connaît aucune transformation entre eux.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is in %2, which cannot be transformed into the CRS of the raster %3 (%4): %5 Give the layer and the raster the same CRS, or reproject the layer into the raster&apos;s.</source>
+        <translation>La couche %1 est dans %2, qui ne peut pas être transformé dans le SCR du raster %3 (%4) : %5 Donnez à la couche et au raster le même SCR, ou reprojetez la couche dans celui du raster.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has %2 vertices whose coordinates are not finite numbers (NaN or infinite): they were left out, and its lines and rings drawn through the vertices left.</source>
+        <translation>La couche %1 a %2 sommets dont les coordonnées ne sont pas des nombres finis (NaN ou infini) : ils ont été écartés, et ses lignes et ses anneaux sont tracés par les sommets restants.</translation>
+    </message>
+    <message>
+        <source>%1 holds values that the 32-bit floats a model is trained on cannot hold to the unit: %2 of the samples, from %3 to %4, were rounded (%3 is read as %5: beyond 16777216, 2^24, neighbouring whole numbers fall together, and the map cannot tell them apart). Rescale the band so that its values stay within 16777216 of zero, for example by subtracting an offset or dividing it.</source>
+        <translation>%1 contient des valeurs que les flottants 32 bits sur lesquels un modèle est entraîné ne peuvent pas représenter à l&apos;unité près : %2 des échantillons, de %3 à %4, ont été arrondis (%3 est lu comme %5 : au-delà de 16777216, soit 2^24, des nombres entiers voisins se confondent, et la carte ne peut pas les distinguer). Remettez la bande à l&apos;échelle pour que ses valeurs restent à moins de 16777216 de zéro, par exemple en lui soustrayant un décalage ou en la divisant.</translation>
+    </message>
 </context>
 <context>
     <name>ArboluxProcessing</name>
@@ -1202,6 +1690,26 @@ L&apos;annulation supprime tout ce que cette exécution a écrit ; les fichiers 
     <message>
         <source>Cancelling…</source>
         <translation>Annulation…</translation>
+    </message>
+    <message>
+        <source>No training layer is checked. Check the layers whose features hold their class in a field under &quot;Layers with a class field&quot;, or choose presence and absence layers.</source>
+        <translation>Aucune couche d&apos;entraînement n&apos;est cochée. Cochez les couches dont les entités contiennent leur classe dans un champ sous « Couches avec un champ de classe », ou choisissez des couches de présence et d&apos;absence.</translation>
+    </message>
+    <message>
+        <source>The checked training layers share no field of whole numbers or text to hold their class. Check layers that have the same class field, or add that field to them.</source>
+        <translation>Les couches d&apos;entraînement cochées n&apos;ont en commun aucun champ de nombres entiers ou de texte pour contenir leur classe. Cochez des couches qui ont le même champ de classe, ou ajoutez-leur ce champ.</translation>
+    </message>
+    <message>
+        <source>The checked validation layers share no field of whole numbers or text to hold their class. Check validation layers that have the same class field, or uncheck them.</source>
+        <translation>Les couches de validation cochées n&apos;ont en commun aucun champ de nombres entiers ou de texte pour contenir leur classe. Cochez des couches de validation qui ont le même champ de classe, ou décochez-les.</translation>
+    </message>
+    <message>
+        <source>A training layer is no longer in the project. Please check the training layers again.</source>
+        <translation>Une couche d&apos;entraînement n&apos;est plus dans le projet. Veuillez cocher à nouveau les couches d&apos;entraînement.</translation>
+    </message>
+    <message>
+        <source>A validation layer is no longer in the project. Please check the validation layers again.</source>
+        <translation>Une couche de validation n&apos;est plus dans le projet. Veuillez cocher à nouveau les couches de validation.</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1962,62 @@ L&apos;annulation supprime tout ce que cette exécution a écrit ; les fichiers 
         <source>&lt;p&gt;Stages of the run done.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Étapes de l&apos;exécution terminées.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Train on a presence layer and an absence layer: the map answers one yes-or-no question, 1 where the class is present and 0 where it is absent.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Entraîner sur une couche de présence et une couche d&apos;absence : la carte répond à une seule question par oui ou par non, 1 là où la classe est présente et 0 là où elle est absente.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Presence and absence layers</source>
+        <translation>Couches de présence et d&apos;absence</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train on layers whose features each hold their class in a field (whole-number codes 0 to 254, or names, which get the codes 1, 2, ... in sorted order): the map holds every class, with a colour table and the class names in its legend.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Entraîner sur des couches dont chaque entité contient sa classe dans un champ (codes entiers de 0 à 254, ou noms, qui reçoivent les codes 1, 2, ... dans l&apos;ordre de tri) : la carte contient toutes les classes, avec une table de couleurs et les noms des classes dans sa légende.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Layers with a class field</source>
+        <translation>Couches avec un champ de classe</translation>
+    </message>
+    <message>
+        <source>Training layers</source>
+        <translation>Couches d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Check the vector layers whose points, lines or polygons mark the classes; each feature&apos;s class is read from the class field below, and a feature whose class is empty is skipped. Their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cochez les couches vecteur dont les points, lignes ou polygones marquent les classes ; la classe de chaque entité est lue dans le champ de classe ci-dessous, et une entité dont la classe est vide est ignorée. Leurs fichiers sont seulement lus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Class field</source>
+        <translation>Champ de classe</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The field that holds each training feature&apos;s class: one of the whole-number or text fields every checked layer has.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le champ qui contient la classe de chaque entité d&apos;entraînement : l&apos;un des champs de nombres entiers ou de texte que possède chaque couche cochée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train on an equal number of samples of every class: as many as the smallest class has, an even random subset of the larger classes drawn with the random seed. Kept for the next runs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Entraîner sur un nombre égal d&apos;échantillons de chaque classe : autant qu&apos;en a la plus petite classe, un sous-ensemble aléatoire uniforme des classes plus grandes tiré avec la graine aléatoire. Conservé pour les exécutions suivantes.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Balance classes</source>
+        <translation>Équilibrer les classes</translation>
+    </message>
+    <message>
+        <source>Validation layers</source>
+        <translation>Couches de validation</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Check the vector layers whose features hold their known class in a field, to score the map on (validation figures in NAME_report.json). Never trained on; their files are only read. None checked: no validation part. Not used with a saved model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cochez les couches vecteur dont les entités contiennent leur classe connue dans un champ, afin d&apos;évaluer la carte sur elles (chiffres de validation dans NAME_report.json). Jamais utilisées pour l&apos;entraînement ; leurs fichiers sont seulement lus. Aucune cochée : pas de partie validation. Non utilisées avec un modèle enregistré.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Validation class field</source>
+        <translation>Champ de classe de validation</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The field that holds each validation feature&apos;s class, by default the training layers&apos; class field: one of the whole-number or text fields every checked validation layer has.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le champ qui contient la classe de chaque entité de validation, par défaut le champ de classe des couches d&apos;entraînement : l&apos;un des champs de nombres entiers ou de texte que possède chaque couche de validation cochée.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ClassifyAlgorithm</name>
@@ -1646,26 +2210,6 @@ L&apos;annulation supprime tout ce que cette exécution a écrit ; les fichiers 
         <translation>classification,arbre de décision,forêt aléatoire,présence,absence,entraîner,supervisée,occupation du sol,champ de classe,classes</translation>
     </message>
     <message>
-        <source>Trains a decision tree or a random forest on band values under vector layers and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
-
-Two kinds of run. From presence and absence layers: the band values under the presence layers are samples of class 1, those under the absence layers of class 0, and the map answers that one question. From training layers with a class field (&quot;Training layers (class field)&quot; and &quot;Class field&quot;, with no presence or absence layer): each feature&apos;s class is its value of the field, whole numbers 0 to 254 kept as the class codes or text names coded 1, 2, ... in sorted order; features without a class are skipped and counted in the report. The map then holds the class codes (255 where there is no data) with a colour table and the classes&apos; names, and NAME.qml beside it gives QGIS the same look. Its validation layers take a class field too (&quot;Validation class field&quot;, else the training&apos;s), and &quot;Balance the classes&quot; trains on as many samples of each class.
-
-Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;: the median of a presence and absence map, the majority of a map of classes) and NAME_probability.tif (&quot;Presence probability&quot;: one band of presence, or one band per class). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
-
-A run is refused before any raster is read when a layer is given on both sides or twice, or as training and validation layer with a class field; and before training when more than half of a class&apos;s samples lie on pixels sampled for another class.
-
-The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
-        <translation>Entraîne un arbre de décision ou une forêt aléatoire sur les valeurs de bande sous des couches vecteur et prédit chaque pixel dans un GeoTIFF 8 bits à une bande sur la grille de l&apos;entrée. Plusieurs rasters sont d&apos;abord empilés bande par bande.
-
-Deux types d&apos;exécution. À partir de couches de présence et d&apos;absence : les valeurs de bande sous les couches de présence sont des échantillons de la classe 1, celles sous les couches d&apos;absence de la classe 0, et la carte répond à cette seule question. À partir de couches d&apos;entraînement avec un champ de classe (« Couches d&apos;entraînement (champ de classe) » et « Champ de classe », sans couche de présence ni d&apos;absence) : la classe de chaque entité est sa valeur du champ, des nombres entiers de 0 à 254 gardés comme codes de classe ou des noms en texte codés 1, 2, ... dans l&apos;ordre de tri ; les entités sans classe sont ignorées et comptées dans le rapport. La carte contient alors les codes de classe (255 là où il n&apos;y a pas de données) avec une table de couleurs et les noms des classes, et NAME.qml à côté lui donne le même aspect dans QGIS. Ses couches de validation prennent aussi un champ de classe (« Champ de classe de validation », sinon celui de l&apos;entraînement), et « Équilibrer les classes » entraîne sur autant d&apos;échantillons de chaque classe.
-
-À côté de la sortie NAME.tif, il écrit, comme la boîte de dialogue d&apos;Arbolux : NAME_tree.yaml (exécutions avec un arbre de décision) ou NAME_forest.yaml (exécutions avec une forêt aléatoire), en supprimant le modèle de l&apos;autre type qu&apos;une exécution précédente y a laissé ; NAME_report.json, le rapport d&apos;exactitude (plis de validation croisée et couches de validation) ; NAME_train_points.shp (« Enregistrer les points d&apos;entraînement »), NAME_smooth.tif (« Généraliser le résultat » : la médiane d&apos;une carte de présence et d&apos;absence, la majorité d&apos;une carte de classes) et NAME_probability.tif (« Probabilité de présence » : une bande de présence, ou une bande par classe). Les fichiers ne sont mis en place que lorsque toute l&apos;exécution réussit ; une exécution échouée ou annulée laisse les fichiers précédents tels quels.
-
-Une exécution est refusée avant la lecture de tout raster lorsqu&apos;une couche est donnée des deux côtés ou deux fois, ou comme couche d&apos;entraînement et de validation avec un champ de classe ; et avant l&apos;entraînement lorsque plus de la moitié des échantillons d&apos;une classe se trouvent sur des pixels échantillonnés pour une autre classe.
-
-Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;infobulle de chaque paramètre dit ce qu&apos;il fait.</translation>
-    </message>
-    <message>
         <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1. Leave empty for a run from layers with a class field.</source>
         <translation>Couches vecteur qui marquent où la classe est présente : chaque valeur de bande sous leurs points, lignes et polygones est un échantillon d&apos;entraînement de la classe 1. Laissez vide pour une exécution à partir de couches avec un champ de classe.</translation>
     </message>
@@ -1740,6 +2284,30 @@ Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;i
     <message>
         <source>Classified %1 into %2 classes from their samples: %3.</source>
         <translation>%1 a été classé en %2 classes à partir de leurs échantillons : %3.</translation>
+    </message>
+    <message>
+        <source>Trains a decision tree or a random forest on band values under vector layers and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
+
+Two kinds of run. From presence and absence layers: the band values under the presence layers are samples of class 1, those under the absence layers of class 0, and the map answers that one question. From training layers with a class field (&quot;Training layers (class field)&quot; and &quot;Class field&quot;, with no presence or absence layer): each feature&apos;s class is its value of the field, whole numbers 0 to 254 kept as the class codes or text names coded 1, 2, ... in sorted order; features without a class are skipped and counted in the report. The map then holds the class codes (255 where there is no data) with a colour table and the classes&apos; names, and NAME.qml beside it gives QGIS the same look. Its validation layers take a class field too (&quot;Validation class field&quot;, else the training&apos;s), and &quot;Balance the classes&quot; trains on as many samples of each class.
+
+Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers), with its tables NAME_confusion.csv and NAME_accuracy.csv and its page NAME_report.html (the Results Viewer opens it); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;: the median of a presence and absence map, the majority of a map of classes) and NAME_probability.tif (&quot;Presence probability&quot;: one band of presence, or one band per class). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
+
+A run is refused before any raster is read when a layer is given on both sides or twice, or as training and validation layer with a class field; and before training when more than half of a class&apos;s samples lie on pixels sampled for another class.
+
+The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
+        <translation>Entraîne un arbre de décision ou une forêt aléatoire sur les valeurs de bande sous des couches vecteur et prédit chaque pixel dans un GeoTIFF 8 bits à une bande sur la grille de l&apos;entrée. Plusieurs rasters sont d&apos;abord empilés bande par bande.
+
+Deux types d&apos;exécution. À partir de couches de présence et d&apos;absence : les valeurs de bande sous les couches de présence sont des échantillons de la classe 1, celles sous les couches d&apos;absence de la classe 0, et la carte répond à cette seule question. À partir de couches d&apos;entraînement avec un champ de classe (« Couches d&apos;entraînement (champ de classe) » et « Champ de classe », sans couche de présence ni d&apos;absence) : la classe de chaque entité est sa valeur du champ, des nombres entiers de 0 à 254 gardés comme codes de classe ou des noms en texte codés 1, 2, ... dans l&apos;ordre de tri ; les entités sans classe sont ignorées et comptées dans le rapport. La carte contient alors les codes de classe (255 là où il n&apos;y a pas de données) avec une table de couleurs et les noms des classes, et NAME.qml à côté lui donne le même aspect dans QGIS. Ses couches de validation prennent aussi un champ de classe (« Champ de classe de validation », sinon celui de l&apos;entraînement), et « Équilibrer les classes » entraîne sur autant d&apos;échantillons de chaque classe.
+
+À côté de la sortie NAME.tif, il écrit, comme la boîte de dialogue d&apos;Arbolux : NAME_tree.yaml (exécutions avec un arbre de décision) ou NAME_forest.yaml (exécutions avec une forêt aléatoire), en supprimant le modèle de l&apos;autre type qu&apos;une exécution précédente y a laissé ; NAME_report.json, le rapport d&apos;exactitude (plis de validation croisée et couches de validation), avec ses tableaux NAME_confusion.csv et NAME_accuracy.csv et sa page NAME_report.html (la Visionneuse de résultats l&apos;ouvre) ; NAME_train_points.shp (« Enregistrer les points d&apos;entraînement »), NAME_smooth.tif (« Généraliser le résultat » : la médiane d&apos;une carte de présence et d&apos;absence, la majorité d&apos;une carte de classes) et NAME_probability.tif (« Probabilité de présence » : une bande de présence, ou une bande par classe). Les fichiers ne sont mis en place que lorsque toute l&apos;exécution réussit ; une exécution échouée ou annulée laisse les fichiers précédents tels quels.
+
+Une exécution est refusée avant toute lecture de raster lorsqu&apos;une couche est donnée des deux côtés ou deux fois, ou à la fois comme couche d&apos;entraînement et de validation avec un champ de classe ; et avant l&apos;entraînement lorsque plus de la moitié des échantillons d&apos;une classe se trouvent sur des pixels échantillonnés pour une autre classe.
+
+Les paramètres du modèle font partie des paramètres avancés ; l&apos;infobulle de chaque paramètre indique ce qu&apos;il fait.</translation>
+    </message>
+    <message>
+        <source>Accuracy report page (NAME_report.html)</source>
+        <translation>Page du rapport d&apos;exactitude (NAME_report.html)</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2685,170 @@ Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;i
         <source>Classified %1 in %2 s from %3 samples of %4 classes.</source>
         <translation>%1 classé en %2 s à partir de %3 échantillons de %4 classes.</translation>
     </message>
+    <message>
+        <source>it does not hold a model as Arbolux writes it (%1): it was changed after Arbolux wrote it. Train the model again.</source>
+        <translation>il ne contient pas un modèle tel qu&apos;Arbolux l&apos;écrit (%1) : il a été modifié après qu&apos;Arbolux l&apos;a écrit. Entraînez à nouveau le modèle.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the unknown entry &quot;%2&quot;</source>
+        <translation>%1 contient l&apos;entrée inconnue « %2 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>« %1 » est manquant</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>« %1 » n&apos;est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number</source>
+        <translation>« %1 » n&apos;est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not list %2 values</source>
+        <translation>« %1 » ne liste pas %2 valeurs</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a value that is not a whole number from %2 to %3</source>
+        <translation>« %1 » contient une valeur qui n&apos;est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a value that is not a finite number</source>
+        <translation>« %1 » contient une valeur qui n&apos;est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>the model is not a map of entries</source>
+        <translation>le modèle n&apos;est pas une table d&apos;entrées</translation>
+    </message>
+    <message>
+        <source>the model</source>
+        <translation>le modèle</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a map of entries</source>
+        <translation>« %1 » n&apos;est pas une table d&apos;entrées</translation>
+    </message>
+    <message>
+        <source>the tree</source>
+        <translation>l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>&quot;trees&quot; does not list the %1 trees of &quot;ntrees&quot;</source>
+        <translation>« trees » ne liste pas les %1 arbres de « ntrees »</translation>
+    </message>
+    <message>
+        <source>tree %1</source>
+        <translation>l&apos;arbre %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a map of entries</source>
+        <translation>%1 n&apos;est pas une table d&apos;entrées</translation>
+    </message>
+    <message>
+        <source>the response&apos;s type in &quot;var_type&quot; does not go with &quot;is_classifier&quot;</source>
+        <translation>le type de la réponse dans « var_type » ne correspond pas à « is_classifier »</translation>
+    </message>
+    <message>
+        <source>&quot;var_idx&quot; does not list the bands in order</source>
+        <translation>« var_idx » ne liste pas les bandes dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <source>a regression has &quot;class_labels&quot;</source>
+        <translation>une régression a des « class_labels »</translation>
+    </message>
+    <message>
+        <source>&quot;class_labels&quot; does not list the classifier&apos;s classes</source>
+        <translation>« class_labels » ne liste pas les classes du classifieur</translation>
+    </message>
+    <message>
+        <source>&quot;class_labels&quot; do not ascend</source>
+        <translation>les « class_labels » ne sont pas en ordre croissant</translation>
+    </message>
+    <message>
+        <source>&quot;cat_ofs&quot; is missing</source>
+        <translation>« cat_ofs » est manquant</translation>
+    </message>
+    <message>
+        <source>&quot;cat_ofs&quot; gives band %1 categories that do not go with its type</source>
+        <translation>« cat_ofs » donne à la bande %1 des catégories qui ne correspondent pas à son type</translation>
+    </message>
+    <message>
+        <source>the categories of band %1 in &quot;cat_map&quot; do not ascend</source>
+        <translation>les catégories de la bande %1 dans « cat_map » ne sont pas en ordre croissant</translation>
+    </message>
+    <message>
+        <source>%1 has no node list</source>
+        <translation>%1 n&apos;a pas de liste de nœuds</translation>
+    </message>
+    <message>
+        <source>node %1 of %2</source>
+        <translation>nœud %1 de %2</translation>
+    </message>
+    <message>
+        <source>it comes after the tree&apos;s last leaf</source>
+        <translation>il vient après la dernière feuille de l&apos;arbre</translation>
+    </message>
+    <message>
+        <source>its depth is %1 where its place in the list gives %2</source>
+        <translation>sa profondeur est %1 là où sa place dans la liste donne %2</translation>
+    </message>
+    <message>
+        <source>it splits deeper than %1 levels</source>
+        <translation>il se divise à plus de %1 niveaux de profondeur</translation>
+    </message>
+    <message>
+        <source>%1 ends before every split has its two children (the list is cut short)</source>
+        <translation>%1 se termine avant que chaque division ait ses deux enfants (la liste est tronquée)</translation>
+    </message>
+    <message>
+        <source>it is not a map of entries</source>
+        <translation>ce n&apos;est pas une table d&apos;entrées</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>il</translation>
+    </message>
+    <message>
+        <source>its value is not the label of its class</source>
+        <translation>sa valeur n&apos;est pas l&apos;étiquette de sa classe</translation>
+    </message>
+    <message>
+        <source>it does not hold one split</source>
+        <translation>il ne contient pas exactement une division</translation>
+    </message>
+    <message>
+        <source>its split is not a map of entries</source>
+        <translation>sa division n&apos;est pas une table d&apos;entrées</translation>
+    </message>
+    <message>
+        <source>its split</source>
+        <translation>sa division</translation>
+    </message>
+    <message>
+        <source>its split does not hold one of &quot;%1&quot; and &quot;%2&quot;</source>
+        <translation>sa division ne contient pas exactement une entrée parmi « %1 » et « %2 »</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not list categories of band %2</source>
+        <translation>« %1 » ne liste pas des catégories de la bande %2</translation>
+    </message>
+    <message>
+        <source>The layer file</source>
+        <translation>Le fichier de couche</translation>
+    </message>
+    <message>
+        <source>arbolux-classify: The report could not be written to standard output: %1. It is in %2.</source>
+        <translation>arbolux-classify : le rapport n&apos;a pas pu être écrit sur la sortie standard : %1. Il se trouve dans %2.</translation>
+    </message>
+    <message>
+        <source>The raster</source>
+        <translation>Le raster</translation>
+    </message>
 </context>
 <context>
     <name>RasterStyle</name>
@@ -2150,6 +2882,10 @@ Les paramètres du modèle se trouvent parmi les paramètres avancés ; l&apos;i
     <message>
         <source>Open folder</source>
         <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Ouvrir le rapport</translation>
     </message>
 </context>
 <context>

@@ -1033,6 +1033,494 @@ Erro: %2</translation>
         <source>The field %1 holds one class only in the training layers (%2): a map needs at least two. Add features of other classes.</source>
         <translation>O campo %1 contém uma única classe nas camadas de treinamento (%2): um mapa precisa de pelo menos duas. Adicione feições de outras classes.</translation>
     </message>
+    <message>
+        <source>validation layers</source>
+        <translation>camadas de validação</translation>
+    </message>
+    <message>
+        <source>cross-validation</source>
+        <translation>validação cruzada</translation>
+    </message>
+    <message>
+        <source>the model on its own training samples</source>
+        <translation>o modelo em suas próprias amostras de treinamento</translation>
+    </message>
+    <message>
+        <source>Confusion matrix of %1 (%2 samples): rows are the reference class, columns the predicted class</source>
+        <translation>Matriz de confusão de %1 (%2 amostras): as linhas são a classe de referência, as colunas a classe prevista</translation>
+    </message>
+    <message>
+        <source>reference \ predicted</source>
+        <translation>referência \ previsão</translation>
+    </message>
+    <message>
+        <source>the map was not validated</source>
+        <translation>o mapa não foi validado</translation>
+    </message>
+    <message>
+        <source>the map has no pixel of its classes</source>
+        <translation>o mapa não tem nenhum pixel de suas classes</translation>
+    </message>
+    <message>
+        <source>no validation sample lies on the map&apos;s class %1, which covers %2 pixels</source>
+        <translation>nenhuma amostra de validação está na classe %1 do mapa, que cobre %2 pixels</translation>
+    </message>
+    <message>
+        <source>the disk is full (%1 free in %2). Free some space there, or choose an output on another disk</source>
+        <translation>o disco está cheio (%1 livres em %2). Libere espaço nele ou escolha uma saída em outro disco</translation>
+    </message>
+    <message>
+        <source>the disk is full, or your quota on it is used up (%1). Free some space there, or choose an output on another disk</source>
+        <translation>o disco está cheio, ou sua cota nele se esgotou (%1). Libere espaço nele ou escolha uma saída em outro disco</translation>
+    </message>
+    <message>
+        <source>Cross-validation (%1 folds)</source>
+        <translation>Validação cruzada (%1 partições)</translation>
+    </message>
+    <message>
+        <source>Validation layers</source>
+        <translation>Camadas de validação</translation>
+    </message>
+    <message>
+        <source>Training fit</source>
+        <translation>Ajuste ao treinamento</translation>
+    </message>
+    <message>
+        <source>Inputs and model</source>
+        <translation>Entradas e modelo</translation>
+    </message>
+    <message>
+        <source>Rasters</source>
+        <translation>Rasters</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, %3 bands</source>
+        <translation>%1 x %2 pixels, %3 bandas</translation>
+    </message>
+    <message>
+        <source>%1: %2 samples from %3 features</source>
+        <translation>%1: %2 amostras de %3 feições</translation>
+    </message>
+    <message>
+        <source>Training layers</source>
+        <translation>Camadas de treinamento</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>Mapa</translation>
+    </message>
+    <message>
+        <source>none (the run only trained)</source>
+        <translation>nenhum (a execução apenas treinou)</translation>
+    </message>
+    <message>
+        <source>class</source>
+        <translation>classe</translation>
+    </message>
+    <message>
+        <source>code</source>
+        <translation>código</translation>
+    </message>
+    <message>
+        <source>training samples</source>
+        <translation>amostras de treinamento</translation>
+    </message>
+    <message>
+        <source>validation samples</source>
+        <translation>amostras de validação</translation>
+    </message>
+    <message>
+        <source>predicted</source>
+        <translation>previsão</translation>
+    </message>
+    <message>
+        <source>reference ↓</source>
+        <translation>referência ↓</translation>
+    </message>
+    <message>
+        <source>producer&apos;s</source>
+        <translation>do produtor</translation>
+    </message>
+    <message>
+        <source>user&apos;s</source>
+        <translation>do usuário</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>Accuracy estimates</source>
+        <translation>Estimativas de exatidão</translation>
+    </message>
+    <message>
+        <source>No estimate was made.</source>
+        <translation>Nenhuma estimativa foi feita.</translation>
+    </message>
+    <message>
+        <source>samples</source>
+        <translation>amostras</translation>
+    </message>
+    <message>
+        <source>overall accuracy</source>
+        <translation>exatidão global</translation>
+    </message>
+    <message>
+        <source>kappa</source>
+        <translation>kappa</translation>
+    </message>
+    <message>
+        <source>macro-F1</source>
+        <translation>macro-F1</translation>
+    </message>
+    <message>
+        <source>Over-fitting: the %1 overall accuracy is more than %2 below the model&apos;s accuracy on its own training samples.</source>
+        <translation>Sobreajuste: a exatidão global %1 está mais de %2 abaixo da exatidão do modelo em suas próprias amostras de treinamento.</translation>
+    </message>
+    <message>
+        <source>Area-adjusted accuracy and class areas</source>
+        <translation>Exatidão ajustada por área e áreas das classes</translation>
+    </message>
+    <message>
+        <source>Not estimated: %1.</source>
+        <translation>Não estimada: %1.</translation>
+    </message>
+    <message>
+        <source>Overall accuracy, stratified by the map&apos;s classes (Olofsson et al. 2014), with its 95 % interval:</source>
+        <translation>Exatidão global, estratificada pelas classes do mapa (Olofsson et al. 2014), com seu intervalo de 95 %:</translation>
+    </message>
+    <message>
+        <source>map pixels</source>
+        <translation>pixels do mapa</translation>
+    </message>
+    <message>
+        <source>area %</source>
+        <translation>área %</translation>
+    </message>
+    <message>
+        <source>area ha</source>
+        <translation>área ha</translation>
+    </message>
+    <message>
+        <source>Cite: Olofsson, P., Foody, G. M., Herold, M., Stehman, S. V., Woodcock, C. E., Wulder, M. A. (2014). Good practices for estimating area and assessing accuracy of land change. Remote Sensing of Environment 148, 42-57.</source>
+        <translation>Cite: Olofsson, P., Foody, G. M., Herold, M., Stehman, S. V., Woodcock, C. E., Wulder, M. A. (2014). Good practices for estimating area and assessing accuracy of land change. Remote Sensing of Environment 148, 42-57.</translation>
+    </message>
+    <message>
+        <source>the classified map</source>
+        <translation>o mapa classificado</translation>
+    </message>
+    <message>
+        <source>no data</source>
+        <translation>sem dados</translation>
+    </message>
+    <message>
+        <source>the presence probability</source>
+        <translation>a probabilidade de presença</translation>
+    </message>
+    <message>
+        <source>Presence probability: white 0 %, red 100 %</source>
+        <translation>Probabilidade de presença: branco 0 %, vermelho 100 %</translation>
+    </message>
+    <message>
+        <source>Arbolux accuracy report</source>
+        <translation>Relatório de exatidão do Arbolux</translation>
+    </message>
+    <message>
+        <source>model</source>
+        <translation>modelo</translation>
+    </message>
+    <message>
+        <source>Accuracy report: %1</source>
+        <translation>Relatório de exatidão: %1</translation>
+    </message>
+    <message>
+        <source>Written %1 by Arbolux %2</source>
+        <translation>Gravado em %1 pelo Arbolux %2</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>Avisos</translation>
+    </message>
+    <message>
+        <source>Band importance (the forest&apos;s)</source>
+        <translation>Importância das bandas (da floresta)</translation>
+    </message>
+    <message>
+        <source>Band importance (impurity decrease in the tree)</source>
+        <translation>Importância das bandas (redução de impureza na árvore)</translation>
+    </message>
+    <message>
+        <source>The tree&apos;s top levels</source>
+        <translation>Os níveis superiores da árvore</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>it is not a regular file (a named pipe, a device or a socket), and the run does not replace such files.</source>
+        <translation>não é um arquivo comum (um pipe nomeado, um dispositivo ou um socket), e a execução não substitui esses arquivos.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: its commit&apos;s journal %2 cannot be written: %3</source>
+        <translation>Não é possível salvar %1: o diário de sua confirmação %2 não pode ser gravado: %3</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. The earlier files are as they were.</source>
+        <translation>Não é possível salvar %1: %2. Os arquivos anteriores ficaram como estavam.</translation>
+    </message>
+    <message>
+        <source>Cannot save %1: %2. These earlier files could not be put back: %3; the next run on this output puts them back.</source>
+        <translation>Não é possível salvar %1: %2. Estes arquivos anteriores não puderam ser restaurados: %3; a próxima execução nesta saída os restaura.</translation>
+    </message>
+    <message>
+        <source>%1 (kept as %2: %3)</source>
+        <translation>%1 (mantido como %2: %3)</translation>
+    </message>
+    <message>
+        <source>a named pipe (FIFO)</source>
+        <translation>um pipe nomeado (FIFO)</translation>
+    </message>
+    <message>
+        <source>a character device</source>
+        <translation>um dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a block device</source>
+        <translation>um dispositivo de blocos</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>um socket</translation>
+    </message>
+    <message>
+        <source>The raster</source>
+        <translation>O raster</translation>
+    </message>
+    <message>
+        <source>The layer %1&apos;s file</source>
+        <translation>O arquivo da camada %1</translation>
+    </message>
+    <message>
+        <source>The model file</source>
+        <translation>O arquivo de modelo</translation>
+    </message>
+    <message>
+        <source>%1 %2 has a name that is not valid UTF-8 (U+FFFD stands for bytes that could not be decoded), so it cannot be opened by that name. Rename it with UTF-8 characters only.</source>
+        <translation>%1 %2 tem um nome que não é UTF-8 válido (U+FFFD representa bytes que não puderam ser decodificados), portanto não pode ser aberto por esse nome. Renomeie-o usando somente caracteres UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 %2 is %3, not a file, and a run reads only files: a pipe or a device would keep it waiting or reading for ever. Save what it gives into a file and give that file.</source>
+        <translation>%1 %2 é %3, não um arquivo, e uma execução lê somente arquivos: um pipe ou um dispositivo a deixaria esperando ou lendo para sempre. Salve o que ele fornece em um arquivo e informe esse arquivo.</translation>
+    </message>
+    <message>
+        <source>The raster %1 is a VRT that refers to itself through its sources (%2), so none of its pixels can be read. Make its sources the files that hold the pixels.</source>
+        <translation>O raster %1 é um VRT que se refere a si mesmo por meio de suas fontes (%2), portanto nenhum de seus pixels pode ser lido. Faça de suas fontes os arquivos que contêm os pixels.</translation>
+    </message>
+    <message>
+        <source>The output path %1 cannot be reached: a folder on it before &quot;..&quot; does not exist, and the system follows the path folder by folder. Give the output&apos;s path without &quot;..&quot;, such as %2.</source>
+        <translation>O caminho de saída %1 não pode ser alcançado: uma pasta dele antes de &quot;..&quot; não existe, e o sistema segue o caminho pasta por pasta. Informe o caminho da saída sem &quot;..&quot;, como %2.</translation>
+    </message>
+    <message>
+        <source>The output path %1 reaches the folder %2 through a link before &quot;..&quot;, not %3, where the files beside the map go. Give the output&apos;s path without &quot;..&quot;, such as %4.</source>
+        <translation>O caminho de saída %1 chega à pasta %2 por meio de um link antes de &quot;..&quot;, e não a %3, onde ficam os arquivos gravados ao lado do mapa. Informe o caminho da saída sem &quot;..&quot;, como %4.</translation>
+    </message>
+    <message>
+        <source>Cannot create %1 %2: it is a folder.</source>
+        <translation>Não é possível criar %1 %2: é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file.</source>
+        <translation>A execução removeria %1, que é %2, não um arquivo: uma execução substitui e remove somente arquivos e links. Escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>The run would replace %1, which is %2, not a file: a run replaces and removes only files and links. Choose another output file.</source>
+        <translation>A execução substituiria %1, que é %2, não um arquivo: uma execução substitui e remove somente arquivos e links. Escolha outro arquivo de saída.</translation>
+    </message>
+    <message>
+        <source>The run would remove %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets only a file&apos;s owner replace or remove it. Choose another output file or folder.</source>
+        <translation>A execução removeria %1, que pertence a %2, outro usuário, em %3: o sticky bit dessa pasta permite apenas ao dono de um arquivo substituí-lo ou removê-lo. Escolha outro arquivo ou pasta de saída.</translation>
+    </message>
+    <message>
+        <source>The run would replace %1, which belongs to %2, another user, in %3: the sticky bit of that folder lets only a file&apos;s owner replace or remove it. Choose another output file or folder.</source>
+        <translation>A execução substituiria %1, que pertence a %2, outro usuário, em %3: o sticky bit dessa pasta permite apenas ao dono de um arquivo substituí-lo ou removê-lo. Escolha outro arquivo ou pasta de saída.</translation>
+    </message>
+    <message>
+        <source>The output name %1 is too long: to write %2 the run gives a file a name of %3 bytes, and a name in %4 has %5 bytes at most. Shorten the output&apos;s name by %6 bytes or more.</source>
+        <translation>O nome de saída %1 é longo demais: para gravar %2, a execução dá a um arquivo um nome de %3 bytes, e um nome em %4 tem no máximo %5 bytes. Encurte o nome da saída em %6 bytes ou mais.</translation>
+    </message>
+    <message>
+        <source>The output path %1 is too long: to write %2 the run uses a path of %3 bytes, and a path has %4 bytes at most. Choose a folder with a shorter path, or a shorter name.</source>
+        <translation>O caminho de saída %1 é longo demais: para gravar %2, a execução usa um caminho de %3 bytes, e um caminho tem no máximo %4 bytes. Escolha uma pasta com um caminho mais curto, ou um nome mais curto.</translation>
+    </message>
+    <message>
+        <source>The output %1 has a name that is not valid UTF-8 (U+FFFD stands for bytes that could not be decoded), so its files cannot be given their names. Choose a name of UTF-8 characters only.</source>
+        <translation>A saída %1 tem um nome que não é UTF-8 válido (U+FFFD representa bytes que não puderam ser decodificados), portanto seus arquivos não podem receber seus nomes. Escolha um nome somente com caracteres UTF-8.</translation>
+    </message>
+    <message>
+        <source>the output raster</source>
+        <translation>o raster de saída</translation>
+    </message>
+    <message>
+        <source>the tree</source>
+        <translation>a árvore</translation>
+    </message>
+    <message>
+        <source>the forest</source>
+        <translation>a floresta</translation>
+    </message>
+    <message>
+        <source>the training points</source>
+        <translation>os pontos de treinamento</translation>
+    </message>
+    <message>
+        <source>the smoothed raster</source>
+        <translation>o raster suavizado</translation>
+    </message>
+    <message>
+        <source>the accuracy report</source>
+        <translation>o relatório de exatidão</translation>
+    </message>
+    <message>
+        <source>the probability raster</source>
+        <translation>o raster de probabilidade</translation>
+    </message>
+    <message>
+        <source>the style</source>
+        <translation>o estilo</translation>
+    </message>
+    <message>
+        <source>The accuracy table could not be saved to %1; the classification goes on.
+Error: %2</source>
+        <translation>Não foi possível salvar a tabela de exatidão em %1; a classificação continua.
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>The report page could not be saved to %1; the classification goes on.
+Error: %2</source>
+        <translation>Não foi possível salvar a página do relatório em %1; a classificação continua.
+Erro: %2</translation>
+    </message>
+    <message>
+        <source>The area-adjusted accuracy was not estimated: the map could not be read back.</source>
+        <translation>A exatidão ajustada por área não foi estimada: não foi possível reler o mapa.</translation>
+    </message>
+    <message>
+        <source>The area-adjusted accuracy was not estimated: %1.</source>
+        <translation>A exatidão ajustada por área não foi estimada: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Check the free space of its folder.</source>
+        <translation>%1 Verifique o espaço livre da pasta.</translation>
+    </message>
+    <message>
+        <source>%1 is an engineering (local) CRS, whose coordinates are tied to no place on the Earth.</source>
+        <translation>%1 é um SRC de engenharia (local), cujas coordenadas não estão ligadas a nenhum lugar da Terra.</translation>
+    </message>
+    <message>
+        <source>%1 is a CRS of another celestial body than the Earth (its ellipsoid&apos;s semi-major axis is %2 m).</source>
+        <translation>%1 é um SRC de um corpo celeste diferente da Terra (o semieixo maior de seu elipsoide é de %2 m).</translation>
+    </message>
+    <message>
+        <source>%1 is a CRS that QGIS and PROJ cannot read.</source>
+        <translation>%1 é um SRC que o QGIS e o PROJ não conseguem ler.</translation>
+    </message>
+    <message>
+        <source>Its CRS cannot be read.</source>
+        <translation>Seu SRC não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The shapefile %1 cannot be read: its index file %2 is missing. A shapefile is several files of one name; copy the .shx beside the .shp (or rebuild it, for example with ogr2ogr and the GDAL option SHAPE_RESTORE_SHX=YES).</source>
+        <translation>O shapefile %1 não pode ser lido: falta seu arquivo de índice %2. Um shapefile é formado por vários arquivos com o mesmo nome; copie o .shx para junto do .shp (ou reconstrua-o, por exemplo com ogr2ogr e a opção do GDAL SHAPE_RESTORE_SHX=YES).</translation>
+    </message>
+    <message>
+        <source>%1 is a CRS of %2, not of the Earth.</source>
+        <translation>%1 é um SRC de %2, não da Terra.</translation>
+    </message>
+    <message>
+        <source>The raster %1 is placed by %2 ground control points only, which Arbolux does not use: its columns and rows are taken as its coordinates, so that layers in a CRS do not overlap it. Warp it onto a grid first (for example with gdalwarp).</source>
+        <translation>O raster %1 é posicionado apenas por %2 pontos de controle, que o Arbolux não usa: suas colunas e linhas são consideradas suas coordenadas, de modo que camadas em um SRC não se sobrepõem a ele. Reprojete-o antes para uma grade (por exemplo com gdalwarp).</translation>
+    </message>
+    <message>
+        <source>x %1 to %2, y %3 to %4</source>
+        <translation>x %1 a %2, y %3 a %4</translation>
+    </message>
+    <message>
+        <source>The layer %1 could not be read, or holds no points, lines or polygons.</source>
+        <translation>Não foi possível ler a camada %1, ou ela não contém pontos, linhas nem polígonos.</translation>
+    </message>
+    <message>
+        <source>The CRS of the layer %1 cannot be transformed into the raster&apos;s.</source>
+        <translation>O SRC da camada %1 não pode ser transformado para o do raster.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has no features.</source>
+        <translation>A camada %1 não tem feições.</translation>
+    </message>
+    <message>
+        <source>None of the %1 features of the layer %2 could be transformed into the raster&apos;s CRS (%3).</source>
+        <translation>Nenhuma das %1 feições da camada %2 pôde ser transformada para o SRC do raster (%3).</translation>
+    </message>
+    <message>
+        <source>The features of the layer %1 hold no geometry to sample.</source>
+        <translation>As feições da camada %1 não contêm nenhuma geometria para amostrar.</translation>
+    </message>
+    <message>
+        <source>The layer %1 (%2) lies outside the raster %3 (%4), both in %5.</source>
+        <translation>A camada %1 (%2) está fora do raster %3 (%4), ambos em %5.</translation>
+    </message>
+    <message>
+        <source>the raster&apos;s grid units</source>
+        <translation>as unidades da grade do raster</translation>
+    </message>
+    <message>
+        <source>Its file calls its CRS undefined (%1), so its coordinates were taken to be in the raster&apos;s.</source>
+        <translation>Seu arquivo declara seu SRC como indefinido (%1), portanto suas coordenadas foram consideradas no SRC do raster.</translation>
+    </message>
+    <message>
+        <source>The features of the layer %1 lie within the extent of the raster %2 but take none of its pixels (a polygon takes the pixels whose centres lie inside it, a point the pixel it falls in).</source>
+        <translation>As feições da camada %1 estão dentro da extensão do raster %2, mas não abrangem nenhum de seus pixels (um polígono abrange os pixels cujos centros estão dentro dele, um ponto o pixel em que cai).</translation>
+    </message>
+    <message>
+        <source>The raster %1, band %2,</source>
+        <translation>O raster %1, banda %2,</translation>
+    </message>
+    <message>
+        <source>The layer %1 declares an undefined CRS (%2): its coordinates are taken to be in the raster&apos;s CRS (%3).</source>
+        <translation>A camada %1 declara um SRC indefinido (%2): suas coordenadas são consideradas no SRC do raster (%3).</translation>
+    </message>
+    <message>
+        <source>The layer %1 declares a CRS that cannot be used: %2 Give the layer the raster&apos;s CRS, or one that can be transformed into it.</source>
+        <translation>A camada %1 declara um SRC que não pode ser usado: %2 Atribua à camada o SRC do raster, ou um que possa ser transformado para ele.</translation>
+    </message>
+    <message>
+        <source>The raster %1 declares a CRS that cannot be used: %2 The layer %3 is in %4, so its coordinates cannot be placed on the raster. Give the raster and the layers the same CRS.</source>
+        <translation>O raster %1 declara um SRC que não pode ser usado: %2 A camada %3 está em %4, portanto suas coordenadas não podem ser posicionadas no raster. Atribua ao raster e às camadas o mesmo SRC.</translation>
+    </message>
+    <message>
+        <source>PROJ knows no transformation between them.</source>
+        <translation>O PROJ não conhece nenhuma transformação entre eles.</translation>
+    </message>
+    <message>
+        <source>The layer %1 is in %2, which cannot be transformed into the CRS of the raster %3 (%4): %5 Give the layer and the raster the same CRS, or reproject the layer into the raster&apos;s.</source>
+        <translation>A camada %1 está em %2, que não pode ser transformado para o SRC do raster %3 (%4): %5 Atribua à camada e ao raster o mesmo SRC, ou reprojete a camada para o SRC do raster.</translation>
+    </message>
+    <message>
+        <source>The layer %1 has %2 vertices whose coordinates are not finite numbers (NaN or infinite): they were left out, and its lines and rings drawn through the vertices left.</source>
+        <translation>A camada %1 tem %2 vértices cujas coordenadas não são números finitos (NaN ou infinitos): eles foram descartados, e suas linhas e anéis foram traçados pelos vértices restantes.</translation>
+    </message>
+    <message>
+        <source>%1 holds values that the 32-bit floats a model is trained on cannot hold to the unit: %2 of the samples, from %3 to %4, were rounded (%3 is read as %5: beyond 16777216, 2^24, neighbouring whole numbers fall together, and the map cannot tell them apart). Rescale the band so that its values stay within 16777216 of zero, for example by subtracting an offset or dividing it.</source>
+        <translation>%1 contém valores que os números de ponto flutuante de 32 bits com que um modelo é treinado não conseguem representar com precisão de uma unidade: %2 das amostras, de %3 a %4, foram arredondadas (%3 é lido como %5: acima de 16777216, 2^24, números inteiros vizinhos se confundem, e o mapa não consegue distingui-los). Reescale a banda para que seus valores fiquem a no máximo 16777216 de zero, por exemplo subtraindo um deslocamento ou dividindo-a.</translation>
+    </message>
 </context>
 <context>
     <name>ArboluxProcessing</name>
@@ -1202,6 +1690,26 @@ Cancelar remove tudo o que esta execução gravou; os arquivos de execuções an
     <message>
         <source>Cancelling…</source>
         <translation>Cancelando…</translation>
+    </message>
+    <message>
+        <source>No training layer is checked. Check the layers whose features hold their class in a field under &quot;Layers with a class field&quot;, or choose presence and absence layers.</source>
+        <translation>Nenhuma camada de treinamento está marcada. Marque as camadas cujas feições contêm sua classe em um campo em &quot;Camadas com um campo de classe&quot;, ou escolha camadas de presença e de ausência.</translation>
+    </message>
+    <message>
+        <source>The checked training layers share no field of whole numbers or text to hold their class. Check layers that have the same class field, or add that field to them.</source>
+        <translation>As camadas de treinamento marcadas não têm em comum nenhum campo de números inteiros ou de texto que contenha sua classe. Marque camadas que tenham o mesmo campo de classe, ou adicione esse campo a elas.</translation>
+    </message>
+    <message>
+        <source>The checked validation layers share no field of whole numbers or text to hold their class. Check validation layers that have the same class field, or uncheck them.</source>
+        <translation>As camadas de validação marcadas não têm em comum nenhum campo de números inteiros ou de texto que contenha sua classe. Marque camadas de validação que tenham o mesmo campo de classe, ou desmarque-as.</translation>
+    </message>
+    <message>
+        <source>A training layer is no longer in the project. Please check the training layers again.</source>
+        <translation>Uma camada de treinamento não está mais no projeto. Marque novamente as camadas de treinamento.</translation>
+    </message>
+    <message>
+        <source>A validation layer is no longer in the project. Please check the validation layers again.</source>
+        <translation>Uma camada de validação não está mais no projeto. Marque novamente as camadas de validação.</translation>
     </message>
 </context>
 <context>
@@ -1454,6 +1962,62 @@ Cancelar remove tudo o que esta execução gravou; os arquivos de execuções an
         <source>&lt;p&gt;Stages of the run done.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Etapas concluídas da execução.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;p&gt;Train on a presence layer and an absence layer: the map answers one yes-or-no question, 1 where the class is present and 0 where it is absent.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Treina com uma camada de presença e uma camada de ausência: o mapa responde a uma única pergunta de sim ou não, 1 onde a classe está presente e 0 onde está ausente.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Presence and absence layers</source>
+        <translation>Camadas de presença e de ausência</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train on layers whose features each hold their class in a field (whole-number codes 0 to 254, or names, which get the codes 1, 2, ... in sorted order): the map holds every class, with a colour table and the class names in its legend.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Treina com camadas cujas feições contêm, cada uma, sua classe em um campo (códigos inteiros de 0 a 254, ou nomes, que recebem os códigos 1, 2, ... em ordem alfabética): o mapa contém todas as classes, com uma tabela de cores e os nomes das classes em sua legenda.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Layers with a class field</source>
+        <translation>Camadas com um campo de classe</translation>
+    </message>
+    <message>
+        <source>Training layers</source>
+        <translation>Camadas de treinamento</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Check the vector layers whose points, lines or polygons mark the classes; each feature&apos;s class is read from the class field below, and a feature whose class is empty is skipped. Their files are only read.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Marque as camadas vetoriais cujos pontos, linhas ou polígonos marcam as classes; a classe de cada feição é lida do campo de classe abaixo, e uma feição cuja classe está vazia é ignorada. Seus arquivos são apenas lidos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Class field</source>
+        <translation>Campo de classe</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The field that holds each training feature&apos;s class: one of the whole-number or text fields every checked layer has.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O campo que contém a classe de cada feição de treinamento: um dos campos de números inteiros ou de texto que todas as camadas marcadas têm.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Train on an equal number of samples of every class: as many as the smallest class has, an even random subset of the larger classes drawn with the random seed. Kept for the next runs.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Treina com o mesmo número de amostras de cada classe: tantas quantas a menor classe tem, um subconjunto aleatório uniforme das classes maiores sorteado com a semente aleatória. É mantido para as próximas execuções.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Balance classes</source>
+        <translation>Equilibrar as classes</translation>
+    </message>
+    <message>
+        <source>Validation layers</source>
+        <translation>Camadas de validação</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Check the vector layers whose features hold their known class in a field, to score the map on (validation figures in NAME_report.json). Never trained on; their files are only read. None checked: no validation part. Not used with a saved model.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Marque as camadas vetoriais cujas feições contêm sua classe conhecida em um campo, para avaliar o mapa com elas (números de validação em NAME_report.json). Nunca são usadas no treinamento; seus arquivos são apenas lidos. Nenhuma marcada: sem parte de validação. Não são usadas com um modelo salvo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Validation class field</source>
+        <translation>Campo de classe da validação</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The field that holds each validation feature&apos;s class, by default the training layers&apos; class field: one of the whole-number or text fields every checked validation layer has.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;O campo que contém a classe de cada feição de validação, por padrão o campo de classe das camadas de treinamento: um dos campos de números inteiros ou de texto que todas as camadas de validação marcadas têm.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ClassifyAlgorithm</name>
@@ -1646,26 +2210,6 @@ Cancelar remove tudo o que esta execução gravou; os arquivos de execuções an
         <translation>classificação,árvore de decisão,floresta aleatória,presença,ausência,treinar,supervisionada,cobertura do solo,campo de classe,classes</translation>
     </message>
     <message>
-        <source>Trains a decision tree or a random forest on band values under vector layers and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
-
-Two kinds of run. From presence and absence layers: the band values under the presence layers are samples of class 1, those under the absence layers of class 0, and the map answers that one question. From training layers with a class field (&quot;Training layers (class field)&quot; and &quot;Class field&quot;, with no presence or absence layer): each feature&apos;s class is its value of the field, whole numbers 0 to 254 kept as the class codes or text names coded 1, 2, ... in sorted order; features without a class are skipped and counted in the report. The map then holds the class codes (255 where there is no data) with a colour table and the classes&apos; names, and NAME.qml beside it gives QGIS the same look. Its validation layers take a class field too (&quot;Validation class field&quot;, else the training&apos;s), and &quot;Balance the classes&quot; trains on as many samples of each class.
-
-Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;: the median of a presence and absence map, the majority of a map of classes) and NAME_probability.tif (&quot;Presence probability&quot;: one band of presence, or one band per class). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
-
-A run is refused before any raster is read when a layer is given on both sides or twice, or as training and validation layer with a class field; and before training when more than half of a class&apos;s samples lie on pixels sampled for another class.
-
-The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
-        <translation>Treina uma árvore de decisão ou uma floresta aleatória com os valores de banda sob camadas vetoriais e prevê cada pixel em um GeoTIFF de uma banda de 8 bits com a grade da entrada. Vários rasters são antes empilhados banda a banda.
-
-Dois tipos de execução. A partir de camadas de presença e de ausência: os valores de banda sob as camadas de presença são amostras da classe 1, os que estão sob as camadas de ausência, da classe 0, e o mapa responde a essa única pergunta. A partir de camadas de treinamento com um campo de classe (&quot;Camadas de treinamento (campo de classe)&quot; e &quot;Campo de classe&quot;, sem camadas de presença ou de ausência): a classe de cada feição é seu valor do campo, números inteiros de 0 a 254 mantidos como códigos de classe ou nomes de texto codificados como 1, 2, ... em ordem; feições sem classe são ignoradas e contadas no relatório. O mapa contém então os códigos de classe (255 onde não há dados) com uma tabela de cores e os nomes das classes, e NAME.qml ao lado dá ao QGIS a mesma aparência. Suas camadas de validação também levam um campo de classe (&quot;Campo de classe da validação&quot;; senão, o do treinamento), e &quot;Equilibrar as classes&quot; treina com o mesmo número de amostras de cada classe.
-
-Ao lado da saída NAME.tif ele grava, como a caixa de diálogo do Arbolux: NAME_tree.yaml (execuções com árvore de decisão) ou NAME_forest.yaml (execuções com floresta aleatória), removendo o modelo do outro tipo que uma execução anterior deixou ali; NAME_report.json, o relatório de exatidão (partições da validação cruzada e camadas de validação); NAME_train_points.shp (&quot;Salvar os pontos de treinamento&quot;), NAME_smooth.tif (&quot;Generalizar o resultado&quot;: a mediana de um mapa de presença e ausência, a maioria de um mapa de classes) e NAME_probability.tif (&quot;Probabilidade de presença&quot;: uma banda de presença, ou uma banda por classe). Os arquivos só são colocados no lugar quando toda a execução é bem-sucedida; uma execução que falha ou é cancelada deixa os arquivos anteriores como estavam.
-
-Uma execução é recusada antes da leitura de qualquer raster quando uma camada é informada nos dois lados ou duas vezes, ou como camada de treinamento e de validação com um campo de classe; e antes do treinamento quando mais da metade das amostras de uma classe está em pixels amostrados para outra classe.
-
-Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada parâmetro diz o que ele faz.</translation>
-    </message>
-    <message>
         <source>Vector layers marking where the class is present: every band value under their points, lines and polygons is a training sample of class 1. Leave empty for a run from layers with a class field.</source>
         <translation>Camadas vetoriais que marcam onde a classe está presente: cada valor de banda sob seus pontos, linhas e polígonos é uma amostra de treinamento da classe 1. Deixe vazio para uma execução a partir de camadas com um campo de classe.</translation>
     </message>
@@ -1740,6 +2284,30 @@ Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada 
     <message>
         <source>Classified %1 into %2 classes from their samples: %3.</source>
         <translation>%1 foi classificado em %2 classes a partir de suas amostras: %3.</translation>
+    </message>
+    <message>
+        <source>Trains a decision tree or a random forest on band values under vector layers and predicts every pixel into a one-band 8-bit GeoTIFF with the input&apos;s grid. Several rasters are stacked band by band first.
+
+Two kinds of run. From presence and absence layers: the band values under the presence layers are samples of class 1, those under the absence layers of class 0, and the map answers that one question. From training layers with a class field (&quot;Training layers (class field)&quot; and &quot;Class field&quot;, with no presence or absence layer): each feature&apos;s class is its value of the field, whole numbers 0 to 254 kept as the class codes or text names coded 1, 2, ... in sorted order; features without a class are skipped and counted in the report. The map then holds the class codes (255 where there is no data) with a colour table and the classes&apos; names, and NAME.qml beside it gives QGIS the same look. Its validation layers take a class field too (&quot;Validation class field&quot;, else the training&apos;s), and &quot;Balance the classes&quot; trains on as many samples of each class.
+
+Beside the output NAME.tif it writes, as the Arbolux dialog does: NAME_tree.yaml (decision tree runs) or NAME_forest.yaml (random forest runs), removing the other kind&apos;s model an earlier run left there; NAME_report.json, the accuracy report (cross-validation folds and validation layers), with its tables NAME_confusion.csv and NAME_accuracy.csv and its page NAME_report.html (the Results Viewer opens it); NAME_train_points.shp (&quot;Save the training points&quot;), NAME_smooth.tif (&quot;Generalise the result&quot;: the median of a presence and absence map, the majority of a map of classes) and NAME_probability.tif (&quot;Presence probability&quot;: one band of presence, or one band per class). The files are put in place only when the whole run succeeds; a failed or cancelled run leaves earlier files as they were.
+
+A run is refused before any raster is read when a layer is given on both sides or twice, or as training and validation layer with a class field; and before training when more than half of a class&apos;s samples lie on pixels sampled for another class.
+
+The model parameters are among the advanced parameters; each parameter&apos;s tooltip says what it does.</source>
+        <translation>Treina uma árvore de decisão ou uma floresta aleatória com os valores de banda sob camadas vetoriais e prevê cada pixel em um GeoTIFF de uma banda de 8 bits com a grade da entrada. Vários rasters são antes empilhados banda a banda.
+
+Há dois tipos de execução. A partir de camadas de presença e de ausência: os valores de banda sob as camadas de presença são amostras da classe 1, os valores sob as camadas de ausência são amostras da classe 0, e o mapa responde a essa única pergunta. A partir de camadas de treinamento com um campo de classe (&quot;Camadas de treinamento (campo de classe)&quot; e &quot;Campo de classe&quot;, sem nenhuma camada de presença ou de ausência): a classe de cada feição é seu valor no campo, números inteiros de 0 a 254 mantidos como códigos de classe ou nomes de texto codificados como 1, 2, ... em ordem alfabética; as feições sem classe são ignoradas e contadas no relatório. O mapa contém então os códigos de classe (255 onde não há dados) com uma tabela de cores e os nomes das classes, e NAME.qml ao lado dá ao QGIS a mesma aparência. Suas camadas de validação também recebem um campo de classe (&quot;Campo de classe da validação&quot;, caso contrário o do treinamento), e &quot;Equilibrar as classes&quot; treina com o mesmo número de amostras de cada classe.
+
+Ao lado da saída NAME.tif, grava, como faz a caixa de diálogo do Arbolux: NAME_tree.yaml (execuções com árvore de decisão) ou NAME_forest.yaml (execuções com floresta aleatória), removendo o modelo do outro tipo deixado ali por uma execução anterior; NAME_report.json, o relatório de exatidão (partições da validação cruzada e camadas de validação), com suas tabelas NAME_confusion.csv e NAME_accuracy.csv e sua página NAME_report.html (o Visualizador de resultados a abre); NAME_train_points.shp (&quot;Salvar os pontos de treinamento&quot;), NAME_smooth.tif (&quot;Generalizar o resultado&quot;: a mediana de um mapa de presença e ausência, a maioria de um mapa de classes) e NAME_probability.tif (&quot;Probabilidade de presença&quot;: uma banda de presença, ou uma banda por classe). Os arquivos só são colocados no lugar quando toda a execução é bem-sucedida; uma execução que falha ou é cancelada deixa os arquivos anteriores como estavam.
+
+Uma execução é recusada antes da leitura de qualquer raster quando uma camada é informada dos dois lados ou duas vezes, ou como camada de treinamento e de validação com um campo de classe; e antes do treinamento quando mais da metade das amostras de uma classe está em pixels amostrados para outra classe.
+
+Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada parâmetro explica o que ele faz.</translation>
+    </message>
+    <message>
+        <source>Accuracy report page (NAME_report.html)</source>
+        <translation>Página do relatório de exatidão (NAME_report.html)</translation>
     </message>
 </context>
 <context>
@@ -2117,6 +2685,170 @@ Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada 
         <source>Classified %1 in %2 s from %3 samples of %4 classes.</source>
         <translation>%1 classificado em %2 s a partir de %3 amostras de %4 classes.</translation>
     </message>
+    <message>
+        <source>it does not hold a model as Arbolux writes it (%1): it was changed after Arbolux wrote it. Train the model again.</source>
+        <translation>ele não contém um modelo como o Arbolux o grava (%1): foi alterado depois que o Arbolux o gravou. Treine o modelo novamente.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the unknown entry &quot;%2&quot;</source>
+        <translation>%1 contém a entrada desconhecida &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translation>&quot;%1&quot; está ausente</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; não é um número inteiro de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a finite number</source>
+        <translation>&quot;%1&quot; não é um número finito</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not list %2 values</source>
+        <translation>&quot;%1&quot; não lista %2 valores</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a value that is not a whole number from %2 to %3</source>
+        <translation>&quot;%1&quot; contém um valor que não é um número inteiro de %2 a %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a value that is not a finite number</source>
+        <translation>&quot;%1&quot; contém um valor que não é um número finito</translation>
+    </message>
+    <message>
+        <source>the model is not a map of entries</source>
+        <translation>o modelo não é um mapa de entradas</translation>
+    </message>
+    <message>
+        <source>the model</source>
+        <translation>o modelo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a map of entries</source>
+        <translation>&quot;%1&quot; não é um mapa de entradas</translation>
+    </message>
+    <message>
+        <source>the tree</source>
+        <translation>a árvore</translation>
+    </message>
+    <message>
+        <source>&quot;trees&quot; does not list the %1 trees of &quot;ntrees&quot;</source>
+        <translation>&quot;trees&quot; não lista as %1 árvores de &quot;ntrees&quot;</translation>
+    </message>
+    <message>
+        <source>tree %1</source>
+        <translation>árvore %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a map of entries</source>
+        <translation>%1 não é um mapa de entradas</translation>
+    </message>
+    <message>
+        <source>the response&apos;s type in &quot;var_type&quot; does not go with &quot;is_classifier&quot;</source>
+        <translation>o tipo da resposta em &quot;var_type&quot; não é compatível com &quot;is_classifier&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;var_idx&quot; does not list the bands in order</source>
+        <translation>&quot;var_idx&quot; não lista as bandas em ordem</translation>
+    </message>
+    <message>
+        <source>a regression has &quot;class_labels&quot;</source>
+        <translation>uma regressão tem &quot;class_labels&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;class_labels&quot; does not list the classifier&apos;s classes</source>
+        <translation>&quot;class_labels&quot; não lista as classes do classificador</translation>
+    </message>
+    <message>
+        <source>&quot;class_labels&quot; do not ascend</source>
+        <translation>&quot;class_labels&quot; não estão em ordem crescente</translation>
+    </message>
+    <message>
+        <source>&quot;cat_ofs&quot; is missing</source>
+        <translation>&quot;cat_ofs&quot; está ausente</translation>
+    </message>
+    <message>
+        <source>&quot;cat_ofs&quot; gives band %1 categories that do not go with its type</source>
+        <translation>&quot;cat_ofs&quot; atribui à banda %1 categorias incompatíveis com seu tipo</translation>
+    </message>
+    <message>
+        <source>the categories of band %1 in &quot;cat_map&quot; do not ascend</source>
+        <translation>as categorias da banda %1 em &quot;cat_map&quot; não estão em ordem crescente</translation>
+    </message>
+    <message>
+        <source>%1 has no node list</source>
+        <translation>%1 não tem lista de nós</translation>
+    </message>
+    <message>
+        <source>node %1 of %2</source>
+        <translation>nó %1 de %2</translation>
+    </message>
+    <message>
+        <source>it comes after the tree&apos;s last leaf</source>
+        <translation>ele vem depois da última folha da árvore</translation>
+    </message>
+    <message>
+        <source>its depth is %1 where its place in the list gives %2</source>
+        <translation>sua profundidade é %1, enquanto sua posição na lista indica %2</translation>
+    </message>
+    <message>
+        <source>it splits deeper than %1 levels</source>
+        <translation>ele se divide em mais de %1 níveis de profundidade</translation>
+    </message>
+    <message>
+        <source>%1 ends before every split has its two children (the list is cut short)</source>
+        <translation>%1 termina antes que cada divisão tenha seus dois filhos (a lista está truncada)</translation>
+    </message>
+    <message>
+        <source>it is not a map of entries</source>
+        <translation>ele não é um mapa de entradas</translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>ele</translation>
+    </message>
+    <message>
+        <source>its value is not the label of its class</source>
+        <translation>seu valor não é o rótulo de sua classe</translation>
+    </message>
+    <message>
+        <source>it does not hold one split</source>
+        <translation>ele não contém uma divisão</translation>
+    </message>
+    <message>
+        <source>its split is not a map of entries</source>
+        <translation>sua divisão não é um mapa de entradas</translation>
+    </message>
+    <message>
+        <source>its split</source>
+        <translation>sua divisão</translation>
+    </message>
+    <message>
+        <source>its split does not hold one of &quot;%1&quot; and &quot;%2&quot;</source>
+        <translation>sua divisão não contém um de &quot;%1&quot; e &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not list categories of band %2</source>
+        <translation>&quot;%1&quot; não lista as categorias da banda %2</translation>
+    </message>
+    <message>
+        <source>The layer file</source>
+        <translation>O arquivo da camada</translation>
+    </message>
+    <message>
+        <source>arbolux-classify: The report could not be written to standard output: %1. It is in %2.</source>
+        <translation>arbolux-classify: Não foi possível gravar o relatório na saída padrão: %1. Ele está em %2.</translation>
+    </message>
+    <message>
+        <source>The raster</source>
+        <translation>O raster</translation>
+    </message>
 </context>
 <context>
     <name>RasterStyle</name>
@@ -2150,6 +2882,10 @@ Os parâmetros do modelo estão entre os parâmetros avançados; a dica de cada 
     <message>
         <source>Open folder</source>
         <translation>Abrir pasta</translation>
+    </message>
+    <message>
+        <source>Open report</source>
+        <translation>Abrir o relatório</translation>
     </message>
 </context>
 <context>
