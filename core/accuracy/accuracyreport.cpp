@@ -197,21 +197,11 @@ namespace
     return parts.join( QStringLiteral( "; " ) );
   }
 
-  //! The classes in the order texts list them: presence first in a presence and absence run, else by code.
-  QList<int> textOrder( const AccuracyReport &report )
-  {
-    if ( report.legend.isPresenceAbsence() )
-      return { 1, 0 };
-    QList<int> codes;
-    for ( const ClassLegend::Entry &entry : report.legend.entries() )
-      codes << entry.code;
-    return codes;
-  }
 
   QString groupingText( const AccuracyReport &report )
   {
     QStringList byBlocks;
-    for ( const int c : textOrder( report ) )
+    for ( const int c : report.textOrder() )
     {
       // A class without samples (of a class-field legend) has nothing to group.
       if ( report.grouping[c].byBlocks && ( report.legend.isPresenceAbsence() || report.grouping[c].samples > 0 ) )
@@ -353,7 +343,7 @@ namespace
     cv[QStringLiteral( "folds" )] = report.folds;
     QJsonObject grouped;
     QJsonArray perClass;
-    for ( const int c : textOrder( report ) )
+    for ( const int c : report.textOrder() )
     {
       QJsonObject g;
       g[QStringLiteral( "by" )] = report.grouping[c].byBlocks ? QStringLiteral( "blocks" ) : QStringLiteral( "features" );
@@ -559,4 +549,14 @@ bool AccuracyReport::writeJson( const QString &path, QString *error ) const
   }
   file.close();
   return true;
+}
+
+QList<int> AccuracyReport::textOrder() const
+{
+  if ( legend.isPresenceAbsence() )
+    return { 1, 0 };
+  QList<int> codes;
+  for ( const ClassLegend::Entry &entry : legend.entries() )
+    codes << entry.code;
+  return codes;
 }

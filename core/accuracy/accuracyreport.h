@@ -125,6 +125,9 @@ struct AccuracyReport
     //! Returns the report as JSON; undefined figures (NaN) are null.
     QJsonObject toJson() const;
 
+    //! Returns the class codes in the order texts and messages list them: presence before absence, else by code.
+    QList<int> textOrder() const;
+
     //! Returns the report as a few lines of text for a terminal, a message box or a log.
     QString text() const;
 

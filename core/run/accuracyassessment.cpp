@@ -132,16 +132,6 @@ namespace
     return texts.join( QStringLiteral( "; " ) );
   }
 
-  //! The class codes of \a report's legend in the order its messages take them: presence before absence.
-  QList<int> reportedCodes( const AccuracyReport &report )
-  {
-    if ( report.legend.isPresenceAbsence() )
-      return { 1, 0 };
-    QList<int> codes;
-    for ( const ClassLegend::Entry &entry : report.legend.entries() )
-      codes << entry.code;
-    return codes;
-  }
 
   /**
    * Refuses a run whose training layers contradict each other: more than half of a class's
@@ -157,7 +147,7 @@ namespace
       if ( mixed[static_cast<size_t>( i )] )
         ++contradicted[training.classValue( i )];
     }
-    for ( const int code : reportedCodes( report ) )
+    for ( const int code : report.textOrder() )
     {
       const long long samples = report.trainingClassSamples.value( code );
       const long long onOthers = contradicted.value( code );
@@ -427,7 +417,7 @@ bool AccuracyAssessment::checkClassValidation( const QMap<int, long long> &count
 void AccuracyAssessment::warnOfFewValidationSamples( const QMap<int, long long> &scored )
 {
   QStringList few;
-  for ( const int code : reportedCodes( mReport ) )
+  for ( const int code : mReport.textOrder() )
   {
     if ( scored.value( code ) < FEW_SAMPLES )
       few << QStringLiteral( "%1: %2" ).arg( mReport.classLabel( code ) ).arg( scored.value( code ) );
